@@ -8,13 +8,6 @@
 
 namespace {
 
-constexpr u8 kDutyPatterns[4][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 1},
-    {1, 0, 0, 0, 0, 0, 0, 1},
-    {1, 0, 0, 0, 0, 1, 1, 1},
-    {0, 1, 1, 1, 1, 1, 1, 0},
-};
-
 constexpr u32 kNoiseDivisors[8] = {8, 16, 32, 48, 64, 80, 96, 112};
 
 // Register names of the audio trace's [WRITE] lines.
@@ -119,6 +112,15 @@ void clock_sweep(gb_apu* apu) {
 // taken and keeps the remainder in the timer.
 u32 take_steps(u32* timer, u32 cycles, u32 period) {
     const u64 total = static_cast<u64>(*timer) + cycles;
+    if (total < period) { // no step: most spans between samples are shorter than a period
+        *timer = static_cast<u32>(total);
+        return 0;
+    }
+    if (total <= 0xFFFFFFFFu) { // the usual span: a 32-bit division is the quicker one
+        const u32 total32 = static_cast<u32>(total);
+        *timer = total32 % period;
+        return total32 / period;
+    }
     *timer = static_cast<u32>(total % period);
     return static_cast<u32>(total / period);
 }
@@ -309,15 +311,6 @@ void gb_audio_write(gb_context* ctx, u16 addr, u8 value) {
     case 0xFF25: apu->nr51 = value; break;
     default: break; // FF15, FF1F, FF27-FF2F
     }
-}
-
-u8 gb_audio_square_bit(u8 nrx1, i32 duty_pos) { return kDutyPatterns[(nrx1 >> 6) & 3][duty_pos & 7]; }
-
-u8 gb_audio_wave_sample_byte(const gb_apu* apu) { return apu->wave_ram[(apu->ch3_position & 31) / 2]; }
-
-u8 gb_audio_wave_sample(const gb_apu* apu) {
-    const u8 byte = gb_audio_wave_sample_byte(apu);
-    return (apu->ch3_position & 1) ? (byte & 0x0F) : (byte >> 4);
 }
 
 u8 gb_audio_read_pcm12(const gb_apu* apu) {

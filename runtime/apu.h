@@ -153,10 +153,22 @@ int gb_audio_load_state(gb_apu* apu, const u8* buffer, size_t length);
 void gb_audio_frame_sequencer_step(gb_apu* apu);
 void gb_audio_envelope_step(i32* timer, i32* volume, u8 nrx2);
 
-// Channel helpers shared with the generator.
-u8 gb_audio_square_bit(u8 nrx1, i32 duty_pos);  // current duty bit, 0/1
-u8 gb_audio_wave_sample(const gb_apu* apu);     // current 4-bit wave sample
-u8 gb_audio_wave_sample_byte(const gb_apu* apu); // wave byte at the play position
+// Channel helpers shared with the generator (which runs them for every sample).
+inline constexpr u8 kGbAudioDutyPatterns[4][8] = {
+    {0, 0, 0, 0, 0, 0, 0, 1},
+    {1, 0, 0, 0, 0, 0, 0, 1},
+    {1, 0, 0, 0, 0, 1, 1, 1},
+    {0, 1, 1, 1, 1, 1, 1, 0},
+};
+// The current duty bit, 0/1.
+inline u8 gb_audio_square_bit(u8 nrx1, i32 duty_pos) { return kGbAudioDutyPatterns[(nrx1 >> 6) & 3][duty_pos & 7]; }
+// The wave byte at the play position.
+inline u8 gb_audio_wave_sample_byte(const gb_apu* apu) { return apu->wave_ram[(apu->ch3_position & 31) / 2]; }
+// The current 4-bit wave sample.
+inline u8 gb_audio_wave_sample(const gb_apu* apu) {
+    const u8 byte = gb_audio_wave_sample_byte(apu);
+    return (apu->ch3_position & 1) ? (byte & 0x0F) : (byte >> 4);
+}
 void gb_audio_advance_channels(gb_apu* apu, u32 cycles);
 
 // ---------------------------------------------------------------------------
@@ -164,6 +176,13 @@ void gb_audio_advance_channels(gb_apu* apu, u32 cycles);
 // ---------------------------------------------------------------------------
 // Hands the cycles the clock has collected to the unit.
 void gbrt_audio_sync(gb_context* ctx);
+// gbrt_audio_sync for the clock itself, which keeps its quiet span: the
+// hand-over changes nothing the clock plans around.
+void gb_audio_hand_over(gb_context* ctx);
+// The clock's hand-over when a sample falls due in an open run (the unit is
+// powered: no register access came in between): returns the cycles until
+// the next sample.
+u32 gb_audio_hand_over_due(gb_context* ctx);
 // Generator cycles until the next sample (at least 1); GB_AUDIO_NO_SAMPLE
 // without a unit or while powered off.
 u32 gb_audio_cycles_until_sample(const gb_apu* apu);

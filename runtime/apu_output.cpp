@@ -146,12 +146,12 @@ void make_sample(gb_context* ctx, gb_apu* apu) {
         wave_value(apu),
         noise_value(apu),
     };
-    i32 left_sum = 0;
-    i32 right_sum = 0;
-    for (int n = 1; n <= 4; ++n) {
-        if (apu->nr51 & (1u << (n + 3))) left_sum += ch[n - 1];
-        if (apu->nr51 & (1u << (n - 1))) right_sum += ch[n - 1];
-    }
+    // Panning: NR51 bit n + 3 puts channel n on the left, bit n - 1 on the right.
+    const u32 pan = apu->nr51;
+    const i32 left_sum = ((pan & 0x10) ? ch[0] : 0) + ((pan & 0x20) ? ch[1] : 0) + ((pan & 0x40) ? ch[2] : 0) +
+                         ((pan & 0x80) ? ch[3] : 0);
+    const i32 right_sum = ((pan & 0x01) ? ch[0] : 0) + ((pan & 0x02) ? ch[1] : 0) + ((pan & 0x04) ? ch[2] : 0) +
+                          ((pan & 0x08) ? ch[3] : 0);
     const i32 left_in = left_sum * (1 + ((apu->nr50 >> 4) & 7)) * 64;
     const i32 right_in = right_sum * (1 + (apu->nr50 & 7)) * 64;
     const i16 left = clamp16(filter(left_in, &apu->filter_in_left, &apu->filter_out_left));
@@ -159,7 +159,8 @@ void make_sample(gb_context* ctx, gb_apu* apu) {
     apu->last_left = left;
     apu->last_right = right;
     if (kAudioTraceEnabled || kAudioCaptureEnabled) debug_see_sample(ctx, apu, left, right, ch);
-    gb_audio_callback(ctx, left, right);
+    // gb_audio_callback, inline: this runs 44,100 times a second.
+    if (ctx && ctx->callbacks.audio_sample) ctx->callbacks.audio_sample(ctx, left, right);
 }
 
 } // namespace
@@ -169,8 +170,9 @@ u32 gb_audio_cycles_until_sample(const gb_apu* apu) {
     return cycles_until_sample(apu);
 }
 
-void gb_audio_generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
-    if (!apu) return;
+namespace {
+
+[[gnu::always_inline]] inline void generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
     while (cycles > 0) {
         u32 step = cycles_until_sample(apu);
         if (step > cycles) step = cycles;
@@ -185,35 +187,50 @@ void gb_audio_generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
     }
 }
 
-void gb_audio_step_timed(gb_context* ctx, u16 divider_start, u32 cycles, bool double_speed, u8 carry) {
-    if (!ctx || !ctx->apu || cycles == 0) return;
-    gb_apu* apu = ctx->apu;
-    if ((apu->nr52 & 0x80) == 0) return;
+// gb_audio_step_timed on a powered unit.
+[[gnu::always_inline]] inline void step_timed(gb_context* ctx, gb_apu* apu, u16 divider_start, u32 cycles,
+                                              bool double_speed, u8 carry) {
     const u32 period = double_speed ? 16384 : 8192;
+    if (!double_speed && period - (divider_start & (period - 1)) > cycles) {
+        generate(ctx, apu, cycles); // no frame-sequencer clock in these cycles: the common case
+        return;
+    }
     u32 divider = divider_start;
     u32 left = cycles;
     u32 c = carry;
     // CPU cycles to generator cycles: halved in double speed with the carry.
-    auto generate = [&](u32 k) {
+    auto run = [&](u32 k) {
         if (!double_speed) {
-            gb_audio_generate(ctx, apu, k);
+            generate(ctx, apu, k);
         } else {
-            gb_audio_generate(ctx, apu, (k + (c & 1)) / 2);
+            generate(ctx, apu, (k + (c & 1)) / 2);
             c += k;
         }
     };
     while (left > 0) {
         const u32 edge = period - (divider & (period - 1));
         if (edge > left) {
-            generate(left);
+            run(left);
             break;
         }
-        if (edge >= 2) generate(edge - 1);
+        if (edge >= 2) run(edge - 1);
         gb_audio_frame_sequencer_step(apu);
-        generate(1);
+        run(1);
         divider = (divider + edge) & 0xFFFF;
         left -= edge;
     }
+}
+
+} // namespace
+
+void gb_audio_generate(gb_context* ctx, gb_apu* apu, u32 cycles) {
+    if (apu) generate(ctx, apu, cycles);
+}
+
+void gb_audio_step_timed(gb_context* ctx, u16 divider_start, u32 cycles, bool double_speed, u8 carry) {
+    if (!ctx || !ctx->apu || cycles == 0) return;
+    if ((ctx->apu->nr52 & 0x80) == 0) return;
+    step_timed(ctx, ctx->apu, divider_start, cycles, double_speed, carry);
 }
 
 void gb_audio_div_reset(gb_apu* apu, u16 old_divider, bool double_speed) {
@@ -227,11 +244,24 @@ void gbrt_audio_sync(gb_context* ctx) {
     // The sound unit is about to be brought up to date (and usually then
     // changed): the clock plans its quiet span afresh.
     ctx->clock_quiet = 0;
+    gb_audio_hand_over(ctx);
+}
+
+void gb_audio_hand_over(gb_context* ctx) {
     if (!ctx->apu || ctx->audio_pending_cycles == 0) return;
     gb_audio_step_timed(ctx, ctx->audio_divider_start, ctx->audio_pending_cycles, ctx->audio_speed_start != 0,
                         ctx->audio_carry_start);
     ctx->audio_pending_cycles = 0;
     ctx->audio_cycles_to_sample = 0;
+}
+
+u32 gb_audio_hand_over_due(gb_context* ctx) {
+    gb_apu* apu = ctx->apu; // a run is open, so the unit exists and is powered
+    step_timed(ctx, apu, ctx->audio_divider_start, ctx->audio_pending_cycles, ctx->audio_speed_start != 0,
+               ctx->audio_carry_start);
+    ctx->audio_pending_cycles = 0;
+    ctx->audio_cycles_to_sample = 0;
+    return cycles_until_sample(apu);
 }
 
 bool gb_audio_trace_on() { return kAudioTraceEnabled; }

@@ -154,6 +154,7 @@ void gb_cart_ram_write(gb_context* ctx, u16 addr, u8 value) {
         default:
             *reg = value;
             ctx->rtc_running = (value & 0x40) ? 0 : 1;
+            ctx->clock_quiet = 0; // the clock steps a running cartridge clock on every tick
             break;
         }
         return;

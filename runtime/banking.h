@@ -26,12 +26,11 @@ static inline gb_cart_family gb_cart_family_inline(u8 cart_type) {
     }
 }
 
-// gb_resolve_rom_bank for the bus, inline.
-static inline u32 gb_rom_bank_of(const gb_context* ctx, u16 addr) {
-    if (!ctx || addr >= 0x8000) return 0;
+// The bank gb_rom_bank_of maps at addr, below 0x8000.
+static inline u32 gb_rom_bank_mapped(const gb_context* ctx, u16 addr) {
+    const bool fixed_area = addr < 0x4000;
     const u64 banks = ctx->rom_size / 0x4000;
     if (banks == 0) return 0;
-    const bool fixed_area = addr < 0x4000;
     u64 bank = 0;
     switch (gb_cart_family_inline(ctx->cart_type)) {
     case GB_CART_MBC1: {
@@ -71,6 +70,16 @@ static inline u32 gb_rom_bank_of(const gb_context* ctx, u16 addr) {
     // Bank counts are nearly always powers of two: mask instead of dividing.
     if ((banks & (banks - 1)) == 0) return static_cast<u32>(bank & (banks - 1));
     return static_cast<u32>(bank % banks);
+}
+
+// gb_resolve_rom_bank for the bus, inline.
+[[gnu::always_inline]] static inline u32 gb_rom_bank_of(const gb_context* ctx, u16 addr) {
+    if (!ctx || addr >= 0x8000) return 0;
+    // Only an MBC1 (cartridge types 1-3) maps anything but bank 0 at
+    // 0000-3FFF; translated code asks about fixed addresses there on every
+    // jump, and this much folds into the call site.
+    if (addr < 0x4000 && static_cast<u8>(ctx->cart_type - 1) > 2) return 0;
+    return gb_rom_bank_mapped(ctx, addr);
 }
 
 // A direct view of the two ROM windows (0000-3FFF and 4000-7FFF) as the

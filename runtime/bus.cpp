@@ -114,11 +114,27 @@ u8 io_read(gb_context* ctx, u16 addr) {
     return io[index];
 }
 
+// Whether a write to the register changes what the clock plans its quiet
+// span around (see clock_quiet in gb.h): the serial, timer, interrupt and
+// DMA registers, and the picture unit's LCDC, STAT and LYC, which decide its
+// events. (Sound registers are synced first, which plans afresh anyway.)
+// Scroll, window and palette registers, banks and the joypad select do not:
+// they change what the picture unit draws, never when its next event comes.
+bool reshapes_clock_plan(u16 addr) {
+    switch (addr) {
+    case 0xFF02: case 0xFF04: case 0xFF05: case 0xFF06: case 0xFF07: case 0xFF0F:
+    case 0xFF40: case 0xFF41: case 0xFF45: case 0xFF46: case 0xFF4D: case 0xFF55:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void io_write(gb_context* ctx, u16 addr, u8 value) {
     // Registers such as OPRI, VBK and HDMA5 change what a drawing line that
     // the clock left behind would still draw: bring it up to this cycle.
     gb_ppu_catch_up(ctx);
-    ctx->clock_quiet = 0; // timer, interrupt, sound and DMA registers change what the clock must do
+    if (reshapes_clock_plan(addr)) ctx->clock_quiet = 0;
     u8* io = ctx->io;
     const u8 index = static_cast<u8>(addr - 0xFF00);
     const bool native = gb_is_cgb_native(ctx);
@@ -290,7 +306,7 @@ void gb_bus_write(gb_context* ctx, u16 addr, u8 value, bool oam_model) {
     } else if (addr < 0xA000) {
         gb_ppu_catch_up(ctx);
         const bool accepted = !gb_vram_write_locked(ctx);
-        gb_log_vram_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
+        if (ctx->ppu_trace_file) gb_log_vram_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
         if (accepted) vram_cell(ctx, addr) = value;
     } else if (addr < 0xC000) {
         gb_cart_ram_write(ctx, addr, value);
@@ -303,7 +319,7 @@ void gb_bus_write(gb_context* ctx, u16 addr, u8 value, bool oam_model) {
         if (oam_model) gb_oam_bug_write(ctx, addr);
         if (addr >= 0xFEA0) return;
         const bool accepted = !gb_oam_locked(ctx);
-        gb_log_oam_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
+        if (ctx->ppu_trace_file) gb_log_oam_write(ctx, addr, value, accepted, accepted ? "cpu" : "mode-blocked");
         if (accepted) ctx->oam[addr - 0xFE00] = value;
     } else if (addr < 0xFF80) {
         io_write(ctx, addr, value);

@@ -15,3 +15,21 @@ bool gb_oam_locked(gb_context* ctx);
 bool gb_vram_read_locked(gb_context* ctx);
 bool gb_vram_write_locked(gb_context* ctx);
 bool gb_oam_read_locked(gb_context* ctx);
+
+// The cell of work RAM (C000-DFFF, and its echo up to FDFF) or high RAM
+// (FF80-FFFE) that a CPU access to addr reaches; null for every other address.
+// While no OAM DMA runs or is starting (gb_plain_ram_cell) nothing can
+// collide with such an access, and a read has no other effect.
+[[gnu::always_inline]] inline const u8* gb_ram_cell(const gb_context* ctx, u16 addr) {
+    if (addr >= 0xC000 && addr < 0xFE00) {
+        if (addr >= 0xE000) addr = static_cast<u16>(addr - 0x2000);
+        if (addr < 0xD000) return ctx->wram + (addr - 0xC000);
+        return ctx->wram + (addr - 0xD000) + 0x1000 * (ctx->wram_bank & 7);
+    }
+    if (addr >= 0xFF80 && addr < 0xFFFF) return ctx->hram + (addr - 0xFF80);
+    return nullptr;
+}
+[[gnu::always_inline]] inline const u8* gb_plain_ram_cell(const gb_context* ctx, u16 addr) {
+    if (ctx->oam_dma_active || ctx->oam_dma_pending) return nullptr;
+    return gb_ram_cell(ctx, addr);
+}

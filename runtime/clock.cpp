@@ -387,18 +387,18 @@ namespace {
 
 // How many CPU cycles can pass from now with nothing for the clock to do but
 // count them (see clock_quiet in gb.h). Each bound below is the distance to
-// the first cycle at which the full step would act: the run budget, the
-// picture unit's next event (counting the dots it is already owed) and the
-// next sound sample, all in single-speed cycles, and a TIMA edge in CPU
-// cycles. 0 when a device needs every step. `ppu_ahead`, when not 0, is the
+// the first cycle at which the full step would act: the run budget and the
+// picture unit's next event (counting the dots it is already owed), both in
+// single-speed cycles, and a TIMA edge in CPU cycles. 0 when a device needs
+// every step. `ppu_ahead`, when not 0, is the
 // picture unit's figure (see ppu_catch_up), already worked out.
-u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
+u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead, bool cart_clock) {
     ctx->audio_next_until = 0;
     if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending ||
         ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
         (ctx->stall_cycles != 0 && !ctx->stall_guard) || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) ||
         gbrt_trace_enabled == 1 || gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 ||
-        gbrt_force_full_tick == 1 || (ctx->rtc_running == 1 && has_cart_clock(ctx)))
+        gbrt_force_full_tick == 1 || cart_clock)
         return 0;
     u32 quiet = 0x7FFFFFFFu; // single-speed cycles
     if (ctx->run_budget != 0) {
@@ -414,18 +414,16 @@ u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
         if (ahead <= owed) return 0;
         if (ahead - owed < quiet) quiet = ahead - owed;
     }
+    // The sound unit bounds nothing: the short path hands its samples over
+    // as they fall due (gb_audio_sample_due).
     if (ctx->apu) {
         if (ctx->audio_pending_cycles == 0) {
             // The short path opens the next run itself; the sound unit does
             // not change before it does (powered off: nothing to collect).
             const u32 until = gb_audio_cycles_until_sample(ctx->apu);
-            if (until != GB_AUDIO_NO_SAMPLE) {
-                ctx->audio_next_until = until;
-                if (until < quiet) quiet = until;
-            }
-        } else {
-            if (ctx->audio_speed_start != ctx->double_speed) return 0;
-            if (ctx->audio_cycles_to_sample < quiet) quiet = ctx->audio_cycles_to_sample;
+            if (until != GB_AUDIO_NO_SAMPLE) ctx->audio_next_until = until;
+        } else if (ctx->audio_speed_start != ctx->double_speed) {
+            return 0;
         }
     }
     if (quiet == 0) return 0;
@@ -444,6 +442,8 @@ u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead) {
 } // namespace
 
 void gb_tick(gb_context* ctx, u32 n) { gb_tick_inline(ctx, n); }
+
+void gb_audio_sample_due(gb_context* ctx) { ctx->audio_next_until = gb_audio_hand_over_due(ctx); }
 
 // The full clock step, out of line so that the short path needs no frame.
 void gb_tick_full(gb_context* ctx, u32 n) {
@@ -465,7 +465,8 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     if (gbrt_trace_enabled == 1) [[unlikely]] trace_tick(ctx);
 
     add_cycles(ctx, h);
-    if (ctx->rtc_running == 1 && has_cart_clock(ctx)) gb_step_cart_clock(ctx, h);
+    const bool cart_clock = ctx->rtc_running == 1 && has_cart_clock(ctx); // nothing below starts or stops it
+    if (cart_clock) gb_step_cart_clock(ctx, h);
     if (ctx->oam_dma_pending || ctx->oam_dma_active) gb_step_oam_dma(ctx, n);
     if (ctx->serial_active) gb_step_serial(ctx, n);
     const u16 divider_before = ctx->divider;
@@ -478,5 +479,5 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     if (n > 0 && ctx->apu) account_audio(ctx, n, h, divider_before, carry_in);
 
     complete_ei(ctx);
-    ctx->clock_quiet = quiet_cycles(ctx, ppu_ahead);
+    ctx->clock_quiet = quiet_cycles(ctx, ppu_ahead, cart_clock);
 }

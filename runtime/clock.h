@@ -28,6 +28,11 @@ void gb_write_sc(gb_context* ctx, u8 value);
 
 // The full clock step (gb_tick's slow path).
 void gb_tick_full(gb_context* ctx, u32 n);
+// The short path's sound hand-over: a sample fell due inside the quiet span.
+// The sound unit affects no other device, so the span goes on; the cycles
+// until the following sample are kept for the short path to open the next
+// run with.
+[[gnu::noinline]] void gb_audio_sample_due(gb_context* ctx);
 
 // Whether the next n cycles lie inside the planned quiet span: every tick in
 // them would only count.
@@ -35,42 +40,67 @@ void gb_tick_full(gb_context* ctx, u32 n);
     return n < ctx->clock_quiet && !ctx->ei_pending;
 }
 
-// gb_tick for the runtime's own hot paths, its short path inline. While a
-// step stays inside the planned quiet span, everything the full step would
-// do comes down to counting; the picture unit is left behind (its catch-up
-// settles the owed dots later, and everything that looks at it catches it
-// up first).
+// Whether n cycles may be charged in one step where the instruction charges
+// them in several: inside the quiet span, and with no sound sample falling
+// due in them (the hand-over of a due sample closes the sound unit's run, so
+// where it falls shows in the lazy accounting). A step of n cycles counts at
+// most n towards the sample.
+[[gnu::always_inline]] inline bool gb_clock_quiet_merge(const gb_context* ctx, u32 n) {
+    if (!gb_clock_quiet_for(ctx, n)) return false;
+    const u32 due = ctx->audio_pending_cycles != 0 ? ctx->audio_cycles_to_sample : ctx->audio_next_until;
+    return due == 0 || n < due;
+}
+
+// gb_clock_quiet_merge(ctx, n) holds exactly for the n below this.
+[[gnu::always_inline]] inline u32 gb_clock_merge_room(const gb_context* ctx) {
+    if (ctx->ei_pending) return 0;
+    const u32 due = ctx->audio_pending_cycles != 0 ? ctx->audio_cycles_to_sample : ctx->audio_next_until;
+    return due != 0 && due < ctx->clock_quiet ? due : ctx->clock_quiet;
+}
+
+// A step of n cycles inside the planned quiet span (gb_clock_quiet_for(ctx,
+// n) holds): everything the full step would do comes down to counting; the
+// picture unit is left behind (its catch-up settles the owed dots later, and
+// everything that looks at it catches it up first).
+[[gnu::always_inline]] inline void gb_tick_quiet(gb_context* ctx, u32 n) {
+    ctx->clock_quiet -= n;
+    const u8 carry_in = ctx->speed_carry;
+    u32 h = n;
+    if (ctx->double_speed) {
+        const u32 carried = n + (carry_in & 1u);
+        h = carried >> 1;
+        ctx->speed_carry = static_cast<u8>(carried & 1u);
+    }
+    ctx->cycles += h;
+    ctx->total_cycles += h;
+    ctx->frame_cycles += h;
+    if (ctx->lcd_off) {
+        ctx->frame_lcd_off_cycles += h;
+        ctx->lcd_off_cycles += h;
+    }
+    const u16 divider_before = ctx->divider;
+    ctx->divider = static_cast<u16>(divider_before + n);
+    ctx->io[IO_DIV] = static_cast<u8>(ctx->divider >> 8);
+    if (ctx->audio_pending_cycles != 0) {
+        ctx->audio_pending_cycles += n;
+        if (ctx->audio_cycles_to_sample > h) ctx->audio_cycles_to_sample -= h;
+        else gb_audio_sample_due(ctx);
+    } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
+        ctx->audio_divider_start = divider_before;
+        ctx->audio_carry_start = carry_in;
+        ctx->audio_speed_start = ctx->double_speed;
+        ctx->audio_pending_cycles = n;
+        const u32 until = ctx->audio_next_until;
+        ctx->audio_next_until = 0;
+        if (until > h) ctx->audio_cycles_to_sample = until - h;
+        else gb_audio_sample_due(ctx);
+    }
+}
+
+// gb_tick for the runtime's own hot paths, its short path inline.
 [[gnu::always_inline]] inline void gb_tick_inline(gb_context* ctx, u32 n) {
     if (gb_clock_quiet_for(ctx, n)) [[likely]] {
-        ctx->clock_quiet -= n;
-        const u8 carry_in = ctx->speed_carry;
-        u32 h = n;
-        if (ctx->double_speed) {
-            const u32 carried = n + (carry_in & 1u);
-            h = carried >> 1;
-            ctx->speed_carry = static_cast<u8>(carried & 1u);
-        }
-        ctx->cycles += h;
-        ctx->total_cycles += h;
-        ctx->frame_cycles += h;
-        if (ctx->lcd_off) {
-            ctx->frame_lcd_off_cycles += h;
-            ctx->lcd_off_cycles += h;
-        }
-        const u16 divider_before = ctx->divider;
-        ctx->divider = static_cast<u16>(divider_before + n);
-        ctx->io[IO_DIV] = static_cast<u8>(ctx->divider >> 8);
-        if (ctx->audio_pending_cycles != 0) {
-            ctx->audio_pending_cycles += n;
-            ctx->audio_cycles_to_sample -= h;
-        } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
-            ctx->audio_divider_start = divider_before;
-            ctx->audio_carry_start = carry_in;
-            ctx->audio_speed_start = ctx->double_speed;
-            ctx->audio_pending_cycles = n;
-            ctx->audio_cycles_to_sample = ctx->audio_next_until - h;
-            ctx->audio_next_until = 0;
-        }
+        gb_tick_quiet(ctx, n);
         return;
     }
     gb_tick_full(ctx, n);

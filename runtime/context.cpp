@@ -244,6 +244,7 @@ void gb_context_reset(gb_context* ctx, bool full) {
     ctx->speed_carry = 0;
 
     ctx->clock_quiet = 0;
+    ctx->frame_rgb_owed = 0; // the picture unit's reset sets both frames
     ctx->audio_next_until = 0;
     ctx->audio_pending_cycles = 0;
     ctx->audio_cycles_to_sample = 0;

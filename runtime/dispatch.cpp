@@ -243,18 +243,15 @@ void gbrt_note_interpreter_session(gb_context* ctx, u32 bank, u16 pc, u32 instru
     // Keep the table sorted. It was sorted before this update and only this
     // record changed, so moving it into place gives the table a full stable
     // sort would (used records are ordered strictly: bank and PC are unique,
-    // and unused records are all zero).
-    if (i > 0 && session_sorts_before(table[i], table[i - 1])) {
-        const gb_interpreter_session moving = table[i];
-        do {
-            table[i] = table[i - 1];
-            i--;
-        } while (i > 0 && session_sorts_before(moving, table[i - 1]));
-        table[i] = moving;
-        return;
-    }
-    while (i + 1 < GB_SESSION_TABLE_SIZE && session_sorts_before(table[i + 1], table[i])) {
-        std::swap(table[i], table[i + 1]);
-        i++;
-    }
+    // and unused records are all zero). The record only ever moves up: its
+    // counts grew, a new record starts at the first unused one (everything
+    // after it is unused), and an evicted one is the last. Fewer cycles than
+    // the record above settle it at once.
+    if (i == 0 || record->cycles < table[i - 1].cycles || !session_sorts_before(*record, table[i - 1])) return;
+    const gb_interpreter_session moving = *record;
+    do {
+        table[i] = table[i - 1];
+        i--;
+    } while (i > 0 && session_sorts_before(moving, table[i - 1]));
+    table[i] = moving;
 }

@@ -318,15 +318,23 @@ struct gb_context {
     u8* span_off;
 
     // Cycles that can still pass, counted from the last full clock step,
-    // with nothing for the clock to do but count them: no device event, no
-    // interrupt to raise, no run budget reached. gb_tick takes its short path
+    // with nothing for the clock to do but count them (and hand the sound
+    // unit its samples as they fall due): no device event, no interrupt to
+    // raise, no run budget reached. gb_tick takes its short path
     // while a step stays below it; anything that can change those facts
-    // from outside the clock (an I/O or IE write, a sound sync, a new run,
-    // a speed switch, a loaded state) sets it to 0. Never saved.
+    // from outside the clock (a write to IE or to an I/O register that the
+    // plan depends on, a sound sync, a new run, a speed switch, a loaded
+    // state) sets it to 0. Never saved.
     u32 clock_quiet;
     // While no sound run is open: the cycles until the next sample, for the
     // short path to open the run with (0: none). Set with clock_quiet.
     u32 audio_next_until;
+    // The finished frame's conversion to the picture unit's RGB frame is
+    // owed until someone asks for the frame (gb_get_framebuffer) or saves
+    // the state: 0 none owed, 1 the frame is in frame_bgr555 still, 2 it was
+    // parked (as BGR555) in frame_rgba's memory before the next frame's
+    // drawing began. Never saved: a saved state holds the converted frame.
+    u8 frame_rgb_owed;
 };
 
 // Key offsets that translated code relies on.
@@ -395,6 +403,8 @@ void gbrt_execute_halt(gb_context* ctx, u16 next_pc, u32 cycles);
 void gb_stop(gb_context* ctx);
 void gb_reset_frame(gb_context* ctx);
 const u32* gb_get_framebuffer(gb_context* ctx);
+// Converts the finished frame to RGB if that is owed (see frame_rgb_owed).
+void gb_settle_framebuffer(gb_context* ctx);
 void gb_set_platform_callbacks(gb_context* ctx, const gb_platform_callbacks* table);
 void gb_audio_callback(gb_context* ctx, i16 left, i16 right);
 

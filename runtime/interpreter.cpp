@@ -7,7 +7,9 @@
 // Cycle counts come from the opcode rows of opcodes.h. Memory operands are
 // accessed in the last cycle of their machine cycle, as on the console, and
 // the stack, jump, call and return instructions use the timed helpers shared
-// with the translated code.
+// with the translated code. The cycles go to the clock through an owed clock
+// (owed_clock.h): inside the clock's quiet span the ticks of consecutive
+// instructions are charged in one step before anything looks at the machine.
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include "banking.h"
 #include "host_api.h"
 #include "opcodes.h"
+#include "owed_clock.h"
+#include "ram_code.h"
 #include "timed.h"
 #include "trace.h"
 
@@ -30,97 +34,36 @@ constexpr u16 k_hook_initial_lives = 0x0A8A;  // LD A,(HL)
 
 #define GB_INTERP_INLINE [[gnu::always_inline]] inline
 
-// gb_read8 and gb_write8 without the extra call.
-GB_INTERP_INLINE u8 gb_bus_read8(gb_context* ctx, u16 addr) { return gb_bus_read(ctx, addr, true); }
-GB_INTERP_INLINE void gb_bus_write8(gb_context* ctx, u16 addr, u8 value) { gb_bus_write(ctx, addr, value, true); }
-
-// No OAM DMA running or starting: the two flags read as one word.
-static_assert(offsetof(gb_context, oam_dma_pending) == offsetof(gb_context, oam_dma_active) + 1,
-              "the OAM DMA flags are adjacent");
-GB_INTERP_INLINE bool oam_dma_idle(const gb_context* ctx) {
-    u16 flags;
-    __builtin_memcpy(&flags, &ctx->oam_dma_active, sizeof flags);
-    return flags == 0;
-}
-
 // The view lasts from one interpreted stretch to the next (a view fits every
-// context whose mapping state matches it).
+// context whose mapping state matches it). Instruction fetches read the
+// mapped banks through it while no OAM DMA runs or starts (the owed clock's
+// plain reads), and work RAM and high RAM directly; everything else takes
+// the full bus read. Fetches charge no cycles either way.
 thread_local gb_rom_view t_fetch_view = {};
 
-// Instruction fetches. While no OAM DMA runs or is about to start, a fetch
-// from the cartridge ROM has no side effects and no bus conflict, so it reads
-// the mapped bank straight from the image through the view; everything else
-// takes the full bus read. Fetches charge no cycles either way.
-struct gb_fetcher {
-    gb_rom_view& view = t_fetch_view;
-
-    explicit gb_fetcher(const gb_context* ctx) {
-        if (!gb_rom_view_current(ctx, view)) gb_rom_view_make(ctx, &view);
-    }
-
-    // Brings the view up to date after a bank switch; called before each
-    // instruction, whose operand fetches all come before any write it makes.
-    // Guest code changes only the controller state, never the image or the
-    // patch table, so the full test at the start of the stretch covers those
-    // (the image test here only guards against another machine having used
-    // the view meanwhile).
-    GB_INTERP_INLINE void refresh(const gb_context* ctx) {
-        if (!gb_rom_view_banks_current(ctx, view)) gb_rom_view_make(ctx, &view);
-    }
-
-    GB_INTERP_INLINE u8 byte(gb_context* ctx, u16 addr) const {
-        if (addr < 0x8000 && oam_dma_idle(ctx)) {
-            const u8* window = view.window[addr >> 14];
-            if (window) return window[addr & 0x3FFF];
-        }
-        return gb_bus_read8(ctx, addr);
-    }
-
-    GB_INTERP_INLINE u16 word(gb_context* ctx, u16 addr) const {
-        const u8 low = byte(ctx, addr);
-        const u8 high = byte(ctx, static_cast<u16>(addr + 1));
-        return static_cast<u16>(low | (high << 8));
-    }
-
-    // The byte at pc; pc moves past it.
-    GB_INTERP_INLINE u8 next(gb_context* ctx) const {
-        const u8 value = byte(ctx, ctx->pc);
-        ctx->pc = static_cast<u16>(ctx->pc + 1);
-        return value;
-    }
-
-    // The word at pc; pc moves past it.
-    GB_INTERP_INLINE u16 next16(gb_context* ctx) const {
-        const u16 value = word(ctx, ctx->pc);
-        ctx->pc = static_cast<u16>(ctx->pc + 2);
-        return value;
-    }
-};
-
-// Timed read: the access falls in the last cycle of the pending ones.
-u8 gb_interp_read(gb_context* ctx, u16 addr, u32& pending) {
-    gb_tick(ctx, pending - 1);
-    const u8 value = gb_bus_read8(ctx, addr);
-    gb_tick(ctx, 1);
-    pending = 0;
+// The byte at pc; pc moves past it.
+GB_INTERP_INLINE u8 gb_interp_next(gb_context* ctx, gb_owed_clock& clock) {
+    const u8 value = clock.peek(ctx, ctx->pc);
+    ctx->pc = static_cast<u16>(ctx->pc + 1);
     return value;
 }
 
-void gb_interp_write(gb_context* ctx, u16 addr, u8 value, u32& pending) {
-    gb_tick(ctx, pending - 1);
-    gb_bus_write8(ctx, addr, value);
-    gb_tick(ctx, 1);
-    pending = 0;
+// The word at pc; pc moves past it.
+GB_INTERP_INLINE u16 gb_interp_next16(gb_context* ctx, gb_owed_clock& clock) {
+    const u8 low = gb_interp_next(ctx, clock);
+    const u8 high = gb_interp_next(ctx, clock);
+    return static_cast<u16>(low | (high << 8));
 }
 
-// Timed fetch of the 16-bit target of JP and CALL (12 cycles).
-u16 gb_interp_fetch16(gb_context* ctx, const gb_fetcher& fetch) {
-    gb_tick(ctx, 7);
-    const u8 low = fetch.next(ctx);
-    gb_tick(ctx, 1);
-    gb_tick(ctx, 3);
-    const u8 high = fetch.next(ctx);
-    gb_tick(ctx, 1);
+// Timed fetch of the 16-bit target of JP and CALL (12 cycles): 7, the low
+// byte, 1, 3, the high byte, 1.
+GB_INTERP_INLINE u16 gb_interp_fetch16(gb_context* ctx, gb_owed_clock& clock) {
+    clock.charge(ctx, 7);
+    const u8 low = gb_interp_next(ctx, clock);
+    clock.charge(ctx, 1);
+    clock.charge(ctx, 3);
+    const u8 high = gb_interp_next(ctx, clock);
+    clock.charge(ctx, 1);
     return static_cast<u16>(low | (high << 8));
 }
 
@@ -137,13 +80,8 @@ GB_INTERP_INLINE u8& gb_interp_reg(gb_context* ctx, u32 index) {
     return reinterpret_cast<u8*>(ctx)[k_reg_offset[index]];
 }
 
-GB_INTERP_INLINE u8 gb_interp_load_reg(gb_context* ctx, u32 index) {
-    if (index == 6) return gb_bus_read8(ctx, ctx->hl);
-    return gb_interp_reg(ctx, index);
-}
-
-GB_INTERP_INLINE void gb_interp_store_reg(gb_context* ctx, u32 index, u8 value) {
-    if (index == 6) gb_bus_write8(ctx, ctx->hl, value);
+GB_INTERP_INLINE void gb_interp_store_reg(gb_context* ctx, gb_owed_clock& clock, u32 index, u8 value) {
+    if (index == 6) clock.poke(ctx, ctx->hl, value);
     else gb_interp_reg(ctx, index) = value;
 }
 
@@ -199,6 +137,7 @@ u8 gb_interp_shift(gb_context* ctx, u32 operation, u8 value) {
 
 // Is the instruction at addr one of the hook sites of the home bank? The
 // bytes must be the expected instruction, so other images run unchanged.
+// (Reads of the ROM look at nothing the clock moves.)
 bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
     if (addr != k_hook_start_scene && addr != k_hook_intro_previous && addr != k_hook_initial_lives) {
         return false;
@@ -206,7 +145,7 @@ bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
     if (gb_resolve_rom_bank(ctx, addr) != 0) return false;
     switch (addr) {
     case k_hook_start_scene:
-        return opcode == 0xF0 && gb_bus_read8(ctx, static_cast<u16>(addr + 1)) == 0xE8;
+        return opcode == 0xF0 && gb_read8(ctx, static_cast<u16>(addr + 1)) == 0xE8;
     case k_hook_intro_previous:
         return opcode == 0xEA && gb_read16(ctx, static_cast<u16>(addr + 1)) == 0xDFCA;
     default:
@@ -214,37 +153,36 @@ bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
     }
 }
 
-// Runs the CB-prefixed instruction whose second byte is at pc.
-void gb_interp_cb(gb_context* ctx, const gb_fetcher& fetch, u32& pending) {
-    const u8 op = fetch.next(ctx);
-    pending = gb_cb_opcodes[op].cycles;
+// Runs the CB-prefixed instruction whose second byte is at pc; returns the
+// cycles still to charge.
+GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock) {
+    const u8 op = gb_interp_next(ctx, clock);
     const u32 operand = op & 7;
     const u32 field = (op >> 3) & 7;
 
     u8 value;
     if (operand == 6) {
-        gb_tick(ctx, 11);
-        value = gb_bus_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        pending = 0;
+        value = clock.read(ctx, ctx->hl, 12); // 11, the read, 1
     } else {
-        value = gb_interp_load_reg(ctx, operand);
+        value = gb_interp_reg(ctx, operand);
     }
 
     u8 result;
     switch (op >> 6) {
     case 0: result = gb_interp_shift(ctx, field, value); break;
-    case 1: gb_bit(ctx, static_cast<u8>(field), value); return; // BIT stores nothing
+    case 1: // BIT stores nothing
+        gb_bit(ctx, static_cast<u8>(field), value);
+        return operand == 6 ? 0 : gb_cb_opcodes[op].cycles;
     case 2: result = static_cast<u8>(value & ~(1u << field)); break;
     default: result = static_cast<u8>(value | (1u << field)); break;
     }
 
     if (operand == 6) {
-        gb_bus_write8(ctx, ctx->hl, result);
-        pending = 4;
-    } else {
-        gb_interp_store_reg(ctx, operand, result);
+        clock.poke(ctx, ctx->hl, result);
+        return 4;
     }
+    gb_interp_reg(ctx, operand) = result;
+    return gb_cb_opcodes[op].cycles;
 }
 
 // The instruction kinds of the main switch.
@@ -384,6 +322,14 @@ constexpr std::array<u8, 256> k_opcode_kind = [] {
     return kinds;
 }();
 
+// What the main loop looks up for an opcode, in one load: the kind (low
+// byte) and the table cycles (high byte).
+const std::array<u16, 256> k_opcode_step = [] {
+    std::array<u16, 256> steps{};
+    for (u32 op = 0; op < 256; op++) steps[op] = static_cast<u16>(k_opcode_kind[op] | (gb_opcodes[op].cycles << 8));
+    return steps;
+}();
+
 // Exactly the eleven opcodes without an instruction are left over.
 static_assert([] {
     int unused = 0;
@@ -395,17 +341,21 @@ static_assert([] {
 
 void gb_interpret(gb_context* ctx, u16 pc) {
     ctx->pc = pc;
-    gb_fetcher fetch(ctx);
-    const u32 bank = pc < 0x8000 ? fetch.view.bank[pc >> 14] : 0;
+    gb_rom_view& view = t_fetch_view;
+    if (!gb_rom_view_current(ctx, view)) gb_rom_view_make(ctx, &view);
+    gb_owed_clock clock(&view);
+    clock.look(ctx);
+    const u32 bank = pc < 0x8000 ? view.bank[pc >> 14] : 0;
     const u32 start_cycles = ctx->cycles;
     u32 rounds = 0;
 
     if (ctx->entry_trace_enabled == 1) gbrt_log_trace(ctx, bank, pc);
+    const bool trace = gbrt_trace_enabled == 1;
 
     while (!ctx->yield_flag) {
         // The debug instruction limit is counted once per dispatch pass by
         // the dispatcher, not here, so an interpreted stretch counts once.
-        if (gbrt_trace_enabled == 1) {
+        if (trace) [[unlikely]] {
             std::fprintf(stderr,
                          "[GB] Interpreter (0x%04X): Regs A=%02X B=%02X C=%02X D=%02X E=%02X H=%02X L=%02X "
                          "SP=%04X HL=%04X\n",
@@ -417,126 +367,159 @@ void gb_interpret(gb_context* ctx, u16 pc) {
         u8 op;
         if (ctx->halt_bug) {
             // The HALT bug: this byte is read again as the next one.
-            fetch.refresh(ctx);
-            op = fetch.byte(ctx, at);
+            op = clock.peek(ctx, at);
             ctx->halt_bug = 0;
         } else {
-            if (at >= 0xC000) {
-                if ((at & 0xFF80) == 0xFF00 && gbrt_try_execute_highmem_stub(ctx, at)) goto next;
-                if (at >= 0xFF80 && at <= 0xFFFE && gbrt_try_execute_hram_stub(ctx, at)) goto next;
-                if (at <= 0xFFFE && gbrt_try_execute_ram_stub(ctx, at)) goto next;
+            if (at >= 0xFF00 && at != 0xFFFF) {
+                // The high-memory executors tick the clock themselves.
+                clock.pay(ctx);
+                const bool ran = ((at & 0xFF80) == 0xFF00 && gbrt_try_execute_highmem_stub(ctx, at)) ||
+                                 (at >= 0xFF80 && gbrt_try_execute_hram_stub(ctx, at));
+                clock.resume(ctx);
+                if (ran) goto next;
             }
-            fetch.refresh(ctx);
-            op = fetch.byte(ctx, at);
+            op = clock.peek(ctx, at);
+            // The RAM executor declines every other opcode (reading it again
+            // changes nothing).
+            if (at >= 0xC000 && at != 0xFFFF && k_ram_stub_opcodes[op] &&
+                gbrt_try_execute_ram_stub_owed(ctx, at, op, clock))
+                goto next;
             ctx->pc = static_cast<u16>(at + 1);
         }
 
         {
-            u32 pending = gb_opcodes[op].cycles;
+            const u32 step = k_opcode_step[op];
+            u32 pending = step >> 8;
             bool ends = false;
 
-            switch (k_opcode_kind[op]) {
+            switch (static_cast<u8>(step)) {
             // --- 8-bit loads ---------------------------------------------------
             case K_LD_R_D8: {
-                const u8 n = fetch.next(ctx);
-                gb_interp_store_reg(ctx, (op >> 3) & 7, n);
+                const u8 n = gb_interp_next(ctx, clock);
+                gb_interp_store_reg(ctx, clock, (op >> 3) & 7, n);
                 break;
             }
             case K_LD_HL_D8: {
-                const u8 n = fetch.next(ctx);
-                gb_interp_write(ctx, ctx->hl, n, pending);
+                const u8 n = gb_interp_next(ctx, clock);
+                clock.write(ctx, ctx->hl, n, pending);
+                pending = 0;
                 break;
             }
-            case K_LD_BC_A: gb_interp_write(ctx, ctx->bc, ctx->a, pending); break;
-            case K_LD_DE_A: gb_interp_write(ctx, ctx->de, ctx->a, pending); break;
-            case K_LD_A_BC: ctx->a = gb_interp_read(ctx, ctx->bc, pending); break;
-            case K_LD_A_DE: ctx->a = gb_interp_read(ctx, ctx->de, pending); break;
+            case K_LD_BC_A: clock.write(ctx, ctx->bc, ctx->a, pending); pending = 0; break;
+            case K_LD_DE_A: clock.write(ctx, ctx->de, ctx->a, pending); pending = 0; break;
+            case K_LD_A_BC: ctx->a = clock.read(ctx, ctx->bc, pending); pending = 0; break;
+            case K_LD_A_DE: ctx->a = clock.read(ctx, ctx->de, pending); pending = 0; break;
             case K_LD_HLI_A:
+                clock.pay(ctx);
                 gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
+                clock.resume(ctx);
                 pending = 0;
                 break;
             case K_LD_A_HLI:
+                clock.pay(ctx);
                 ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
+                clock.resume(ctx);
                 pending = 0;
                 break;
             case K_LDH_A8_A: {
-                const u8 n = fetch.next(ctx);
-                gb_interp_write(ctx, static_cast<u16>(0xFF00 + n), ctx->a, pending);
+                const u8 n = gb_interp_next(ctx, clock);
+                clock.write(ctx, static_cast<u16>(0xFF00 + n), ctx->a, pending);
+                pending = 0;
                 break;
             }
             case K_LDH_A_A8: {
-                const u8 n = fetch.next(ctx);
-                ctx->a = gb_interp_read(ctx, static_cast<u16>(0xFF00 + n), pending);
+                const u8 n = gb_interp_next(ctx, clock);
+                ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + n), pending);
+                pending = 0;
                 if (at == k_hook_start_scene && gb_interp_hook_site(ctx, at, op)) {
                     ctx->a = dorvex_apply_start_scene(ctx, ctx->a);
                 }
                 break;
             }
-            case K_LDH_C_A: gb_interp_write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending); break;
-            case K_LDH_A_C: ctx->a = gb_interp_read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending); break;
+            case K_LDH_C_A: clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending); pending = 0; break;
+            case K_LDH_A_C: ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending); pending = 0; break;
             case K_LD_A16_A: {
-                const u16 addr = fetch.next16(ctx);
+                const u16 addr = gb_interp_next16(ctx, clock);
                 u8 value = ctx->a;
                 if (at == k_hook_intro_previous && gb_interp_hook_site(ctx, at, op)) {
                     value = dorvex_scene_intro_previous(value);
                 }
-                gb_interp_write(ctx, addr, value, pending);
+                clock.write(ctx, addr, value, pending);
+                pending = 0;
                 break;
             }
             case K_LD_A_A16: {
-                const u16 addr = fetch.next16(ctx);
-                ctx->a = gb_interp_read(ctx, addr, pending);
+                const u16 addr = gb_interp_next16(ctx, clock);
+                ctx->a = clock.read(ctx, addr, pending);
+                pending = 0;
                 break;
             }
 
             // --- 16-bit loads and arithmetic -------------------------------------
             case K_LD_RR_D16:
-                *gb_interp_pair(ctx, op >> 4) = fetch.next16(ctx);
+                *gb_interp_pair(ctx, op >> 4) = gb_interp_next16(ctx, clock);
                 break;
             case K_LD_A16_SP: {
-                const u16 addr = fetch.next16(ctx);
-                gb_write16(ctx, addr, ctx->sp);
+                const u16 addr = gb_interp_next16(ctx, clock);
+                clock.poke(ctx, addr, static_cast<u8>(ctx->sp & 0xFF));
+                clock.poke(ctx, static_cast<u16>(addr + 1), static_cast<u8>(ctx->sp >> 8));
                 break;
             }
             case K_LD_SP_HL: ctx->sp = ctx->hl; break;
             case K_INC_RR:
+                clock.pay(ctx);
                 gbrt_timed_inc16(ctx, gb_interp_pair(ctx, op >> 4));
+                clock.resume(ctx);
                 pending = 0;
                 break;
             case K_DEC_RR:
+                clock.pay(ctx);
                 gbrt_timed_dec16(ctx, gb_interp_pair(ctx, op >> 4));
+                clock.resume(ctx);
                 pending = 0;
                 break;
             case K_ADD_HL_RR:
                 gb_add16(ctx, *gb_interp_pair(ctx, op >> 4));
                 break;
             case K_ADD_SP_R8:
+                clock.pay(ctx);
                 gbrt_timed_add_sp(ctx, ctx->pc);
+                clock.resume(ctx);
                 ctx->pc = static_cast<u16>(ctx->pc + 1);
                 pending = 0;
                 break;
             case K_LD_HL_SP_R8:
+                clock.pay(ctx);
                 gbrt_timed_ld_hl_sp_n(ctx, ctx->pc);
+                clock.resume(ctx);
                 ctx->pc = static_cast<u16>(ctx->pc + 1);
                 pending = 0;
                 break;
 
             // --- stack -------------------------------------------------------------
             case K_PUSH_RR:
+                clock.pay(ctx);
                 gbrt_timed_push16(ctx, *gb_interp_pair(ctx, (op >> 4) & 3));
+                clock.resume(ctx);
                 pending = 0;
                 break;
             case K_PUSH_AF:
                 ctx->f = gb_flags_byte(ctx);
+                clock.pay(ctx);
                 gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+                clock.resume(ctx);
                 pending = 0;
                 break;
             case K_POP_RR:
+                clock.pay(ctx);
                 *gb_interp_pair(ctx, (op >> 4) & 3) = gbrt_timed_pop16(ctx);
+                clock.resume(ctx);
                 pending = 0;
                 break;
             case K_POP_AF: {
+                clock.pay(ctx);
                 const u16 value = gbrt_timed_pop16(ctx);
+                clock.resume(ctx);
                 ctx->a = static_cast<u8>(value >> 8);
                 gb_set_flags_byte(ctx, static_cast<u8>(value));
                 pending = 0;
@@ -545,24 +528,23 @@ void gb_interpret(gb_context* ctx, u16 pc) {
 
             // --- 8-bit arithmetic ------------------------------------------------
             case K_INC_R: {
-                const u32 r = (op >> 3) & 7;
-                gb_interp_store_reg(ctx, r, gb_inc8(ctx, gb_interp_load_reg(ctx, r)));
+                u8& r = gb_interp_reg(ctx, (op >> 3) & 7);
+                r = gb_inc8(ctx, r);
                 break;
             }
             case K_DEC_R: {
-                const u32 r = (op >> 3) & 7;
-                gb_interp_store_reg(ctx, r, gb_dec8(ctx, gb_interp_load_reg(ctx, r)));
+                u8& r = gb_interp_reg(ctx, (op >> 3) & 7);
+                r = gb_dec8(ctx, r);
                 break;
             }
             case K_INC_DEC_HL: {
-                pending = 8;
-                const u8 value = gb_interp_read(ctx, ctx->hl, pending);
-                gb_bus_write8(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
+                const u8 value = clock.read(ctx, ctx->hl, 8);
+                clock.poke(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
                 pending = 4;
                 break;
             }
             case K_ALU_D8: {
-                const u8 n = fetch.next(ctx);
+                const u8 n = gb_interp_next(ctx, clock);
                 gb_interp_alu(ctx, (op >> 3) & 7, n);
                 break;
             }
@@ -595,21 +577,29 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 ctx->ime = 0;
                 ctx->ei_pending = 0;
                 break;
-            case K_EI: ctx->ei_pending = 1; break;
+            case K_EI:
+                // The tick that follows completes it: no ticks merge across.
+                clock.pay(ctx);
+                ctx->ei_pending = 1;
+                clock.look(ctx);
+                break;
             case K_STOP:
+                clock.pay(ctx);
                 gb_stop(ctx);
+                clock.resume(ctx);
                 ctx->pc = static_cast<u16>(ctx->pc + 1);
                 break;
             case K_HALT:
+                clock.pay(ctx);
                 gbrt_execute_halt(ctx, ctx->pc, pending);
                 pending = 0;
                 ends = true;
                 break;
-            case K_PREFIX_CB: gb_interp_cb(ctx, fetch, pending); break;
+            case K_PREFIX_CB: pending = gb_interp_cb(ctx, clock); break;
 
             // --- jumps, calls, returns ---------------------------------------------
             case K_JR: {
-                const i8 e = static_cast<i8>(fetch.next(ctx));
+                const i8 e = static_cast<i8>(gb_interp_next(ctx, clock));
                 if (op == 0x18 || gb_interp_condition(ctx, (op >> 3) & 3)) {
                     const u16 target = static_cast<u16>(ctx->pc + e);
                     gb_interp_trace_target(ctx, target);
@@ -620,20 +610,22 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 break;
             }
             case K_JP: {
-                const u16 target = gb_interp_fetch16(ctx, fetch);
+                const u16 target = gb_interp_fetch16(ctx, clock);
                 pending = 0;
                 if (op == 0xC3 || gb_interp_condition(ctx, (op >> 3) & 3)) {
                     gb_interp_trace_target(ctx, target);
+                    clock.pay(ctx);
                     gbrt_timed_jump(ctx, target, 4);
                     ends = true;
                 }
                 break;
             }
             case K_CALL: {
-                const u16 target = gb_interp_fetch16(ctx, fetch);
+                const u16 target = gb_interp_fetch16(ctx, clock);
                 pending = 0;
                 if (op == 0xCD || gb_interp_condition(ctx, (op >> 3) & 3)) {
                     gb_interp_trace_target(ctx, target);
+                    clock.pay(ctx);
                     gbrt_timed_call_after_imm16(ctx, target, ctx->pc);
                     ends = true;
                 }
@@ -641,28 +633,33 @@ void gb_interpret(gb_context* ctx, u16 pc) {
             }
             case K_JP_HL:
                 gb_interp_trace_target(ctx, ctx->hl);
+                clock.pay(ctx);
                 gbrt_timed_jump(ctx, ctx->hl, 4);
                 pending = 0;
                 ends = true;
                 break;
             case K_RET:
+                clock.pay(ctx);
                 gbrt_timed_ret(ctx);
                 pending = 0;
                 ends = true;
                 break;
             case K_RETI:
+                clock.pay(ctx);
                 gbrt_timed_reti(ctx);
                 pending = 0;
                 ends = true;
                 break;
             case K_RET_CC:
                 if (gb_interp_condition(ctx, (op >> 3) & 3)) {
+                    clock.pay(ctx);
                     gbrt_timed_ret_cc(ctx);
                     pending = 0;
                     ends = true;
                 }
                 break;
             case K_RST:
+                clock.pay(ctx);
                 gbrt_timed_rst(ctx, op & 0x38, ctx->pc);
                 pending = 0;
                 ends = true;
@@ -673,7 +670,8 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
                 break;
             case K_LD_R_HL: {
-                u8 value = gb_interp_read(ctx, ctx->hl, pending);
+                u8 value = clock.read(ctx, ctx->hl, pending);
+                pending = 0;
                 if (at == k_hook_initial_lives && gb_interp_hook_site(ctx, at, op)) {
                     const u8 lives = dorvex_initial_lives();
                     if (lives != 0) value = lives;
@@ -682,13 +680,15 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 break;
             }
             case K_LD_HL_R:
-                gb_interp_write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
+                clock.write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
+                pending = 0;
                 break;
             case K_LD_R_R:
                 gb_interp_reg(ctx, (op >> 3) & 7) = gb_interp_reg(ctx, op & 7);
                 break;
             case K_ALU_HL:
-                gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_read(ctx, ctx->hl, pending));
+                gb_interp_alu(ctx, (op >> 3) & 7, clock.read(ctx, ctx->hl, pending));
+                pending = 0;
                 break;
             case K_ALU_R:
                 gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_reg(ctx, op & 7));
@@ -699,12 +699,13 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 break;
             }
 
-            if (pending) gb_tick(ctx, pending);
+            if (pending) clock.charge(ctx, pending);
             if (ends) break;
         }
     next:
         if (ctx->exit_flag) break;
     }
 
+    clock.pay(ctx);
     gbrt_note_interpreter_session(ctx, bank, pc, rounds, ctx->cycles - start_cycles);
 }

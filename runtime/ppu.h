@@ -142,6 +142,11 @@ const u32* ppu_get_framebuffer(const gb_ppu* ppu);
 void ppu_render_pixel(gb_ppu* ppu, gb_context* ctx);
 // frame_bgr555 -> frame_rgba for the whole frame.
 void ppu_convert_frame(gb_ppu* ppu);
+// Keeps the finished frame in frame_rgba's memory, as BGR555, before the
+// next frame is drawn over frame_bgr555; ppu_convert_parked_frame converts
+// it there.
+void ppu_park_frame(gb_ppu* ppu);
+void ppu_convert_parked_frame(gb_ppu* ppu);
 // One 5-bit component to 8 bits: c * 255 / 31 rounded down.
 static inline u32 ppu_expand5(u32 c) { return (c * 255u) / 31u; }
 // One BGR555 colour to 0xFFRRGGBB.

@@ -70,18 +70,32 @@ static inline u32 ppu_unseen_dots(const gb_ppu* ppu, const gb_context* ctx) {
         constexpr u32 kShortestDraw = 12 + 160; // the first fetch, then a dot per pixel
         switch (ppu->mode) {
         // Not with the mode-2 STAT source (its request comes at dot 3), nor with
-        // the LYC source on a line whose LY matches LYC: the coincidence flag is
-        // refreshed at several events (the start of mode 3 among them), each of
-        // which can raise the LYC request.
+        // the LYC source on a line whose LY matches LYC unless its request is
+        // already up: the coincidence flag is set again at several events (the
+        // start of mode 3 among them), and the STAT checks at dot 3 and at
+        // the start of mode 3 raise the request when it is not up yet. While
+        // the flag is set and the request is up, they keep it up: nothing to
+        // raise until LY changes.
+        // A flag not set yet is set at dot 4 and raises the request at the
+        // start of mode 3, the first STAT check after it.
         case PPU_MODE_OAM:
-            if (dot < 80 && !(stat & 0x20) && !((stat & 0x40) && ppu->ly == ppu->lyc))
-                return 80 - dot + kShortestDraw;
+            if (dot < 80 && !(stat & 0x20)) {
+                if (!((stat & 0x40) && ppu->ly == ppu->lyc && !((stat & 0x04) && ppu->stat_line)))
+                    return 80 - dot + kShortestDraw;
+                if (!(stat & 0x04)) return 80 - dot;
+            }
             break;
-        // The same for the next line; line 143 leads into v-blank.
+        // The same for the next line; line 143 leads into v-blank. The rest of
+        // an h-blank has no STAT check before LY changes (the early OAM event
+        // moves LY on first), so a match on this line raises nothing more;
+        // a match on the next line raises its request at its start of mode 3
+        // at the earliest (its flag is clear until dot 4).
         case PPU_MODE_HBLANK:
-            if (ppu->line < 143 && dot < ppu->hblank_dots && !(stat & 0x20) &&
-                !((stat & 0x40) && (ppu->ly == ppu->lyc || ppu->line + 1u == ppu->lyc)))
-                return ppu->hblank_dots - dot + 80 + kShortestDraw; // beyond every stage event on the way
+            if (ppu->line < 143 && dot < ppu->hblank_dots && !(stat & 0x20)) {
+                if (!((stat & 0x40) && ppu->line + 1u == ppu->lyc))
+                    return ppu->hblank_dots - dot + 80 + kShortestDraw; // beyond every stage event on the way
+                return ppu->hblank_dots - dot + 80;
+            }
             break;
         default: break;
         }

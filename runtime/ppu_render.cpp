@@ -261,10 +261,11 @@ constexpr PlaneMasks kPlaneMasks;
 // render_run's loop on the colour console, video memory present: every tile
 // row is coloured whole, and a run that starts or ends inside a tile takes
 // its part of the row.
-template <bool Capture>
+template <bool Capture, bool UnsignedTiles>
 [[gnu::always_inline]] inline void render_run_colour(const gb_ppu* ppu, const u8* vram, u32 n, u32 px, u32 row_base,
-                                                     u32 fine_y, bool unsigned_tiles, u8* index_out, u16* colour_out,
-                                                     u8* raw_out, u8* attr_out) {
+                                                     u32 fine_y, u8* index_out, u16* colour_out, u8* raw_out,
+                                                     u8* attr_out) {
+    constexpr bool unsigned_tiles = UnsignedTiles;
     u32 done = 0;
     while (done < n) {
         const u32 x = (px + done) & 0xFFu;
@@ -339,8 +340,12 @@ void render_run(gb_ppu* ppu, gb_context* ctx, u32 n, u8* raw_out = nullptr, u8* 
 #if defined(__SSE2__)
     if constexpr (M == MODEL_CGB) {
         if (vram) {
-            render_run_colour<Capture>(ppu, vram, n, px, row_base, fine_y, unsigned_tiles, index_out, colour_out,
-                                       raw_out, attr_out);
+            if (unsigned_tiles)
+                render_run_colour<Capture, true>(ppu, vram, n, px, row_base, fine_y, index_out, colour_out, raw_out,
+                                                 attr_out);
+            else
+                render_run_colour<Capture, false>(ppu, vram, n, px, row_base, fine_y, index_out, colour_out, raw_out,
+                                                  attr_out);
             return;
         }
     }
@@ -646,6 +651,34 @@ void ppu_convert_frame(gb_ppu* ppu) {
 #else
     for (u32 i = 0; i < PPU_PIXELS; i++) dst[i] = ppu_bgr555_to_rgba(src[i]);
 #endif
+}
+
+static_assert(sizeof(gb_ppu::frame_rgba) >= sizeof(gb_ppu::frame_bgr555), "a parked frame fits");
+
+void ppu_park_frame(gb_ppu* ppu) {
+#if defined(__SSE2__)
+    // Sixteen bytes a step (the record's arrays are 8-byte aligned at best).
+    static_assert(sizeof ppu->frame_bgr555 % 16 == 0, "whole vectors");
+    const u8* from = reinterpret_cast<const u8*>(ppu->frame_bgr555);
+    u8* to = reinterpret_cast<u8*>(ppu->frame_rgba);
+    for (size_t i = 0; i < sizeof ppu->frame_bgr555; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#else
+    std::memcpy(ppu->frame_rgba, ppu->frame_bgr555, sizeof ppu->frame_bgr555);
+#endif
+}
+
+void ppu_convert_parked_frame(gb_ppu* ppu) {
+    // In place, from the last pixel back: pixel i's word (bytes 4i to 4i + 3)
+    // only covers the parked colours of pixels 2i and 2i + 1, converted
+    // already.
+    u8* bytes = reinterpret_cast<u8*>(ppu->frame_rgba);
+    for (u32 i = PPU_PIXELS; i-- > 0;) {
+        u16 colour;
+        std::memcpy(&colour, bytes + 2 * i, sizeof colour);
+        const u32 rgba = ppu_bgr555_to_rgba(colour);
+        std::memcpy(bytes + 4 * i, &rgba, sizeof rgba);
+    }
 }
 
 void ppu_clear_frame_ready(gb_ppu* ppu) { ppu->frame_done = 0; }

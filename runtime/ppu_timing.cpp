@@ -14,6 +14,7 @@
 
 #include "dma.h"
 #include "ppu.h"
+#include "ppu_quiet.h"
 #include "trace.h"
 
 namespace {
@@ -36,6 +37,29 @@ void compose_direct(gb_ppu* ppu, gb_context* ctx) {
 }
 
 void raise_if(gb_context* ctx, u8 bits) { ctx->io[IO_IF] |= bits; }
+
+// The STAT interrupt line's sources (bit 0 mode 0, 1 mode 1, 2 mode 2, 3
+// LYC) and their enables in STAT, in the same bit order.
+[[gnu::always_inline]] inline u8 stat_sources(const gb_ppu* ppu) {
+    u8 sources = 0;
+    if (ppu->irq_mode == 0) sources |= 0x01;
+    if (ppu->irq_mode == 1) sources |= 0x02;
+    if (ppu->irq_mode == 2 || ppu->dmg_vblank_oam) sources |= 0x04;
+    if (ppu->stat & 0x04) sources |= 0x08;
+    return sources;
+}
+[[gnu::always_inline]] inline u8 stat_enables(const gb_ppu* ppu) { return (u8)((ppu->stat >> 3) & 0x0F); }
+
+// ppu_update_stat_irq for the mode machine, its usual case inline: no trace,
+// and no rising edge of the line.
+[[gnu::always_inline]] inline void stat_check(gb_ppu* ppu, gb_context* ctx, const char* reason) {
+    const u8 active = stat_sources(ppu) & stat_enables(ppu);
+    if (ctx && !ctx->ppu_trace_file && (!active || ppu->stat_line)) {
+        ppu->stat_line = active ? 1 : 0;
+        return;
+    }
+    ppu_update_stat_irq(ppu, ctx, reason);
+}
 
 // ---------------------------------------------------------------------------
 // Mode 3
@@ -69,7 +93,7 @@ void end_mode3(gb_ppu* ppu, gb_context* ctx) {
     ppu->dot = 0;
     if (ppu->sprites > 0) ppu->visible_mode = 0;
     compose_direct(ppu, ctx);
-    ppu_update_stat_irq(ppu, ctx, "draw->hblank");
+    stat_check(ppu, ctx, "draw->hblank");
     gbrt_hdma_hblank(ctx);
 }
 
@@ -141,10 +165,10 @@ void mode3_dot(gb_ppu* ppu, gb_context* ctx) {
 // must run. A run of one pixel gives what the single-dot step would.
 u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
     if (dots < 1 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ctx->ppu_trace_file ||
-        ppu->pixel_x > 158)
+        ppu->pixel_x > 159)
         return 0;
     u32 n = dots;
-    if (n > 159u - ppu->pixel_x) n = 159u - ppu->pixel_x;
+    if (n > 160u - ppu->pixel_x) n = 160u - ppu->pixel_x;
     if (window_eligible(ppu, ctx)) {
         u32 w = window_column(ppu);
         if (w == ppu->pixel_x) return 0;
@@ -157,7 +181,7 @@ u32 mode3_run_length(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
 // next object fetch (the run draws the objects over its pixels).
 u32 mode3_run_length_objects(const gb_ppu* ppu, const gb_context* ctx, u32 dots) {
     if (dots < 1 || ppu->fetch_delay || ppu->stall_dots || ppu->visible_mode != 3 || ctx->ppu_trace_file ||
-        ppu->pixel_x > 158)
+        ppu->pixel_x > 159)
         return 0;
     const u32 first = ppu->pixel_x;
     u32 n = dots;
@@ -179,6 +203,12 @@ u32 mode3_run_length_objects(const gb_ppu* ppu, const gb_context* ctx, u32 dots)
 // ---------------------------------------------------------------------------
 
 void begin_mode3(gb_ppu* ppu, gb_context* ctx) {
+    // The finished frame nobody has asked for yet is kept before drawing
+    // goes over it.
+    if (ctx->frame_rgb_owed == 1) {
+        ppu_park_frame(ppu);
+        ctx->frame_rgb_owed = 2;
+    }
     ppu->mode = PPU_MODE_DRAW;
     ppu->irq_mode = 3;
     ppu_select_sprites(ppu, ctx);
@@ -190,16 +220,17 @@ void enter_vblank(gb_ppu* ppu, gb_context* ctx) {
     ppu->irq_mode = 1;
     ppu->dmg_vblank_oam = cgb_model(ctx) ? 0 : 1;
     if (!ppu->frame_done) {
-        if (gbrt_rgb_framebuffer_enabled == 1) ppu_convert_frame(ppu);
+        // Converted to RGB when someone asks for it (gb_get_framebuffer).
+        if (gbrt_rgb_framebuffer_enabled == 1) ctx->frame_rgb_owed = 1;
         ppu->frame_done = 1;
         ctx->frame_ready = 1;
     }
     raise_if(ctx, INT_VBLANK);
     compose_direct(ppu, ctx);
-    ppu_update_stat_irq(ppu, ctx, "hblank->next");
+    stat_check(ppu, ctx, "hblank->next");
     if (ppu->dmg_vblank_oam) {
         ppu->dmg_vblank_oam = 0;
-        ppu_update_stat_irq(ppu, ctx, "vblank-oam-dmg-end");
+        stat_check(ppu, ctx, "vblank-oam-dmg-end");
     }
 }
 
@@ -216,7 +247,7 @@ void end_hblank(gb_ppu* ppu, gb_context* ctx) {
     ppu->visible_mode = 0;
     if (ppu->irq_mode != 2) ppu->irq_mode = 0;
     ppu_refresh_stat(ppu, ctx);
-    ppu_update_stat_irq(ppu, ctx, "hblank->next");
+    stat_check(ppu, ctx, "hblank->next");
 }
 
 // Dot of the early OAM event in this h-blank, or -1 when there is none.
@@ -233,13 +264,13 @@ int hblank_early_dot(const gb_ppu* ppu, const gb_context* ctx) {
 void hblank_early_event(gb_ppu* ppu, gb_context* ctx) {
     if (ppu->line == 143) {
         ppu->irq_mode = 2;
-        ppu_update_stat_irq(ppu, ctx, "vblank-oam-cgb-early");
+        stat_check(ppu, ctx, "vblank-oam-cgb-early");
         return;
     }
     ppu->ly = (u8)(ppu->line + 1);
     ppu_refresh_stat(ppu, ctx);
     ppu->irq_mode = 2;
-    ppu_update_stat_irq(ppu, ctx, "oam-irq-early");
+    stat_check(ppu, ctx, "oam-irq-early");
 }
 
 void hblank_first_dot_event(gb_ppu* ppu, gb_context* ctx) {
@@ -255,7 +286,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
         case PPU_MODE_OAM: {
             if (ppu->irq_mode != 2 && ppu->dot >= 3) {
                 ppu->irq_mode = 2;
-                ppu_update_stat_irq(ppu, ctx, "oam-irq-early");
+                stat_check(ppu, ctx, "oam-irq-early");
             }
             if (ppu->visible_mode == 0 && ppu->dot >= 4) {
                 ppu->visible_mode = 2;
@@ -264,7 +295,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
             if (ppu->dot >= 80) {
                 begin_mode3(ppu, ctx);
                 compose_direct(ppu, ctx);
-                ppu_update_stat_irq(ppu, ctx, "oam->draw");
+                stat_check(ppu, ctx, "oam->draw");
                 continue;
             }
             if (ppu->irq_mode != 2) return 3;
@@ -281,7 +312,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
                     ppu->visible_mode = 3;
                     begin_mode3(ppu, ctx);
                     compose_direct(ppu, ctx);
-                    ppu_update_stat_irq(ppu, ctx, "lcd-startup-draw");
+                    stat_check(ppu, ctx, "lcd-startup-draw");
                     continue;
                 }
                 return 79;
@@ -306,7 +337,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
                     ppu->irq_mode = 0;
                     ppu->lcd_startup = 0;
                     ppu_refresh_stat(ppu, ctx);
-                    ppu_update_stat_irq(ppu, ctx, "lcd-startup-line1");
+                    stat_check(ppu, ctx, "lcd-startup-line1");
                 } else {
                     end_hblank(ppu, ctx);
                 }
@@ -321,7 +352,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
             if (ppu->line == 153 && ppu->dot >= 4 && ppu->ly != 0) {
                 ppu->ly = 0;
                 compose_direct(ppu, ctx);
-                ppu_update_stat_irq(ppu, ctx, "ly153-dot4");
+                stat_check(ppu, ctx, "ly153-dot4");
             }
             if (ppu->dot >= 456) {
                 ppu->dot = 0;
@@ -343,7 +374,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
                     ppu->irq_mode = 2;
                 }
                 compose_direct(ppu, ctx);
-                ppu_update_stat_irq(ppu, ctx, "vblank->next");
+                stat_check(ppu, ctx, "vblank->next");
                 continue;
             }
             if (ppu->line == 153 && ppu->ly != 0) return 4;
@@ -372,7 +403,7 @@ void lcd_switch(gb_ppu* ppu, gb_context* ctx, bool on, u8 old_lcdc) {
     if (on) {
         ppu->stat = (u8)((ppu->stat & 0xF8) | (ppu->lyc == 0 ? 0x04 : 0));
         mirror_stat_ly(ppu, ctx);
-        ppu_update_stat_irq(ppu, ctx, "lcd-enable-lyc");
+        stat_check(ppu, ctx, "lcd-enable-lyc");
     } else {
         ppu->stat &= 0xFC;
         mirror_stat_ly(ppu, ctx);
@@ -454,8 +485,10 @@ void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
 // Clocking
 // ---------------------------------------------------------------------------
 
-void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
-    if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
+namespace {
+
+// ppu_tick past the quick case.
+[[gnu::noinline]] void step_events(gb_ppu* ppu, gb_context* ctx, u32 dots) {
     for (;;) {
         // Mode 3 has no stage events to settle: it is stepped below.
         u32 boundary = ppu->mode == PPU_MODE_DRAW ? 0 : settle(ppu, ctx);
@@ -471,6 +504,19 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
                 dots -= k;
                 continue;
             }
+            if (ppu->visible_mode != 3 && ppu->dot < 3 && ppu->fetch_delay >= 3 - ppu->dot) {
+                // The first dots, before STAT shows mode 3: the first fetch
+                // only counts down (as the single-dot step does).
+                const u32 k = 3 - ppu->dot < dots ? 3 - ppu->dot : dots;
+                ppu->fetch_delay = (u8)(ppu->fetch_delay - k);
+                ppu->dot += k;
+                dots -= k;
+                if (ppu->dot >= 3) {
+                    ppu->visible_mode = 3;
+                    compose_direct(ppu, ctx);
+                }
+                continue;
+            }
             u32 n = ppu->sprites ? mode3_run_length_objects(ppu, ctx, dots) : mode3_run_length(ppu, ctx, dots);
             if (n) {
                 ppu_render_run(ppu, ctx, n);
@@ -478,6 +524,7 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
                 if (ppu->window_active) ppu->window_x = (u8)(ppu->window_x + n);
                 ppu->dot += n;
                 dots -= n;
+                if (ppu->pixel_x >= 160) end_mode3(ppu, ctx); // as the single-dot step ends the line
             } else {
                 mode3_dot(ppu, ctx);
                 dots--;
@@ -491,6 +538,18 @@ void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
     }
 }
 
+} // namespace
+
+void ppu_tick(gb_ppu* ppu, gb_context* ctx, u32 dots) {
+    if (dots == 0 || !(ppu->lcdc & 0x80) || !ctx) return;
+    // Most catch-ups end before the stage's next event: only the dot moves.
+    if (ppu->mode != PPU_MODE_DRAW && dots < ppu_quiet_dots(ppu, ctx)) {
+        ppu->dot += dots;
+        return;
+    }
+    step_events(ppu, ctx, dots);
+}
+
 // ---------------------------------------------------------------------------
 // STAT
 // ---------------------------------------------------------------------------
@@ -502,13 +561,9 @@ void ppu_refresh_stat(gb_ppu* ppu, gb_context* ctx) {
 }
 
 void ppu_update_stat_irq(gb_ppu* ppu, gb_context* ctx, const char* reason) {
-    u8 sources = 0;
-    if (ppu->irq_mode == 0) sources |= 0x01;
-    if (ppu->irq_mode == 1) sources |= 0x02;
-    if (ppu->irq_mode == 2 || ppu->dmg_vblank_oam) sources |= 0x04;
-    if (ppu->stat & 0x04) sources |= 0x08;
-    u8 enables = (u8)((ppu->stat >> 3) & 0x0F);
-    u8 active = sources & enables;
+    const u8 sources = stat_sources(ppu);
+    const u8 enables = stat_enables(ppu);
+    const u8 active = sources & enables;
     if (!ctx) { // no interrupt register to raise
         ppu->stat_line = active ? 1 : 0;
         return;
@@ -639,7 +694,7 @@ static void palette_data_write(gb_ppu* ppu, u8* ram, u8* index, u8 value) {
 void ppu_write_register(gb_ppu* ppu, gb_context* ctx, u16 addr, u8 value) {
     const bool known = (addr >= 0xFF40 && addr <= 0xFF4B) || (addr >= 0xFF68 && addr <= 0xFF6B);
     if (!known) return;
-    const u8 before = ppu_read_register(ppu, addr);
+    const u8 before = ctx && ctx->ppu_trace_file ? ppu_read_register(ppu, addr) : 0; // for the trace
     const bool lcd_on = ppu->lcdc & 0x80;
     switch (addr) {
     case 0xFF40: {

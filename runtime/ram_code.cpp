@@ -5,6 +5,10 @@
 // returns 1 when it ran something (registers, flags, pc and cycles updated as
 // the instruction requires) and 0, changing nothing, otherwise.
 #include "alu.h"
+#include "bus.h"
+#include "clock.h"
+#include "owed_clock.h"
+#include "ram_code.h"
 #include "timed.h"
 
 namespace {
@@ -49,10 +53,10 @@ void gbrt_run_hram_dma_stub(gb_context* ctx, u16 pc, bool with_write, bool with_
     ctx->flag_n = 1;
     ctx->flag_h = 0;
     ctx->pc = static_cast<u16>(pc + 3); // the RET
-    gb_tick(ctx, owed + loop + 12);      // + the last DEC A and the JR not taken
+    gb_tick_inline(ctx, owed + loop + 12);      // + the last DEC A and the JR not taken
     if (ctx->yield_flag) return;         // the RET runs at the next dispatch
     gb_timed_pop(ctx, 4, true);
-    gb_tick(ctx, 4);
+    gb_tick_inline(ctx, 4);
 }
 
 bool gbrt_condition_met(const gb_context* ctx, u32 cc) {
@@ -65,23 +69,11 @@ bool gbrt_condition_met(const gb_context* ctx, u32 cc) {
     }
 }
 
-u8 gbrt_ram_stub_read(gb_context* ctx, u16 addr, u8 cycles) {
-    gb_tick(ctx, cycles - 1u);
-    const u8 value = gb_bus_read(ctx, addr, true);
-    gb_tick(ctx, 1);
-    return value;
-}
-
-void gbrt_ram_stub_write(gb_context* ctx, u16 addr, u8 value, u8 cycles) {
-    gb_tick(ctx, cycles - 1u);
-    gb_bus_write(ctx, addr, value, true);
-    gb_tick(ctx, 1);
-}
-
 // Stores pc, then charges the instruction's cycles in one step.
-void finish(gb_context* ctx, u16 next_pc, u32 cycles) {
+template <class Clock>
+void finish(gb_context* ctx, Clock& clock, u16 next_pc, u32 cycles) {
     ctx->pc = next_pc;
-    gb_tick(ctx, cycles);
+    clock.charge(ctx, cycles);
 }
 
 // Register index of the SM83 encoding (bits 3-5 of INC r / DEC r / LD r,n).
@@ -97,10 +89,10 @@ u8* reg8(gb_context* ctx, u32 index) {
     }
 }
 
-u8 fetch(gb_context* ctx, u16 addr) { return gb_bus_read(ctx, addr, true); }
-
-u16 fetch16(gb_context* ctx, u16 addr) {
-    return static_cast<u16>(fetch(ctx, addr) | (fetch(ctx, static_cast<u16>(addr + 1)) << 8));
+template <class Clock>
+u16 peek16(gb_context* ctx, u16 addr, Clock& clock) {
+    const u8 low = clock.peek(ctx, addr);
+    return static_cast<u16>(low | (clock.peek(ctx, static_cast<u16>(addr + 1)) << 8));
 }
 
 u16 relative(u16 pc, u8 e) { return static_cast<u16>(pc + 2 + static_cast<i8>(e)); }
@@ -126,29 +118,30 @@ int gbrt_try_execute_hram_stub(gb_context* ctx, u16 pc) {
 
 int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
     if (ctx == nullptr || pc < 0xFF00 || pc > 0xFF7F || ctx->oam_dma_active) return 0;
-    const u8 op = fetch(ctx, pc);
+    gb_direct_clock clock;
+    const u8 op = clock.peek(ctx, pc);
     const u32 cc = (op >> 3) & 3;
     switch (op) {
     case 0x00:
-        finish(ctx, static_cast<u16>(pc + 1), 4);
+        finish(ctx, clock, static_cast<u16>(pc + 1), 4);
         return 1;
     case 0x18:
-        finish(ctx, relative(pc, fetch(ctx, static_cast<u16>(pc + 1))), 12);
+        finish(ctx, clock, relative(pc, clock.peek(ctx, static_cast<u16>(pc + 1))), 12);
         return 1;
     case 0x20: case 0x28: case 0x30: case 0x38:
         if (gbrt_condition_met(ctx, cc)) {
-            finish(ctx, relative(pc, fetch(ctx, static_cast<u16>(pc + 1))), 12);
+            finish(ctx, clock, relative(pc, clock.peek(ctx, static_cast<u16>(pc + 1))), 12);
         } else {
-            finish(ctx, static_cast<u16>(pc + 2), 8);
+            finish(ctx, clock, static_cast<u16>(pc + 2), 8);
         }
         return 1;
     case 0xC3: {
-        const u16 target = fetch16(ctx, static_cast<u16>(pc + 1));
+        const u16 target = peek16(ctx, static_cast<u16>(pc + 1), clock);
         gbrt_timed_jump(ctx, target, 16);
         return 1;
     }
     case 0xC2: case 0xCA: case 0xD2: case 0xDA: {
-        const u16 target = fetch16(ctx, static_cast<u16>(pc + 1));
+        const u16 target = peek16(ctx, static_cast<u16>(pc + 1), clock);
         if (gbrt_condition_met(ctx, cc)) {
             gbrt_timed_jump(ctx, target, 16);
         } else {
@@ -157,11 +150,11 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
         return 1;
     }
     case 0xCD:
-        gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, fetch16(ctx, static_cast<u16>(pc + 1)));
+        gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, peek16(ctx, static_cast<u16>(pc + 1), clock));
         return 1;
     case 0xC4: case 0xCC: case 0xD4: case 0xDC:
         if (gbrt_condition_met(ctx, cc)) {
-            gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, fetch16(ctx, static_cast<u16>(pc + 1)));
+            gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, peek16(ctx, static_cast<u16>(pc + 1), clock));
         } else {
             gbrt_timed_jump(ctx, static_cast<u16>(pc + 3), 12);
         }
@@ -187,173 +180,225 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
         return 1;
     case 0xF3:
         ctx->ime = 0;
-        finish(ctx, static_cast<u16>(pc + 1), 4);
+        finish(ctx, clock, static_cast<u16>(pc + 1), 4);
         return 1;
     case 0xFB:
         ctx->ime = 1;
         ctx->clock_quiet = 0; // an interrupt may be waiting for IME
-        finish(ctx, static_cast<u16>(pc + 1), 4);
+        finish(ctx, clock, static_cast<u16>(pc + 1), 4);
         return 1;
     default:
         return 0;
     }
 }
 
-int gbrt_try_execute_ram_stub(gb_context* ctx, u16 pc) {
-    if (ctx == nullptr) return 0;
+namespace {
+
+// The RAM executor over a clock (owed_clock.h): the clock itself, or the
+// interpreter's owed clock. Helpers that tick the clock themselves are
+// preceded by paying what is owed.
+// Whether the RAM executor may run code at pc (high RAM, or work RAM while
+// no OAM DMA runs).
+bool ram_stub_area(const gb_context* ctx, u16 pc) {
     const bool hram = pc >= 0xFF80 && pc <= 0xFFFE;
     const bool wram = pc >= 0xC000 && pc <= 0xFDFF && !ctx->oam_dma_active;
-    if (!hram && !wram) return 0;
+    return hram || wram;
+}
 
-    const u8 op = fetch(ctx, pc);
+// The instruction op at pc, in the RAM executor's area.
+template <class Clock>
+int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
     const u32 cc = (op >> 3) & 3;
     const u16 pc1 = static_cast<u16>(pc + 1);
     const u16 pc2 = static_cast<u16>(pc + 2);
     const u16 pc3 = static_cast<u16>(pc + 3);
     switch (op) {
     case 0x00:
-        finish(ctx, pc1, 4);
+        finish(ctx, clock, pc1, 4);
         return 1;
     case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C: {
         u8* r = reg8(ctx, (op >> 3) & 7);
         *r = gb_inc8(ctx, *r);
-        finish(ctx, pc1, 4);
+        finish(ctx, clock, pc1, 4);
         return 1;
     }
     case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D: {
         u8* r = reg8(ctx, (op >> 3) & 7);
         *r = gb_dec8(ctx, *r);
-        finish(ctx, pc1, 4);
+        finish(ctx, clock, pc1, 4);
         return 1;
     }
     case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
-        *reg8(ctx, (op >> 3) & 7) = fetch(ctx, pc1);
-        finish(ctx, pc2, 8);
+        *reg8(ctx, (op >> 3) & 7) = clock.peek(ctx, pc1);
+        finish(ctx, clock, pc2, 8);
         return 1;
     case 0x18:
-        finish(ctx, relative(pc, fetch(ctx, pc1)), 12);
+        finish(ctx, clock, relative(pc, clock.peek(ctx, pc1)), 12);
         return 1;
     case 0x20: case 0x28: case 0x30: case 0x38:
         if (gbrt_condition_met(ctx, cc)) {
-            finish(ctx, relative(pc, fetch(ctx, pc1)), 12);
+            finish(ctx, clock, relative(pc, clock.peek(ctx, pc1)), 12);
         } else {
-            finish(ctx, pc2, 8);
+            finish(ctx, clock, pc2, 8);
         }
         return 1;
     case 0x22: case 0x32:
+        clock.pay(ctx);
         gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
+        clock.resume(ctx);
         ctx->pc = pc1;
         return 1;
     case 0x2A: case 0x3A:
+        clock.pay(ctx);
         ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
+        clock.resume(ctx);
         ctx->pc = pc1;
         return 1;
     case 0x40:
-        finish(ctx, pc1, 4);
+        finish(ctx, clock, pc1, 4);
         if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
         return 1;
     case 0x77:
-        gbrt_ram_stub_write(ctx, ctx->hl, ctx->a, 8);
+        clock.write(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = pc1;
         return 1;
     case 0x7E:
-        ctx->a = gbrt_ram_stub_read(ctx, ctx->hl, 8);
+        ctx->a = clock.read(ctx, ctx->hl, 8);
         ctx->pc = pc1;
         return 1;
     case 0xAF:
         gb_xor8(ctx, ctx->a);
-        finish(ctx, pc1, 4);
+        finish(ctx, clock, pc1, 4);
         return 1;
     case 0xC3:
-        gbrt_timed_jump(ctx, fetch16(ctx, pc1), 16);
+        clock.pay(ctx);
+        gbrt_timed_jump(ctx, peek16(ctx, pc1, clock), 16);
+        clock.resume(ctx);
         return 1;
     case 0xC2: case 0xCA: case 0xD2: case 0xDA:
         if (pc > 0xFFFD) return 0;
         if (gbrt_condition_met(ctx, cc)) {
-            gbrt_timed_jump(ctx, fetch16(ctx, pc1), 16);
+            clock.pay(ctx);
+            gbrt_timed_jump(ctx, peek16(ctx, pc1, clock), 16);
+            clock.resume(ctx);
         } else {
+            clock.pay(ctx);
             gbrt_timed_jump(ctx, pc3, 12);
+            clock.resume(ctx);
         }
         return 1;
     case 0xCD:
         if (pc > 0xFFFC) return 0;
-        gb_timed_push(ctx, pc3, 16, true, fetch16(ctx, pc1));
+        clock.pay(ctx);
+        gb_timed_push(ctx, pc3, 16, true, peek16(ctx, pc1, clock));
+        clock.resume(ctx);
         return 1;
     case 0xC4: case 0xCC: case 0xD4: case 0xDC:
         if (pc > 0xFFFC) return 0;
         if (gbrt_condition_met(ctx, cc)) {
-            gb_timed_push(ctx, pc3, 16, true, fetch16(ctx, pc1));
+            clock.pay(ctx);
+            gb_timed_push(ctx, pc3, 16, true, peek16(ctx, pc1, clock));
+            clock.resume(ctx);
         } else {
+            clock.pay(ctx);
             gbrt_timed_jump(ctx, pc3, 12);
+            clock.resume(ctx);
         }
         return 1;
     case 0xC9:
+        clock.pay(ctx);
         gbrt_timed_ret(ctx);
+        clock.resume(ctx);
         return 1;
     case 0xC0: case 0xC8: case 0xD0: case 0xD8:
         if (gbrt_condition_met(ctx, cc)) {
+            clock.pay(ctx);
             gbrt_timed_ret_cc(ctx);
+            clock.resume(ctx);
         } else {
+            clock.pay(ctx);
             gbrt_timed_jump(ctx, pc1, 8);
+            clock.resume(ctx);
         }
         return 1;
     case 0xD9:
+        clock.pay(ctx);
         gbrt_timed_reti(ctx);
+        clock.resume(ctx);
         return 1;
     case 0xE0:
-        gbrt_ram_stub_write(ctx, static_cast<u16>(0xFF00 + fetch(ctx, pc1)), ctx->a, 12);
+        clock.write(ctx, static_cast<u16>(0xFF00 + clock.peek(ctx, pc1)), ctx->a, 12);
         ctx->pc = pc2;
         return 1;
     case 0xE2:
-        gbrt_ram_stub_write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, 8);
+        clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, 8);
         ctx->pc = pc1;
         return 1;
     case 0xE6:
-        gb_and8(ctx, fetch(ctx, pc1));
-        finish(ctx, pc2, 8);
+        gb_and8(ctx, clock.peek(ctx, pc1));
+        finish(ctx, clock, pc2, 8);
         return 1;
     case 0xE8:
         ctx->pc = pc2;
+        clock.pay(ctx);
         gbrt_timed_add_sp(ctx, pc1);
+        clock.resume(ctx);
         return 1;
     case 0xE9:
+        clock.pay(ctx);
         gbrt_timed_jump(ctx, ctx->hl, 4);
+        clock.resume(ctx);
         return 1;
     case 0xEA:
         if (pc > 0xFFFD) return 0;
-        gbrt_ram_stub_write(ctx, fetch16(ctx, pc1), ctx->a, 16);
+        clock.write(ctx, peek16(ctx, pc1, clock), ctx->a, 16);
         ctx->pc = pc3;
         return 1;
     case 0xEE:
-        gb_xor8(ctx, fetch(ctx, pc1));
-        finish(ctx, pc2, 8);
+        gb_xor8(ctx, clock.peek(ctx, pc1));
+        finish(ctx, clock, pc2, 8);
         return 1;
     case 0xF0:
-        ctx->a = gbrt_ram_stub_read(ctx, static_cast<u16>(0xFF00 + fetch(ctx, pc1)), 12);
+        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + clock.peek(ctx, pc1)), 12);
         ctx->pc = pc2;
         return 1;
     case 0xF2:
-        ctx->a = gbrt_ram_stub_read(ctx, static_cast<u16>(0xFF00 + ctx->c), 8);
+        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), 8);
         ctx->pc = pc1;
         return 1;
     case 0xF6:
-        gb_or8(ctx, fetch(ctx, pc1));
-        finish(ctx, pc2, 8);
+        gb_or8(ctx, clock.peek(ctx, pc1));
+        finish(ctx, clock, pc2, 8);
         return 1;
     case 0xF8:
         ctx->pc = pc2;
+        clock.pay(ctx);
         gbrt_timed_ld_hl_sp_n(ctx, pc1);
+        clock.resume(ctx);
         return 1;
     case 0xFA:
         if (pc > 0xFFFD) return 0;
-        ctx->a = gbrt_ram_stub_read(ctx, fetch16(ctx, pc1), 16);
+        ctx->a = clock.read(ctx, peek16(ctx, pc1, clock), 16);
         ctx->pc = pc3;
         return 1;
     case 0xFE:
-        gb_cp8(ctx, fetch(ctx, pc1));
-        finish(ctx, pc2, 8);
+        gb_cp8(ctx, clock.peek(ctx, pc1));
+        finish(ctx, clock, pc2, 8);
         return 1;
     default:
         return 0;
     }
+}
+
+} // namespace
+
+int gbrt_try_execute_ram_stub(gb_context* ctx, u16 pc) {
+    if (ctx == nullptr || !ram_stub_area(ctx, pc)) return 0;
+    gb_direct_clock clock;
+    return execute_ram_stub(ctx, pc, clock.peek(ctx, pc), clock);
+}
+
+int gbrt_try_execute_ram_stub_owed(gb_context* ctx, u16 pc, u8 op, gb_owed_clock& clock) {
+    if (!ram_stub_area(ctx, pc)) return 0;
+    return execute_ram_stub(ctx, pc, op, clock);
 }

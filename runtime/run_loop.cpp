@@ -88,6 +88,20 @@ static u32 halt_idle_cycles(gb_context* ctx) {
     return cut_to_budget(ctx, round_idle(end, ppu->dot));
 }
 
+// One idle step through the clock's quiet span, in whole 4-cycle steps. It
+// ends with the 4-cycle step in which a sound sample falls due, if one does,
+// so that the sound unit's runs begin and end where single steps put them.
+static u32 quiet_idle_cycles(const gb_context* ctx) {
+    const u32 n = (ctx->clock_quiet - 1) & ~3u;
+    const u32 due = ctx->audio_pending_cycles != 0 ? ctx->audio_cycles_to_sample : ctx->audio_next_until;
+    if (due == 0) return n;
+    // A 4-cycle step counts 4 single-speed cycles towards the sample, 2 in
+    // double speed (whatever the carry).
+    const u32 per_step = ctx->double_speed ? 2 : 4;
+    const u32 to_due = (due + per_step - 1) / per_step * 4;
+    return to_due < n ? to_due : n;
+}
+
 template <bool kStopAtPc>
 static inline u32 run_cycles(gb_context* ctx, u32 budget, u16 stop_pc) {
     const u32 start = ctx->cycles;
@@ -124,7 +138,7 @@ static inline u32 run_cycles(gb_context* ctx, u32 budget, u16 stop_pc) {
                     // The clock knows that nothing happens for a while: idle
                     // through it in one step of whole 4-cycle steps. (Each
                     // full step plans the next such span.)
-                    gb_tick_inline(ctx, (ctx->clock_quiet - 1) & ~3u);
+                    gb_tick_inline(ctx, quiet_idle_cycles(ctx));
                 } else if (!halt_idle_coarse(ctx)) {
                     // A plain step, after which the clock plans the next span.
                     // A picture unit the clock left behind can stay behind: it
@@ -280,8 +294,16 @@ void gb_reset_frame(gb_context* ctx) {
     if (ctx->ppu) ppu_clear_frame_ready(ctx->ppu);
 }
 
+void gb_settle_framebuffer(gb_context* ctx) {
+    if (!ctx || !ctx->ppu || ctx->frame_rgb_owed == 0) return;
+    if (ctx->frame_rgb_owed == 1) ppu_convert_frame(ctx->ppu);
+    else ppu_convert_parked_frame(ctx->ppu);
+    ctx->frame_rgb_owed = 0;
+}
+
 const u32* gb_get_framebuffer(gb_context* ctx) {
     if (!ctx || !ctx->ppu) return nullptr;
+    gb_settle_framebuffer(ctx);
     return ppu_get_framebuffer(ctx->ppu);
 }
 

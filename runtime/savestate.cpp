@@ -432,6 +432,7 @@ void gb_deserialize_state(gb_context* ctx, const u8* b) {
 int gb_context_save_state_file(gb_context* ctx, const char* path) {
     if (!prerequisites(ctx, path)) return 0;
     gbrt_audio_sync(ctx);
+    gb_settle_framebuffer(ctx); // the record holds the finished frame in RGB
 
     const u32 apu_size = expected_apu_size(ctx);
     // One buffer for the whole file, so that it goes out in a single write at the
@@ -594,6 +595,7 @@ int gb_context_load_state_file(gb_context* ctx, const char* path) {
     // A restored configuration obeys the same rule as a created one.
     if (ctx->config.model != GB_MODEL_CGB) ctx->config.cgb_compat = 0;
     ctx->clock_quiet = 0;
+    ctx->frame_rgb_owed = 0;
     ctx->audio_next_until = 0;
     ctx->audio_pending_cycles = 0;
     ctx->audio_cycles_to_sample = 0;

@@ -1,28 +1,49 @@
 // Cycle-timed instruction helpers (see timed.h).
 #include "timed.h"
 
+#include "banking.h"
+#include "bus.h"
+#include "cartridge.h"
 #include "clock.h"
 #include "dma.h"
 
 namespace {
 
-// Inside the clock's quiet span (gb_clock_quiet_for) every tick would only
+// Inside the clock's quiet span (gb_clock_quiet_merge) every tick would only
 // count, so accesses that no device can see (work RAM and high RAM; no OAM
 // DMA runs inside the span) need not be interleaved with the ticks, and one
 // tick of the total gives the same machine.
 inline bool plain_ram(u16 addr) { return (addr >= 0xC000 && addr < 0xFE00) || (addr >= 0xFF80 && addr < 0xFFFF); }
+
+// Reads of the cartridge ROM have no effect either (nor, in the span, a bus
+// conflict): only the controller state, which no tick changes, picks the byte.
+inline bool plain_read(u16 addr) { return addr < 0x8000 || plain_ram(addr); }
+
+// The bus access to plain memory, inline (no OAM DMA runs inside the span,
+// so none collides with it).
+inline u8 plain_byte(gb_context* ctx, u16 addr) {
+    if (addr < 0x8000) return gbrt_rom_byte(ctx, static_cast<u64>(gb_rom_bank_of(ctx, addr)) * 0x4000 + (addr & 0x3FFF));
+    return *gb_ram_cell(ctx, addr);
+}
+inline void plain_store(gb_context* ctx, u16 addr, u8 value) {
+    if (ctx->ppu_trace_file) gb_bus_write(ctx, addr, value, false); // the trace logs every write
+    else *const_cast<u8*>(gb_ram_cell(ctx, addr)) = value;
+}
+
+// A 16-bit register value that can garble OAM when it is stepped (FE00-FEFF).
+inline bool in_oam_rows(u16 value) { return value >= 0xFE00 && value <= 0xFEFF; }
 
 } // namespace
 
 void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target) {
     const u16 high_at = static_cast<u16>(ctx->sp - 1), low_at = static_cast<u16>(ctx->sp - 2);
     const bool oam_row = ctx->sp >= 0xFE00 && ctx->sp <= 0xFEFF; // the first step's corruption check
-    if (gb_clock_quiet_for(ctx, lead + 8) && !oam_row && plain_ram(high_at) && plain_ram(low_at)) {
-        gb_bus_write(ctx, high_at, static_cast<u8>(value >> 8), false);
-        gb_bus_write(ctx, low_at, static_cast<u8>(value), false);
+    if (gb_clock_quiet_merge(ctx, lead + 8) && !oam_row && plain_ram(high_at) && plain_ram(low_at)) {
+        plain_store(ctx, high_at, static_cast<u8>(value >> 8));
+        plain_store(ctx, low_at, static_cast<u8>(value));
         ctx->sp = low_at;
         if (set_pc) ctx->pc = target;
-        gb_tick_inline(ctx, lead + 8);
+        gb_tick_quiet(ctx, lead + 8);
         return;
     }
     // A lead of 4 gives a zero-cycle step, which still runs the clock's
@@ -45,11 +66,11 @@ void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target
 
 u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
     const u16 low_at = ctx->sp, high_at = static_cast<u16>(ctx->sp + 1);
-    if (gb_clock_quiet_for(ctx, lead + 8) && plain_ram(low_at) && plain_ram(high_at)) {
-        const u16 value = static_cast<u16>(gb_bus_read(ctx, low_at, false) | (gb_bus_read(ctx, high_at, false) << 8));
+    if (gb_clock_quiet_merge(ctx, lead + 8) && plain_read(low_at) && plain_read(high_at)) {
+        const u16 value = static_cast<u16>(plain_byte(ctx, low_at) | (plain_byte(ctx, high_at) << 8));
         ctx->sp = static_cast<u16>(high_at + 1);
         if (set_pc) ctx->pc = value;
-        gb_tick_inline(ctx, lead + 8);
+        gb_tick_quiet(ctx, lead + 8);
         return value;
     }
     gb_tick_inline(ctx, lead);
@@ -106,12 +127,22 @@ void gbrt_timed_jump(gb_context* ctx, u16 target, u32 cycles) {
         ctx->pc = target;
         return;
     }
+    if (gb_clock_quiet_merge(ctx, cycles)) { // nothing looks at pc inside the span
+        ctx->pc = target;
+        gb_tick_quiet(ctx, cycles);
+        return;
+    }
     gb_tick_inline(ctx, cycles - 1);
     ctx->pc = target;
     gb_tick_inline(ctx, 1);
 }
 
 void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
+    if (gb_clock_quiet_merge(ctx, 8) && !in_oam_rows(*reg)) {
+        *reg = static_cast<u16>(*reg + 1);
+        gb_tick_quiet(ctx, 8);
+        return;
+    }
     gb_tick_inline(ctx, 4);
     gb_oam_bug_write(ctx, *reg);
     *reg = static_cast<u16>(*reg + 1);
@@ -119,6 +150,11 @@ void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
 }
 
 void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
+    if (gb_clock_quiet_merge(ctx, 8) && !in_oam_rows(*reg)) {
+        *reg = static_cast<u16>(*reg - 1);
+        gb_tick_quiet(ctx, 8);
+        return;
+    }
     gb_tick_inline(ctx, 4);
     gb_oam_bug_write(ctx, *reg);
     *reg = static_cast<u16>(*reg - 1);
@@ -126,11 +162,11 @@ void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
 }
 
 u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
-    if (gb_clock_quiet_for(ctx, 8) && plain_ram(ctx->hl)) {
+    if (gb_clock_quiet_merge(ctx, 8) && plain_read(ctx->hl)) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
-        const u8 value = gb_bus_read(ctx, addr, false);
-        gb_tick_inline(ctx, 8);
+        const u8 value = plain_byte(ctx, addr);
+        gb_tick_quiet(ctx, 8);
         return value;
     }
     gb_tick_inline(ctx, 4);
@@ -144,11 +180,11 @@ u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
 }
 
 void gbrt_timed_hl_write_auto(gb_context* ctx, u8 value, i16 delta) {
-    if (gb_clock_quiet_for(ctx, 8) && plain_ram(ctx->hl)) {
+    if (gb_clock_quiet_merge(ctx, 8) && plain_ram(ctx->hl)) {
         const u16 addr = ctx->hl;
         ctx->hl = static_cast<u16>(addr + delta);
-        gb_bus_write(ctx, addr, value, false);
-        gb_tick_inline(ctx, 8);
+        plain_store(ctx, addr, value);
+        gb_tick_quiet(ctx, 8);
         return;
     }
     gb_tick_inline(ctx, 4);

@@ -50,6 +50,13 @@ TEST(PpuConvert, ComponentsAndWholeFrame) {
             ASSERT_EQ(p->frame_rgba[i], want) << "colour " << std::hex << c;
         }
     }
+    // A frame kept in frame_rgba's memory while the next one is drawn gives
+    // the same words, converted where it lies.
+    for (u32 i = 0; i < PPU_PIXELS; i++) p->frame_bgr555[i] = (u16)(i * 40503u + 7);
+    ppu_park_frame(p);
+    for (u32 i = 0; i < PPU_PIXELS; i++) p->frame_bgr555[i] = 0x7FFF;
+    ppu_convert_parked_frame(p);
+    for (u32 i = 0; i < PPU_PIXELS; i++) ASSERT_EQ(p->frame_rgba[i], ppu_bgr555_to_rgba((u16)(i * 40503u + 7))) << i;
     // In memory: blue, green, red, 0xFF.
     p->frame_bgr555[0] = 0x001F | (8 << 5) | (1 << 10);
     ppu_convert_frame(p);

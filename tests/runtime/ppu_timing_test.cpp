@@ -339,39 +339,56 @@ TEST(PpuLcd, LcdOnWithLycZero) {
     EXPECT_EQ(g->io[IO_IF] & INT_STAT, INT_STAT) << "lcd-enable check sees LY = LYC = 0";
 }
 
+// Makes background colour 0 of palette 0 the given BGR555 colour and steps
+// to the next v-blank, through a whole frame drawn in it.
+void draw_frame_in(gb_context* g, u16 colour) {
+    ppu_write_register(g->ppu, g, 0xFF68, 0x80);
+    ppu_write_register(g->ppu, g, 0xFF69, static_cast<u8>(colour));
+    ppu_write_register(g->ppu, g, 0xFF69, static_cast<u8>(colour >> 8));
+    to_frame_start(g);
+    ASSERT_TRUE(step_until(g, [](const gb_ppu* q) { return q->mode == PPU_MODE_VBLANK; }, 80000));
+}
+
 TEST(PpuFrame, FrameHeldUntilCleared) {
     ContextPtr ctx = make_context(Model::cgb);
     gb_context* g = ctx.get();
     gb_ppu* p = g->ppu;
-    // A red background everywhere.
-    ppu_write_register(p, g, 0xFF68, 0x80);
-    ppu_write_register(p, g, 0xFF69, 0x1F);
-    ppu_write_register(p, g, 0xFF69, 0x00);
     g->frame_ready = 0;
-    to_frame_start(g);
-    ASSERT_TRUE(step_until(g, [](const gb_ppu* q) { return q->mode == PPU_MODE_VBLANK; }, 80000));
+    draw_frame_in(g, 0x001F); // red
     EXPECT_EQ(p->frame_done, 1);
     EXPECT_EQ(g->frame_ready, 1);
-    EXPECT_EQ(p->frame_rgba[0], 0xFFFF0000u);
-    EXPECT_EQ(p->frame_rgba[PPU_PIXELS - 1], 0xFFFF0000u);
+    // The RGB frame is what the host is given.
+    EXPECT_EQ(gb_get_framebuffer(g)[0], 0xFFFF0000u);
+    EXPECT_EQ(gb_get_framebuffer(g)[PPU_PIXELS - 1], 0xFFFF0000u);
     // Next frame green, without the host taking the first.
     g->frame_ready = 0;
     g->io[IO_IF] = 0;
-    ppu_write_register(p, g, 0xFF68, 0x80);
-    ppu_write_register(p, g, 0xFF69, 0xE0);
-    ppu_write_register(p, g, 0xFF69, 0x03);
-    to_frame_start(g);
-    ASSERT_TRUE(step_until(g, [](const gb_ppu* q) { return q->mode == PPU_MODE_VBLANK; }, 80000));
+    draw_frame_in(g, 0x03E0);
     EXPECT_EQ(g->io[IO_IF] & INT_VBLANK, INT_VBLANK);
     EXPECT_EQ(g->frame_ready, 0);
     EXPECT_EQ(p->frame_bgr555[0], 0x03E0);
-    EXPECT_EQ(p->frame_rgba[0], 0xFFFF0000u) << "the held frame stays";
+    EXPECT_EQ(gb_get_framebuffer(g)[0], 0xFFFF0000u) << "the held frame stays";
     // Once cleared, the next v-blank converts again.
     ppu_clear_frame_ready(p);
     to_frame_start(g);
     ASSERT_TRUE(step_until(g, [](const gb_ppu* q) { return q->mode == PPU_MODE_VBLANK; }, 80000));
-    EXPECT_EQ(p->frame_rgba[0], 0xFF00FF00u);
+    EXPECT_EQ(gb_get_framebuffer(g)[0], 0xFF00FF00u);
     EXPECT_EQ(g->frame_ready, 1);
+}
+
+// A finished frame that nobody asked for is still the one given later, after
+// the next frame has been drawn over the picture unit's working frame.
+TEST(PpuFrame, FrameNotAskedForSurvivesTheNextFrame) {
+    ContextPtr ctx = make_context(Model::cgb);
+    gb_context* g = ctx.get();
+    g->frame_ready = 0;
+    draw_frame_in(g, 0x001F); // red, finished and not asked for
+    draw_frame_in(g, 0x03E0); // green over the whole working frame
+    ASSERT_EQ(g->ppu->frame_bgr555[PPU_PIXELS - 1], 0x03E0);
+    const u32* frame = gb_get_framebuffer(g);
+    EXPECT_EQ(frame[0], 0xFFFF0000u);
+    EXPECT_EQ(frame[PPU_PIXELS - 1], 0xFFFF0000u);
+    EXPECT_EQ(g->frame_rgb_owed, 0);
 }
 
 // ---------------------------------------------------------------------------

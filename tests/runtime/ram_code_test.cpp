@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gb.h"
+#include "ram_code.h"
 #include "support/test_image.h"
 
 namespace {
@@ -397,6 +398,20 @@ TEST(RamCode, RamExecutorDeclinesWhatItDoesNotRun) {
         EXPECT_EQ(0, gbrt_try_execute_ram_stub(c, k.at)) << k.name;
         EXPECT_TRUE(before == Snapshot(c)) << k.name;
     }
+}
+
+// The interpreter asks the RAM executor only about the opcodes of its table,
+// so the table must be exactly the set it runs.
+TEST(RamCode, OpcodeTableIsExactlyTheExecutorsSet) {
+    int runs = 0;
+    for (u32 op = 0; op < 256; op++) {
+        Machine m;
+        m.put(0xC000, {static_cast<u8>(op), 0x00, 0x00});
+        const int ran = gbrt_try_execute_ram_stub(m.ctx, 0xC000);
+        EXPECT_EQ(ran == 1, k_ram_stub_opcodes[op]) << "opcode " << op;
+        runs += ran;
+    }
+    EXPECT_EQ(runs, 64);
 }
 
 TEST(RamCode, HighRamRunsDuringAnOamDma) {

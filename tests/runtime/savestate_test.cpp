@@ -253,6 +253,31 @@ TEST_F(SavestateTest, SavingBringsTheSoundUnitUpToDate) {
     EXPECT_EQ(get32(read_file(p), kFullSizeNoExtRam - 192 + 0xA0), 500u) << "cycles_generated in the file";
 }
 
+// A finished frame nobody has asked for yet goes into the file in RGB, as it
+// would have been converted at once: whether it still lies in the working
+// frame or was parked before the next frame's drawing.
+TEST_F(SavestateTest, SavingConvertsAFinishedFrame) {
+    for (const u8 owed : {1, 2}) {
+        Machine m(make_image(0x8000, 0x00, 0));
+        gb_ppu* ppu = m.ctx->ppu;
+        for (u32 i = 0; i < PPU_PIXELS; i++) ppu->frame_bgr555[i] = static_cast<u16>(i * 977u);
+        if (owed == 2) {
+            ppu_park_frame(ppu);
+            std::memset(ppu->frame_bgr555, 0, sizeof ppu->frame_bgr555);
+        }
+        m.ctx->frame_rgb_owed = owed;
+        const std::string p = path(owed == 1 ? "frame-1.state" : "frame-2.state");
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(gb_context_save_state_file(m.ctx, p.c_str()), 1);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(m.ctx->frame_rgb_owed, 0);
+        const std::vector<u8> file = read_file(p);
+        const size_t rgba_at = kFullSizeNoExtRam - 192 - sizeof(gb_ppu) + offsetof(gb_ppu, frame_rgba);
+        for (u32 i : {0u, 1u, 12345u, PPU_PIXELS - 1u})
+            EXPECT_EQ(get32(file, rgba_at + 4 * i), ppu_bgr555_to_rgba(static_cast<u16>(i * 977u))) << int(owed) << " " << i;
+    }
+}
+
 struct Refusal {
     const char* name;
     size_t offset;   // byte to change (file offset)

@@ -1,0 +1,171 @@
+// The clock as the interpreter and the RAM-code executors drive it through a
+// straight run of guest code.
+//
+// Inside the clock's quiet span a tick only counts (gb_clock_quiet_merge), so
+// the ticks of consecutive instructions can be owed and charged in one step,
+// as long as nothing looks at the machine in between. Accesses to plain
+// memory look at nothing: work RAM, high RAM and the mapped ROM banks, while
+// no OAM DMA runs or starts, are seen by no device and change with no tick.
+// Everything else (every other bus access, a timed helper, a stub that ticks
+// itself, the end of the run) is preceded by paying what is owed, and the
+// clock is looked at again after it, since it may have changed the plan.
+// Where merging would not give the same machine (outside the span, or across
+// a due sound sample), each tick is charged as it comes, as gb_tick would.
+#pragma once
+
+#include "banking.h"
+#include "bus.h"
+#include "clock.h"
+
+struct gb_owed_clock {
+    u32 owed = 0; // cycles run but not charged yet
+    u32 room = 0; // owed stays below this: what the clock allowed when last looked at
+    // Whether no OAM DMA runs or starts (nothing collides with an access);
+    // only a full tick or an FF46 write changes that.
+    bool dma_idle = false;
+    // The mapped ROM windows for plain reads below 0x8000 (null: through the
+    // bus), from `view` when there is one, while no OAM DMA runs or starts.
+    const u8* rom_window[2] = {nullptr, nullptr};
+    gb_rom_view* view = nullptr;
+
+    explicit gb_owed_clock(gb_rom_view* rom_view = nullptr) : view(rom_view) {}
+
+    // After ticks that may have changed the clock's plan (owed is 0).
+    [[gnu::always_inline]] void look(const gb_context* ctx) {
+        room = gb_clock_merge_room(ctx);
+        const bool idle = !ctx->oam_dma_active && !ctx->oam_dma_pending;
+        if (idle != dma_idle) [[unlikely]] {
+            dma_idle = idle;
+            take_windows();
+        }
+    }
+
+    // After anything that went through the bus: the plan, and the ROM
+    // mapping (only a bus write below 0x8000 switches banks).
+    [[gnu::always_inline]] void resume(const gb_context* ctx) {
+        look(ctx);
+        if (view && !gb_rom_view_banks_current(ctx, *view)) [[unlikely]] {
+            gb_rom_view_make(ctx, view);
+            take_windows();
+        }
+    }
+
+    void take_windows() {
+        rom_window[0] = view && dma_idle ? view->window[0] : nullptr;
+        rom_window[1] = view && dma_idle ? view->window[1] : nullptr;
+    }
+
+    [[gnu::always_inline]] void pay(gb_context* ctx) {
+        if (owed != 0) {
+            gb_tick_quiet(ctx, owed); // the owed ticks were all short: so is their sum
+            room -= owed;
+            owed = 0;
+        }
+    }
+
+    // n more cycles of the instruction stream.
+    [[gnu::always_inline]] void charge(gb_context* ctx, u32 n) {
+        if (owed + n < room) {
+            owed += n;
+            return;
+        }
+        pay(ctx);
+        gb_tick_inline(ctx, n);
+        look(ctx);
+    }
+
+    // The bytes of plain memory a read or a write of addr reaches directly.
+    [[gnu::always_inline]] const u8* plain_read_cell(const gb_context* ctx, u16 addr) const {
+        if (addr < 0x8000) {
+            const u8* window = rom_window[addr >> 14];
+            return window ? window + (addr & 0x3FFF) : nullptr;
+        }
+        return dma_idle ? gb_ram_cell(ctx, addr) : nullptr;
+    }
+    [[gnu::always_inline]] u8* plain_write_cell(gb_context* ctx, u16 addr) const {
+        if (addr < 0xC000 || !dma_idle || ctx->ppu_trace_file) return nullptr; // the trace logs every write
+        return const_cast<u8*>(gb_ram_cell(ctx, addr));
+    }
+
+    // A read that charges nothing (an instruction or operand fetch).
+    [[gnu::always_inline]] u8 peek(gb_context* ctx, u16 addr) {
+        if (const u8* cell = plain_read_cell(ctx, addr)) return *cell;
+        pay(ctx);
+        const u8 value = gb_bus_read(ctx, addr, true);
+        resume(ctx);
+        return value;
+    }
+
+    // A write that charges nothing.
+    [[gnu::always_inline]] void poke(gb_context* ctx, u16 addr, u8 value) {
+        if (u8* cell = plain_write_cell(ctx, addr)) {
+            *cell = value;
+            return;
+        }
+        pay(ctx);
+        gb_bus_write(ctx, addr, value, true);
+        resume(ctx);
+    }
+
+    // A timed read: cycles - 1, the read, 1.
+    [[gnu::always_inline]] u8 read(gb_context* ctx, u16 addr, u32 cycles) {
+        if (const u8* cell = plain_read_cell(ctx, addr)) {
+            const u8 value = *cell; // no tick changes plain memory
+            charge(ctx, cycles - 1);
+            charge(ctx, 1);
+            return value;
+        }
+        charge(ctx, cycles - 1);
+        pay(ctx);
+        const u8 value = gb_bus_read(ctx, addr, true);
+        resume(ctx);
+        charge(ctx, 1);
+        return value;
+    }
+
+    // A timed write: cycles - 1, the write, 1.
+    [[gnu::always_inline]] void write(gb_context* ctx, u16 addr, u8 value, u32 cycles) {
+        u8* cell = plain_write_cell(ctx, addr);
+        if (cell && owed + cycles < room) {
+            // Inside the span nothing reads work RAM or high RAM either (the
+            // h-blank DMA, which copies from it, ends the span).
+            *cell = value;
+            owed += cycles;
+            return;
+        }
+        charge(ctx, cycles - 1);
+        if (cell) {
+            *cell = value;
+        } else {
+            pay(ctx);
+            gb_bus_write(ctx, addr, value, true);
+            resume(ctx);
+        }
+        charge(ctx, 1);
+    }
+};
+
+// The same interface over the clock itself: every tick charged as it comes,
+// every access through the bus at its own cycle.
+struct gb_direct_clock {
+    [[gnu::always_inline]] void look(const gb_context*) {}
+    [[gnu::always_inline]] void resume(const gb_context*) {}
+    [[gnu::always_inline]] void pay(gb_context*) {}
+    [[gnu::always_inline]] void charge(gb_context* ctx, u32 n) { gb_tick_inline(ctx, n); }
+    [[gnu::always_inline]] u8 peek(gb_context* ctx, u16 addr) {
+        if (const u8* cell = gb_plain_ram_cell(ctx, addr)) return *cell;
+        return gb_bus_read(ctx, addr, true);
+    }
+    [[gnu::always_inline]] void poke(gb_context* ctx, u16 addr, u8 value) { gb_bus_write(ctx, addr, value, true); }
+    [[gnu::always_inline]] u8 read(gb_context* ctx, u16 addr, u32 cycles) {
+        gb_tick_inline(ctx, cycles - 1);
+        const u8 value = gb_bus_read(ctx, addr, true);
+        gb_tick_inline(ctx, 1);
+        return value;
+    }
+    [[gnu::always_inline]] void write(gb_context* ctx, u16 addr, u8 value, u32 cycles) {
+        gb_tick_inline(ctx, cycles - 1);
+        gb_bus_write(ctx, addr, value, true);
+        gb_tick_inline(ctx, 1);
+    }
+};
