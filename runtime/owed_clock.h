@@ -55,6 +55,7 @@ struct gb_owed_clock {
         rom_window[1] = view && dma_idle ? view->window[1] : nullptr;
     }
 
+    // Charges what is owed.
     [[gnu::always_inline]] void pay(gb_context* ctx) {
         if (owed != 0) {
             gb_tick_quiet(ctx, owed); // the owed ticks were all short: so is their sum
@@ -90,10 +91,7 @@ struct gb_owed_clock {
     // A read that charges nothing (an instruction or operand fetch).
     [[gnu::always_inline]] u8 peek(gb_context* ctx, u16 addr) {
         if (const u8* cell = plain_read_cell(ctx, addr)) return *cell;
-        pay(ctx);
-        const u8 value = gb_bus_read(ctx, addr, true);
-        resume(ctx);
-        return value;
+        return peek_bus(ctx, addr);
     }
 
     // A write that charges nothing.
@@ -102,25 +100,21 @@ struct gb_owed_clock {
             *cell = value;
             return;
         }
-        pay(ctx);
-        gb_bus_write(ctx, addr, value, true);
-        resume(ctx);
+        poke_bus(ctx, addr, value);
     }
 
     // A timed read: cycles - 1, the read, 1.
     [[gnu::always_inline]] u8 read(gb_context* ctx, u16 addr, u32 cycles) {
         if (const u8* cell = plain_read_cell(ctx, addr)) {
             const u8 value = *cell; // no tick changes plain memory
-            charge(ctx, cycles - 1);
-            charge(ctx, 1);
+            if (owed + cycles < room) {
+                owed += cycles;
+            } else {
+                charge_now(ctx, cycles - 1, 1);
+            }
             return value;
         }
-        charge(ctx, cycles - 1);
-        pay(ctx);
-        const u8 value = gb_bus_read(ctx, addr, true);
-        resume(ctx);
-        charge(ctx, 1);
-        return value;
+        return read_bus(ctx, addr, cycles);
     }
 
     // A timed write: cycles - 1, the write, 1.
@@ -133,16 +127,15 @@ struct gb_owed_clock {
             owed += cycles;
             return;
         }
-        charge(ctx, cycles - 1);
-        if (cell) {
-            *cell = value;
-        } else {
-            pay(ctx);
-            gb_bus_write(ctx, addr, value, true);
-            resume(ctx);
-        }
-        charge(ctx, 1);
+        write_slow(ctx, addr, value, cycles);
     }
+
+    // The rest, out of line: the hot paths above stay small.
+    void charge_now(gb_context* ctx, u32 first, u32 second);
+    u8 peek_bus(gb_context* ctx, u16 addr);
+    void poke_bus(gb_context* ctx, u16 addr, u8 value);
+    u8 read_bus(gb_context* ctx, u16 addr, u32 cycles);
+    void write_slow(gb_context* ctx, u16 addr, u8 value, u32 cycles);
 };
 
 // The same interface over the clock itself: every tick charged as it comes,

@@ -33,19 +33,9 @@ inline void plain_store(gb_context* ctx, u16 addr, u8 value) {
 // A 16-bit register value that can garble OAM when it is stepped (FE00-FEFF).
 inline bool in_oam_rows(u16 value) { return value >= 0xFE00 && value <= 0xFEFF; }
 
-} // namespace
-
-void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target) {
-    const u16 high_at = static_cast<u16>(ctx->sp - 1), low_at = static_cast<u16>(ctx->sp - 2);
-    const bool oam_row = ctx->sp >= 0xFE00 && ctx->sp <= 0xFEFF; // the first step's corruption check
-    if (gb_clock_quiet_merge(ctx, lead + 8) && !oam_row && plain_ram(high_at) && plain_ram(low_at)) {
-        plain_store(ctx, high_at, static_cast<u8>(value >> 8));
-        plain_store(ctx, low_at, static_cast<u8>(value));
-        ctx->sp = low_at;
-        if (set_pc) ctx->pc = target;
-        gb_tick_quiet(ctx, lead + 8);
-        return;
-    }
+// The instructions tick by tick, as the clock needs them outside the quiet
+// span: out of line, so that the one-step paths need no stack frame.
+[[gnu::noinline]] void push_in_steps(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target) {
     // A lead of 4 gives a zero-cycle step, which still runs the clock's
     // yield test and completes a pending EI.
     gb_tick_inline(ctx, lead - 4);
@@ -64,15 +54,7 @@ void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target
     gb_tick_inline(ctx, 1);
 }
 
-u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
-    const u16 low_at = ctx->sp, high_at = static_cast<u16>(ctx->sp + 1);
-    if (gb_clock_quiet_merge(ctx, lead + 8) && plain_read(low_at) && plain_read(high_at)) {
-        const u16 value = static_cast<u16>(plain_byte(ctx, low_at) | (plain_byte(ctx, high_at) << 8));
-        ctx->sp = static_cast<u16>(high_at + 1);
-        if (set_pc) ctx->pc = value;
-        gb_tick_quiet(ctx, lead + 8);
-        return value;
-    }
+[[gnu::noinline]] u16 pop_in_steps(gb_context* ctx, u32 lead, bool set_pc) {
     gb_tick_inline(ctx, lead);
     gb_oam_bug_read(ctx, ctx->sp);
     gb_tick_inline(ctx, 3);
@@ -87,6 +69,75 @@ u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
     if (set_pc) ctx->pc = value;
     gb_tick_inline(ctx, 1);
     return value;
+}
+
+[[gnu::noinline]] void jump_in_steps(gb_context* ctx, u16 target, u32 cycles) {
+    gb_tick_inline(ctx, cycles - 1);
+    ctx->pc = target;
+    gb_tick_inline(ctx, 1);
+}
+
+[[gnu::noinline]] void inc16_in_steps(gb_context* ctx, u16* reg) {
+    gb_tick_inline(ctx, 4);
+    gb_oam_bug_write(ctx, *reg);
+    *reg = static_cast<u16>(*reg + 1);
+    gb_tick_inline(ctx, 4);
+}
+
+[[gnu::noinline]] void dec16_in_steps(gb_context* ctx, u16* reg) {
+    gb_tick_inline(ctx, 4);
+    gb_oam_bug_write(ctx, *reg);
+    *reg = static_cast<u16>(*reg - 1);
+    gb_tick_inline(ctx, 4);
+}
+
+[[gnu::noinline]] u8 hl_read_in_steps(gb_context* ctx, i16 delta) {
+    gb_tick_inline(ctx, 4);
+    const u16 addr = ctx->hl;
+    ctx->hl = static_cast<u16>(addr + delta);
+    gb_oam_bug_read(ctx, addr);
+    gb_tick_inline(ctx, 3);
+    const u8 value = gb_bus_read(ctx, addr, false);
+    gb_tick_inline(ctx, 1);
+    return value;
+}
+
+[[gnu::noinline]] void hl_write_in_steps(gb_context* ctx, u8 value, i16 delta) {
+    gb_tick_inline(ctx, 4);
+    const u16 addr = ctx->hl;
+    ctx->hl = static_cast<u16>(addr + delta);
+    gb_oam_bug_write(ctx, addr);
+    gb_tick_inline(ctx, 3);
+    gb_bus_write(ctx, addr, value, false);
+    gb_tick_inline(ctx, 1);
+}
+
+} // namespace
+
+void gb_timed_push(gb_context* ctx, u16 value, u32 lead, bool set_pc, u16 target) {
+    const u16 high_at = static_cast<u16>(ctx->sp - 1), low_at = static_cast<u16>(ctx->sp - 2);
+    const bool oam_row = ctx->sp >= 0xFE00 && ctx->sp <= 0xFEFF; // the first step's corruption check
+    if (gb_clock_quiet_merge(ctx, lead + 8) && !oam_row && plain_ram(high_at) && plain_ram(low_at)) {
+        plain_store(ctx, high_at, static_cast<u8>(value >> 8));
+        plain_store(ctx, low_at, static_cast<u8>(value));
+        ctx->sp = low_at;
+        if (set_pc) ctx->pc = target;
+        gb_tick_quiet(ctx, lead + 8);
+        return;
+    }
+    push_in_steps(ctx, value, lead, set_pc, target);
+}
+
+u16 gb_timed_pop(gb_context* ctx, u32 lead, bool set_pc) {
+    const u16 low_at = ctx->sp, high_at = static_cast<u16>(ctx->sp + 1);
+    if (gb_clock_quiet_merge(ctx, lead + 8) && plain_read(low_at) && plain_read(high_at)) {
+        const u16 value = static_cast<u16>(plain_byte(ctx, low_at) | (plain_byte(ctx, high_at) << 8));
+        ctx->sp = static_cast<u16>(high_at + 1);
+        if (set_pc) ctx->pc = value;
+        gb_tick_quiet(ctx, lead + 8);
+        return value;
+    }
+    return pop_in_steps(ctx, lead, set_pc);
 }
 
 void gbrt_timed_push16(gb_context* ctx, u16 value) { gb_timed_push(ctx, value, 8, false, 0); }
@@ -132,9 +183,7 @@ void gbrt_timed_jump(gb_context* ctx, u16 target, u32 cycles) {
         gb_tick_quiet(ctx, cycles);
         return;
     }
-    gb_tick_inline(ctx, cycles - 1);
-    ctx->pc = target;
-    gb_tick_inline(ctx, 1);
+    jump_in_steps(ctx, target, cycles);
 }
 
 void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
@@ -143,10 +192,7 @@ void gbrt_timed_inc16(gb_context* ctx, u16* reg) {
         gb_tick_quiet(ctx, 8);
         return;
     }
-    gb_tick_inline(ctx, 4);
-    gb_oam_bug_write(ctx, *reg);
-    *reg = static_cast<u16>(*reg + 1);
-    gb_tick_inline(ctx, 4);
+    inc16_in_steps(ctx, reg);
 }
 
 void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
@@ -155,10 +201,7 @@ void gbrt_timed_dec16(gb_context* ctx, u16* reg) {
         gb_tick_quiet(ctx, 8);
         return;
     }
-    gb_tick_inline(ctx, 4);
-    gb_oam_bug_write(ctx, *reg);
-    *reg = static_cast<u16>(*reg - 1);
-    gb_tick_inline(ctx, 4);
+    dec16_in_steps(ctx, reg);
 }
 
 u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
@@ -169,14 +212,7 @@ u8 gbrt_timed_hl_read_auto(gb_context* ctx, i16 delta) {
         gb_tick_quiet(ctx, 8);
         return value;
     }
-    gb_tick_inline(ctx, 4);
-    const u16 addr = ctx->hl;
-    ctx->hl = static_cast<u16>(addr + delta);
-    gb_oam_bug_read(ctx, addr);
-    gb_tick_inline(ctx, 3);
-    const u8 value = gb_bus_read(ctx, addr, false);
-    gb_tick_inline(ctx, 1);
-    return value;
+    return hl_read_in_steps(ctx, delta);
 }
 
 void gbrt_timed_hl_write_auto(gb_context* ctx, u8 value, i16 delta) {
@@ -187,13 +223,7 @@ void gbrt_timed_hl_write_auto(gb_context* ctx, u8 value, i16 delta) {
         gb_tick_quiet(ctx, 8);
         return;
     }
-    gb_tick_inline(ctx, 4);
-    const u16 addr = ctx->hl;
-    ctx->hl = static_cast<u16>(addr + delta);
-    gb_oam_bug_write(ctx, addr);
-    gb_tick_inline(ctx, 3);
-    gb_bus_write(ctx, addr, value, false);
-    gb_tick_inline(ctx, 1);
+    hl_write_in_steps(ctx, value, delta);
 }
 
 // Flags of ADD SP,e and LD HL,SP+e, from sp before the change; returns the

@@ -1,0 +1,35 @@
+// The owed clock's slower paths (see owed_clock.h): a timed access the span
+// cannot take in one step, and the accesses that go through the bus.
+#include "owed_clock.h"
+
+void gb_owed_clock::charge_now(gb_context* ctx, u32 first, u32 second) {
+    charge(ctx, first);
+    charge(ctx, second);
+}
+
+u8 gb_owed_clock::peek_bus(gb_context* ctx, u16 addr) {
+    pay(ctx);
+    const u8 value = gb_bus_read(ctx, addr, true);
+    resume(ctx);
+    return value;
+}
+
+void gb_owed_clock::poke_bus(gb_context* ctx, u16 addr, u8 value) {
+    pay(ctx);
+    gb_bus_write(ctx, addr, value, true);
+    resume(ctx);
+}
+
+u8 gb_owed_clock::read_bus(gb_context* ctx, u16 addr, u32 cycles) {
+    charge(ctx, cycles - 1);
+    const u8 value = peek_bus(ctx, addr);
+    charge(ctx, 1);
+    return value;
+}
+
+void gb_owed_clock::write_slow(gb_context* ctx, u16 addr, u8 value, u32 cycles) {
+    charge(ctx, cycles - 1);
+    if (u8* cell = plain_write_cell(ctx, addr)) *cell = value;
+    else poke_bus(ctx, addr, value);
+    charge(ctx, 1);
+}
