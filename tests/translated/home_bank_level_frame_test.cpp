@@ -490,6 +490,41 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
     }
 }
 
+// A frame of the trigger, through the handler's own layout: scene_x_limit is
+// written by the store at 0x064A (the low byte 0x30 first, the high byte
+// after it) and the handler leaves by its RET at 0x0656, the last byte
+// before the timed-step table; translated and interpreted agree at every
+// instruction of the frame.
+TEST_F(HomeBankLevelFrame, TriggerFrameWritesTheLimitAtItsStore) {
+    auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+    ASSERT_TRUE(t && i);
+    Level l;
+    l.handler = 0x05F8;
+    l.y = 0x0170;
+    l.x = 0x0278;
+    for (gb_context* ctx : {t.get(), i.get()}) {
+        set_level(ctx, l);
+        map_driver_bank(ctx);
+        kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
+        ctx->sp = 0xC100;
+        ctx->pc = kFrameDriver;
+    }
+    const kit::CountMark from = kit::mark(t.get());
+    Lockstep ls(t.get(), i.get());
+    gb_context* ctx = t.get();
+    ASSERT_EQ(ls.until_pc(0x064A, 4000000), "");
+    EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0xBBBB);
+    EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), 0x0180) << "camera x 0x0130 + 0x50, written before the limit";
+    ASSERT_EQ(ls.step(), "");
+    EXPECT_EQ(ctx->pc, 0x064D);
+    EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0xBB30);
+    ASSERT_EQ(ls.until_pc(0x0656, 100), "");
+    EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0x0230);
+    EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), 1);
+    ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "");
+    EXPECT_GT(kit::since(from, ctx).native_in("frame_handler_05f8"), 30u);
+}
+
 // Frame handler 0x065F's band 0x09E8-0x09F0 with the status panel off (the
 // timer step then returns from the handler: no height or health checks, no
 // last step, player_y_copy untouched): band state 0 starts the sequence

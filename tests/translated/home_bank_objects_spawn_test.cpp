@@ -285,6 +285,10 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
     };
     std::vector<kit::Case> cases;
     for (const PassRow& r : rows) {
+        // An entry of kind 0x80 is tested at the pass's end (0x215D).
+        std::vector<std::string> spans = {"spawn_pass"};
+        for (const Entry& e : r.table)
+            if ((e.b4 & 0xC0) == 0x80) spans = {"spawn_pass", "spawn_pass_hard_kind"};
         cases.push_back({r.name, 0x2071,
                          [&r](gb_context* c) {
                              pass_setup(c, r.table);
@@ -307,7 +311,7 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
                              if (!r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(n) + 4)), 0xFD);
                              if (r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 4)), 0x50);
                          },
-                         {"spawn_pass"}, 0.5});
+                         spans, 0.5});
     }
     run_cases(cases);
 }
@@ -927,8 +931,8 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
     EXPECT_EQ(ram(t.get(), kFrameVisits), m.visits);
     EXPECT_EQ(ram(t.get(), kHandlerGood), m.visits);
     EXPECT_EQ(ram(t.get(), kHandlerBad), 0);
-    for (const char* s : {"spawn_pass", "spawn_object", "free_record_search", "area_test", "type_dispatch",
-                          "despawn_check"})
+    for (const char* s : {"spawn_pass", "spawn_pass_hard_kind", "spawn_object", "free_record_search", "area_test",
+                          "type_dispatch", "despawn_check"})
         EXPECT_GT(native_since(from, s), 0u) << s;
     // The stand-ins (camera, searches, window tests, handler, per-frame
     // routine, driver) run interpreted; the home-bank routines native.
