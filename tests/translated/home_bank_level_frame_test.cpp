@@ -213,6 +213,16 @@ void set_level(gb_context* ctx, const Level& l) {
         kit::bus_write(ctx, a, 0);
 }
 
+// Both machines at the frame driver (bank 0x33) on the level `l`.
+void start_frames(gb_context* t, gb_context* i, const Level& l) {
+    for (gb_context* ctx : {t, i}) {
+        set_level(ctx, l);
+        map_driver_bank(ctx);
+        ctx->sp = 0xC100;
+        ctx->pc = kFrameDriver;
+    }
+}
+
 class HomeBankLevelFrame : public kit::TranslatedTest {
 protected:
     HomeBankLevelFrame() : TranslatedTest(level_image(), {"level_frame"}) {}
@@ -256,12 +266,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     l.y_step = 2;
     l.timer = 1;
     l.timer_steps = 0x2A;
-    for (gb_context* ctx : {t.get(), i.get()}) {
-        set_level(ctx, l);
-        map_driver_bank(ctx);
-        ctx->sp = 0xC100;
-        ctx->pc = kFrameDriver;
-    }
+    start_frames(t.get(), i.get(), l);
     const kit::CountMark from = kit::mark(t.get());
     Lockstep ls(t.get(), i.get());
     gb_context* ctx = t.get();
@@ -364,12 +369,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     l.x = 0x0274;
     l.x_step = 1;
     l.mark_objects = 1;
-    for (gb_context* ctx : {t.get(), i.get()}) {
-        set_level(ctx, l);
-        map_driver_bank(ctx);
-        ctx->sp = 0xC100;
-        ctx->pc = kFrameDriver;
-    }
+    start_frames(t.get(), i.get(), l);
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
     const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
@@ -502,13 +502,8 @@ TEST_F(HomeBankLevelFrame, TriggerFrameWritesTheLimitAtItsStore) {
     l.handler = 0x05F8;
     l.y = 0x0170;
     l.x = 0x0278;
-    for (gb_context* ctx : {t.get(), i.get()}) {
-        set_level(ctx, l);
-        map_driver_bank(ctx);
-        kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
-        ctx->sp = 0xC100;
-        ctx->pc = kFrameDriver;
-    }
+    start_frames(t.get(), i.get(), l);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
     const kit::CountMark from = kit::mark(t.get());
     Lockstep ls(t.get(), i.get());
     gb_context* ctx = t.get();
