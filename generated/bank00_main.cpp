@@ -53572,6 +53572,10 @@ void rst_38(gb_context* ctx) {
     // 0x0038 has no case: the interpreter runs it.
     gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);
 }
+void func_215e(gb_context* ctx) {
+    // 0x215E has no case: the interpreter runs it.
+    gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);
+}
 
 // ---------------------------------------------------------------------------
 // Region copy_bytes_region: bank 0x00, 9 instruction(s) in 2 routine(s):

@@ -313,6 +313,14 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
                          },
                          spans, 0.5});
     }
+    // The byte at 0x215E is the operand 0xD9 of the kind-0x80 test's load of
+    // difficulty_level; entered as code it is a RETI (func_215e), which the
+    // interpreter runs: back to the caller with interrupts enabled.
+    kit::Case reti = {"0x215E is the RETI of the operand byte 0xD9", 0x215E, [](gb_context* c) { c->ime = 0; },
+                      [](gb_context* c) { EXPECT_EQ(c->ime, 1); }};
+    reti.max_interpreted_share = 1.0;
+    reti.require_spans_on = false;
+    cases.push_back(reti);
     run_cases(cases);
 }
 
