@@ -38,7 +38,7 @@ void func_2bde(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BDE: L_2BDE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(217);
+        GBRT_COUNT_NATIVE(219);
         ctx->a = 0x00;
         ctx->pc = 0x2BE0;
         gb_tick(ctx, 8);
@@ -47,7 +47,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE0: L_2BE0: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(217);
+        GBRT_COUNT_NATIVE(219);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x2BE3;
         gb_tick(ctx, 12);
@@ -56,7 +56,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE3: L_2BE3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(217);
+        GBRT_COUNT_NATIVE(219);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -66,7 +66,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE4: L_2BE4: {
         // LD DE,0xDE7D
-        GBRT_COUNT_NATIVE(217);
+        GBRT_COUNT_NATIVE(219);
         ctx->de = 0xDE7D;
         ctx->pc = 0x2BE7;
         gb_tick(ctx, 12);
@@ -75,7 +75,7 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BE7: L_2BE7: {
         // LD BC,0x0027
-        GBRT_COUNT_NATIVE(217);
+        GBRT_COUNT_NATIVE(219);
         ctx->bc = 0x0027;
         ctx->pc = 0x2BEA;
         gb_tick(ctx, 12);
@@ -84,15 +84,15 @@ void func_2bde(gb_context* ctx) {
     }
     case 0x2BEA: L_2BEA: {
         // RST 00H
-        GBRT_COUNT_NATIVE(217);
+        GBRT_COUNT_NATIVE(219);
         gbrt_timed_rst(ctx, 0x0000, 0x2BEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x2BEB: L_2BEB: {
         // RET
-        GBRT_COUNT_NATIVE(217);
+        GBRT_COUNT_NATIVE(219);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -110,7 +110,7 @@ void func_2bec(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2BEC: L_2BEC: {
         // LD BC,0xDE80
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->bc = 0xDE80;
         ctx->pc = 0x2BEF;
         gb_tick(ctx, 12);
@@ -119,7 +119,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BEF: L_2BEF: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->a = 0x0C;
         ctx->pc = 0x2BF1;
         gb_tick(ctx, 8);
@@ -128,7 +128,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF1: L_2BF1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -138,7 +138,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF2: L_2BF2: {
         // INC BC
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -146,7 +146,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF3: L_2BF3: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->a = 0x0D;
         ctx->pc = 0x2BF5;
         gb_tick(ctx, 8);
@@ -155,7 +155,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF5: L_2BF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -165,7 +165,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF6: L_2BF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->a = ctx->c;
         ctx->pc = 0x2BF7;
         gb_tick(ctx, 4);
@@ -174,7 +174,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF7: L_2BF7: {
         // ADD A,0x13
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gb_add8(ctx, 0x13);
         ctx->pc = 0x2BF9;
         gb_tick(ctx, 8);
@@ -183,7 +183,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BF9: L_2BF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->c = ctx->a;
         ctx->pc = 0x2BFA;
         gb_tick(ctx, 4);
@@ -192,7 +192,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFA: L_2BFA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->a = ctx->b;
         ctx->pc = 0x2BFB;
         gb_tick(ctx, 4);
@@ -201,7 +201,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFB: L_2BFB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2BFD;
         gb_tick(ctx, 8);
@@ -210,7 +210,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFD: L_2BFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->b = ctx->a;
         ctx->pc = 0x2BFE;
         gb_tick(ctx, 4);
@@ -219,7 +219,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2BFE: L_2BFE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->a = 0x0E;
         ctx->pc = 0x2C00;
         gb_tick(ctx, 8);
@@ -228,7 +228,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C00: L_2C00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -238,7 +238,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C01: L_2C01: {
         // INC BC
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -246,7 +246,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C02: L_2C02: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->a = 0x0F;
         ctx->pc = 0x2C04;
         gb_tick(ctx, 8);
@@ -255,7 +255,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C04: L_2C04: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -265,7 +265,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C05: L_2C05: {
         // INC BC
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x2C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -273,7 +273,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C06: L_2C06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         ctx->a = 0x01;
         ctx->pc = 0x2C08;
         gb_tick(ctx, 8);
@@ -282,7 +282,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C08: L_2C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -292,7 +292,7 @@ void func_2bec(gb_context* ctx) {
     }
     case 0x2C09: L_2C09: {
         // RET
-        GBRT_COUNT_NATIVE(218);
+        GBRT_COUNT_NATIVE(220);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -310,7 +310,7 @@ void func_2b75(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B75: L_2B75: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -320,7 +320,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B77: L_2B77: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2B78;
@@ -329,7 +329,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B78: L_2B78: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -339,7 +339,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B7A: L_2B7A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2B7B;
@@ -348,7 +348,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B7B: L_2B7B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->a = 0x01;
         ctx->pc = 0x2B7D;
         gb_tick(ctx, 8);
@@ -357,7 +357,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B7D: L_2B7D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -373,7 +373,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B7F: L_2B7F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -384,7 +384,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B81: L_2B81: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->a = 0x04;
         ctx->pc = 0x2B83;
         gb_tick(ctx, 8);
@@ -393,7 +393,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B83: L_2B83: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -409,7 +409,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B85: L_2B85: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -421,7 +421,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B88: L_2B88: {
         // LD HL,0x66C1
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->hl = 0x66C1;
         ctx->pc = 0x2B8B;
         gb_tick(ctx, 12);
@@ -430,7 +430,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B8B: L_2B8B: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->de = 0x9000;
         ctx->pc = 0x2B8E;
         gb_tick(ctx, 12);
@@ -439,7 +439,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B8E: L_2B8E: {
         // LD BC,0x00C8
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->bc = 0x00C8;
         ctx->pc = 0x2B91;
         gb_tick(ctx, 12);
@@ -448,15 +448,15 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B91: L_2B91: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_call(ctx, 0x0CAA, 0x2B94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2B94: L_2B94: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->a = 0x04;
         ctx->pc = 0x2B96;
         gb_tick(ctx, 8);
@@ -465,7 +465,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B96: L_2B96: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -481,7 +481,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B98: L_2B98: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -493,7 +493,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B9B: L_2B9B: {
         // LD HL,0x65F5
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->hl = 0x65F5;
         ctx->pc = 0x2B9E;
         gb_tick(ctx, 12);
@@ -502,7 +502,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2B9E: L_2B9E: {
         // LD DE,0x90C0
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->de = 0x90C0;
         ctx->pc = 0x2BA1;
         gb_tick(ctx, 12);
@@ -511,7 +511,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BA1: L_2BA1: {
         // LD BC,0x00C8
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->bc = 0x00C8;
         ctx->pc = 0x2BA4;
         gb_tick(ctx, 12);
@@ -520,23 +520,23 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BA4: L_2BA4: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_call(ctx, 0x0CAA, 0x2BA7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2BA7: L_2BA7: {
         // RST 08H
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_rst(ctx, 0x0008, 0x2BA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x2BAB: L_2BAB: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->a = 0x13;
         ctx->pc = 0x2BAD;
         gb_tick(ctx, 8);
@@ -545,7 +545,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BAD: L_2BAD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -561,7 +561,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BAF: L_2BAF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -573,7 +573,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BB2: L_2BB2: {
         // LD HL,0x6278
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->hl = 0x6278;
         ctx->pc = 0x2BB5;
         gb_tick(ctx, 12);
@@ -582,7 +582,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BB5: L_2BB5: {
         // LD DE,0x9700
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->de = 0x9700;
         ctx->pc = 0x2BB8;
         gb_tick(ctx, 12);
@@ -591,7 +591,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BB8: L_2BB8: {
         // LD BC,0x0040
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->bc = 0x0040;
         ctx->pc = 0x2BBB;
         gb_tick(ctx, 12);
@@ -600,15 +600,15 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BBB: L_2BBB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_rst(ctx, 0x0000, 0x2BBC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x2BBC: L_2BBC: {
         // POP AF
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -621,7 +621,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BBD: L_2BBD: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -637,7 +637,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BBF: L_2BBF: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -648,7 +648,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BC1: L_2BC1: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->a = 0x00;
         ctx->pc = 0x2BC3;
         gb_tick(ctx, 8);
@@ -657,7 +657,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BC3: L_2BC3: {
         // LD HL,0x9C00
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->hl = 0x9C00;
         ctx->pc = 0x2BC6;
         gb_tick(ctx, 12);
@@ -666,7 +666,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BC6: L_2BC6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -676,7 +676,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BC7: L_2BC7: {
         // LD DE,0x9C01
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->de = 0x9C01;
         ctx->pc = 0x2BCA;
         gb_tick(ctx, 12);
@@ -685,7 +685,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BCA: L_2BCA: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2BCD;
         gb_tick(ctx, 12);
@@ -694,31 +694,31 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BCD: L_2BCD: {
         // RST 00H
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_rst(ctx, 0x0000, 0x2BCE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x2BCE: L_2BCE: {
         // CALL 0x2BDE
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_call(ctx, 0x2BDE, 0x2BD1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[217] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
+        if (!off[219] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
         return;
     }
     case 0x2BD1: L_2BD1: {
         // CALL 0x2BEC
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_call(ctx, 0x2BEC, 0x2BD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[218] && gb_rom_bank_of(ctx, 0x2BEC) == 0x00) return func_2bec(ctx);
+        if (!off[220] && gb_rom_bank_of(ctx, 0x2BEC) == 0x00) return func_2bec(ctx);
         return;
     }
     case 0x2BD4: L_2BD4: {
         // POP AF
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -731,7 +731,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BD5: L_2BD5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -747,7 +747,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BD7: L_2BD7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -759,7 +759,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BDA: L_2BDA: {
         // CALL 0x1AB5
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_call(ctx, 0x1AB5, 0x2BDD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
@@ -767,7 +767,7 @@ void func_2b75(gb_context* ctx) {
     }
     case 0x2BDD: L_2BDD: {
         // RET
-        GBRT_COUNT_NATIVE(219);
+        GBRT_COUNT_NATIVE(221);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -785,7 +785,7 @@ void func_2d56(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2D56: L_2D56: {
         // LD A,L
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         ctx->a = ctx->l;
         ctx->pc = 0x2D57;
         gb_tick(ctx, 4);
@@ -794,7 +794,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D57: L_2D57: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -810,7 +810,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5A: L_2D5A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         ctx->a = ctx->h;
         ctx->pc = 0x2D5B;
         gb_tick(ctx, 4);
@@ -819,7 +819,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5B: L_2D5B: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -835,7 +835,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5E: L_2D5E: {
         // XOR A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2D5F;
         gb_tick(ctx, 4);
@@ -844,7 +844,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D5F: L_2D5F: {
         // LD (0xDF5C),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -860,7 +860,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D62: L_2D62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2D63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -868,7 +868,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D63: L_2D63: {
         // LD (0xDF60),A
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -884,7 +884,7 @@ void func_2d56(gb_context* ctx) {
     }
     case 0x2D66: L_2D66: {
         // RET
-        GBRT_COUNT_NATIVE(220);
+        GBRT_COUNT_NATIVE(222);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -902,7 +902,7 @@ void func_2d9d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2D9D: L_2D9D: {
         // LD A,0x3A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         ctx->a = 0x3A;
         ctx->pc = 0x2D9F;
         gb_tick(ctx, 8);
@@ -911,7 +911,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2D9F: L_2D9F: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -927,7 +927,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA2: L_2DA2: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         ctx->a = 0x61;
         ctx->pc = 0x2DA4;
         gb_tick(ctx, 8);
@@ -936,7 +936,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA4: L_2DA4: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -952,7 +952,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA7: L_2DA7: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         ctx->a = 0x40;
         ctx->pc = 0x2DA9;
         gb_tick(ctx, 8);
@@ -961,7 +961,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DA9: L_2DA9: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -977,7 +977,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DAC: L_2DAC: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         ctx->a = 0x61;
         ctx->pc = 0x2DAE;
         gb_tick(ctx, 8);
@@ -986,7 +986,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DAE: L_2DAE: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1002,7 +1002,7 @@ void func_2d9d(gb_context* ctx) {
     }
     case 0x2DB1: L_2DB1: {
         // RET
-        GBRT_COUNT_NATIVE(221);
+        GBRT_COUNT_NATIVE(223);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1020,7 +1020,7 @@ void func_2db2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2DB2: L_2DB2: {
         // LD A,0x46
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(224);
         ctx->a = 0x46;
         ctx->pc = 0x2DB4;
         gb_tick(ctx, 8);
@@ -1029,7 +1029,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DB4: L_2DB4: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1045,7 +1045,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DB7: L_2DB7: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(224);
         ctx->a = 0x61;
         ctx->pc = 0x2DB9;
         gb_tick(ctx, 8);
@@ -1054,7 +1054,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DB9: L_2DB9: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(224);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1070,7 +1070,7 @@ void func_2db2(gb_context* ctx) {
     }
     case 0x2DBC: L_2DBC: {
         // RET
-        GBRT_COUNT_NATIVE(222);
+        GBRT_COUNT_NATIVE(224);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1088,7 +1088,7 @@ void func_2dbd(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2DBD: L_2DBD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(225);
         ctx->a = 0x01;
         ctx->pc = 0x2DBF;
         gb_tick(ctx, 8);
@@ -1097,7 +1097,7 @@ void func_2dbd(gb_context* ctx) {
     }
     case 0x2DBF: L_2DBF: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(225);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1113,7 +1113,7 @@ void func_2dbd(gb_context* ctx) {
     }
     case 0x2DC2: L_2DC2: {
         // RET
-        GBRT_COUNT_NATIVE(223);
+        GBRT_COUNT_NATIVE(225);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1131,7 +1131,7 @@ void func_ff80(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0xFF80: L_FF80: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = 0xC0;
         ctx->pc = 0xFF82;
         gb_tick(ctx, 8);
@@ -1140,7 +1140,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF82: L_FF82: {
         // LDH (0xFF46),A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(226);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF46, v);
@@ -1151,7 +1151,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF84: L_FF84: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = 0x28;
         ctx->pc = 0xFF86;
         gb_tick(ctx, 8);
@@ -1160,7 +1160,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF86: L_FF86: {
         // DEC A
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(226);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0xFF87;
         gb_tick(ctx, 4);
@@ -1169,7 +1169,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF87: L_FF87: {
         // JR NZ,-3
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(226);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0xFF86, 12);
             return;
@@ -1180,7 +1180,7 @@ void func_ff80(gb_context* ctx) {
     }
     case 0xFF89: L_FF89: {
         // RET
-        GBRT_COUNT_NATIVE(224);
+        GBRT_COUNT_NATIVE(226);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1205,7 +1205,7 @@ static void map_collision_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2FB9: L_2FB9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1215,7 +1215,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBA: L_2FBA: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x2FBC;
         gb_tick(ctx, 8);
@@ -1224,11 +1224,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBC: L_2FBC: {
         // JR C,20
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2FD2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FBE, 8);
@@ -1237,7 +1237,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FBE: L_2FBE: {
         // LD A,(0xDFE0)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE0]);
         gb_tick(ctx, 1);
@@ -1247,7 +1247,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC1: L_2FC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1258,11 +1258,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC2: L_2FC2: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2FCB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[225] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
+            if (!off[227] && gb_rom_bank_of(ctx, 0x2FCB) == 0x00) goto L_2FCB;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FC4, 8);
@@ -1271,7 +1271,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC4: L_2FC4: {
         // RET NC
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1282,7 +1282,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC5: L_2FC5: {
         // LD A,(0xDFE3)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE3]);
         gb_tick(ctx, 1);
@@ -1292,7 +1292,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC8: L_2FC8: {
         // INC A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2FC9;
         gb_tick(ctx, 4);
@@ -1301,7 +1301,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FC9: L_2FC9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1312,7 +1312,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCA: L_2FCA: {
         // RET C
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1323,7 +1323,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCB: L_2FCB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1333,7 +1333,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCD: L_2FCD: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2FCF;
         gb_tick(ctx, 8);
@@ -1342,7 +1342,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FCF: L_2FCF: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1358,13 +1358,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD1: L_2FD1: {
         // RET
-        GBRT_COUNT_NATIVE(225);
+        GBRT_COUNT_NATIVE(227);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FD2: L_2FD2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1374,7 +1374,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD4: L_2FD4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2FD5;
@@ -1383,7 +1383,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD5: L_2FD5: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->a = 0x03;
         ctx->pc = 0x2FD7;
         gb_tick(ctx, 8);
@@ -1392,7 +1392,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD7: L_2FD7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1408,7 +1408,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FD9: L_2FD9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1420,7 +1420,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDC: L_2FDC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -1430,7 +1430,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FDE: L_2FDE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2FE0;
         gb_tick(ctx, 8);
@@ -1439,7 +1439,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE0: L_2FE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->c = ctx->a;
         ctx->pc = 0x2FE1;
         gb_tick(ctx, 4);
@@ -1448,7 +1448,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE1: L_2FE1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1458,7 +1458,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE2: L_2FE2: {
         // SRL A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE4;
         gb_tick(ctx, 8);
@@ -1467,7 +1467,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE4: L_2FE4: {
         // SRL A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x2FE6;
         gb_tick(ctx, 8);
@@ -1476,7 +1476,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE6: L_2FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->l = ctx->a;
         ctx->pc = 0x2FE7;
         gb_tick(ctx, 4);
@@ -1485,7 +1485,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE7: L_2FE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->h = 0x00;
         ctx->pc = 0x2FE9;
         gb_tick(ctx, 8);
@@ -1494,7 +1494,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FE9: L_2FE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEA;
         gb_tick(ctx, 8);
@@ -1503,7 +1503,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEA: L_2FEA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEB;
         gb_tick(ctx, 8);
@@ -1512,7 +1512,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEB: L_2FEB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FEC;
         gb_tick(ctx, 8);
@@ -1521,7 +1521,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEC: L_2FEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2FED;
         gb_tick(ctx, 8);
@@ -1530,7 +1530,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FED: L_2FED: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->b = 0x00;
         ctx->pc = 0x2FEF;
         gb_tick(ctx, 8);
@@ -1539,7 +1539,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FEF: L_2FEF: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF0;
         gb_tick(ctx, 8);
@@ -1548,7 +1548,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF0: L_2FF0: {
         // LD BC,0x617C
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->bc = 0x617C;
         ctx->pc = 0x2FF3;
         gb_tick(ctx, 12);
@@ -1557,7 +1557,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF3: L_2FF3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x2FF4;
         gb_tick(ctx, 8);
@@ -1566,7 +1566,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF4: L_2FF4: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1576,7 +1576,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF5: L_2FF5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->a = ctx->c;
         ctx->pc = 0x2FF6;
         gb_tick(ctx, 4);
@@ -1585,7 +1585,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF6: L_2FF6: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x2FF8;
         gb_tick(ctx, 8);
@@ -1594,11 +1594,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FF8: L_2FF8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3004, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x3004) == 0x00) goto L_3004;
             return;
         }
         gbrt_timed_jump(ctx, 0x2FFA, 8);
@@ -1607,7 +1607,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFA: L_2FFA: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->de = 0x0010;
         ctx->pc = 0x2FFD;
         gb_tick(ctx, 12);
@@ -1616,7 +1616,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFD: L_2FFD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FFE;
         gb_tick(ctx, 8);
@@ -1625,7 +1625,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFE: L_2FFE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1635,7 +1635,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x2FFF: L_2FFF: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3001;
         gb_tick(ctx, 8);
@@ -1644,7 +1644,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3001: L_3001: {
         // LD C,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->c = ctx->a;
         ctx->pc = 0x3002;
         gb_tick(ctx, 4);
@@ -1653,15 +1653,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3002: L_3002: {
         // JR 7
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gbrt_timed_jump(ctx, 0x300B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[226] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
         return;
     }
     case 0x3004: L_3004: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x3006;
         gb_tick(ctx, 8);
@@ -1670,11 +1670,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3006: L_3006: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x300B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[226] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
+            if (!off[228] && gb_rom_bank_of(ctx, 0x300B) == 0x00) goto L_300B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3008, 8);
@@ -1683,7 +1683,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3008: L_3008: {
         // CPL
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1694,7 +1694,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3009: L_3009: {
         // INC A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x300A;
         gb_tick(ctx, 4);
@@ -1703,7 +1703,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300A: L_300A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         ctx->c = ctx->a;
         ctx->pc = 0x300B;
         gb_tick(ctx, 4);
@@ -1712,7 +1712,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300B: L_300B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1722,7 +1722,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300D: L_300D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x300F;
         gb_tick(ctx, 8);
@@ -1731,7 +1731,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x300F: L_300F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x3010;
         gb_tick(ctx, 4);
@@ -1740,7 +1740,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3010: L_3010: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1756,7 +1756,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3012: L_3012: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1766,7 +1766,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3014: L_3014: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3016;
         gb_tick(ctx, 8);
@@ -1775,7 +1775,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3016: L_3016: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1791,7 +1791,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3018: L_3018: {
         // POP AF
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1804,7 +1804,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3019: L_3019: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1820,7 +1820,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301B: L_301B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1832,13 +1832,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x301E: L_301E: {
         // RET
-        GBRT_COUNT_NATIVE(226);
+        GBRT_COUNT_NATIVE(228);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x301F: L_301F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1848,7 +1848,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3020: L_3020: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3022;
         gb_tick(ctx, 8);
@@ -1857,11 +1857,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3022: L_3022: {
         // JR C,38
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x304A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[227] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+            if (!off[229] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
             return;
         }
         gbrt_timed_jump(ctx, 0x3024, 8);
@@ -1870,7 +1870,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3024: L_3024: {
         // INC HL
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3025;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1878,7 +1878,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3025: L_3025: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1888,7 +1888,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3026: L_3026: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x3028;
         gb_tick(ctx, 8);
@@ -1897,11 +1897,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3028: L_3028: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3038, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[227] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
+            if (!off[229] && gb_rom_bank_of(ctx, 0x3038) == 0x00) goto L_3038;
             return;
         }
         gbrt_timed_jump(ctx, 0x302A, 8);
@@ -1910,7 +1910,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302A: L_302A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1920,7 +1920,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302C: L_302C: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x302E;
         gb_tick(ctx, 8);
@@ -1929,7 +1929,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x302E: L_302E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1945,7 +1945,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3030: L_3030: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -1955,7 +1955,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3032: L_3032: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x3034;
         gb_tick(ctx, 8);
@@ -1964,7 +1964,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3034: L_3034: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1980,15 +1980,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3036: L_3036: {
         // JR 18
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gbrt_timed_jump(ctx, 0x304A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[227] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
+        if (!off[229] && gb_rom_bank_of(ctx, 0x304A) == 0x00) goto L_304A;
         return;
     }
     case 0x3038: L_3038: {
         // DEC HL
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3039;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1996,7 +1996,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3039: L_3039: {
         // DEC HL
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x303A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2004,7 +2004,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303A: L_303A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2014,7 +2014,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303B: L_303B: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x303D;
         gb_tick(ctx, 8);
@@ -2023,7 +2023,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303D: L_303D: {
         // RET NC
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2034,7 +2034,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x303E: L_303E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -2044,7 +2044,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3040: L_3040: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x3042;
         gb_tick(ctx, 8);
@@ -2053,7 +2053,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3042: L_3042: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2069,7 +2069,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3044: L_3044: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -2079,7 +2079,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3046: L_3046: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3048;
         gb_tick(ctx, 8);
@@ -2088,7 +2088,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3048: L_3048: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2104,15 +2104,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x304A: L_304A: {
         // JP 0x2FD2
-        GBRT_COUNT_NATIVE(227);
+        GBRT_COUNT_NATIVE(229);
         gbrt_timed_jump(ctx, 0x2FD2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[226] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
+        if (!off[228] && gb_rom_bank_of(ctx, 0x2FD2) == 0x00) goto L_2FD2;
         return;
     }
     case 0x304D: L_304D: {
         // LD A,(0xDF5A)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5A]);
         gb_tick(ctx, 1);
@@ -2122,7 +2122,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3050: L_3050: {
         // OR A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3051;
         gb_tick(ctx, 4);
@@ -2131,7 +2131,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3051: L_3051: {
         // RET NZ
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2142,7 +2142,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3052: L_3052: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -2152,7 +2152,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3055: L_3055: {
         // OR A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3056;
         gb_tick(ctx, 4);
@@ -2161,7 +2161,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3056: L_3056: {
         // RET NZ
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2172,7 +2172,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3057: L_3057: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
         gb_tick(ctx, 1);
@@ -2182,7 +2182,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305A: L_305A: {
         // OR A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x305B;
         gb_tick(ctx, 4);
@@ -2191,7 +2191,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305B: L_305B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2202,7 +2202,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305C: L_305C: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
         gb_tick(ctx, 1);
@@ -2212,7 +2212,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x305F: L_305F: {
         // OR A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3060;
         gb_tick(ctx, 4);
@@ -2221,7 +2221,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3060: L_3060: {
         // RET NZ
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2232,7 +2232,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3061: L_3061: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
         gb_tick(ctx, 1);
@@ -2242,7 +2242,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3064: L_3064: {
         // OR A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3065;
         gb_tick(ctx, 4);
@@ -2251,7 +2251,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3065: L_3065: {
         // RET NZ
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2262,7 +2262,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3066: L_3066: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -2272,7 +2272,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3068: L_3068: {
         // LD L,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->l = ctx->a;
         ctx->pc = 0x3069;
         gb_tick(ctx, 4);
@@ -2281,7 +2281,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3069: L_3069: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x306B;
         gb_tick(ctx, 8);
@@ -2290,7 +2290,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306B: L_306B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->c = ctx->a;
         ctx->pc = 0x306C;
         gb_tick(ctx, 4);
@@ -2299,7 +2299,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306C: L_306C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -2309,7 +2309,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306E: L_306E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->h = ctx->a;
         ctx->pc = 0x306F;
         gb_tick(ctx, 4);
@@ -2318,7 +2318,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x306F: L_306F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->b = ctx->a;
         ctx->pc = 0x3070;
         gb_tick(ctx, 4);
@@ -2327,7 +2327,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3070: L_3070: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2337,7 +2337,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3071: L_3071: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3072;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2345,7 +2345,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3072: L_3072: {
         // LD L,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->l = ctx->a;
         ctx->pc = 0x3073;
         gb_tick(ctx, 4);
@@ -2354,7 +2354,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3073: L_3073: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->h = 0x00;
         ctx->pc = 0x3075;
         gb_tick(ctx, 8);
@@ -2363,7 +2363,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3075: L_3075: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2373,7 +2373,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3077: L_3077: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3078;
@@ -2382,7 +2382,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3078: L_3078: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->a = 0x03;
         ctx->pc = 0x307A;
         gb_tick(ctx, 8);
@@ -2391,7 +2391,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307A: L_307A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2407,7 +2407,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307C: L_307C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2419,7 +2419,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x307F: L_307F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3080;
         gb_tick(ctx, 8);
@@ -2428,7 +2428,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3080: L_3080: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3081;
         gb_tick(ctx, 8);
@@ -2437,7 +2437,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3081: L_3081: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3082;
         gb_tick(ctx, 8);
@@ -2446,7 +2446,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3082: L_3082: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3083;
         gb_tick(ctx, 8);
@@ -2455,7 +2455,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3083: L_3083: {
         // LD DE,0x5069
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->de = 0x5069;
         ctx->pc = 0x3086;
         gb_tick(ctx, 12);
@@ -2464,7 +2464,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3086: L_3086: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3087;
         gb_tick(ctx, 8);
@@ -2473,7 +2473,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3087: L_3087: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2483,7 +2483,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3088: L_3088: {
         // INC HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2491,7 +2491,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3089: L_3089: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2501,7 +2501,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308A: L_308A: {
         // POP AF
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2514,7 +2514,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308B: L_308B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2530,7 +2530,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x308D: L_308D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2542,7 +2542,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3090: L_3090: {
         // POP HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3091;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2550,7 +2550,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3091: L_3091: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2560,7 +2560,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3093: L_3093: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3094;
@@ -2569,7 +2569,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3094: L_3094: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->a = 0x03;
         ctx->pc = 0x3096;
         gb_tick(ctx, 8);
@@ -2578,7 +2578,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3096: L_3096: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2594,7 +2594,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3098: L_3098: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2606,7 +2606,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309B: L_309B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -2616,7 +2616,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309D: L_309D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->h = ctx->a;
         ctx->pc = 0x309E;
         gb_tick(ctx, 4);
@@ -2625,7 +2625,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x309E: L_309E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -2635,7 +2635,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A0: L_30A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->l = ctx->a;
         ctx->pc = 0x30A1;
         gb_tick(ctx, 4);
@@ -2644,7 +2644,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A1: L_30A1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x30A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2652,15 +2652,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A2: L_30A2: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gbrt_timed_call(ctx, 0x0B37, 0x30A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[168] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x30A5: L_30A5: {
         // POP HL
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x30A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2668,7 +2668,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A6: L_30A6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->a = ctx->l;
         ctx->pc = 0x30A7;
         gb_tick(ctx, 4);
@@ -2677,7 +2677,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A7: L_30A7: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2693,7 +2693,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30A9: L_30A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         ctx->a = ctx->h;
         ctx->pc = 0x30AA;
         gb_tick(ctx, 4);
@@ -2702,7 +2702,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AA: L_30AA: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2718,7 +2718,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AC: L_30AC: {
         // POP AF
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2731,7 +2731,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AD: L_30AD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2747,7 +2747,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30AF: L_30AF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2759,13 +2759,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B2: L_30B2: {
         // RET
-        GBRT_COUNT_NATIVE(228);
+        GBRT_COUNT_NATIVE(230);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x30B3: L_30B3: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2775,7 +2775,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B5: L_30B5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30B6;
@@ -2784,7 +2784,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B6: L_30B6: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2794,7 +2794,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30B9: L_30B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2810,7 +2810,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BB: L_30BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2822,7 +2822,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30BE: L_30BE: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2832,7 +2832,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C0: L_30C0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C1;
         gb_tick(ctx, 4);
@@ -2841,7 +2841,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C1: L_30C1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C2;
         gb_tick(ctx, 4);
@@ -2850,7 +2850,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C2: L_30C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30C3;
         gb_tick(ctx, 4);
@@ -2859,7 +2859,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C3: L_30C3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         ctx->c = ctx->a;
         ctx->pc = 0x30C4;
         gb_tick(ctx, 4);
@@ -2868,7 +2868,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C4: L_30C4: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -2878,7 +2878,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C7: L_30C7: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30C8;
         gb_tick(ctx, 4);
@@ -2887,7 +2887,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C8: L_30C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         ctx->l = ctx->a;
         ctx->pc = 0x30C9;
         gb_tick(ctx, 4);
@@ -2896,7 +2896,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30C9: L_30C9: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -2906,7 +2906,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CC: L_30CC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30CE;
         gb_tick(ctx, 8);
@@ -2915,7 +2915,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CE: L_30CE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         ctx->h = ctx->a;
         ctx->pc = 0x30CF;
         gb_tick(ctx, 4);
@@ -2924,15 +2924,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30CF: L_30CF: {
         // JR 30
-        GBRT_COUNT_NATIVE(229);
+        GBRT_COUNT_NATIVE(231);
         gbrt_timed_jump(ctx, 0x30EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[230] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
+        if (!off[232] && gb_rom_bank_of(ctx, 0x30EF) == 0x00) goto L_30EF;
         return;
     }
     case 0x30D1: L_30D1: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -2942,7 +2942,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D3: L_30D3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x30D4;
@@ -2951,7 +2951,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D4: L_30D4: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -2961,7 +2961,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D7: L_30D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2977,7 +2977,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30D9: L_30D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2989,7 +2989,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DC: L_30DC: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -2999,7 +2999,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DE: L_30DE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30DF;
         gb_tick(ctx, 4);
@@ -3008,7 +3008,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30DF: L_30DF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E0;
         gb_tick(ctx, 4);
@@ -3017,7 +3017,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E0: L_30E0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x30E1;
         gb_tick(ctx, 4);
@@ -3026,7 +3026,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E1: L_30E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->c = ctx->a;
         ctx->pc = 0x30E2;
         gb_tick(ctx, 4);
@@ -3035,7 +3035,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E2: L_30E2: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -3045,7 +3045,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E5: L_30E5: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30E6;
         gb_tick(ctx, 4);
@@ -3054,7 +3054,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E6: L_30E6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->l = ctx->a;
         ctx->pc = 0x30E7;
         gb_tick(ctx, 4);
@@ -3063,7 +3063,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30E7: L_30E7: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -3073,7 +3073,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EA: L_30EA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30EC;
         gb_tick(ctx, 8);
@@ -3082,7 +3082,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EC: L_30EC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->h = ctx->a;
         ctx->pc = 0x30ED;
         gb_tick(ctx, 4);
@@ -3091,7 +3091,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30ED: L_30ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3099,7 +3099,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EE: L_30EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x30EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3107,7 +3107,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30EF: L_30EF: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -3117,7 +3117,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F1: L_30F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->c = ctx->a;
         ctx->pc = 0x30F2;
         gb_tick(ctx, 4);
@@ -3126,7 +3126,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F2: L_30F2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3134,7 +3134,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F3: L_30F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x30F4;
         gb_tick(ctx, 4);
@@ -3143,7 +3143,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F4: L_30F4: {
         // LD (0xFFBC),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3159,7 +3159,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F7: L_30F7: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x30F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3167,7 +3167,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30F8: L_30F8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x30FA;
         gb_tick(ctx, 8);
@@ -3176,7 +3176,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FA: L_30FA: {
         // LD (0xFFBD),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3192,7 +3192,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FD: L_30FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x30FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3200,7 +3200,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FE: L_30FE: {
         // SUB C
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x30FF;
         gb_tick(ctx, 4);
@@ -3209,7 +3209,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x30FF: L_30FF: {
         // LD (0xFFBA),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3225,7 +3225,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3102: L_3102: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3103;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3233,7 +3233,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3103: L_3103: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x3105;
         gb_tick(ctx, 8);
@@ -3242,7 +3242,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3105: L_3105: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3258,7 +3258,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3108: L_3108: {
         // POP AF
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3271,7 +3271,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3109: L_3109: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3287,7 +3287,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310B: L_310B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3299,13 +3299,13 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x310E: L_310E: {
         // RET
-        GBRT_COUNT_NATIVE(230);
+        GBRT_COUNT_NATIVE(232);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x310F: L_310F: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -3315,7 +3315,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3111: L_3111: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3112;
         gb_tick(ctx, 4);
@@ -3324,7 +3324,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3112: L_3112: {
         // LD E,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->e = ctx->a;
         ctx->pc = 0x3113;
         gb_tick(ctx, 4);
@@ -3333,7 +3333,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3113: L_3113: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->d = 0x00;
         ctx->pc = 0x3115;
         gb_tick(ctx, 8);
@@ -3342,7 +3342,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3115: L_3115: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3116;
         gb_tick(ctx, 8);
@@ -3351,15 +3351,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3116: L_3116: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gbrt_timed_call(ctx, 0x1AEC, 0x3119);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
+        if (!off[160] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
         return;
     }
     case 0x3119: L_3119: {
         // INC HL
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x311A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3367,7 +3367,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311A: L_311A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->d = 0x00;
         ctx->pc = 0x311C;
         gb_tick(ctx, 8);
@@ -3376,7 +3376,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311C: L_311C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x311E;
         gb_tick(ctx, 8);
@@ -3385,11 +3385,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x311E: L_311E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3121, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
+            if (!off[233] && gb_rom_bank_of(ctx, 0x3121) == 0x00) goto L_3121;
             return;
         }
         gbrt_timed_jump(ctx, 0x3120, 8);
@@ -3398,7 +3398,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3120: L_3120: {
         // DEC D
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3121;
         gb_tick(ctx, 4);
@@ -3407,7 +3407,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3121: L_3121: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3123;
         gb_tick(ctx, 8);
@@ -3416,11 +3416,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3123: L_3123: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x312C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
+            if (!off[233] && gb_rom_bank_of(ctx, 0x312C) == 0x00) goto L_312C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3125, 8);
@@ -3429,7 +3429,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3125: L_3125: {
         // LD A,E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = ctx->e;
         ctx->pc = 0x3126;
         gb_tick(ctx, 4);
@@ -3438,7 +3438,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3126: L_3126: {
         // CPL
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3449,7 +3449,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3127: L_3127: {
         // LD E,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->e = ctx->a;
         ctx->pc = 0x3128;
         gb_tick(ctx, 4);
@@ -3458,7 +3458,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3128: L_3128: {
         // LD A,D
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = ctx->d;
         ctx->pc = 0x3129;
         gb_tick(ctx, 4);
@@ -3467,7 +3467,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3129: L_3129: {
         // CPL
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3478,7 +3478,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312A: L_312A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->d = ctx->a;
         ctx->pc = 0x312B;
         gb_tick(ctx, 4);
@@ -3487,7 +3487,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312B: L_312B: {
         // INC DE
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x312C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3495,7 +3495,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312C: L_312C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3505,7 +3505,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312E: L_312E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x312F;
         gb_tick(ctx, 4);
@@ -3514,7 +3514,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x312F: L_312F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3530,7 +3530,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3131: L_3131: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3540,7 +3540,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3133: L_3133: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3134;
         gb_tick(ctx, 4);
@@ -3549,7 +3549,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3134: L_3134: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3565,15 +3565,15 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3136: L_3136: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gbrt_timed_call(ctx, 0x1AEC, 0x3139);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
+        if (!off[160] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
         return;
     }
     case 0x3139: L_3139: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->d = 0x00;
         ctx->pc = 0x313B;
         gb_tick(ctx, 8);
@@ -3582,7 +3582,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313B: L_313B: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x313D;
         gb_tick(ctx, 8);
@@ -3591,11 +3591,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313D: L_313D: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3140, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
+            if (!off[233] && gb_rom_bank_of(ctx, 0x3140) == 0x00) goto L_3140;
             return;
         }
         gbrt_timed_jump(ctx, 0x313F, 8);
@@ -3604,7 +3604,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x313F: L_313F: {
         // DEC D
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3140;
         gb_tick(ctx, 4);
@@ -3613,7 +3613,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3140: L_3140: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3142;
         gb_tick(ctx, 8);
@@ -3622,11 +3622,11 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3142: L_3142: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x314B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[231] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
+            if (!off[233] && gb_rom_bank_of(ctx, 0x314B) == 0x00) goto L_314B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3144, 8);
@@ -3635,7 +3635,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3144: L_3144: {
         // LD A,E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = ctx->e;
         ctx->pc = 0x3145;
         gb_tick(ctx, 4);
@@ -3644,7 +3644,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3145: L_3145: {
         // CPL
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3655,7 +3655,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3146: L_3146: {
         // LD E,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->e = ctx->a;
         ctx->pc = 0x3147;
         gb_tick(ctx, 4);
@@ -3664,7 +3664,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3147: L_3147: {
         // LD A,D
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = ctx->d;
         ctx->pc = 0x3148;
         gb_tick(ctx, 4);
@@ -3673,7 +3673,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3148: L_3148: {
         // CPL
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3684,7 +3684,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3149: L_3149: {
         // LD D,A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->d = ctx->a;
         ctx->pc = 0x314A;
         gb_tick(ctx, 4);
@@ -3693,7 +3693,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314A: L_314A: {
         // INC DE
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x314B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3701,7 +3701,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314B: L_314B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3711,7 +3711,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314D: L_314D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x314E;
         gb_tick(ctx, 4);
@@ -3720,7 +3720,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x314E: L_314E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3736,7 +3736,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3150: L_3150: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3746,7 +3746,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3152: L_3152: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3153;
         gb_tick(ctx, 4);
@@ -3755,7 +3755,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3153: L_3153: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3771,7 +3771,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3155: L_3155: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -3781,7 +3781,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3157: L_3157: {
         // INC A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3158;
         gb_tick(ctx, 4);
@@ -3790,7 +3790,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x3158: L_3158: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3806,7 +3806,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315A: L_315A: {
         // CP C
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x315B;
         gb_tick(ctx, 4);
@@ -3815,7 +3815,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315B: L_315B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3826,7 +3826,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315C: L_315C: {
         // XOR A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x315D;
         gb_tick(ctx, 4);
@@ -3835,7 +3835,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315D: L_315D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3851,7 +3851,7 @@ static void map_collision_region(gb_context* ctx) {
     }
     case 0x315F: L_315F: {
         // RET
-        GBRT_COUNT_NATIVE(231);
+        GBRT_COUNT_NATIVE(233);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3885,7 +3885,7 @@ void func_2f46(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F46: L_2F46: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(234);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3895,7 +3895,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F48: L_2F48: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(234);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F49;
         gb_tick(ctx, 4);
@@ -3904,7 +3904,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F49: L_2F49: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(234);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3920,7 +3920,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4B: L_2F4B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(234);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3930,7 +3930,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4D: L_2F4D: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(234);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F4E;
         gb_tick(ctx, 4);
@@ -3939,7 +3939,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F4E: L_2F4E: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(234);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3955,7 +3955,7 @@ void func_2f46(gb_context* ctx) {
     }
     case 0x2F50: L_2F50: {
         // RET
-        GBRT_COUNT_NATIVE(232);
+        GBRT_COUNT_NATIVE(234);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3973,7 +3973,7 @@ void func_2f51(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F51: L_2F51: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(235);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3983,7 +3983,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F53: L_2F53: {
         // SUB E
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(235);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2F54;
         gb_tick(ctx, 4);
@@ -3992,7 +3992,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F54: L_2F54: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(235);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4008,7 +4008,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F56: L_2F56: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(235);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -4018,7 +4018,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F58: L_2F58: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(235);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2F59;
         gb_tick(ctx, 4);
@@ -4027,7 +4027,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F59: L_2F59: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(235);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4043,7 +4043,7 @@ void func_2f51(gb_context* ctx) {
     }
     case 0x2F5B: L_2F5B: {
         // RET
-        GBRT_COUNT_NATIVE(233);
+        GBRT_COUNT_NATIVE(235);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4063,7 +4063,7 @@ static void object_field_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F5C: L_2F5C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -4073,7 +4073,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5E: L_2F5E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(236);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F5F;
         gb_tick(ctx, 4);
@@ -4082,7 +4082,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F5F: L_2F5F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4098,7 +4098,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F61: L_2F61: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -4108,7 +4108,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F63: L_2F63: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(236);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x2F64;
         gb_tick(ctx, 4);
@@ -4117,7 +4117,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F64: L_2F64: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(236);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4133,13 +4133,13 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F66: L_2F66: {
         // RET
-        GBRT_COUNT_NATIVE(234);
+        GBRT_COUNT_NATIVE(236);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2F9A: L_2F9A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -4149,7 +4149,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9C: L_2F9C: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x2F9E;
         gb_tick(ctx, 8);
@@ -4158,7 +4158,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9E: L_2F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         ctx->l = ctx->a;
         ctx->pc = 0x2F9F;
         gb_tick(ctx, 4);
@@ -4167,7 +4167,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2F9F: L_2F9F: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -4177,7 +4177,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA1: L_2FA1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         ctx->h = ctx->a;
         ctx->pc = 0x2FA2;
         gb_tick(ctx, 4);
@@ -4186,7 +4186,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA2: L_2FA2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4196,7 +4196,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA3: L_2FA3: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -4206,7 +4206,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA5: L_2FA5: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         ctx->b = 0xC4;
         ctx->pc = 0x2FA7;
         gb_tick(ctx, 8);
@@ -4215,7 +4215,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA7: L_2FA7: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         ctx->a = 0xF9;
         ctx->pc = 0x2FA9;
         gb_tick(ctx, 8);
@@ -4224,7 +4224,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FA9: L_2FA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4234,7 +4234,7 @@ static void object_field_region(gb_context* ctx) {
     }
     case 0x2FAA: L_2FAA: {
         // RET
-        GBRT_COUNT_NATIVE(235);
+        GBRT_COUNT_NATIVE(237);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4253,7 +4253,7 @@ void func_2f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F67: L_2F67: {
         // LD A,E
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = ctx->e;
         ctx->pc = 0x2F68;
         gb_tick(ctx, 4);
@@ -4262,7 +4262,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F68: L_2F68: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x2F6A;
         gb_tick(ctx, 8);
@@ -4271,7 +4271,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6A: L_2F6A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         ctx->e = ctx->a;
         ctx->pc = 0x2F6B;
         gb_tick(ctx, 4);
@@ -4280,7 +4280,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6B: L_2F6B: {
         // LD A,D
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = ctx->d;
         ctx->pc = 0x2F6C;
         gb_tick(ctx, 4);
@@ -4289,7 +4289,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6C: L_2F6C: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x2F6E;
         gb_tick(ctx, 8);
@@ -4298,7 +4298,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6E: L_2F6E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         ctx->d = ctx->a;
         ctx->pc = 0x2F6F;
         gb_tick(ctx, 4);
@@ -4307,15 +4307,15 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F6F: L_2F6F: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_call(ctx, 0x14B3, 0x2F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[149] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
+        if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
         return;
     }
     case 0x2F72: L_2F72: {
         // LD A,E
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         ctx->a = ctx->e;
         ctx->pc = 0x2F73;
         gb_tick(ctx, 4);
@@ -4324,7 +4324,7 @@ void func_2f67(gb_context* ctx) {
     }
     case 0x2F73: L_2F73: {
         // RET
-        GBRT_COUNT_NATIVE(236);
+        GBRT_COUNT_NATIVE(238);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4342,7 +4342,7 @@ void func_2f74(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F74: L_2F74: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -4352,7 +4352,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F76: L_2F76: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(239);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x2F77;
         gb_tick(ctx, 4);
@@ -4361,7 +4361,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F77: L_2F77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(239);
         ctx->e = ctx->a;
         ctx->pc = 0x2F78;
         gb_tick(ctx, 4);
@@ -4370,7 +4370,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F78: L_2F78: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(239);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -4380,7 +4380,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7A: L_2F7A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(239);
         ctx->d = ctx->a;
         ctx->pc = 0x2F7B;
         gb_tick(ctx, 4);
@@ -4389,7 +4389,7 @@ void func_2f74(gb_context* ctx) {
     }
     case 0x2F7B: L_2F7B: {
         // RET
-        GBRT_COUNT_NATIVE(237);
+        GBRT_COUNT_NATIVE(239);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4409,7 +4409,7 @@ static void position_helpers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2F7C: L_2F7C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -4419,7 +4419,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7E: L_2F7E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2F7F;
@@ -4428,7 +4428,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F7F: L_2F7F: {
         // LD A,(0xC4A8)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
         gb_tick(ctx, 1);
@@ -4438,7 +4438,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F82: L_2F82: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4454,7 +4454,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F84: L_2F84: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4466,7 +4466,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F87: L_2F87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4474,7 +4474,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F88: L_2F88: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4490,7 +4490,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8A: L_2F8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4498,7 +4498,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8B: L_2F8B: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4514,7 +4514,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8D: L_2F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4522,7 +4522,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F8E: L_2F8E: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4538,7 +4538,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F90: L_2F90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4546,7 +4546,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F91: L_2F91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4562,7 +4562,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F93: L_2F93: {
         // POP AF
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4575,7 +4575,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F94: L_2F94: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4591,7 +4591,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F96: L_2F96: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4603,13 +4603,13 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2F99: L_2F99: {
         // RET
-        GBRT_COUNT_NATIVE(238);
+        GBRT_COUNT_NATIVE(240);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2FAB: L_2FAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -4619,7 +4619,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAD: L_2FAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         ctx->h = ctx->a;
         ctx->pc = 0x2FAE;
         gb_tick(ctx, 4);
@@ -4628,7 +4628,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FAE: L_2FAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -4638,7 +4638,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB0: L_2FB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         ctx->l = ctx->a;
         ctx->pc = 0x2FB1;
         gb_tick(ctx, 4);
@@ -4647,7 +4647,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB1: L_2FB1: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         ctx->de = 0x0004;
         ctx->pc = 0x2FB4;
         gb_tick(ctx, 12);
@@ -4656,7 +4656,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB4: L_2FB4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2FB5;
         gb_tick(ctx, 8);
@@ -4665,7 +4665,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB5: L_2FB5: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4675,7 +4675,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB6: L_2FB6: {
         // LD H,0xC4
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         ctx->h = 0xC4;
         ctx->pc = 0x2FB8;
         gb_tick(ctx, 8);
@@ -4684,7 +4684,7 @@ static void position_helpers_region(gb_context* ctx) {
     }
     case 0x2FB8: L_2FB8: {
         // RET
-        GBRT_COUNT_NATIVE(239);
+        GBRT_COUNT_NATIVE(241);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4706,7 +4706,7 @@ static void object_scan_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x31CF: L_31CF: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4722,7 +4722,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D1: L_31D1: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->hl = 0xDD46;
         ctx->pc = 0x31D4;
         gb_tick(ctx, 12);
@@ -4731,7 +4731,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D4: L_31D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x31D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4739,7 +4739,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D5: L_31D5: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x31D7;
         gb_tick(ctx, 8);
@@ -4748,11 +4748,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D7: L_31D7: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x31D9, 8);
@@ -4761,7 +4761,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31D9: L_31D9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->c = ctx->a;
         ctx->pc = 0x31DA;
         gb_tick(ctx, 4);
@@ -4770,7 +4770,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DA: L_31DA: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->b = 0xC4;
         ctx->pc = 0x31DC;
         gb_tick(ctx, 8);
@@ -4779,7 +4779,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DC: L_31DC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -4789,7 +4789,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DD: L_31DD: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x31DF;
         gb_tick(ctx, 8);
@@ -4798,11 +4798,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31DF: L_31DF: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E1, 8);
@@ -4811,7 +4811,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E1: L_31E1: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x31E3;
         gb_tick(ctx, 8);
@@ -4820,11 +4820,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E3: L_31E3: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31FC) == 0x00) goto L_31FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E5, 8);
@@ -4833,7 +4833,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E5: L_31E5: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x31E7;
         gb_tick(ctx, 8);
@@ -4842,11 +4842,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E7: L_31E7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31EB) == 0x00) goto L_31EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x31E9, 8);
@@ -4855,15 +4855,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31E9: L_31E9: {
         // JR 5
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_jump(ctx, 0x31F0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[240] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+        if (!off[242] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
         return;
     }
     case 0x31EB: L_31EB: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x31EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4871,15 +4871,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31EC: L_31EC: {
         // CALL 0x3254
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x3254, 0x31EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[241] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
+        if (!off[243] && gb_rom_bank_of(ctx, 0x3254) == 0x00) goto L_3254;
         return;
     }
     case 0x31EF: L_31EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x31F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4887,7 +4887,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F0: L_31F0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = ctx->l;
         ctx->pc = 0x31F1;
         gb_tick(ctx, 4);
@@ -4896,7 +4896,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F1: L_31F1: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x31F3;
         gb_tick(ctx, 8);
@@ -4905,7 +4905,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F3: L_31F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->l = ctx->a;
         ctx->pc = 0x31F4;
         gb_tick(ctx, 4);
@@ -4914,7 +4914,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F4: L_31F4: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -4924,7 +4924,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F6: L_31F6: {
         // DEC A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x31F7;
         gb_tick(ctx, 4);
@@ -4933,7 +4933,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F7: L_31F7: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4949,11 +4949,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31F9: L_31F9: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x31FB, 8);
@@ -4962,13 +4962,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FB: L_31FB: {
         // RET
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x31FC: L_31FC: {
         // LD A,(0xDFBA)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBA]);
         gb_tick(ctx, 1);
@@ -4978,7 +4978,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x31FF: L_31FF: {
         // OR A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x3200;
         gb_tick(ctx, 4);
@@ -4987,11 +4987,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3200: L_3200: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3207, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x3207) == 0x00) goto L_3207;
             return;
         }
         gbrt_timed_jump(ctx, 0x3202, 8);
@@ -5000,7 +5000,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3202: L_3202: {
         // LD C,A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->c = ctx->a;
         ctx->pc = 0x3203;
         gb_tick(ctx, 4);
@@ -5009,7 +5009,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3203: L_3203: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5019,7 +5019,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3204: L_3204: {
         // CP C
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3205;
         gb_tick(ctx, 4);
@@ -5028,11 +5028,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3205: L_3205: {
         // JR NZ,-23
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3207, 8);
@@ -5041,7 +5041,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3207: L_3207: {
         // LD A,(0xDFBB)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBB]);
         gb_tick(ctx, 1);
@@ -5051,7 +5051,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320A: L_320A: {
         // OR A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x320B;
         gb_tick(ctx, 4);
@@ -5060,11 +5060,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320B: L_320B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3212, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x3212) == 0x00) goto L_3212;
             return;
         }
         gbrt_timed_jump(ctx, 0x320D, 8);
@@ -5073,7 +5073,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320D: L_320D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->c = ctx->a;
         ctx->pc = 0x320E;
         gb_tick(ctx, 4);
@@ -5082,7 +5082,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320E: L_320E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5092,7 +5092,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x320F: L_320F: {
         // CP C
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3210;
         gb_tick(ctx, 4);
@@ -5101,11 +5101,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3210: L_3210: {
         // JR Z,-34
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31F0) == 0x00) goto L_31F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x3212, 8);
@@ -5114,7 +5114,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3212: L_3212: {
         // LD A,L
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = ctx->l;
         ctx->pc = 0x3213;
         gb_tick(ctx, 4);
@@ -5123,7 +5123,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3213: L_3213: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x3215;
         gb_tick(ctx, 8);
@@ -5132,7 +5132,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3215: L_3215: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5148,7 +5148,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3217: L_3217: {
         // LD A,H
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = ctx->h;
         ctx->pc = 0x3218;
         gb_tick(ctx, 4);
@@ -5157,7 +5157,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3218: L_3218: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5173,7 +5173,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321A: L_321A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x321B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5181,7 +5181,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321B: L_321B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = ctx->l;
         ctx->pc = 0x321C;
         gb_tick(ctx, 4);
@@ -5190,7 +5190,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321C: L_321C: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x321E;
         gb_tick(ctx, 8);
@@ -5199,7 +5199,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321E: L_321E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->l = ctx->a;
         ctx->pc = 0x321F;
         gb_tick(ctx, 4);
@@ -5208,7 +5208,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x321F: L_321F: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5218,7 +5218,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3220: L_3220: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->h = 0x00;
         ctx->pc = 0x3222;
         gb_tick(ctx, 8);
@@ -5227,7 +5227,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3222: L_3222: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -5237,7 +5237,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3224: L_3224: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3225;
@@ -5246,7 +5246,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3225: L_3225: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = 0x03;
         ctx->pc = 0x3227;
         gb_tick(ctx, 8);
@@ -5255,7 +5255,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3227: L_3227: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5271,7 +5271,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3229: L_3229: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5283,7 +5283,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322C: L_322C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322D;
         gb_tick(ctx, 8);
@@ -5292,7 +5292,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322D: L_322D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322E;
         gb_tick(ctx, 8);
@@ -5301,7 +5301,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322E: L_322E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x322F;
         gb_tick(ctx, 8);
@@ -5310,7 +5310,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x322F: L_322F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3230;
         gb_tick(ctx, 8);
@@ -5319,7 +5319,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3230: L_3230: {
         // LD DE,0x5067
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->de = 0x5067;
         ctx->pc = 0x3233;
         gb_tick(ctx, 12);
@@ -5328,7 +5328,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3233: L_3233: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3234;
         gb_tick(ctx, 8);
@@ -5337,7 +5337,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3234: L_3234: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5347,7 +5347,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3235: L_3235: {
         // INC HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3236;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5355,7 +5355,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3236: L_3236: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5365,7 +5365,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3237: L_3237: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = 0x04;
         ctx->pc = 0x3239;
         gb_tick(ctx, 8);
@@ -5374,7 +5374,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3239: L_3239: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5390,7 +5390,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323B: L_323B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5402,15 +5402,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x323E: L_323E: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_call(ctx, 0x0B39, 0x3241);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[167] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[169] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x3241: L_3241: {
         // POP AF
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5423,7 +5423,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3242: L_3242: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5439,7 +5439,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3244: L_3244: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5451,7 +5451,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3247: L_3247: {
         // POP HL
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5459,7 +5459,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3248: L_3248: {
         // LD A,L
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = ctx->l;
         ctx->pc = 0x3249;
         gb_tick(ctx, 4);
@@ -5468,7 +5468,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3249: L_3249: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x324B;
         gb_tick(ctx, 8);
@@ -5477,7 +5477,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324B: L_324B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->l = ctx->a;
         ctx->pc = 0x324C;
         gb_tick(ctx, 4);
@@ -5486,7 +5486,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324C: L_324C: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
         gb_tick(ctx, 1);
@@ -5496,7 +5496,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324E: L_324E: {
         // DEC A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x324F;
         gb_tick(ctx, 4);
@@ -5505,7 +5505,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x324F: L_324F: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5521,11 +5521,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3251: L_3251: {
         // JR NZ,-127
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[240] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
+            if (!off[242] && gb_rom_bank_of(ctx, 0x31D4) == 0x00) goto L_31D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3253, 8);
@@ -5534,13 +5534,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3253: L_3253: {
         // RET
-        GBRT_COUNT_NATIVE(240);
+        GBRT_COUNT_NATIVE(242);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3254: L_3254: {
         // LD L,C
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->l = ctx->c;
         ctx->pc = 0x3255;
         gb_tick(ctx, 4);
@@ -5549,7 +5549,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3255: L_3255: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->h = 0x00;
         ctx->pc = 0x3257;
         gb_tick(ctx, 8);
@@ -5558,7 +5558,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3257: L_3257: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3258;
         gb_tick(ctx, 8);
@@ -5567,7 +5567,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3258: L_3258: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x3259;
         gb_tick(ctx, 8);
@@ -5576,7 +5576,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3259: L_3259: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x325A;
         gb_tick(ctx, 8);
@@ -5585,7 +5585,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325A: L_325A: {
         // LD A,(0xC49D)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
         gb_tick(ctx, 1);
@@ -5595,7 +5595,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325D: L_325D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->e = ctx->a;
         ctx->pc = 0x325E;
         gb_tick(ctx, 4);
@@ -5604,7 +5604,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x325E: L_325E: {
         // LD A,(0xC49E)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
         gb_tick(ctx, 1);
@@ -5614,7 +5614,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3261: L_3261: {
         // LD D,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->d = ctx->a;
         ctx->pc = 0x3262;
         gb_tick(ctx, 4);
@@ -5623,7 +5623,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3262: L_3262: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3263;
         gb_tick(ctx, 8);
@@ -5632,23 +5632,23 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3263: L_3263: {
         // CALL 0x2F7C
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_call(ctx, 0x2F7C, 0x3266);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[238] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
+        if (!off[240] && gb_rom_bank_of(ctx, 0x2F7C) == 0x00) return func_2f7c(ctx);
         return;
     }
     case 0x3266: L_3266: {
         // RST 08H
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_rst(ctx, 0x0008, 0x3267);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x326A: L_326A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = ctx->e;
         ctx->pc = 0x326B;
         gb_tick(ctx, 4);
@@ -5657,7 +5657,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326B: L_326B: {
         // OR A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x326C;
         gb_tick(ctx, 4);
@@ -5666,11 +5666,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326C: L_326C: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3281, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[241] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
+            if (!off[243] && gb_rom_bank_of(ctx, 0x3281) == 0x00) goto L_3281;
             return;
         }
         gbrt_timed_jump(ctx, 0x326E, 8);
@@ -5679,7 +5679,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x326E: L_326E: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3271;
         gb_tick(ctx, 12);
@@ -5688,7 +5688,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3271: L_3271: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5698,7 +5698,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3272: L_3272: {
         // CP C
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3273;
         gb_tick(ctx, 4);
@@ -5707,11 +5707,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3273: L_3273: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x327B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[241] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
+            if (!off[243] && gb_rom_bank_of(ctx, 0x327B) == 0x00) goto L_327B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3275, 8);
@@ -5720,7 +5720,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3275: L_3275: {
         // LD A,L
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = ctx->l;
         ctx->pc = 0x3276;
         gb_tick(ctx, 4);
@@ -5729,7 +5729,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3276: L_3276: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x3278;
         gb_tick(ctx, 8);
@@ -5738,7 +5738,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3278: L_3278: {
         // LD L,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->l = ctx->a;
         ctx->pc = 0x3279;
         gb_tick(ctx, 4);
@@ -5747,15 +5747,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3279: L_3279: {
         // JR -10
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_jump(ctx, 0x3271, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[241] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
+        if (!off[243] && gb_rom_bank_of(ctx, 0x3271) == 0x00) goto L_3271;
         return;
     }
     case 0x327B: L_327B: {
         // LD (HL),0xFD
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xFD);
         gb_tick(ctx, 1);
@@ -5765,7 +5765,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327D: L_327D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = 0x00;
         ctx->pc = 0x327F;
         gb_tick(ctx, 8);
@@ -5774,7 +5774,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x327F: L_327F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5784,13 +5784,13 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3280: L_3280: {
         // RET
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3281: L_3281: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->hl = 0xDD46;
         ctx->pc = 0x3284;
         gb_tick(ctx, 12);
@@ -5799,7 +5799,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3284: L_3284: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5809,7 +5809,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3285: L_3285: {
         // CP C
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x3286;
         gb_tick(ctx, 4);
@@ -5818,11 +5818,11 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3286: L_3286: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x328E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[241] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
+            if (!off[243] && gb_rom_bank_of(ctx, 0x328E) == 0x00) goto L_328E;
             return;
         }
         gbrt_timed_jump(ctx, 0x3288, 8);
@@ -5831,7 +5831,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3288: L_3288: {
         // LD A,L
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = ctx->l;
         ctx->pc = 0x3289;
         gb_tick(ctx, 4);
@@ -5840,7 +5840,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3289: L_3289: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x328B;
         gb_tick(ctx, 8);
@@ -5849,7 +5849,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328B: L_328B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->l = ctx->a;
         ctx->pc = 0x328C;
         gb_tick(ctx, 4);
@@ -5858,15 +5858,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328C: L_328C: {
         // JR -10
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_jump(ctx, 0x3284, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[241] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
+        if (!off[243] && gb_rom_bank_of(ctx, 0x3284) == 0x00) goto L_3284;
         return;
     }
     case 0x328E: L_328E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = ctx->l;
         ctx->pc = 0x328F;
         gb_tick(ctx, 4);
@@ -5875,7 +5875,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x328F: L_328F: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x3291;
         gb_tick(ctx, 8);
@@ -5884,7 +5884,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3291: L_3291: {
         // LD L,A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->l = ctx->a;
         ctx->pc = 0x3292;
         gb_tick(ctx, 4);
@@ -5893,7 +5893,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3292: L_3292: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3293;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5901,7 +5901,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3293: L_3293: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5917,7 +5917,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3295: L_3295: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3296;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5925,7 +5925,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3296: L_3296: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5941,7 +5941,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3298: L_3298: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5949,7 +5949,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x3299: L_3299: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5965,7 +5965,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329B: L_329B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x329C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5973,7 +5973,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329C: L_329C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5989,15 +5989,15 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x329E: L_329E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_rst(ctx, 0x0008, 0x329F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x32A2: L_32A2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = ctx->e;
         ctx->pc = 0x32A3;
         gb_tick(ctx, 4);
@@ -6006,7 +6006,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A3: L_32A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x32A5;
         gb_tick(ctx, 8);
@@ -6015,7 +6015,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A5: L_32A5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6026,7 +6026,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A6: L_32A6: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         ctx->a = 0xFF;
         ctx->pc = 0x32A8;
         gb_tick(ctx, 8);
@@ -6035,7 +6035,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A8: L_32A8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6045,7 +6045,7 @@ static void object_scan_region(gb_context* ctx) {
     }
     case 0x32A9: L_32A9: {
         // RET
-        GBRT_COUNT_NATIVE(241);
+        GBRT_COUNT_NATIVE(243);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6076,7 +6076,7 @@ static void object_alloc_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x32AA: L_32AA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x32AB;
@@ -6085,7 +6085,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AB: L_32AB: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x32AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6093,7 +6093,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AC: L_32AC: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x32AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6101,7 +6101,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32AD: L_32AD: {
         // LD DE,0xDD46
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = 0xDD46;
         ctx->pc = 0x32B0;
         gb_tick(ctx, 12);
@@ -6110,7 +6110,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B0: L_32B0: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->c = 0x08;
         ctx->pc = 0x32B2;
         gb_tick(ctx, 8);
@@ -6119,7 +6119,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B2: L_32B2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6129,7 +6129,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B3: L_32B3: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x32B5;
         gb_tick(ctx, 8);
@@ -6138,11 +6138,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B5: L_32B5: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[242] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
+            if (!off[244] && gb_rom_bank_of(ctx, 0x32C0) == 0x00) goto L_32C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x32B7, 8);
@@ -6151,7 +6151,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B7: L_32B7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = ctx->e;
         ctx->pc = 0x32B8;
         gb_tick(ctx, 4);
@@ -6160,7 +6160,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32B8: L_32B8: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x32BA;
         gb_tick(ctx, 8);
@@ -6169,7 +6169,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BA: L_32BA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->e = ctx->a;
         ctx->pc = 0x32BB;
         gb_tick(ctx, 4);
@@ -6178,7 +6178,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BB: L_32BB: {
         // DEC C
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x32BC;
         gb_tick(ctx, 4);
@@ -6187,11 +6187,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BC: L_32BC: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x32B2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[242] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
+            if (!off[244] && gb_rom_bank_of(ctx, 0x32B2) == 0x00) goto L_32B2;
             return;
         }
         gbrt_timed_jump(ctx, 0x32BE, 8);
@@ -6200,15 +6200,15 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32BE: L_32BE: {
         // JR 92
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_jump(ctx, 0x331C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[242] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
+        if (!off[244] && gb_rom_bank_of(ctx, 0x331C) == 0x00) goto L_331C;
         return;
     }
     case 0x32C0: L_32C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = ctx->e;
         ctx->pc = 0x32C1;
         gb_tick(ctx, 4);
@@ -6217,7 +6217,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C1: L_32C1: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x32C3;
         gb_tick(ctx, 8);
@@ -6226,7 +6226,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C3: L_32C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->e = ctx->a;
         ctx->pc = 0x32C4;
         gb_tick(ctx, 4);
@@ -6235,7 +6235,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C4: L_32C4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = ctx->d;
         ctx->pc = 0x32C5;
         gb_tick(ctx, 4);
@@ -6244,7 +6244,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C5: L_32C5: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x32C7;
         gb_tick(ctx, 8);
@@ -6253,7 +6253,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C7: L_32C7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->d = ctx->a;
         ctx->pc = 0x32C8;
         gb_tick(ctx, 4);
@@ -6262,7 +6262,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32C8: L_32C8: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6272,7 +6272,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CA: L_32CA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6283,7 +6283,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CB: L_32CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6293,7 +6293,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CC: L_32CC: {
         // INC HL
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6301,7 +6301,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CD: L_32CD: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6309,7 +6309,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32CE: L_32CE: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -6319,7 +6319,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D0: L_32D0: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6330,7 +6330,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D1: L_32D1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6340,7 +6340,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D2: L_32D2: {
         // INC HL
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6348,7 +6348,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D3: L_32D3: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6356,7 +6356,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D4: L_32D4: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6366,7 +6366,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D6: L_32D6: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6377,7 +6377,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D7: L_32D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6387,7 +6387,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D8: L_32D8: {
         // INC HL
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6395,7 +6395,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32D9: L_32D9: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6403,7 +6403,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DA: L_32DA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6413,7 +6413,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DC: L_32DC: {
         // ADC A,(HL)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6424,7 +6424,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DD: L_32DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6434,7 +6434,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DE: L_32DE: {
         // INC HL
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6442,7 +6442,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32DF: L_32DF: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6450,7 +6450,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E0: L_32E0: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6460,7 +6460,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E1: L_32E1: {
         // INC HL
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x32E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6468,7 +6468,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E2: L_32E2: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -6478,7 +6478,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E5: L_32E5: {
         // INC A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x32E6;
         gb_tick(ctx, 4);
@@ -6487,7 +6487,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E6: L_32E6: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6503,7 +6503,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32E9: L_32E9: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32EA;
         gb_tick(ctx, 4);
@@ -6512,7 +6512,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EA: L_32EA: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x32EC;
         gb_tick(ctx, 8);
@@ -6521,11 +6521,11 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EC: L_32EC: {
         // JR C,6
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x32F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[242] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
+            if (!off[244] && gb_rom_bank_of(ctx, 0x32F4) == 0x00) goto L_32F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x32EE, 8);
@@ -6534,7 +6534,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32EE: L_32EE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = 0x01;
         ctx->pc = 0x32F0;
         gb_tick(ctx, 8);
@@ -6543,7 +6543,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F0: L_32F0: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6559,7 +6559,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F3: L_32F3: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x32F4;
         gb_tick(ctx, 4);
@@ -6568,7 +6568,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F4: L_32F4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6578,7 +6578,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F5: L_32F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6586,7 +6586,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F6: L_32F6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->c = ctx->a;
         ctx->pc = 0x32F7;
         gb_tick(ctx, 4);
@@ -6595,7 +6595,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F7: L_32F7: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->b = 0xC4;
         ctx->pc = 0x32F9;
         gb_tick(ctx, 8);
@@ -6604,7 +6604,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32F9: L_32F9: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = 0xFF;
         ctx->pc = 0x32FB;
         gb_tick(ctx, 8);
@@ -6613,7 +6613,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FB: L_32FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6623,7 +6623,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FC: L_32FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x32FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6631,7 +6631,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FD: L_32FD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6641,7 +6641,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FE: L_32FE: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x32FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6649,7 +6649,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x32FF: L_32FF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6657,7 +6657,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3300: L_3300: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6667,7 +6667,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3301: L_3301: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6675,7 +6675,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3302: L_3302: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6683,7 +6683,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3303: L_3303: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6693,7 +6693,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3304: L_3304: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3305;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6701,7 +6701,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3305: L_3305: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3306;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6709,7 +6709,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3306: L_3306: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6719,7 +6719,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3307: L_3307: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3308;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6727,7 +6727,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3308: L_3308: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6735,7 +6735,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3309: L_3309: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6745,7 +6745,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330A: L_330A: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6753,7 +6753,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330B: L_330B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6761,7 +6761,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330C: L_330C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6771,7 +6771,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330D: L_330D: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x330E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6779,7 +6779,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330E: L_330E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x330F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6787,7 +6787,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x330F: L_330F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6797,7 +6797,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3310: L_3310: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6805,7 +6805,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3311: L_3311: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6813,7 +6813,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3312: L_3312: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6823,7 +6823,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3313: L_3313: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3314;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6831,7 +6831,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3314: L_3314: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3315;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6839,7 +6839,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3315: L_3315: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6849,7 +6849,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3316: L_3316: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3317;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6857,7 +6857,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3317: L_3317: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6865,7 +6865,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3318: L_3318: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6875,7 +6875,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x3319: L_3319: {
         // INC DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x331A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6883,7 +6883,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331A: L_331A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6893,7 +6893,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331B: L_331B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6903,7 +6903,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331C: L_331C: {
         // POP BC
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6911,7 +6911,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331D: L_331D: {
         // POP DE
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x331E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6919,7 +6919,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331E: L_331E: {
         // POP AF
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6932,7 +6932,7 @@ static void object_alloc_region(gb_context* ctx) {
     }
     case 0x331F: L_331F: {
         // RET
-        GBRT_COUNT_NATIVE(242);
+        GBRT_COUNT_NATIVE(244);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6955,7 +6955,7 @@ static void object_move_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3160: L_3160: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6965,7 +6965,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3162: L_3162: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3163;
         gb_tick(ctx, 4);
@@ -6974,7 +6974,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3163: L_3163: {
         // LD E,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->e = ctx->a;
         ctx->pc = 0x3164;
         gb_tick(ctx, 4);
@@ -6983,7 +6983,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3164: L_3164: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = 0x00;
         ctx->pc = 0x3166;
         gb_tick(ctx, 8);
@@ -6992,7 +6992,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3166: L_3166: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3167;
         gb_tick(ctx, 8);
@@ -7001,15 +7001,15 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3167: L_3167: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_call(ctx, 0x1AEC, 0x316A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
+        if (!off[160] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
         return;
     }
     case 0x316A: L_316A: {
         // INC HL
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x316B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7017,7 +7017,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316B: L_316B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = 0x00;
         ctx->pc = 0x316D;
         gb_tick(ctx, 8);
@@ -7026,7 +7026,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316D: L_316D: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x316F;
         gb_tick(ctx, 8);
@@ -7035,11 +7035,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x316F: L_316F: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3172, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x3172) == 0x00) goto L_3172;
             return;
         }
         gbrt_timed_jump(ctx, 0x3171, 8);
@@ -7048,7 +7048,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3171: L_3171: {
         // DEC D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3172;
         gb_tick(ctx, 4);
@@ -7057,7 +7057,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3172: L_3172: {
         // BIT 0,B
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_bit(ctx, 0, ctx->b);
         ctx->pc = 0x3174;
         gb_tick(ctx, 8);
@@ -7066,11 +7066,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3174: L_3174: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x317D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x317D) == 0x00) goto L_317D;
             return;
         }
         gbrt_timed_jump(ctx, 0x3176, 8);
@@ -7079,7 +7079,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3176: L_3176: {
         // LD A,E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = ctx->e;
         ctx->pc = 0x3177;
         gb_tick(ctx, 4);
@@ -7088,7 +7088,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3177: L_3177: {
         // CPL
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7099,7 +7099,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3178: L_3178: {
         // LD E,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->e = ctx->a;
         ctx->pc = 0x3179;
         gb_tick(ctx, 4);
@@ -7108,7 +7108,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3179: L_3179: {
         // LD A,D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = ctx->d;
         ctx->pc = 0x317A;
         gb_tick(ctx, 4);
@@ -7117,7 +7117,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317A: L_317A: {
         // CPL
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7128,7 +7128,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317B: L_317B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = ctx->a;
         ctx->pc = 0x317C;
         gb_tick(ctx, 4);
@@ -7137,7 +7137,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317C: L_317C: {
         // INC DE
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x317D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7145,7 +7145,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317D: L_317D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -7155,7 +7155,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x317F: L_317F: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3180;
         gb_tick(ctx, 4);
@@ -7164,7 +7164,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3180: L_3180: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7180,7 +7180,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3182: L_3182: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -7190,7 +7190,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3184: L_3184: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x3185;
         gb_tick(ctx, 4);
@@ -7199,7 +7199,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3185: L_3185: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7215,15 +7215,15 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3187: L_3187: {
         // CALL 0x1AEC
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_call(ctx, 0x1AEC, 0x318A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[158] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
+        if (!off[160] && gb_rom_bank_of(ctx, 0x1AEC) == 0x00) return func_1aec(ctx);
         return;
     }
     case 0x318A: L_318A: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = 0x00;
         ctx->pc = 0x318C;
         gb_tick(ctx, 8);
@@ -7232,7 +7232,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318C: L_318C: {
         // BIT 7,E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_bit(ctx, 7, ctx->e);
         ctx->pc = 0x318E;
         gb_tick(ctx, 8);
@@ -7241,11 +7241,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x318E: L_318E: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3191, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x3191) == 0x00) goto L_3191;
             return;
         }
         gbrt_timed_jump(ctx, 0x3190, 8);
@@ -7254,7 +7254,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3190: L_3190: {
         // DEC D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x3191;
         gb_tick(ctx, 4);
@@ -7263,7 +7263,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3191: L_3191: {
         // BIT 1,B
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_bit(ctx, 1, ctx->b);
         ctx->pc = 0x3193;
         gb_tick(ctx, 8);
@@ -7272,11 +7272,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3193: L_3193: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x319C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x319C) == 0x00) goto L_319C;
             return;
         }
         gbrt_timed_jump(ctx, 0x3195, 8);
@@ -7285,7 +7285,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3195: L_3195: {
         // LD A,E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = ctx->e;
         ctx->pc = 0x3196;
         gb_tick(ctx, 4);
@@ -7294,7 +7294,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3196: L_3196: {
         // CPL
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7305,7 +7305,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3197: L_3197: {
         // LD E,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->e = ctx->a;
         ctx->pc = 0x3198;
         gb_tick(ctx, 4);
@@ -7314,7 +7314,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3198: L_3198: {
         // LD A,D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = ctx->d;
         ctx->pc = 0x3199;
         gb_tick(ctx, 4);
@@ -7323,7 +7323,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x3199: L_3199: {
         // CPL
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7334,7 +7334,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319A: L_319A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = ctx->a;
         ctx->pc = 0x319B;
         gb_tick(ctx, 4);
@@ -7343,7 +7343,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319B: L_319B: {
         // INC DE
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x319C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7351,7 +7351,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319C: L_319C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -7361,7 +7361,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319E: L_319E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x319F;
         gb_tick(ctx, 4);
@@ -7370,7 +7370,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x319F: L_319F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7386,7 +7386,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A1: L_31A1: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -7396,7 +7396,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A3: L_31A3: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x31A4;
         gb_tick(ctx, 4);
@@ -7405,7 +7405,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A4: L_31A4: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7421,7 +7421,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A6: L_31A6: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -7431,7 +7431,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A8: L_31A8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->e = ctx->a;
         ctx->pc = 0x31A9;
         gb_tick(ctx, 4);
@@ -7440,7 +7440,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31A9: L_31A9: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -7450,7 +7450,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AB: L_31AB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = ctx->a;
         ctx->pc = 0x31AC;
         gb_tick(ctx, 4);
@@ -7459,7 +7459,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AC: L_31AC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -7469,7 +7469,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AE: L_31AE: {
         // SUB E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x31AF;
         gb_tick(ctx, 4);
@@ -7478,7 +7478,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31AF: L_31AF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->e = ctx->a;
         ctx->pc = 0x31B0;
         gb_tick(ctx, 4);
@@ -7487,7 +7487,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B0: L_31B0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -7497,7 +7497,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B2: L_31B2: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x31B3;
         gb_tick(ctx, 4);
@@ -7506,7 +7506,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B3: L_31B3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->d = ctx->a;
         ctx->pc = 0x31B4;
         gb_tick(ctx, 4);
@@ -7515,7 +7515,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B4: L_31B4: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x31B7;
         gb_tick(ctx, 12);
@@ -7524,11 +7524,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B7: L_31B7: {
         // JR C,8
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x31C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x31C1) == 0x00) goto L_31C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x31B9, 8);
@@ -7537,7 +7537,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31B9: L_31B9: {
         // LD A,D
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = ctx->d;
         ctx->pc = 0x31BA;
         gb_tick(ctx, 4);
@@ -7546,7 +7546,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BA: L_31BA: {
         // OR E
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x31BB;
         gb_tick(ctx, 4);
@@ -7555,11 +7555,11 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BB: L_31BB: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x31C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[243] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+            if (!off[245] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x31BD, 8);
@@ -7568,7 +7568,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BD: L_31BD: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -7580,15 +7580,15 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31BF: L_31BF: {
         // JR 2
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_jump(ctx, 0x31C3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[243] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
+        if (!off[245] && gb_rom_bank_of(ctx, 0x31C3) == 0x00) goto L_31C3;
         return;
     }
     case 0x31C1: L_31C1: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -7600,7 +7600,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C3: L_31C3: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7610,7 +7610,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C5: L_31C5: {
         // INC A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x31C6;
         gb_tick(ctx, 4);
@@ -7619,7 +7619,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C6: L_31C6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7635,7 +7635,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C8: L_31C8: {
         // CP C
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x31C9;
         gb_tick(ctx, 4);
@@ -7644,7 +7644,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31C9: L_31C9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7655,7 +7655,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CA: L_31CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x31CB;
         gb_tick(ctx, 4);
@@ -7664,7 +7664,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CB: L_31CB: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7680,7 +7680,7 @@ static void object_move_region(gb_context* ctx) {
     }
     case 0x31CD: L_31CD: {
         // RET
-        GBRT_COUNT_NATIVE(243);
+        GBRT_COUNT_NATIVE(245);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7705,7 +7705,7 @@ static void object_script_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3320: L_3320: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3321;
@@ -7714,7 +7714,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3321: L_3321: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3322;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7722,7 +7722,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3322: L_3322: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3323;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7730,7 +7730,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3323: L_3323: {
         // XOR A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3324;
         gb_tick(ctx, 4);
@@ -7739,7 +7739,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3324: L_3324: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7755,7 +7755,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3326: L_3326: {
         // LD D,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->d = ctx->a;
         ctx->pc = 0x3327;
         gb_tick(ctx, 4);
@@ -7764,7 +7764,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3327: L_3327: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7774,7 +7774,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3329: L_3329: {
         // LD E,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->e = ctx->a;
         ctx->pc = 0x332A;
         gb_tick(ctx, 4);
@@ -7783,7 +7783,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332A: L_332A: {
         // INC A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x332B;
         gb_tick(ctx, 4);
@@ -7792,7 +7792,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332B: L_332B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x332C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7800,7 +7800,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332C: L_332C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x332D;
         gb_tick(ctx, 8);
@@ -7809,7 +7809,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332D: L_332D: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7819,7 +7819,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332E: L_332E: {
         // POP HL
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x332F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7827,7 +7827,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x332F: L_332F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7843,7 +7843,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3331: L_3331: {
         // LD A,C
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->a = ctx->c;
         ctx->pc = 0x3332;
         gb_tick(ctx, 4);
@@ -7852,7 +7852,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3332: L_3332: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x3334;
         gb_tick(ctx, 8);
@@ -7861,11 +7861,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3334: L_3334: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3354, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[244] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
+            if (!off[246] && gb_rom_bank_of(ctx, 0x3354) == 0x00) goto L_3354;
             return;
         }
         gbrt_timed_jump(ctx, 0x3336, 8);
@@ -7874,7 +7874,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3336: L_3336: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x3338;
         gb_tick(ctx, 8);
@@ -7883,11 +7883,11 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3338: L_3338: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3345, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[244] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
+            if (!off[246] && gb_rom_bank_of(ctx, 0x3345) == 0x00) goto L_3345;
             return;
         }
         gbrt_timed_jump(ctx, 0x333A, 8);
@@ -7896,7 +7896,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333A: L_333A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -7906,7 +7906,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333C: L_333C: {
         // DEC A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x333D;
         gb_tick(ctx, 4);
@@ -7915,7 +7915,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333D: L_333D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7931,7 +7931,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x333F: L_333F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->a = 0x01;
         ctx->pc = 0x3341;
         gb_tick(ctx, 8);
@@ -7940,7 +7940,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3341: L_3341: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7956,15 +7956,15 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3343: L_3343: {
         // JR 11
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gbrt_timed_jump(ctx, 0x3350, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[244] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
+        if (!off[246] && gb_rom_bank_of(ctx, 0x3350) == 0x00) goto L_3350;
         return;
     }
     case 0x3345: L_3345: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -7974,7 +7974,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3347: L_3347: {
         // LD L,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->l = ctx->a;
         ctx->pc = 0x3348;
         gb_tick(ctx, 4);
@@ -7983,7 +7983,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3348: L_3348: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -7993,7 +7993,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334A: L_334A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->h = ctx->a;
         ctx->pc = 0x334B;
         gb_tick(ctx, 4);
@@ -8002,7 +8002,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334B: L_334B: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->de = 0x0006;
         ctx->pc = 0x334E;
         gb_tick(ctx, 12);
@@ -8011,7 +8011,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334E: L_334E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x334F;
         gb_tick(ctx, 8);
@@ -8020,7 +8020,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x334F: L_334F: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -8030,7 +8030,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3350: L_3350: {
         // POP BC
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8038,7 +8038,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3351: L_3351: {
         // POP DE
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8046,7 +8046,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3352: L_3352: {
         // POP AF
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8059,13 +8059,13 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3353: L_3353: {
         // RET
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3354: L_3354: {
         // XOR A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3355;
         gb_tick(ctx, 4);
@@ -8074,7 +8074,7 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3355: L_3355: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8090,10 +8090,10 @@ static void object_script_region(gb_context* ctx) {
     }
     case 0x3357: L_3357: {
         // JR -50
-        GBRT_COUNT_NATIVE(244);
+        GBRT_COUNT_NATIVE(246);
         gbrt_timed_jump(ctx, 0x3327, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[244] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
+        if (!off[246] && gb_rom_bank_of(ctx, 0x3327) == 0x00) goto L_3327;
         return;
     }
     }
@@ -8114,7 +8114,7 @@ void func_3376(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3376: L_3376: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(247);
         ctx->a = 0x1F;
         ctx->pc = 0x3378;
         gb_tick(ctx, 8);
@@ -8123,7 +8123,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3378: L_3378: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(247);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8131,7 +8131,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x3379: L_3379: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(247);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x337A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8139,7 +8139,7 @@ void func_3376(gb_context* ctx) {
     }
     case 0x337A: L_337A: {
         // RET
-        GBRT_COUNT_NATIVE(245);
+        GBRT_COUNT_NATIVE(247);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8157,13 +8157,13 @@ void func_337b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x337B: L_337B: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(248);
         gbrt_timed_call(ctx, 0x423C, 0x337E);
         return;
     }
     case 0x337E: L_337E: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(248);
         gbrt_timed_call(ctx, 0x3457, 0x3381);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8171,7 +8171,7 @@ void func_337b(gb_context* ctx) {
     }
     case 0x3381: L_3381: {
         // RET
-        GBRT_COUNT_NATIVE(246);
+        GBRT_COUNT_NATIVE(248);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8190,7 +8190,7 @@ static void player_checks_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2998: L_2998: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
         gb_tick(ctx, 1);
@@ -8200,7 +8200,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299B: L_299B: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x299D;
         gb_tick(ctx, 8);
@@ -8209,11 +8209,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299D: L_299D: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29A5) == 0x00) goto L_29A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x299F, 8);
@@ -8222,7 +8222,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x299F: L_299F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = 0x01;
         ctx->pc = 0x29A1;
         gb_tick(ctx, 8);
@@ -8231,7 +8231,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A1: L_29A1: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8247,13 +8247,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A4: L_29A4: {
         // RET
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29A5: L_29A5: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
         gb_tick(ctx, 1);
@@ -8263,7 +8263,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A8: L_29A8: {
         // AND A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x29A9;
         gb_tick(ctx, 4);
@@ -8272,11 +8272,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29A9: L_29A9: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29AB, 8);
@@ -8285,7 +8285,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AB: L_29AB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8295,7 +8295,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AD: L_29AD: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x29AF;
         gb_tick(ctx, 8);
@@ -8304,11 +8304,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29AF: L_29AF: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29B1, 8);
@@ -8317,7 +8317,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B1: L_29B1: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
         gb_tick(ctx, 1);
@@ -8327,7 +8327,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B4: L_29B4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->l = ctx->a;
         ctx->pc = 0x29B5;
         gb_tick(ctx, 4);
@@ -8336,7 +8336,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B5: L_29B5: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
         gb_tick(ctx, 1);
@@ -8346,7 +8346,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B8: L_29B8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->h = ctx->a;
         ctx->pc = 0x29B9;
         gb_tick(ctx, 4);
@@ -8355,7 +8355,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29B9: L_29B9: {
         // LD DE,0x0140
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->de = 0x0140;
         ctx->pc = 0x29BC;
         gb_tick(ctx, 12);
@@ -8364,7 +8364,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BC: L_29BC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x29BD;
         gb_tick(ctx, 8);
@@ -8373,7 +8373,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BD: L_29BD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -8383,7 +8383,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29BF: L_29BF: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x29C1;
         gb_tick(ctx, 8);
@@ -8392,7 +8392,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C1: L_29C1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->e = ctx->a;
         ctx->pc = 0x29C2;
         gb_tick(ctx, 4);
@@ -8401,7 +8401,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C2: L_29C2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -8411,7 +8411,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C4: L_29C4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x29C6;
         gb_tick(ctx, 8);
@@ -8420,7 +8420,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C6: L_29C6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->d = ctx->a;
         ctx->pc = 0x29C7;
         gb_tick(ctx, 4);
@@ -8429,7 +8429,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C7: L_29C7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = ctx->h;
         ctx->pc = 0x29C8;
         gb_tick(ctx, 4);
@@ -8438,7 +8438,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C8: L_29C8: {
         // CP D
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29C9;
         gb_tick(ctx, 4);
@@ -8447,11 +8447,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29C9: L_29C9: {
         // JR C,6
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29D1) == 0x00) goto L_29D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CB, 8);
@@ -8460,11 +8460,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CB: L_29CB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29CD, 8);
@@ -8473,7 +8473,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CD: L_29CD: {
         // LD A,L
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = ctx->l;
         ctx->pc = 0x29CE;
         gb_tick(ctx, 4);
@@ -8482,7 +8482,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CE: L_29CE: {
         // CP E
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29CF;
         gb_tick(ctx, 4);
@@ -8491,11 +8491,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29CF: L_29CF: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29D6) == 0x00) goto L_29D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x29D1, 8);
@@ -8504,7 +8504,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D1: L_29D1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = 0x01;
         ctx->pc = 0x29D3;
         gb_tick(ctx, 8);
@@ -8513,7 +8513,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D3: L_29D3: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8529,7 +8529,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D6: L_29D6: {
         // LD A,(0xDE78)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
         gb_tick(ctx, 1);
@@ -8539,7 +8539,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29D9: L_29D9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->l = ctx->a;
         ctx->pc = 0x29DA;
         gb_tick(ctx, 4);
@@ -8548,7 +8548,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DA: L_29DA: {
         // CP 0xC8
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, 0xC8);
         ctx->pc = 0x29DC;
         gb_tick(ctx, 8);
@@ -8557,11 +8557,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DC: L_29DC: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29DE, 8);
@@ -8570,7 +8570,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29DE: L_29DE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->h = 0x00;
         ctx->pc = 0x29E0;
         gb_tick(ctx, 8);
@@ -8579,7 +8579,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E0: L_29E0: {
         // LD DE,0x00A0
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->de = 0x00A0;
         ctx->pc = 0x29E3;
         gb_tick(ctx, 12);
@@ -8588,7 +8588,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E3: L_29E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = ctx->h;
         ctx->pc = 0x29E4;
         gb_tick(ctx, 4);
@@ -8597,7 +8597,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E4: L_29E4: {
         // CP D
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x29E5;
         gb_tick(ctx, 4);
@@ -8606,11 +8606,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E5: L_29E5: {
         // JR C,12
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E7, 8);
@@ -8619,11 +8619,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E7: L_29E7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x29ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29ED) == 0x00) goto L_29ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x29E9, 8);
@@ -8632,7 +8632,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29E9: L_29E9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = ctx->l;
         ctx->pc = 0x29EA;
         gb_tick(ctx, 4);
@@ -8641,7 +8641,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EA: L_29EA: {
         // CP E
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x29EB;
         gb_tick(ctx, 4);
@@ -8650,11 +8650,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EB: L_29EB: {
         // JR C,6
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x29F3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x29F3) == 0x00) goto L_29F3;
             return;
         }
         gbrt_timed_jump(ctx, 0x29ED, 8);
@@ -8663,7 +8663,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29ED: L_29ED: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = 0x03;
         ctx->pc = 0x29EF;
         gb_tick(ctx, 8);
@@ -8672,7 +8672,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29EF: L_29EF: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8688,13 +8688,13 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F2: L_29F2: {
         // RET
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x29F3: L_29F3: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -8704,7 +8704,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F6: L_29F6: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x29F8;
         gb_tick(ctx, 8);
@@ -8713,11 +8713,11 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29F8: L_29F8: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[247] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
+            if (!off[249] && gb_rom_bank_of(ctx, 0x2A04) == 0x00) goto L_2A04;
             return;
         }
         gbrt_timed_jump(ctx, 0x29FA, 8);
@@ -8726,7 +8726,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FA: L_29FA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = 0x00;
         ctx->pc = 0x29FC;
         gb_tick(ctx, 8);
@@ -8735,7 +8735,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FC: L_29FC: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8751,7 +8751,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x29FF: L_29FF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = 0x01;
         ctx->pc = 0x2A01;
         gb_tick(ctx, 8);
@@ -8760,7 +8760,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A01: L_2A01: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8776,7 +8776,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A04: L_2A04: {
         // LD A,(0xDFB7)
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB7]);
         gb_tick(ctx, 1);
@@ -8786,7 +8786,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A07: L_2A07: {
         // AND A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A08;
         gb_tick(ctx, 4);
@@ -8795,7 +8795,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A08: L_2A08: {
         // RET Z
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8806,7 +8806,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A09: L_2A09: {
         // DEC A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A0A;
         gb_tick(ctx, 4);
@@ -8815,7 +8815,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0A: L_2A0A: {
         // LD (0xDFB7),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8831,7 +8831,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0D: L_2A0D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8842,7 +8842,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A0E: L_2A0E: {
         // LD A,0xD4
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = 0xD4;
         ctx->pc = 0x2A10;
         gb_tick(ctx, 8);
@@ -8851,7 +8851,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A10: L_2A10: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8867,7 +8867,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A13: L_2A13: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         ctx->a = 0x60;
         ctx->pc = 0x2A15;
         gb_tick(ctx, 8);
@@ -8876,7 +8876,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A15: L_2A15: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8892,7 +8892,7 @@ static void player_checks_region(gb_context* ctx) {
     }
     case 0x2A18: L_2A18: {
         // RET
-        GBRT_COUNT_NATIVE(247);
+        GBRT_COUNT_NATIVE(249);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8916,7 +8916,7 @@ void func_2a19(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A19: L_2A19: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
         gb_tick(ctx, 1);
@@ -8926,7 +8926,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1C: L_2A1C: {
         // AND A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(250);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A1D;
         gb_tick(ctx, 4);
@@ -8935,7 +8935,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1D: L_2A1D: {
         // RET Z
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(250);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8946,7 +8946,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1E: L_2A1E: {
         // DEC A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(250);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2A1F;
         gb_tick(ctx, 4);
@@ -8955,7 +8955,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A1F: L_2A1F: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(250);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8971,7 +8971,7 @@ void func_2a19(gb_context* ctx) {
     }
     case 0x2A22: L_2A22: {
         // RET
-        GBRT_COUNT_NATIVE(248);
+        GBRT_COUNT_NATIVE(250);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8989,7 +8989,7 @@ void func_2a97(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A97: L_2A97: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -8999,7 +8999,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A99: L_2A99: {
         // INC A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(251);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2A9A;
         gb_tick(ctx, 4);
@@ -9008,7 +9008,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9A: L_2A9A: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9024,7 +9024,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9D: L_2A9D: {
         // SUB A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(251);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2A9E;
         gb_tick(ctx, 4);
@@ -9033,7 +9033,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2A9E: L_2A9E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9049,7 +9049,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA1: L_2AA1: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(251);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9065,7 +9065,7 @@ void func_2a97(gb_context* ctx) {
     }
     case 0x2AA4: L_2AA4: {
         // RET
-        GBRT_COUNT_NATIVE(249);
+        GBRT_COUNT_NATIVE(251);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9083,7 +9083,7 @@ void func_2b54(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B54: L_2B54: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(252);
         ctx->a = 0x01;
         ctx->pc = 0x2B56;
         gb_tick(ctx, 8);
@@ -9092,7 +9092,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B56: L_2B56: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(252);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9108,7 +9108,7 @@ void func_2b54(gb_context* ctx) {
     }
     case 0x2B59: L_2B59: {
         // RET
-        GBRT_COUNT_NATIVE(250);
+        GBRT_COUNT_NATIVE(252);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9126,7 +9126,7 @@ void func_2b5a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B5A: L_2B5A: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
         gb_tick(ctx, 1);
@@ -9136,7 +9136,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5D: L_2B5D: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(253);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x2B5F;
         gb_tick(ctx, 8);
@@ -9145,7 +9145,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B5F: L_2B5F: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(253);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9161,7 +9161,7 @@ void func_2b5a(gb_context* ctx) {
     }
     case 0x2B62: L_2B62: {
         // RET
-        GBRT_COUNT_NATIVE(251);
+        GBRT_COUNT_NATIVE(253);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9179,7 +9179,7 @@ void func_2b63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B63: L_2B63: {
         // SUB A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(254);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B64;
         gb_tick(ctx, 4);
@@ -9188,7 +9188,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B64: L_2B64: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(254);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9204,7 +9204,7 @@ void func_2b63(gb_context* ctx) {
     }
     case 0x2B67: L_2B67: {
         // RET
-        GBRT_COUNT_NATIVE(252);
+        GBRT_COUNT_NATIVE(254);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9222,7 +9222,7 @@ void func_2b68(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B68: L_2B68: {
         // SUB A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(255);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B69;
         gb_tick(ctx, 4);
@@ -9231,7 +9231,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B69: L_2B69: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(255);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9247,7 +9247,7 @@ void func_2b68(gb_context* ctx) {
     }
     case 0x2B6C: L_2B6C: {
         // RET
-        GBRT_COUNT_NATIVE(253);
+        GBRT_COUNT_NATIVE(255);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9265,7 +9265,7 @@ void func_2b6d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2B6D: L_2B6D: {
         // SUB A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(256);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x2B6E;
         gb_tick(ctx, 4);
@@ -9274,7 +9274,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B6E: L_2B6E: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9290,7 +9290,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B71: L_2B71: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(256);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9306,7 +9306,7 @@ void func_2b6d(gb_context* ctx) {
     }
     case 0x2B74: L_2B74: {
         // RET
-        GBRT_COUNT_NATIVE(254);
+        GBRT_COUNT_NATIVE(256);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9325,7 +9325,7 @@ static void scene_effect_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2A23: L_2A23: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC67) : ctx->wram[(ctx->wram_bank << 12) | 0x0C67]);
         gb_tick(ctx, 1);
@@ -9335,7 +9335,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A26: L_2A26: {
         // AND A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A27;
         gb_tick(ctx, 4);
@@ -9344,7 +9344,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A27: L_2A27: {
         // RET NZ
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9355,7 +9355,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A28: L_2A28: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
         gb_tick(ctx, 1);
@@ -9365,7 +9365,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2B: L_2A2B: {
         // AND A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A2C;
         gb_tick(ctx, 4);
@@ -9374,7 +9374,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2C: L_2A2C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9385,7 +9385,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2D: L_2A2D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -9395,7 +9395,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A2F: L_2A2F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x2A31;
         gb_tick(ctx, 8);
@@ -9404,11 +9404,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A31: L_2A31: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A4A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x2A4A) == 0x00) goto L_2A4A;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x2A4A) == 0x00) goto L_2A4A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A33, 8);
@@ -9417,7 +9417,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A33: L_2A33: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -9427,7 +9427,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A35: L_2A35: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x2A37;
         gb_tick(ctx, 8);
@@ -9436,7 +9436,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A37: L_2A37: {
         // RET NZ
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9447,7 +9447,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A38: L_2A38: {
         // LD A,(0xDFC5)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
         gb_tick(ctx, 1);
@@ -9457,7 +9457,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A3B: L_2A3B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->h = ctx->a;
         ctx->pc = 0x2A3C;
         gb_tick(ctx, 4);
@@ -9466,7 +9466,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A3C: L_2A3C: {
         // LD A,(0xDFC4)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
         gb_tick(ctx, 1);
@@ -9476,7 +9476,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A3F: L_2A3F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->l = ctx->a;
         ctx->pc = 0x2A40;
         gb_tick(ctx, 4);
@@ -9485,7 +9485,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A40: L_2A40: {
         // INC HL
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9493,7 +9493,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A41: L_2A41: {
         // LD A,L
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = ctx->l;
         ctx->pc = 0x2A42;
         gb_tick(ctx, 4);
@@ -9502,7 +9502,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A42: L_2A42: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9518,7 +9518,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A45: L_2A45: {
         // LD A,H
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = ctx->h;
         ctx->pc = 0x2A46;
         gb_tick(ctx, 4);
@@ -9527,7 +9527,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A46: L_2A46: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9543,13 +9543,13 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A49: L_2A49: {
         // RET
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2A4A: L_2A4A: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x2A4C;
         gb_tick(ctx, 8);
@@ -9558,11 +9558,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A4C: L_2A4C: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A53, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x2A53) == 0x00) goto L_2A53;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x2A53) == 0x00) goto L_2A53;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A4E, 8);
@@ -9571,7 +9571,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A4E: L_2A4E: {
         // LD HL,0x2A91
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->hl = 0x2A91;
         ctx->pc = 0x2A51;
         gb_tick(ctx, 12);
@@ -9580,15 +9580,15 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A51: L_2A51: {
         // JR 6
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gbrt_timed_jump(ctx, 0x2A59, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[255] && gb_rom_bank_of(ctx, 0x2A59) == 0x00) goto L_2A59;
+        if (!off[257] && gb_rom_bank_of(ctx, 0x2A59) == 0x00) goto L_2A59;
         return;
     }
     case 0x2A53: L_2A53: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x2A55;
         gb_tick(ctx, 8);
@@ -9597,7 +9597,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A55: L_2A55: {
         // RET NZ
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9608,7 +9608,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A56: L_2A56: {
         // LD HL,0x2A94
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->hl = 0x2A94;
         ctx->pc = 0x2A59;
         gb_tick(ctx, 12);
@@ -9617,7 +9617,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A59: L_2A59: {
         // LD A,(0xC3E2)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3E2) : ctx->wram[0x03E2]);
         gb_tick(ctx, 1);
@@ -9627,7 +9627,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A5C: L_2A5C: {
         // AND A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A5D;
         gb_tick(ctx, 4);
@@ -9636,11 +9636,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A5D: L_2A5D: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2A69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x2A69) == 0x00) goto L_2A69;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x2A69) == 0x00) goto L_2A69;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A5F, 8);
@@ -9649,7 +9649,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A5F: L_2A5F: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
         gb_tick(ctx, 1);
@@ -9659,7 +9659,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A62: L_2A62: {
         // AND A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2A63;
         gb_tick(ctx, 4);
@@ -9668,7 +9668,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A63: L_2A63: {
         // RET Z
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9679,7 +9679,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A64: L_2A64: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = 0x01;
         ctx->pc = 0x2A66;
         gb_tick(ctx, 8);
@@ -9688,7 +9688,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A66: L_2A66: {
         // LD (0xC3E2),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9704,7 +9704,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A69: L_2A69: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -9714,7 +9714,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A6C: L_2A6C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x2A6D;
         gb_tick(ctx, 4);
@@ -9723,7 +9723,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A6D: L_2A6D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->l = ctx->a;
         ctx->pc = 0x2A6E;
         gb_tick(ctx, 4);
@@ -9732,11 +9732,11 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A6E: L_2A6E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2A71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[255] && gb_rom_bank_of(ctx, 0x2A71) == 0x00) goto L_2A71;
+            if (!off[257] && gb_rom_bank_of(ctx, 0x2A71) == 0x00) goto L_2A71;
             return;
         }
         gbrt_timed_jump(ctx, 0x2A70, 8);
@@ -9745,7 +9745,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A70: L_2A70: {
         // INC H
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x2A71;
         gb_tick(ctx, 4);
@@ -9754,7 +9754,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A71: L_2A71: {
         // LD A,(0xDFC8)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC8]);
         gb_tick(ctx, 1);
@@ -9764,7 +9764,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A74: L_2A74: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9775,7 +9775,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A75: L_2A75: {
         // LD C,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->c = ctx->a;
         ctx->pc = 0x2A76;
         gb_tick(ctx, 4);
@@ -9784,7 +9784,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A76: L_2A76: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2A78;
         gb_tick(ctx, 8);
@@ -9793,7 +9793,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A78: L_2A78: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9809,7 +9809,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A7B: L_2A7B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = ctx->c;
         ctx->pc = 0x2A7C;
         gb_tick(ctx, 4);
@@ -9818,7 +9818,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A7C: L_2A7C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2A7E;
         gb_tick(ctx, 8);
@@ -9827,7 +9827,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A7E: L_2A7E: {
         // SWAP A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2A80;
         gb_tick(ctx, 8);
@@ -9836,7 +9836,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A80: L_2A80: {
         // LD C,A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         ctx->c = ctx->a;
         ctx->pc = 0x2A81;
         gb_tick(ctx, 4);
@@ -9845,7 +9845,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A81: L_2A81: {
         // LD A,(0xDFC4)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
         gb_tick(ctx, 1);
@@ -9855,7 +9855,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A84: L_2A84: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2A85;
         gb_tick(ctx, 4);
@@ -9864,7 +9864,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A85: L_2A85: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9880,7 +9880,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A88: L_2A88: {
         // LD A,(0xDFC5)
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
         gb_tick(ctx, 1);
@@ -9890,7 +9890,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A8B: L_2A8B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2A8D;
         gb_tick(ctx, 8);
@@ -9899,7 +9899,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A8D: L_2A8D: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9915,7 +9915,7 @@ static void scene_effect_region(gb_context* ctx) {
     }
     case 0x2A90: L_2A90: {
         // RET
-        GBRT_COUNT_NATIVE(255);
+        GBRT_COUNT_NATIVE(257);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9938,7 +9938,7 @@ void func_3ac1(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3AC1: L_3AC1: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -9948,7 +9948,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AC3: L_3AC3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3AC4;
@@ -9957,7 +9957,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AC4: L_3AC4: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         ctx->a = 0x04;
         ctx->pc = 0x3AC6;
         gb_tick(ctx, 8);
@@ -9966,7 +9966,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AC6: L_3AC6: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9982,7 +9982,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AC8: L_3AC8: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9994,7 +9994,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3ACB: L_3ACB: {
         // LD HL,0x62A2
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         ctx->hl = 0x62A2;
         ctx->pc = 0x3ACE;
         gb_tick(ctx, 12);
@@ -10003,7 +10003,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3ACE: L_3ACE: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0xC835;
         ctx->pc = 0x3AD1;
         gb_tick(ctx, 12);
@@ -10012,15 +10012,15 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AD1: L_3AD1: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_call(ctx, 0x0CAA, 0x3AD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3AD4: L_3AD4: {
         // LD DE,0x8C50
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         ctx->de = 0x8C50;
         ctx->pc = 0x3AD7;
         gb_tick(ctx, 12);
@@ -10029,7 +10029,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AD7: L_3AD7: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         ctx->hl = 0xC835;
         ctx->pc = 0x3ADA;
         gb_tick(ctx, 12);
@@ -10038,7 +10038,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3ADA: L_3ADA: {
         // LD BC,0x03B0
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         ctx->bc = 0x03B0;
         ctx->pc = 0x3ADD;
         gb_tick(ctx, 12);
@@ -10047,15 +10047,15 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3ADD: L_3ADD: {
         // RST 00H
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_rst(ctx, 0x0000, 0x3ADE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3ADE: L_3ADE: {
         // POP AF
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10068,7 +10068,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3ADF: L_3ADF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10084,7 +10084,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AE1: L_3AE1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10096,7 +10096,7 @@ void func_3ac1(gb_context* ctx) {
     }
     case 0x3AE4: L_3AE4: {
         // RET
-        GBRT_COUNT_NATIVE(256);
+        GBRT_COUNT_NATIVE(258);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10115,7 +10115,7 @@ static void text_buffer_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3E05: L_3E05: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3E06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10123,7 +10123,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E06: L_3E06: {
         // LD HL,0xCC35
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->hl = 0xCC35;
         ctx->pc = 0x3E09;
         gb_tick(ctx, 12);
@@ -10132,7 +10132,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E09: L_3E09: {
         // LD B,0x3C
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->b = 0x3C;
         ctx->pc = 0x3E0B;
         gb_tick(ctx, 8);
@@ -10141,7 +10141,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E0B: L_3E0B: {
         // LD (HL),0xC5
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC5);
         gb_tick(ctx, 1);
@@ -10151,7 +10151,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E0D: L_3E0D: {
         // INC HL
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3E0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10159,7 +10159,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E0E: L_3E0E: {
         // DEC B
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3E0F;
         gb_tick(ctx, 4);
@@ -10168,11 +10168,11 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E0F: L_3E0F: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3E0B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[257] && gb_rom_bank_of(ctx, 0x3E0B) == 0x00) goto L_3E0B;
+            if (!off[259] && gb_rom_bank_of(ctx, 0x3E0B) == 0x00) goto L_3E0B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3E11, 8);
@@ -10181,7 +10181,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E11: L_3E11: {
         // POP HL
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10189,7 +10189,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E12: L_3E12: {
         // LD DE,0xCC35
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->de = 0xCC35;
         ctx->pc = 0x3E15;
         gb_tick(ctx, 12);
@@ -10198,7 +10198,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E15: L_3E15: {
         // LD A,D
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = ctx->d;
         ctx->pc = 0x3E16;
         gb_tick(ctx, 4);
@@ -10207,7 +10207,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E16: L_3E16: {
         // LDH (0xFFB9),A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10223,7 +10223,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E18: L_3E18: {
         // LD A,E
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = ctx->e;
         ctx->pc = 0x3E19;
         gb_tick(ctx, 4);
@@ -10232,7 +10232,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E19: L_3E19: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10248,7 +10248,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E1B: L_3E1B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         ctx->a = 0x01;
         ctx->pc = 0x3E1D;
         gb_tick(ctx, 8);
@@ -10257,7 +10257,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E1D: L_3E1D: {
         // LD (0xDEC8),A
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10273,7 +10273,7 @@ static void text_buffer_region(gb_context* ctx) {
     }
     case 0x3E20: L_3E20: {
         // RET
-        GBRT_COUNT_NATIVE(257);
+        GBRT_COUNT_NATIVE(259);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10293,7 +10293,7 @@ static void fill_80_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3700: L_3700: {
         // LD L,E
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(260);
         ctx->l = ctx->e;
         ctx->pc = 0x3701;
         gb_tick(ctx, 4);
@@ -10302,7 +10302,7 @@ static void fill_80_region(gb_context* ctx) {
     }
     case 0x3701: L_3701: {
         // LD H,D
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(260);
         ctx->h = ctx->d;
         ctx->pc = 0x3702;
         gb_tick(ctx, 4);
@@ -10311,7 +10311,7 @@ static void fill_80_region(gb_context* ctx) {
     }
     case 0x3702: L_3702: {
         // LD B,0x50
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(260);
         ctx->b = 0x50;
         ctx->pc = 0x3704;
         gb_tick(ctx, 8);
@@ -10320,7 +10320,7 @@ static void fill_80_region(gb_context* ctx) {
     }
     case 0x3704: L_3704: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3705;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10328,7 +10328,7 @@ static void fill_80_region(gb_context* ctx) {
     }
     case 0x3705: L_3705: {
         // DEC B
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(260);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3706;
         gb_tick(ctx, 4);
@@ -10337,11 +10337,11 @@ static void fill_80_region(gb_context* ctx) {
     }
     case 0x3706: L_3706: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(260);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3704, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[258] && gb_rom_bank_of(ctx, 0x3704) == 0x00) goto L_3704;
+            if (!off[260] && gb_rom_bank_of(ctx, 0x3704) == 0x00) goto L_3704;
             return;
         }
         gbrt_timed_jump(ctx, 0x3708, 8);
@@ -10350,7 +10350,7 @@ static void fill_80_region(gb_context* ctx) {
     }
     case 0x3708: L_3708: {
         // RET
-        GBRT_COUNT_NATIVE(258);
+        GBRT_COUNT_NATIVE(260);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10369,7 +10369,7 @@ void func_3e25(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x3E25: L_3E25: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10379,7 +10379,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E26: L_3E26: {
         // INC HL
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10387,7 +10387,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E27: L_3E27: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10397,7 +10397,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E28: L_3E28: {
         // DEC HL
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x3E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10405,7 +10405,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E29: L_3E29: {
         // LD A,D
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->d;
         ctx->pc = 0x3E2A;
         gb_tick(ctx, 4);
@@ -10414,7 +10414,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E2A: L_3E2A: {
         // CPL
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -10425,7 +10425,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E2B: L_3E2B: {
         // OR E
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x3E2C;
         gb_tick(ctx, 4);
@@ -10434,7 +10434,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E2C: L_3E2C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10444,7 +10444,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E2D: L_3E2D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->e;
         ctx->pc = 0x3E2E;
         gb_tick(ctx, 4);
@@ -10453,7 +10453,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E2E: L_3E2E: {
         // CPL
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -10464,7 +10464,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E2F: L_3E2F: {
         // OR D
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_or8(ctx, ctx->d);
         ctx->pc = 0x3E30;
         gb_tick(ctx, 4);
@@ -10473,7 +10473,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E30: L_3E30: {
         // AND (HL)
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10484,7 +10484,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E31: L_3E31: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10494,7 +10494,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E32: L_3E32: {
         // INC HL
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3E33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10502,7 +10502,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E33: L_3E33: {
         // LD A,D
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->d;
         ctx->pc = 0x3E34;
         gb_tick(ctx, 4);
@@ -10511,7 +10511,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E34: L_3E34: {
         // CPL
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -10522,7 +10522,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E35: L_3E35: {
         // AND E
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_and8(ctx, ctx->e);
         ctx->pc = 0x3E36;
         gb_tick(ctx, 4);
@@ -10531,7 +10531,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E36: L_3E36: {
         // OR D
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_or8(ctx, ctx->d);
         ctx->pc = 0x3E37;
         gb_tick(ctx, 4);
@@ -10540,7 +10540,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E37: L_3E37: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10548,7 +10548,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E38: L_3E38: {
         // DEC BC
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x3E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10556,7 +10556,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E39: L_3E39: {
         // LD A,B
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         ctx->a = ctx->b;
         ctx->pc = 0x3E3A;
         gb_tick(ctx, 4);
@@ -10565,7 +10565,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E3A: L_3E3A: {
         // OR C
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x3E3B;
         gb_tick(ctx, 4);
@@ -10574,11 +10574,11 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E3B: L_3E3B: {
         // JR NZ,-24
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3E25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[259] && gb_rom_bank_of(ctx, 0x3E25) == 0x00) goto L_3E25;
+            if (!off[261] && gb_rom_bank_of(ctx, 0x3E25) == 0x00) goto L_3E25;
             return;
         }
         gbrt_timed_jump(ctx, 0x3E3D, 8);
@@ -10587,7 +10587,7 @@ void func_3e25(gb_context* ctx) {
     }
     case 0x3E3D: L_3E3D: {
         // RET
-        GBRT_COUNT_NATIVE(259);
+        GBRT_COUNT_NATIVE(261);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10605,7 +10605,7 @@ void func_2d11(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2D11: L_2D11: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = 0xFF;
         ctx->pc = 0x2D13;
         gb_tick(ctx, 8);
@@ -10614,7 +10614,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D13: L_2D13: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10630,7 +10630,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D15: L_2D15: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = 0x20;
         ctx->pc = 0x2D17;
         gb_tick(ctx, 8);
@@ -10639,7 +10639,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D17: L_2D17: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10655,7 +10655,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D19: L_2D19: {
         // XOR A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2D1A;
         gb_tick(ctx, 4);
@@ -10664,7 +10664,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D1A: L_2D1A: {
         // LD (0xDFAD),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10680,7 +10680,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D1D: L_2D1D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         ctx->a = 0x20;
         ctx->pc = 0x2D1F;
         gb_tick(ctx, 8);
@@ -10689,7 +10689,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D1F: L_2D1F: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10705,7 +10705,7 @@ void func_2d11(gb_context* ctx) {
     }
     case 0x2D21: L_2D21: {
         // RET
-        GBRT_COUNT_NATIVE(260);
+        GBRT_COUNT_NATIVE(262);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10718,6 +10718,6 @@ void func_2d11(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_31ce(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(261);
+    GBRT_COUNT_NATIVE(263);
     gbrt_timed_ret(ctx);
 }

@@ -73,7 +73,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2390: L_2390: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5E]);
         gb_tick(ctx, 1);
@@ -83,7 +83,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2393: L_2393: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2394;
         gb_tick(ctx, 4);
@@ -92,7 +92,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2394: L_2394: {
         // RET NZ
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -103,7 +103,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2395: L_2395: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5F]);
         gb_tick(ctx, 1);
@@ -113,7 +113,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2398: L_2398: {
         // AND A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2399;
         gb_tick(ctx, 4);
@@ -122,7 +122,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x2399: L_2399: {
         // RET NZ
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -133,7 +133,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239A: L_239A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -143,7 +143,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239C: L_239C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->l = ctx->a;
         ctx->pc = 0x239D;
         gb_tick(ctx, 4);
@@ -152,7 +152,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239D: L_239D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -162,7 +162,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x239F: L_239F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->h = ctx->a;
         ctx->pc = 0x23A0;
         gb_tick(ctx, 4);
@@ -171,7 +171,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A0: L_23A0: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->de = 0x0008;
         ctx->pc = 0x23A3;
         gb_tick(ctx, 12);
@@ -180,7 +180,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A3: L_23A3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->h;
         ctx->pc = 0x23A4;
         gb_tick(ctx, 4);
@@ -189,7 +189,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A4: L_23A4: {
         // CP D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x23A5;
         gb_tick(ctx, 4);
@@ -198,11 +198,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A5: L_23A5: {
         // JR C,6
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x23AD) == 0x00) goto L_23AD;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x23AD) == 0x00) goto L_23AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x23A7, 8);
@@ -211,11 +211,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A7: L_23A7: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x23B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23A9, 8);
@@ -224,7 +224,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23A9: L_23A9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->l;
         ctx->pc = 0x23AA;
         gb_tick(ctx, 4);
@@ -233,7 +233,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AA: L_23AA: {
         // CP E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x23AB;
         gb_tick(ctx, 4);
@@ -242,11 +242,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AB: L_23AB: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x23B6) == 0x00) goto L_23B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23AD, 8);
@@ -255,7 +255,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AD: L_23AD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -265,7 +265,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23AF: L_23AF: {
         // AND 0xDF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, 0xDF);
         ctx->pc = 0x23B1;
         gb_tick(ctx, 8);
@@ -274,7 +274,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B1: L_23B1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -290,7 +290,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B3: L_23B3: {
         // XOR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x23B4;
         gb_tick(ctx, 4);
@@ -299,7 +299,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B4: L_23B4: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -315,7 +315,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B6: L_23B6: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
         gb_tick(ctx, 1);
@@ -325,7 +325,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23B9: L_23B9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->d = ctx->a;
         ctx->pc = 0x23BA;
         gb_tick(ctx, 4);
@@ -334,7 +334,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23BA: L_23BA: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
         gb_tick(ctx, 1);
@@ -344,7 +344,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23BD: L_23BD: {
         // ADD A,0x98
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_add8(ctx, 0x98);
         ctx->pc = 0x23BF;
         gb_tick(ctx, 8);
@@ -353,7 +353,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23BF: L_23BF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->e = ctx->a;
         ctx->pc = 0x23C0;
         gb_tick(ctx, 4);
@@ -362,11 +362,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C0: L_23C0: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x23C3) == 0x00) goto L_23C3;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x23C3) == 0x00) goto L_23C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x23C2, 8);
@@ -375,7 +375,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C2: L_23C2: {
         // INC D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x23C3;
         gb_tick(ctx, 4);
@@ -384,7 +384,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C3: L_23C3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->h;
         ctx->pc = 0x23C4;
         gb_tick(ctx, 4);
@@ -393,7 +393,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C4: L_23C4: {
         // CP D
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x23C5;
         gb_tick(ctx, 4);
@@ -402,11 +402,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C5: L_23C5: {
         // JR C,15
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23C7, 8);
@@ -415,11 +415,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C7: L_23C7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x23CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x23CD) == 0x00) goto L_23CD;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x23CD) == 0x00) goto L_23CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x23C9, 8);
@@ -428,7 +428,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23C9: L_23C9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         ctx->a = ctx->l;
         ctx->pc = 0x23CA;
         gb_tick(ctx, 4);
@@ -437,7 +437,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CA: L_23CA: {
         // CP E
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x23CB;
         gb_tick(ctx, 4);
@@ -446,11 +446,11 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CB: L_23CB: {
         // JR C,9
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x23D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[141] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
+            if (!off[143] && gb_rom_bank_of(ctx, 0x23D6) == 0x00) goto L_23D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x23CD, 8);
@@ -459,7 +459,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CD: L_23CD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -469,7 +469,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23CF: L_23CF: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x23D1;
         gb_tick(ctx, 8);
@@ -478,7 +478,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D1: L_23D1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -494,7 +494,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D3: L_23D3: {
         // XOR A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x23D4;
         gb_tick(ctx, 4);
@@ -503,7 +503,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D4: L_23D4: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -519,7 +519,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     }
     case 0x23D6: L_23D6: {
         // RET
-        GBRT_COUNT_NATIVE(141);
+        GBRT_COUNT_NATIVE(143);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -543,7 +543,7 @@ static void object_place_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x23D7: L_23D7: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
         gb_tick(ctx, 1);
@@ -553,7 +553,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23D9: L_23D9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x23DB;
         gb_tick(ctx, 8);
@@ -562,7 +562,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23DB: L_23DB: {
         // RET Z
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -573,7 +573,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23DC: L_23DC: {
         // LD A,(0xC495)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC495) : ctx->wram[0x0495]);
         gb_tick(ctx, 1);
@@ -583,7 +583,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23DF: L_23DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x23E0;
         gb_tick(ctx, 4);
@@ -592,7 +592,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E0: L_23E0: {
         // LD A,(0xC496)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC496) : ctx->wram[0x0496]);
         gb_tick(ctx, 1);
@@ -602,7 +602,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E3: L_23E3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x23E4;
         gb_tick(ctx, 4);
@@ -611,7 +611,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E4: L_23E4: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x23E5;
         gb_tick(ctx, 8);
@@ -620,7 +620,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E5: L_23E5: {
         // LD DE,0x6CB4
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->de = 0x6CB4;
         ctx->pc = 0x23E8;
         gb_tick(ctx, 12);
@@ -629,7 +629,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E8: L_23E8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x23E9;
         gb_tick(ctx, 8);
@@ -638,7 +638,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23E9: L_23E9: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x11;
         ctx->pc = 0x23EB;
         gb_tick(ctx, 8);
@@ -647,15 +647,15 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23EB: L_23EB: {
         // CALL 0x14D1
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_call(ctx, 0x14D1, 0x23EE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x14D1) == 0x00) return func_14d1(ctx);
+        if (!off[153] && gb_rom_bank_of(ctx, 0x14D1) == 0x00) return func_14d1(ctx);
         return;
     }
     case 0x23EE: L_23EE: {
         // LD A,E
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->e;
         ctx->pc = 0x23EF;
         gb_tick(ctx, 4);
@@ -664,7 +664,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23EF: L_23EF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x23F1;
         gb_tick(ctx, 8);
@@ -673,7 +673,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F1: L_23F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = ctx->a;
         ctx->pc = 0x23F2;
         gb_tick(ctx, 4);
@@ -682,7 +682,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F2: L_23F2: {
         // LD A,D
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->d;
         ctx->pc = 0x23F3;
         gb_tick(ctx, 4);
@@ -691,7 +691,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F3: L_23F3: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x23F5;
         gb_tick(ctx, 8);
@@ -700,7 +700,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F5: L_23F5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->b = ctx->a;
         ctx->pc = 0x23F6;
         gb_tick(ctx, 4);
@@ -709,7 +709,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F6: L_23F6: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x00;
         ctx->pc = 0x23F8;
         gb_tick(ctx, 8);
@@ -718,7 +718,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23F8: L_23F8: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -734,7 +734,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23FA: L_23FA: {
         // LD A,(0xC48F)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
         gb_tick(ctx, 1);
@@ -744,7 +744,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23FD: L_23FD: {
         // AND A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x23FE;
         gb_tick(ctx, 4);
@@ -753,11 +753,11 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x23FE: L_23FE: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2408, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x2408) == 0x00) goto L_2408;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x2408) == 0x00) goto L_2408;
             return;
         }
         gbrt_timed_jump(ctx, 0x2400, 8);
@@ -766,7 +766,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2400: L_2400: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = 0x01;
         ctx->pc = 0x2402;
         gb_tick(ctx, 8);
@@ -775,7 +775,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2402: L_2402: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -791,7 +791,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2404: L_2404: {
         // LD A,C
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->c;
         ctx->pc = 0x2405;
         gb_tick(ctx, 4);
@@ -800,7 +800,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2405: L_2405: {
         // CPL
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -811,7 +811,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2406: L_2406: {
         // INC A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2407;
         gb_tick(ctx, 4);
@@ -820,7 +820,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2407: L_2407: {
         // LD C,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->c = ctx->a;
         ctx->pc = 0x2408;
         gb_tick(ctx, 4);
@@ -829,7 +829,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2408: L_2408: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = 0x00;
         ctx->pc = 0x240A;
         gb_tick(ctx, 8);
@@ -838,7 +838,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x240A: L_240A: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x240C;
         gb_tick(ctx, 8);
@@ -847,11 +847,11 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x240C: L_240C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2410, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x2410) == 0x00) goto L_2410;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x2410) == 0x00) goto L_2410;
             return;
         }
         gbrt_timed_jump(ctx, 0x240E, 8);
@@ -860,7 +860,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x240E: L_240E: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->d = 0xFF;
         ctx->pc = 0x2410;
         gb_tick(ctx, 8);
@@ -869,7 +869,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2410: L_2410: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = 0x00;
         ctx->pc = 0x2412;
         gb_tick(ctx, 8);
@@ -878,7 +878,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2412: L_2412: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x2414;
         gb_tick(ctx, 8);
@@ -887,11 +887,11 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2414: L_2414: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2418, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[142] && gb_rom_bank_of(ctx, 0x2418) == 0x00) goto L_2418;
+            if (!off[144] && gb_rom_bank_of(ctx, 0x2418) == 0x00) goto L_2418;
             return;
         }
         gbrt_timed_jump(ctx, 0x2416, 8);
@@ -900,7 +900,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2416: L_2416: {
         // LD E,0xFF
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->e = 0xFF;
         ctx->pc = 0x2418;
         gb_tick(ctx, 8);
@@ -909,7 +909,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2418: L_2418: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -919,7 +919,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x241B: L_241B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x241C;
         gb_tick(ctx, 4);
@@ -928,7 +928,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x241C: L_241C: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
         gb_tick(ctx, 1);
@@ -938,7 +938,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x241F: L_241F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x2420;
         gb_tick(ctx, 4);
@@ -947,7 +947,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2420: L_2420: {
         // LD A,(0xDE78)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
         gb_tick(ctx, 1);
@@ -957,7 +957,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2423: L_2423: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x2424;
         gb_tick(ctx, 4);
@@ -966,7 +966,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2424: L_2424: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -982,7 +982,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2426: L_2426: {
         // LD A,H
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->h;
         ctx->pc = 0x2427;
         gb_tick(ctx, 4);
@@ -991,7 +991,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2427: L_2427: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2429;
         gb_tick(ctx, 8);
@@ -1000,7 +1000,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2429: L_2429: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1016,7 +1016,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x242B: L_242B: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1026,7 +1026,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x242E: L_242E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x242F;
         gb_tick(ctx, 4);
@@ -1035,7 +1035,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x242F: L_242F: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -1045,7 +1045,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2432: L_2432: {
         // LD H,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = ctx->a;
         ctx->pc = 0x2433;
         gb_tick(ctx, 4);
@@ -1054,7 +1054,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2433: L_2433: {
         // LD A,(0xDE79)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE79) : ctx->wram[(ctx->wram_bank << 12) | 0x0E79]);
         gb_tick(ctx, 1);
@@ -1064,7 +1064,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2436: L_2436: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x2437;
         gb_tick(ctx, 4);
@@ -1073,7 +1073,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2437: L_2437: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1089,7 +1089,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2439: L_2439: {
         // LD A,H
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->h;
         ctx->pc = 0x243A;
         gb_tick(ctx, 4);
@@ -1098,7 +1098,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x243A: L_243A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x243C;
         gb_tick(ctx, 8);
@@ -1107,7 +1107,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x243C: L_243C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1123,7 +1123,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x243E: L_243E: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
         gb_tick(ctx, 1);
@@ -1133,7 +1133,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2440: L_2440: {
         // SWAP A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2442;
         gb_tick(ctx, 8);
@@ -1142,7 +1142,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2442: L_2442: {
         // ADD A,0x42
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, 0x42);
         ctx->pc = 0x2444;
         gb_tick(ctx, 8);
@@ -1151,7 +1151,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2444: L_2444: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x2445;
         gb_tick(ctx, 4);
@@ -1160,7 +1160,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2445: L_2445: {
         // LD H,0xDD
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->h = 0xDD;
         ctx->pc = 0x2447;
         gb_tick(ctx, 8);
@@ -1169,7 +1169,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2447: L_2447: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1179,7 +1179,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2449: L_2449: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x244A;
         gb_tick(ctx, 4);
@@ -1188,7 +1188,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244A: L_244A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x244B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1196,7 +1196,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244B: L_244B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -1206,7 +1206,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244D: L_244D: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x244E;
         gb_tick(ctx, 4);
@@ -1215,7 +1215,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244E: L_244E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x244F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1223,7 +1223,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x244F: L_244F: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -1233,7 +1233,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2451: L_2451: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2452;
         gb_tick(ctx, 4);
@@ -1242,7 +1242,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2452: L_2452: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2453;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1250,7 +1250,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2453: L_2453: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -1260,7 +1260,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2455: L_2455: {
         // ADC A,E
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_adc8(ctx, ctx->e);
         ctx->pc = 0x2456;
         gb_tick(ctx, 4);
@@ -1269,7 +1269,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2456: L_2456: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1277,7 +1277,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2457: L_2457: {
         // LD A,L
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->a = ctx->l;
         ctx->pc = 0x2458;
         gb_tick(ctx, 4);
@@ -1286,7 +1286,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x2458: L_2458: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x245A;
         gb_tick(ctx, 8);
@@ -1295,7 +1295,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245A: L_245A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         ctx->l = ctx->a;
         ctx->pc = 0x245B;
         gb_tick(ctx, 4);
@@ -1304,7 +1304,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245B: L_245B: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -1314,7 +1314,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245D: L_245D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x245E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1322,7 +1322,7 @@ static void object_place_region(gb_context* ctx) {
     }
     case 0x245E: L_245E: {
         // RET
-        GBRT_COUNT_NATIVE(142);
+        GBRT_COUNT_NATIVE(144);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1343,7 +1343,7 @@ void func_27c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x27C5: L_27C5: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1353,7 +1353,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27C7: L_27C7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x27C8;
@@ -1362,7 +1362,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27C8: L_27C8: {
         // CALL 0x19FA
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x19FA, 0x27CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x19FA) == 0x00) return func_19fa(ctx);
@@ -1370,7 +1370,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27CB: L_27CB: {
         // CALL 0x155C
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x155C, 0x27CE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[3] && gb_rom_bank_of(ctx, 0x155C) == 0x00) return dorvex_stage_actor_frame(ctx);
@@ -1378,7 +1378,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27CE: L_27CE: {
         // CALL 0x178F
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x178F, 0x27D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[4] && gb_rom_bank_of(ctx, 0x178F) == 0x00) return func_178f(ctx);
@@ -1386,7 +1386,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27D1: L_27D1: {
         // CALL 0x1A0B
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_call(ctx, 0x1A0B, 0x27D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A0B) == 0x00) return func_1a0b(ctx);
@@ -1394,7 +1394,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27D4: L_27D4: {
         // POP AF
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1407,7 +1407,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27D5: L_27D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1423,7 +1423,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27D7: L_27D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1435,7 +1435,7 @@ void func_27c5(gb_context* ctx) {
     }
     case 0x27DA: L_27DA: {
         // RET
-        GBRT_COUNT_NATIVE(143);
+        GBRT_COUNT_NATIVE(145);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1458,7 +1458,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0EE0: L_0EE0: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -1468,7 +1468,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE3: L_0EE3: {
         // AND A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0EE4;
         gb_tick(ctx, 4);
@@ -1477,11 +1477,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE4: L_0EE4: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EEB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x0EEB) == 0x00) goto L_0EEB;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0EEB) == 0x00) goto L_0EEB;
             return;
         }
         gbrt_timed_jump(ctx, 0x0EE6, 8);
@@ -1490,7 +1490,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE6: L_0EE6: {
         // LD BC,0x8110
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->bc = 0x8110;
         ctx->pc = 0x0EE9;
         gb_tick(ctx, 12);
@@ -1499,15 +1499,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EE9: L_0EE9: {
         // JR 3
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_jump(ctx, 0x0EEE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[144] && gb_rom_bank_of(ctx, 0x0EEE) == 0x00) goto L_0EEE;
+        if (!off[146] && gb_rom_bank_of(ctx, 0x0EEE) == 0x00) goto L_0EEE;
         return;
     }
     case 0x0EEB: L_0EEB: {
         // LD BC,0x8010
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->bc = 0x8010;
         ctx->pc = 0x0EEE;
         gb_tick(ctx, 12);
@@ -1516,7 +1516,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EEE: L_0EEE: {
         // LD DE,0xDE42
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->de = 0xDE42;
         ctx->pc = 0x0EF1;
         gb_tick(ctx, 12);
@@ -1525,7 +1525,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF1: L_0EF1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1535,7 +1535,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF2: L_0EF2: {
         // INC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0EF3;
         gb_tick(ctx, 4);
@@ -1544,7 +1544,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF3: L_0EF3: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0EF4;
         gb_tick(ctx, 4);
@@ -1553,7 +1553,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF4: L_0EF4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1569,7 +1569,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF6: L_0EF6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1581,7 +1581,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EF9: L_0EF9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1591,7 +1591,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFA: L_0EFA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x0EFB;
         gb_tick(ctx, 4);
@@ -1600,7 +1600,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFB: L_0EFB: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0EFC;
         gb_tick(ctx, 4);
@@ -1609,7 +1609,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFC: L_0EFC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1619,7 +1619,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFD: L_0EFD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x0EFE;
         gb_tick(ctx, 4);
@@ -1628,7 +1628,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFE: L_0EFE: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0EFF;
         gb_tick(ctx, 4);
@@ -1637,7 +1637,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0EFF: L_0EFF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1645,7 +1645,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F00: L_0F00: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1655,7 +1655,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F01: L_0F01: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F02;
         gb_tick(ctx, 4);
@@ -1664,7 +1664,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F02: L_0F02: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1672,7 +1672,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F03: L_0F03: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1682,7 +1682,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F04: L_0F04: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F05;
         gb_tick(ctx, 4);
@@ -1691,7 +1691,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F05: L_0F05: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1699,7 +1699,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F06: L_0F06: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1709,7 +1709,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F07: L_0F07: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F08;
         gb_tick(ctx, 4);
@@ -1718,7 +1718,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F08: L_0F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1726,7 +1726,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F09: L_0F09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1736,7 +1736,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0A: L_0F0A: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F0B;
         gb_tick(ctx, 4);
@@ -1745,7 +1745,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0B: L_0F0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1753,7 +1753,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0C: L_0F0C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1763,7 +1763,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0D: L_0F0D: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F0E;
         gb_tick(ctx, 4);
@@ -1772,7 +1772,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0E: L_0F0E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1780,7 +1780,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F0F: L_0F0F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1790,7 +1790,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F10: L_0F10: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F11;
         gb_tick(ctx, 4);
@@ -1799,7 +1799,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F11: L_0F11: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1807,7 +1807,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F12: L_0F12: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1817,7 +1817,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F13: L_0F13: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F14;
         gb_tick(ctx, 4);
@@ -1826,7 +1826,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F14: L_0F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1834,7 +1834,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F15: L_0F15: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1844,7 +1844,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F16: L_0F16: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F17;
         gb_tick(ctx, 4);
@@ -1853,7 +1853,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F17: L_0F17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1861,7 +1861,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F18: L_0F18: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1871,7 +1871,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F19: L_0F19: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F1A;
         gb_tick(ctx, 4);
@@ -1880,7 +1880,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1A: L_0F1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1888,7 +1888,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1B: L_0F1B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1898,7 +1898,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1C: L_0F1C: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F1D;
         gb_tick(ctx, 4);
@@ -1907,7 +1907,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1D: L_0F1D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1915,7 +1915,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1E: L_0F1E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1925,7 +1925,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F1F: L_0F1F: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F20;
         gb_tick(ctx, 4);
@@ -1934,7 +1934,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F20: L_0F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1942,7 +1942,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F21: L_0F21: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1952,7 +1952,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F22: L_0F22: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F23;
         gb_tick(ctx, 4);
@@ -1961,7 +1961,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F23: L_0F23: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1969,7 +1969,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F24: L_0F24: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1979,7 +1979,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F25: L_0F25: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F26;
         gb_tick(ctx, 4);
@@ -1988,7 +1988,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F26: L_0F26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1996,7 +1996,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F27: L_0F27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2006,7 +2006,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F28: L_0F28: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F29;
         gb_tick(ctx, 4);
@@ -2015,7 +2015,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F29: L_0F29: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2023,7 +2023,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2A: L_0F2A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2033,7 +2033,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2B: L_0F2B: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F2C;
         gb_tick(ctx, 4);
@@ -2042,7 +2042,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2C: L_0F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2050,7 +2050,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2D: L_0F2D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2060,7 +2060,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2E: L_0F2E: {
         // INC BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0F2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2068,7 +2068,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F2F: L_0F2F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2078,7 +2078,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F30: L_0F30: {
         // INC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0F31;
         gb_tick(ctx, 4);
@@ -2087,7 +2087,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F31: L_0F31: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F32;
         gb_tick(ctx, 4);
@@ -2096,7 +2096,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F32: L_0F32: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2112,7 +2112,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F34: L_0F34: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2124,7 +2124,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F37: L_0F37: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2134,7 +2134,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F38: L_0F38: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x0F39;
         gb_tick(ctx, 4);
@@ -2143,7 +2143,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F39: L_0F39: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F3A;
         gb_tick(ctx, 4);
@@ -2152,7 +2152,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3A: L_0F3A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2162,7 +2162,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3B: L_0F3B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x0F3C;
         gb_tick(ctx, 4);
@@ -2171,7 +2171,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3C: L_0F3C: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F3D;
         gb_tick(ctx, 4);
@@ -2180,7 +2180,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3D: L_0F3D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2188,7 +2188,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3E: L_0F3E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2198,7 +2198,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F3F: L_0F3F: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F40;
         gb_tick(ctx, 4);
@@ -2207,7 +2207,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F40: L_0F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2215,7 +2215,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F41: L_0F41: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2225,7 +2225,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F42: L_0F42: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F43;
         gb_tick(ctx, 4);
@@ -2234,7 +2234,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F43: L_0F43: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2242,7 +2242,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F44: L_0F44: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2252,7 +2252,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F45: L_0F45: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F46;
         gb_tick(ctx, 4);
@@ -2261,7 +2261,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F46: L_0F46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2269,7 +2269,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F47: L_0F47: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2279,7 +2279,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F48: L_0F48: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F49;
         gb_tick(ctx, 4);
@@ -2288,7 +2288,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F49: L_0F49: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2296,7 +2296,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4A: L_0F4A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2306,7 +2306,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4B: L_0F4B: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F4C;
         gb_tick(ctx, 4);
@@ -2315,7 +2315,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4C: L_0F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2323,7 +2323,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4D: L_0F4D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2333,7 +2333,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4E: L_0F4E: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F4F;
         gb_tick(ctx, 4);
@@ -2342,7 +2342,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F4F: L_0F4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2350,7 +2350,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F50: L_0F50: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2360,7 +2360,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F51: L_0F51: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F52;
         gb_tick(ctx, 4);
@@ -2369,7 +2369,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F52: L_0F52: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2377,7 +2377,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F53: L_0F53: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2387,7 +2387,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F54: L_0F54: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F55;
         gb_tick(ctx, 4);
@@ -2396,7 +2396,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F55: L_0F55: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2404,7 +2404,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F56: L_0F56: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2414,7 +2414,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F57: L_0F57: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F58;
         gb_tick(ctx, 4);
@@ -2423,7 +2423,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F58: L_0F58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2431,7 +2431,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F59: L_0F59: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2441,7 +2441,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5A: L_0F5A: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F5B;
         gb_tick(ctx, 4);
@@ -2450,7 +2450,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5B: L_0F5B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2458,7 +2458,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5C: L_0F5C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2468,7 +2468,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5D: L_0F5D: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F5E;
         gb_tick(ctx, 4);
@@ -2477,7 +2477,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5E: L_0F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2485,7 +2485,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F5F: L_0F5F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2495,7 +2495,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F60: L_0F60: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F61;
         gb_tick(ctx, 4);
@@ -2504,7 +2504,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F61: L_0F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2512,7 +2512,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F62: L_0F62: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2522,7 +2522,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F63: L_0F63: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F64;
         gb_tick(ctx, 4);
@@ -2531,7 +2531,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F64: L_0F64: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2539,7 +2539,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F65: L_0F65: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2549,7 +2549,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F66: L_0F66: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F67;
         gb_tick(ctx, 4);
@@ -2558,7 +2558,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F67: L_0F67: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2566,7 +2566,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F68: L_0F68: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2576,7 +2576,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F69: L_0F69: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F6A;
         gb_tick(ctx, 4);
@@ -2585,7 +2585,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6A: L_0F6A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2593,7 +2593,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6B: L_0F6B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2603,7 +2603,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6C: L_0F6C: {
         // INC BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2611,7 +2611,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6D: L_0F6D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2621,7 +2621,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6E: L_0F6E: {
         // INC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0F6F;
         gb_tick(ctx, 4);
@@ -2630,7 +2630,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F6F: L_0F6F: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F70;
         gb_tick(ctx, 4);
@@ -2639,7 +2639,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F70: L_0F70: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2655,7 +2655,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F72: L_0F72: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -2667,7 +2667,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F75: L_0F75: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2677,7 +2677,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F76: L_0F76: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x0F77;
         gb_tick(ctx, 4);
@@ -2686,7 +2686,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F77: L_0F77: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F78;
         gb_tick(ctx, 4);
@@ -2695,7 +2695,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F78: L_0F78: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2705,7 +2705,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F79: L_0F79: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x0F7A;
         gb_tick(ctx, 4);
@@ -2714,7 +2714,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7A: L_0F7A: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0F7B;
         gb_tick(ctx, 4);
@@ -2723,7 +2723,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7B: L_0F7B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2731,7 +2731,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7C: L_0F7C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2741,7 +2741,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7D: L_0F7D: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F7E;
         gb_tick(ctx, 4);
@@ -2750,7 +2750,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7E: L_0F7E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2758,7 +2758,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F7F: L_0F7F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2768,7 +2768,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F80: L_0F80: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F81;
         gb_tick(ctx, 4);
@@ -2777,7 +2777,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F81: L_0F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2785,7 +2785,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F82: L_0F82: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2795,7 +2795,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F83: L_0F83: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F84;
         gb_tick(ctx, 4);
@@ -2804,7 +2804,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F84: L_0F84: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2812,7 +2812,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F85: L_0F85: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2822,7 +2822,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F86: L_0F86: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F87;
         gb_tick(ctx, 4);
@@ -2831,7 +2831,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F87: L_0F87: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2839,7 +2839,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F88: L_0F88: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2849,7 +2849,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F89: L_0F89: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F8A;
         gb_tick(ctx, 4);
@@ -2858,7 +2858,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8A: L_0F8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2866,7 +2866,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8B: L_0F8B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2876,7 +2876,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8C: L_0F8C: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F8D;
         gb_tick(ctx, 4);
@@ -2885,7 +2885,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8D: L_0F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2893,7 +2893,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8E: L_0F8E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2903,7 +2903,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F8F: L_0F8F: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F90;
         gb_tick(ctx, 4);
@@ -2912,7 +2912,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F90: L_0F90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2920,7 +2920,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F91: L_0F91: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2930,7 +2930,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F92: L_0F92: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F93;
         gb_tick(ctx, 4);
@@ -2939,7 +2939,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F93: L_0F93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2947,7 +2947,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F94: L_0F94: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2957,7 +2957,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F95: L_0F95: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F96;
         gb_tick(ctx, 4);
@@ -2966,7 +2966,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F96: L_0F96: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2974,7 +2974,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F97: L_0F97: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2984,7 +2984,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F98: L_0F98: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F99;
         gb_tick(ctx, 4);
@@ -2993,7 +2993,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F99: L_0F99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3001,7 +3001,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9A: L_0F9A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3011,7 +3011,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9B: L_0F9B: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F9C;
         gb_tick(ctx, 4);
@@ -3020,7 +3020,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9C: L_0F9C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3028,7 +3028,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9D: L_0F9D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3038,7 +3038,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9E: L_0F9E: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0F9F;
         gb_tick(ctx, 4);
@@ -3047,7 +3047,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0F9F: L_0F9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3055,7 +3055,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA0: L_0FA0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3065,7 +3065,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA1: L_0FA1: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FA2;
         gb_tick(ctx, 4);
@@ -3074,7 +3074,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA2: L_0FA2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3082,7 +3082,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA3: L_0FA3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3092,7 +3092,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA4: L_0FA4: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FA5;
         gb_tick(ctx, 4);
@@ -3101,7 +3101,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA5: L_0FA5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3109,7 +3109,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA6: L_0FA6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3119,7 +3119,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA7: L_0FA7: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FA8;
         gb_tick(ctx, 4);
@@ -3128,7 +3128,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA8: L_0FA8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3136,7 +3136,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FA9: L_0FA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3146,7 +3146,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAA: L_0FAA: {
         // INC BC
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3154,7 +3154,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAB: L_0FAB: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3164,7 +3164,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAC: L_0FAC: {
         // INC A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0FAD;
         gb_tick(ctx, 4);
@@ -3173,7 +3173,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAD: L_0FAD: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0FAE;
         gb_tick(ctx, 4);
@@ -3182,7 +3182,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FAE: L_0FAE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3198,7 +3198,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB0: L_0FB0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3210,7 +3210,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB3: L_0FB3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3220,7 +3220,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB4: L_0FB4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->l = ctx->a;
         ctx->pc = 0x0FB5;
         gb_tick(ctx, 4);
@@ -3229,7 +3229,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB5: L_0FB5: {
         // INC E
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0FB6;
         gb_tick(ctx, 4);
@@ -3238,7 +3238,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB6: L_0FB6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3248,7 +3248,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB7: L_0FB7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->h = ctx->a;
         ctx->pc = 0x0FB8;
         gb_tick(ctx, 4);
@@ -3257,7 +3257,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB8: L_0FB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3265,7 +3265,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FB9: L_0FB9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3275,7 +3275,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBA: L_0FBA: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FBB;
         gb_tick(ctx, 4);
@@ -3284,7 +3284,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBB: L_0FBB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3292,7 +3292,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBC: L_0FBC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3302,7 +3302,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBD: L_0FBD: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FBE;
         gb_tick(ctx, 4);
@@ -3311,7 +3311,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBE: L_0FBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3319,7 +3319,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FBF: L_0FBF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3329,7 +3329,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC0: L_0FC0: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FC1;
         gb_tick(ctx, 4);
@@ -3338,7 +3338,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC1: L_0FC1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3346,7 +3346,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC2: L_0FC2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3356,7 +3356,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC3: L_0FC3: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FC4;
         gb_tick(ctx, 4);
@@ -3365,7 +3365,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC4: L_0FC4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3373,7 +3373,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC5: L_0FC5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3383,7 +3383,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC6: L_0FC6: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FC7;
         gb_tick(ctx, 4);
@@ -3392,7 +3392,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC7: L_0FC7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3400,7 +3400,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC8: L_0FC8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3410,7 +3410,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FC9: L_0FC9: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FCA;
         gb_tick(ctx, 4);
@@ -3419,7 +3419,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCA: L_0FCA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3427,7 +3427,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCB: L_0FCB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3437,7 +3437,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCC: L_0FCC: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FCD;
         gb_tick(ctx, 4);
@@ -3446,7 +3446,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCD: L_0FCD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3454,7 +3454,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCE: L_0FCE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3464,7 +3464,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FCF: L_0FCF: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD0;
         gb_tick(ctx, 4);
@@ -3473,7 +3473,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD0: L_0FD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3481,7 +3481,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD1: L_0FD1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3491,7 +3491,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD2: L_0FD2: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD3;
         gb_tick(ctx, 4);
@@ -3500,7 +3500,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD3: L_0FD3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3508,7 +3508,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD4: L_0FD4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3518,7 +3518,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD5: L_0FD5: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD6;
         gb_tick(ctx, 4);
@@ -3527,7 +3527,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD6: L_0FD6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3535,7 +3535,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD7: L_0FD7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3545,7 +3545,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD8: L_0FD8: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FD9;
         gb_tick(ctx, 4);
@@ -3554,7 +3554,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FD9: L_0FD9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3562,7 +3562,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDA: L_0FDA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3572,7 +3572,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDB: L_0FDB: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FDC;
         gb_tick(ctx, 4);
@@ -3581,7 +3581,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDC: L_0FDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3589,7 +3589,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDD: L_0FDD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3599,7 +3599,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDE: L_0FDE: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FDF;
         gb_tick(ctx, 4);
@@ -3608,7 +3608,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FDF: L_0FDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3616,7 +3616,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE0: L_0FE0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3626,7 +3626,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE1: L_0FE1: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FE2;
         gb_tick(ctx, 4);
@@ -3635,7 +3635,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE2: L_0FE2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0FE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3643,7 +3643,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE3: L_0FE3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3653,7 +3653,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE4: L_0FE4: {
         // INC C
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0FE5;
         gb_tick(ctx, 4);
@@ -3662,7 +3662,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE5: L_0FE5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3672,7 +3672,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE6: L_0FE6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3682,7 +3682,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE7: L_0FE7: {
         // POP AF
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3695,7 +3695,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FE8: L_0FE8: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3711,7 +3711,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FEA: L_0FEA: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3722,13 +3722,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FEC: L_0FEC: {
         // RET
-        GBRT_COUNT_NATIVE(144);
+        GBRT_COUNT_NATIVE(146);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0FED: L_0FED: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -3738,7 +3738,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF0: L_0FF0: {
         // AND A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0FF1;
         gb_tick(ctx, 4);
@@ -3747,11 +3747,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF1: L_0FF1: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0FF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x0FF8) == 0x00) goto L_0FF8;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x0FF8) == 0x00) goto L_0FF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x0FF3, 8);
@@ -3760,7 +3760,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF3: L_0FF3: {
         // LD BC,0x8150
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = 0x8150;
         ctx->pc = 0x0FF6;
         gb_tick(ctx, 12);
@@ -3769,15 +3769,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FF6: L_0FF6: {
         // JR 3
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_jump(ctx, 0x0FFB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[145] && gb_rom_bank_of(ctx, 0x0FFB) == 0x00) goto L_0FFB;
+        if (!off[147] && gb_rom_bank_of(ctx, 0x0FFB) == 0x00) goto L_0FFB;
         return;
     }
     case 0x0FF8: L_0FF8: {
         // LD BC,0x8050
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->bc = 0x8050;
         ctx->pc = 0x0FFB;
         gb_tick(ctx, 12);
@@ -3786,7 +3786,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FFB: L_0FFB: {
         // LD DE,0xDE4E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->de = 0xDE4E;
         ctx->pc = 0x0FFE;
         gb_tick(ctx, 12);
@@ -3795,7 +3795,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FFE: L_0FFE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3805,7 +3805,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x0FFF: L_0FFF: {
         // INC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1000;
         gb_tick(ctx, 4);
@@ -3814,7 +3814,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1000: L_1000: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1001;
         gb_tick(ctx, 4);
@@ -3823,7 +3823,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1001: L_1001: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3839,7 +3839,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1003: L_1003: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -3851,7 +3851,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1006: L_1006: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3861,7 +3861,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1007: L_1007: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x1008;
         gb_tick(ctx, 4);
@@ -3870,7 +3870,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1008: L_1008: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1009;
         gb_tick(ctx, 4);
@@ -3879,7 +3879,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1009: L_1009: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3889,7 +3889,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100A: L_100A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x100B;
         gb_tick(ctx, 4);
@@ -3898,7 +3898,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100B: L_100B: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x100C;
         gb_tick(ctx, 4);
@@ -3907,7 +3907,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100C: L_100C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x100D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3915,7 +3915,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100D: L_100D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3925,7 +3925,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100E: L_100E: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x100F;
         gb_tick(ctx, 4);
@@ -3934,7 +3934,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x100F: L_100F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1010;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3942,7 +3942,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1010: L_1010: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3952,7 +3952,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1011: L_1011: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1012;
         gb_tick(ctx, 4);
@@ -3961,7 +3961,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1012: L_1012: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1013;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3969,7 +3969,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1013: L_1013: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3979,7 +3979,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1014: L_1014: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1015;
         gb_tick(ctx, 4);
@@ -3988,7 +3988,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1015: L_1015: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1016;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3996,7 +3996,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1016: L_1016: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4006,7 +4006,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1017: L_1017: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1018;
         gb_tick(ctx, 4);
@@ -4015,7 +4015,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1018: L_1018: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1019;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4023,7 +4023,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1019: L_1019: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4033,7 +4033,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101A: L_101A: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x101B;
         gb_tick(ctx, 4);
@@ -4042,7 +4042,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101B: L_101B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x101C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4050,7 +4050,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101C: L_101C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4060,7 +4060,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101D: L_101D: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x101E;
         gb_tick(ctx, 4);
@@ -4069,7 +4069,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101E: L_101E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x101F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4077,7 +4077,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x101F: L_101F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4087,7 +4087,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1020: L_1020: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1021;
         gb_tick(ctx, 4);
@@ -4096,7 +4096,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1021: L_1021: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1022;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4104,7 +4104,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1022: L_1022: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4114,7 +4114,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1023: L_1023: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1024;
         gb_tick(ctx, 4);
@@ -4123,7 +4123,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1024: L_1024: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1025;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4131,7 +4131,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1025: L_1025: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4141,7 +4141,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1026: L_1026: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1027;
         gb_tick(ctx, 4);
@@ -4150,7 +4150,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1027: L_1027: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1028;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4158,7 +4158,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1028: L_1028: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4168,7 +4168,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1029: L_1029: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x102A;
         gb_tick(ctx, 4);
@@ -4177,7 +4177,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102A: L_102A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x102B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4185,7 +4185,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102B: L_102B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4195,7 +4195,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102C: L_102C: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x102D;
         gb_tick(ctx, 4);
@@ -4204,7 +4204,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102D: L_102D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x102E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4212,7 +4212,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102E: L_102E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4222,7 +4222,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x102F: L_102F: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1030;
         gb_tick(ctx, 4);
@@ -4231,7 +4231,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1030: L_1030: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4239,7 +4239,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1031: L_1031: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4249,7 +4249,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1032: L_1032: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1033;
         gb_tick(ctx, 4);
@@ -4258,7 +4258,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1033: L_1033: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4266,7 +4266,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1034: L_1034: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4276,7 +4276,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1035: L_1035: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1036;
         gb_tick(ctx, 4);
@@ -4285,7 +4285,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1036: L_1036: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1037;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4293,7 +4293,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1037: L_1037: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4303,7 +4303,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1038: L_1038: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1039;
         gb_tick(ctx, 4);
@@ -4312,7 +4312,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1039: L_1039: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x103A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4320,7 +4320,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103A: L_103A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4330,7 +4330,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103B: L_103B: {
         // INC BC
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x103C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4338,7 +4338,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103C: L_103C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4348,7 +4348,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103D: L_103D: {
         // INC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x103E;
         gb_tick(ctx, 4);
@@ -4357,7 +4357,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103E: L_103E: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x103F;
         gb_tick(ctx, 4);
@@ -4366,7 +4366,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x103F: L_103F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4382,7 +4382,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1041: L_1041: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4394,7 +4394,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1044: L_1044: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4404,7 +4404,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1045: L_1045: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x1046;
         gb_tick(ctx, 4);
@@ -4413,7 +4413,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1046: L_1046: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1047;
         gb_tick(ctx, 4);
@@ -4422,7 +4422,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1047: L_1047: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4432,7 +4432,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1048: L_1048: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x1049;
         gb_tick(ctx, 4);
@@ -4441,7 +4441,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1049: L_1049: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x104A;
         gb_tick(ctx, 4);
@@ -4450,7 +4450,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104A: L_104A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x104B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4458,7 +4458,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104B: L_104B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4468,7 +4468,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104C: L_104C: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x104D;
         gb_tick(ctx, 4);
@@ -4477,7 +4477,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104D: L_104D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x104E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4485,7 +4485,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104E: L_104E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4495,7 +4495,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x104F: L_104F: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1050;
         gb_tick(ctx, 4);
@@ -4504,7 +4504,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1050: L_1050: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1051;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4512,7 +4512,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1051: L_1051: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4522,7 +4522,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1052: L_1052: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1053;
         gb_tick(ctx, 4);
@@ -4531,7 +4531,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1053: L_1053: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4539,7 +4539,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1054: L_1054: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4549,7 +4549,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1055: L_1055: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1056;
         gb_tick(ctx, 4);
@@ -4558,7 +4558,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1056: L_1056: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1057;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4566,7 +4566,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1057: L_1057: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4576,7 +4576,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1058: L_1058: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1059;
         gb_tick(ctx, 4);
@@ -4585,7 +4585,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1059: L_1059: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x105A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4593,7 +4593,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105A: L_105A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4603,7 +4603,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105B: L_105B: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x105C;
         gb_tick(ctx, 4);
@@ -4612,7 +4612,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105C: L_105C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x105D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4620,7 +4620,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105D: L_105D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4630,7 +4630,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105E: L_105E: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x105F;
         gb_tick(ctx, 4);
@@ -4639,7 +4639,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x105F: L_105F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1060;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4647,7 +4647,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1060: L_1060: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4657,7 +4657,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1061: L_1061: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1062;
         gb_tick(ctx, 4);
@@ -4666,7 +4666,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1062: L_1062: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1063;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4674,7 +4674,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1063: L_1063: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4684,7 +4684,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1064: L_1064: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1065;
         gb_tick(ctx, 4);
@@ -4693,7 +4693,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1065: L_1065: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1066;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4701,7 +4701,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1066: L_1066: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4711,7 +4711,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1067: L_1067: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1068;
         gb_tick(ctx, 4);
@@ -4720,7 +4720,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1068: L_1068: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1069;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4728,7 +4728,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1069: L_1069: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4738,7 +4738,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106A: L_106A: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x106B;
         gb_tick(ctx, 4);
@@ -4747,7 +4747,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106B: L_106B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x106C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4755,7 +4755,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106C: L_106C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4765,7 +4765,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106D: L_106D: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x106E;
         gb_tick(ctx, 4);
@@ -4774,7 +4774,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106E: L_106E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x106F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4782,7 +4782,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x106F: L_106F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4792,7 +4792,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1070: L_1070: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1071;
         gb_tick(ctx, 4);
@@ -4801,7 +4801,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1071: L_1071: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1072;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4809,7 +4809,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1072: L_1072: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4819,7 +4819,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1073: L_1073: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1074;
         gb_tick(ctx, 4);
@@ -4828,7 +4828,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1074: L_1074: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4836,7 +4836,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1075: L_1075: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4846,7 +4846,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1076: L_1076: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1077;
         gb_tick(ctx, 4);
@@ -4855,7 +4855,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1077: L_1077: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1078;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4863,7 +4863,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1078: L_1078: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4873,7 +4873,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1079: L_1079: {
         // INC BC
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x107A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4881,7 +4881,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107A: L_107A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4891,7 +4891,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107B: L_107B: {
         // INC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x107C;
         gb_tick(ctx, 4);
@@ -4900,7 +4900,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107C: L_107C: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x107D;
         gb_tick(ctx, 4);
@@ -4909,7 +4909,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107D: L_107D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4925,7 +4925,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x107F: L_107F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -4937,7 +4937,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1082: L_1082: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4947,7 +4947,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1083: L_1083: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x1084;
         gb_tick(ctx, 4);
@@ -4956,7 +4956,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1084: L_1084: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1085;
         gb_tick(ctx, 4);
@@ -4965,7 +4965,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1085: L_1085: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4975,7 +4975,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1086: L_1086: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x1087;
         gb_tick(ctx, 4);
@@ -4984,7 +4984,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1087: L_1087: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1088;
         gb_tick(ctx, 4);
@@ -4993,7 +4993,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1088: L_1088: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1089;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5001,7 +5001,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1089: L_1089: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5011,7 +5011,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108A: L_108A: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x108B;
         gb_tick(ctx, 4);
@@ -5020,7 +5020,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108B: L_108B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x108C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5028,7 +5028,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108C: L_108C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5038,7 +5038,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108D: L_108D: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x108E;
         gb_tick(ctx, 4);
@@ -5047,7 +5047,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108E: L_108E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x108F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5055,7 +5055,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x108F: L_108F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5065,7 +5065,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1090: L_1090: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1091;
         gb_tick(ctx, 4);
@@ -5074,7 +5074,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1091: L_1091: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1092;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5082,7 +5082,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1092: L_1092: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5092,7 +5092,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1093: L_1093: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1094;
         gb_tick(ctx, 4);
@@ -5101,7 +5101,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1094: L_1094: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1095;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5109,7 +5109,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1095: L_1095: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5119,7 +5119,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1096: L_1096: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1097;
         gb_tick(ctx, 4);
@@ -5128,7 +5128,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1097: L_1097: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1098;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5136,7 +5136,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1098: L_1098: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5146,7 +5146,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1099: L_1099: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x109A;
         gb_tick(ctx, 4);
@@ -5155,7 +5155,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109A: L_109A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x109B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5163,7 +5163,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109B: L_109B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5173,7 +5173,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109C: L_109C: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x109D;
         gb_tick(ctx, 4);
@@ -5182,7 +5182,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109D: L_109D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x109E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5190,7 +5190,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109E: L_109E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5200,7 +5200,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x109F: L_109F: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A0;
         gb_tick(ctx, 4);
@@ -5209,7 +5209,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A0: L_10A0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5217,7 +5217,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A1: L_10A1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5227,7 +5227,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A2: L_10A2: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A3;
         gb_tick(ctx, 4);
@@ -5236,7 +5236,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A3: L_10A3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5244,7 +5244,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A4: L_10A4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5254,7 +5254,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A5: L_10A5: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A6;
         gb_tick(ctx, 4);
@@ -5263,7 +5263,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A6: L_10A6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5271,7 +5271,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A7: L_10A7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5281,7 +5281,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A8: L_10A8: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10A9;
         gb_tick(ctx, 4);
@@ -5290,7 +5290,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10A9: L_10A9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5298,7 +5298,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AA: L_10AA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5308,7 +5308,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AB: L_10AB: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10AC;
         gb_tick(ctx, 4);
@@ -5317,7 +5317,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AC: L_10AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5325,7 +5325,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AD: L_10AD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5335,7 +5335,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AE: L_10AE: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10AF;
         gb_tick(ctx, 4);
@@ -5344,7 +5344,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10AF: L_10AF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5352,7 +5352,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B0: L_10B0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5362,7 +5362,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B1: L_10B1: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10B2;
         gb_tick(ctx, 4);
@@ -5371,7 +5371,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B2: L_10B2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5379,7 +5379,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B3: L_10B3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5389,7 +5389,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B4: L_10B4: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10B5;
         gb_tick(ctx, 4);
@@ -5398,7 +5398,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B5: L_10B5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5406,7 +5406,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B6: L_10B6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5416,7 +5416,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B7: L_10B7: {
         // INC BC
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x10B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5424,7 +5424,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B8: L_10B8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5434,7 +5434,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10B9: L_10B9: {
         // INC A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x10BA;
         gb_tick(ctx, 4);
@@ -5443,7 +5443,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10BA: L_10BA: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x10BB;
         gb_tick(ctx, 4);
@@ -5452,7 +5452,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10BB: L_10BB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5468,7 +5468,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10BD: L_10BD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -5480,7 +5480,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C0: L_10C0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5490,7 +5490,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C1: L_10C1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->l = ctx->a;
         ctx->pc = 0x10C2;
         gb_tick(ctx, 4);
@@ -5499,7 +5499,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C2: L_10C2: {
         // INC E
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x10C3;
         gb_tick(ctx, 4);
@@ -5508,7 +5508,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C3: L_10C3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5518,7 +5518,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C4: L_10C4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->h = ctx->a;
         ctx->pc = 0x10C5;
         gb_tick(ctx, 4);
@@ -5527,7 +5527,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C5: L_10C5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5535,7 +5535,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C6: L_10C6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5545,7 +5545,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C7: L_10C7: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10C8;
         gb_tick(ctx, 4);
@@ -5554,7 +5554,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C8: L_10C8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5562,7 +5562,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10C9: L_10C9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5572,7 +5572,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CA: L_10CA: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10CB;
         gb_tick(ctx, 4);
@@ -5581,7 +5581,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CB: L_10CB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5589,7 +5589,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CC: L_10CC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5599,7 +5599,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CD: L_10CD: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10CE;
         gb_tick(ctx, 4);
@@ -5608,7 +5608,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CE: L_10CE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5616,7 +5616,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10CF: L_10CF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5626,7 +5626,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D0: L_10D0: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10D1;
         gb_tick(ctx, 4);
@@ -5635,7 +5635,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D1: L_10D1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5643,7 +5643,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D2: L_10D2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5653,7 +5653,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D3: L_10D3: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10D4;
         gb_tick(ctx, 4);
@@ -5662,7 +5662,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D4: L_10D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5670,7 +5670,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D5: L_10D5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5680,7 +5680,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D6: L_10D6: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10D7;
         gb_tick(ctx, 4);
@@ -5689,7 +5689,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D7: L_10D7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5697,7 +5697,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D8: L_10D8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5707,7 +5707,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10D9: L_10D9: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10DA;
         gb_tick(ctx, 4);
@@ -5716,7 +5716,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DA: L_10DA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5724,7 +5724,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DB: L_10DB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5734,7 +5734,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DC: L_10DC: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10DD;
         gb_tick(ctx, 4);
@@ -5743,7 +5743,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DD: L_10DD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5751,7 +5751,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DE: L_10DE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5761,7 +5761,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10DF: L_10DF: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E0;
         gb_tick(ctx, 4);
@@ -5770,7 +5770,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E0: L_10E0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5778,7 +5778,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E1: L_10E1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5788,7 +5788,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E2: L_10E2: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E3;
         gb_tick(ctx, 4);
@@ -5797,7 +5797,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E3: L_10E3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5805,7 +5805,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E4: L_10E4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5815,7 +5815,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E5: L_10E5: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E6;
         gb_tick(ctx, 4);
@@ -5824,7 +5824,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E6: L_10E6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5832,7 +5832,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E7: L_10E7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5842,7 +5842,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E8: L_10E8: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10E9;
         gb_tick(ctx, 4);
@@ -5851,7 +5851,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10E9: L_10E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5859,7 +5859,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EA: L_10EA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5869,7 +5869,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EB: L_10EB: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10EC;
         gb_tick(ctx, 4);
@@ -5878,7 +5878,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EC: L_10EC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5886,7 +5886,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10ED: L_10ED: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5896,7 +5896,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EE: L_10EE: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10EF;
         gb_tick(ctx, 4);
@@ -5905,7 +5905,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10EF: L_10EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x10F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5913,7 +5913,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F0: L_10F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5923,7 +5923,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F1: L_10F1: {
         // INC C
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x10F2;
         gb_tick(ctx, 4);
@@ -5932,7 +5932,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F2: L_10F2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5942,7 +5942,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F3: L_10F3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5952,7 +5952,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F4: L_10F4: {
         // POP AF
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5965,7 +5965,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F5: L_10F5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5981,7 +5981,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F7: L_10F7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5992,13 +5992,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10F9: L_10F9: {
         // RET
-        GBRT_COUNT_NATIVE(145);
+        GBRT_COUNT_NATIVE(147);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x10FA: L_10FA: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -6008,7 +6008,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10FD: L_10FD: {
         // AND A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x10FE;
         gb_tick(ctx, 4);
@@ -6017,11 +6017,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x10FE: L_10FE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1105, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[146] && gb_rom_bank_of(ctx, 0x1105) == 0x00) goto L_1105;
+            if (!off[148] && gb_rom_bank_of(ctx, 0x1105) == 0x00) goto L_1105;
             return;
         }
         gbrt_timed_jump(ctx, 0x1100, 8);
@@ -6030,7 +6030,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1100: L_1100: {
         // LD BC,0x8190
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->bc = 0x8190;
         ctx->pc = 0x1103;
         gb_tick(ctx, 12);
@@ -6039,15 +6039,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1103: L_1103: {
         // JR 3
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_jump(ctx, 0x1108, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x1108) == 0x00) goto L_1108;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x1108) == 0x00) goto L_1108;
         return;
     }
     case 0x1105: L_1105: {
         // LD BC,0x8090
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->bc = 0x8090;
         ctx->pc = 0x1108;
         gb_tick(ctx, 12);
@@ -6056,7 +6056,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1108: L_1108: {
         // LD DE,0xDE5A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->de = 0xDE5A;
         ctx->pc = 0x110B;
         gb_tick(ctx, 12);
@@ -6065,7 +6065,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110B: L_110B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6075,7 +6075,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110C: L_110C: {
         // INC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x110D;
         gb_tick(ctx, 4);
@@ -6084,7 +6084,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110D: L_110D: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x110E;
         gb_tick(ctx, 4);
@@ -6093,7 +6093,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x110E: L_110E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6109,7 +6109,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1110: L_1110: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6121,7 +6121,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1113: L_1113: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6131,7 +6131,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1114: L_1114: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->l = ctx->a;
         ctx->pc = 0x1115;
         gb_tick(ctx, 4);
@@ -6140,7 +6140,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1115: L_1115: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1116;
         gb_tick(ctx, 4);
@@ -6149,7 +6149,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1116: L_1116: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6159,7 +6159,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1117: L_1117: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->h = ctx->a;
         ctx->pc = 0x1118;
         gb_tick(ctx, 4);
@@ -6168,7 +6168,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1118: L_1118: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1119;
         gb_tick(ctx, 4);
@@ -6177,7 +6177,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1119: L_1119: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x111A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6185,7 +6185,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111A: L_111A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6195,7 +6195,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111B: L_111B: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x111C;
         gb_tick(ctx, 4);
@@ -6204,7 +6204,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111C: L_111C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x111D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6212,7 +6212,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111D: L_111D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6222,7 +6222,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111E: L_111E: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x111F;
         gb_tick(ctx, 4);
@@ -6231,7 +6231,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x111F: L_111F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6239,7 +6239,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1120: L_1120: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6249,7 +6249,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1121: L_1121: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1122;
         gb_tick(ctx, 4);
@@ -6258,7 +6258,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1122: L_1122: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1123;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6266,7 +6266,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1123: L_1123: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6276,7 +6276,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1124: L_1124: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1125;
         gb_tick(ctx, 4);
@@ -6285,7 +6285,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1125: L_1125: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6293,7 +6293,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1126: L_1126: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6303,7 +6303,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1127: L_1127: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1128;
         gb_tick(ctx, 4);
@@ -6312,7 +6312,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1128: L_1128: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1129;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6320,7 +6320,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1129: L_1129: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6330,7 +6330,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112A: L_112A: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x112B;
         gb_tick(ctx, 4);
@@ -6339,7 +6339,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112B: L_112B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x112C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6347,7 +6347,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112C: L_112C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6357,7 +6357,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112D: L_112D: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x112E;
         gb_tick(ctx, 4);
@@ -6366,7 +6366,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112E: L_112E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x112F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6374,7 +6374,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x112F: L_112F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6384,7 +6384,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1130: L_1130: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1131;
         gb_tick(ctx, 4);
@@ -6393,7 +6393,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1131: L_1131: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1132;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6401,7 +6401,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1132: L_1132: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6411,7 +6411,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1133: L_1133: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1134;
         gb_tick(ctx, 4);
@@ -6420,7 +6420,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1134: L_1134: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1135;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6428,7 +6428,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1135: L_1135: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6438,7 +6438,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1136: L_1136: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1137;
         gb_tick(ctx, 4);
@@ -6447,7 +6447,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1137: L_1137: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1138;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6455,7 +6455,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1138: L_1138: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6465,7 +6465,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1139: L_1139: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x113A;
         gb_tick(ctx, 4);
@@ -6474,7 +6474,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113A: L_113A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x113B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6482,7 +6482,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113B: L_113B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6492,7 +6492,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113C: L_113C: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x113D;
         gb_tick(ctx, 4);
@@ -6501,7 +6501,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113D: L_113D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x113E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6509,7 +6509,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113E: L_113E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6519,7 +6519,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x113F: L_113F: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1140;
         gb_tick(ctx, 4);
@@ -6528,7 +6528,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1140: L_1140: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1141;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6536,7 +6536,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1141: L_1141: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6546,7 +6546,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1142: L_1142: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1143;
         gb_tick(ctx, 4);
@@ -6555,7 +6555,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1143: L_1143: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1144;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6563,7 +6563,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1144: L_1144: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6573,7 +6573,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1145: L_1145: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1146;
         gb_tick(ctx, 4);
@@ -6582,7 +6582,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1146: L_1146: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1147;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6590,7 +6590,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1147: L_1147: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6600,7 +6600,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1148: L_1148: {
         // INC BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1149;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6608,7 +6608,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1149: L_1149: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6618,7 +6618,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114A: L_114A: {
         // INC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x114B;
         gb_tick(ctx, 4);
@@ -6627,7 +6627,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114B: L_114B: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x114C;
         gb_tick(ctx, 4);
@@ -6636,7 +6636,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114C: L_114C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6652,7 +6652,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x114E: L_114E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -6664,7 +6664,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1151: L_1151: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6674,7 +6674,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1152: L_1152: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->l = ctx->a;
         ctx->pc = 0x1153;
         gb_tick(ctx, 4);
@@ -6683,7 +6683,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1153: L_1153: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1154;
         gb_tick(ctx, 4);
@@ -6692,7 +6692,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1154: L_1154: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6702,7 +6702,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1155: L_1155: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->h = ctx->a;
         ctx->pc = 0x1156;
         gb_tick(ctx, 4);
@@ -6711,7 +6711,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1156: L_1156: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1157;
         gb_tick(ctx, 4);
@@ -6720,7 +6720,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1157: L_1157: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1158;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6728,7 +6728,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1158: L_1158: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6738,7 +6738,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1159: L_1159: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x115A;
         gb_tick(ctx, 4);
@@ -6747,7 +6747,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115A: L_115A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x115B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6755,7 +6755,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115B: L_115B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6765,7 +6765,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115C: L_115C: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x115D;
         gb_tick(ctx, 4);
@@ -6774,7 +6774,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115D: L_115D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x115E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6782,7 +6782,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115E: L_115E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6792,7 +6792,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x115F: L_115F: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1160;
         gb_tick(ctx, 4);
@@ -6801,7 +6801,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1160: L_1160: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1161;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6809,7 +6809,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1161: L_1161: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6819,7 +6819,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1162: L_1162: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1163;
         gb_tick(ctx, 4);
@@ -6828,7 +6828,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1163: L_1163: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1164;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6836,7 +6836,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1164: L_1164: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6846,7 +6846,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1165: L_1165: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1166;
         gb_tick(ctx, 4);
@@ -6855,7 +6855,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1166: L_1166: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1167;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6863,7 +6863,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1167: L_1167: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6873,7 +6873,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1168: L_1168: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1169;
         gb_tick(ctx, 4);
@@ -6882,7 +6882,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1169: L_1169: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x116A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6890,7 +6890,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116A: L_116A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6900,7 +6900,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116B: L_116B: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x116C;
         gb_tick(ctx, 4);
@@ -6909,7 +6909,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116C: L_116C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x116D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6917,7 +6917,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116D: L_116D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6927,7 +6927,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116E: L_116E: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x116F;
         gb_tick(ctx, 4);
@@ -6936,7 +6936,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x116F: L_116F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1170;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6944,7 +6944,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1170: L_1170: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6954,7 +6954,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1171: L_1171: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1172;
         gb_tick(ctx, 4);
@@ -6963,7 +6963,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1172: L_1172: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1173;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6971,7 +6971,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1173: L_1173: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6981,7 +6981,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1174: L_1174: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1175;
         gb_tick(ctx, 4);
@@ -6990,7 +6990,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1175: L_1175: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1176;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6998,7 +6998,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1176: L_1176: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7008,7 +7008,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1177: L_1177: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1178;
         gb_tick(ctx, 4);
@@ -7017,7 +7017,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1178: L_1178: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1179;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7025,7 +7025,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1179: L_1179: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7035,7 +7035,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117A: L_117A: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x117B;
         gb_tick(ctx, 4);
@@ -7044,7 +7044,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117B: L_117B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x117C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7052,7 +7052,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117C: L_117C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7062,7 +7062,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117D: L_117D: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x117E;
         gb_tick(ctx, 4);
@@ -7071,7 +7071,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117E: L_117E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x117F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7079,7 +7079,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x117F: L_117F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7089,7 +7089,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1180: L_1180: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1181;
         gb_tick(ctx, 4);
@@ -7098,7 +7098,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1181: L_1181: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1182;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7106,7 +7106,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1182: L_1182: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7116,7 +7116,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1183: L_1183: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1184;
         gb_tick(ctx, 4);
@@ -7125,7 +7125,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1184: L_1184: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1185;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7133,7 +7133,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1185: L_1185: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7143,7 +7143,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1186: L_1186: {
         // INC BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1187;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7151,7 +7151,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1187: L_1187: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7161,7 +7161,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1188: L_1188: {
         // INC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1189;
         gb_tick(ctx, 4);
@@ -7170,7 +7170,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1189: L_1189: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x118A;
         gb_tick(ctx, 4);
@@ -7179,7 +7179,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x118A: L_118A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7195,7 +7195,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x118C: L_118C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7207,7 +7207,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x118F: L_118F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7217,7 +7217,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1190: L_1190: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->l = ctx->a;
         ctx->pc = 0x1191;
         gb_tick(ctx, 4);
@@ -7226,7 +7226,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1191: L_1191: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1192;
         gb_tick(ctx, 4);
@@ -7235,7 +7235,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1192: L_1192: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7245,7 +7245,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1193: L_1193: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->h = ctx->a;
         ctx->pc = 0x1194;
         gb_tick(ctx, 4);
@@ -7254,7 +7254,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1194: L_1194: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1195;
         gb_tick(ctx, 4);
@@ -7263,7 +7263,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1195: L_1195: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1196;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7271,7 +7271,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1196: L_1196: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7281,7 +7281,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1197: L_1197: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1198;
         gb_tick(ctx, 4);
@@ -7290,7 +7290,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1198: L_1198: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1199;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7298,7 +7298,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1199: L_1199: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7308,7 +7308,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119A: L_119A: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x119B;
         gb_tick(ctx, 4);
@@ -7317,7 +7317,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119B: L_119B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x119C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7325,7 +7325,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119C: L_119C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7335,7 +7335,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119D: L_119D: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x119E;
         gb_tick(ctx, 4);
@@ -7344,7 +7344,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119E: L_119E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x119F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7352,7 +7352,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x119F: L_119F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7362,7 +7362,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A0: L_11A0: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11A1;
         gb_tick(ctx, 4);
@@ -7371,7 +7371,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A1: L_11A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7379,7 +7379,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A2: L_11A2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7389,7 +7389,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A3: L_11A3: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11A4;
         gb_tick(ctx, 4);
@@ -7398,7 +7398,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A4: L_11A4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7406,7 +7406,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A5: L_11A5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7416,7 +7416,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A6: L_11A6: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11A7;
         gb_tick(ctx, 4);
@@ -7425,7 +7425,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A7: L_11A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7433,7 +7433,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A8: L_11A8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7443,7 +7443,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11A9: L_11A9: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11AA;
         gb_tick(ctx, 4);
@@ -7452,7 +7452,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AA: L_11AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7460,7 +7460,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AB: L_11AB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7470,7 +7470,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AC: L_11AC: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11AD;
         gb_tick(ctx, 4);
@@ -7479,7 +7479,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AD: L_11AD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7487,7 +7487,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AE: L_11AE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7497,7 +7497,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11AF: L_11AF: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B0;
         gb_tick(ctx, 4);
@@ -7506,7 +7506,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B0: L_11B0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7514,7 +7514,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B1: L_11B1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7524,7 +7524,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B2: L_11B2: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B3;
         gb_tick(ctx, 4);
@@ -7533,7 +7533,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B3: L_11B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7541,7 +7541,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B4: L_11B4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7551,7 +7551,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B5: L_11B5: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B6;
         gb_tick(ctx, 4);
@@ -7560,7 +7560,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B6: L_11B6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7568,7 +7568,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B7: L_11B7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7578,7 +7578,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B8: L_11B8: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11B9;
         gb_tick(ctx, 4);
@@ -7587,7 +7587,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11B9: L_11B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7595,7 +7595,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BA: L_11BA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7605,7 +7605,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BB: L_11BB: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11BC;
         gb_tick(ctx, 4);
@@ -7614,7 +7614,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BC: L_11BC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7622,7 +7622,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BD: L_11BD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7632,7 +7632,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BE: L_11BE: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11BF;
         gb_tick(ctx, 4);
@@ -7641,7 +7641,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11BF: L_11BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7649,7 +7649,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C0: L_11C0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7659,7 +7659,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C1: L_11C1: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11C2;
         gb_tick(ctx, 4);
@@ -7668,7 +7668,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C2: L_11C2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7676,7 +7676,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C3: L_11C3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7686,7 +7686,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C4: L_11C4: {
         // INC BC
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x11C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7694,7 +7694,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C5: L_11C5: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7704,7 +7704,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C6: L_11C6: {
         // INC A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x11C7;
         gb_tick(ctx, 4);
@@ -7713,7 +7713,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C7: L_11C7: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x11C8;
         gb_tick(ctx, 4);
@@ -7722,7 +7722,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11C8: L_11C8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7738,7 +7738,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CA: L_11CA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7750,7 +7750,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CD: L_11CD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7760,7 +7760,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CE: L_11CE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->l = ctx->a;
         ctx->pc = 0x11CF;
         gb_tick(ctx, 4);
@@ -7769,7 +7769,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11CF: L_11CF: {
         // INC E
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x11D0;
         gb_tick(ctx, 4);
@@ -7778,7 +7778,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D0: L_11D0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7788,7 +7788,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D1: L_11D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->h = ctx->a;
         ctx->pc = 0x11D2;
         gb_tick(ctx, 4);
@@ -7797,7 +7797,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D2: L_11D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7805,7 +7805,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D3: L_11D3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7815,7 +7815,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D4: L_11D4: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11D5;
         gb_tick(ctx, 4);
@@ -7824,7 +7824,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D5: L_11D5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7832,7 +7832,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D6: L_11D6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7842,7 +7842,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D7: L_11D7: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11D8;
         gb_tick(ctx, 4);
@@ -7851,7 +7851,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D8: L_11D8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7859,7 +7859,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11D9: L_11D9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7869,7 +7869,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DA: L_11DA: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11DB;
         gb_tick(ctx, 4);
@@ -7878,7 +7878,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DB: L_11DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7886,7 +7886,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DC: L_11DC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7896,7 +7896,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DD: L_11DD: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11DE;
         gb_tick(ctx, 4);
@@ -7905,7 +7905,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DE: L_11DE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7913,7 +7913,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11DF: L_11DF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7923,7 +7923,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E0: L_11E0: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11E1;
         gb_tick(ctx, 4);
@@ -7932,7 +7932,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E1: L_11E1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7940,7 +7940,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E2: L_11E2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7950,7 +7950,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E3: L_11E3: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11E4;
         gb_tick(ctx, 4);
@@ -7959,7 +7959,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E4: L_11E4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7967,7 +7967,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E5: L_11E5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7977,7 +7977,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E6: L_11E6: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11E7;
         gb_tick(ctx, 4);
@@ -7986,7 +7986,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E7: L_11E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7994,7 +7994,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E8: L_11E8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8004,7 +8004,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11E9: L_11E9: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11EA;
         gb_tick(ctx, 4);
@@ -8013,7 +8013,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EA: L_11EA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8021,7 +8021,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EB: L_11EB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8031,7 +8031,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EC: L_11EC: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11ED;
         gb_tick(ctx, 4);
@@ -8040,7 +8040,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11ED: L_11ED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8048,7 +8048,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EE: L_11EE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8058,7 +8058,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11EF: L_11EF: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F0;
         gb_tick(ctx, 4);
@@ -8067,7 +8067,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F0: L_11F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8075,7 +8075,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F1: L_11F1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8085,7 +8085,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F2: L_11F2: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F3;
         gb_tick(ctx, 4);
@@ -8094,7 +8094,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F3: L_11F3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8102,7 +8102,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F4: L_11F4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8112,7 +8112,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F5: L_11F5: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F6;
         gb_tick(ctx, 4);
@@ -8121,7 +8121,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F6: L_11F6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8129,7 +8129,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F7: L_11F7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8139,7 +8139,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F8: L_11F8: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11F9;
         gb_tick(ctx, 4);
@@ -8148,7 +8148,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11F9: L_11F9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8156,7 +8156,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FA: L_11FA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8166,7 +8166,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FB: L_11FB: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11FC;
         gb_tick(ctx, 4);
@@ -8175,7 +8175,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FC: L_11FC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x11FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8183,7 +8183,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FD: L_11FD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8193,7 +8193,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FE: L_11FE: {
         // INC C
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x11FF;
         gb_tick(ctx, 4);
@@ -8202,7 +8202,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x11FF: L_11FF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8212,7 +8212,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1200: L_1200: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8222,7 +8222,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1201: L_1201: {
         // POP AF
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8235,7 +8235,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1202: L_1202: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8251,7 +8251,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1204: L_1204: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8262,13 +8262,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1206: L_1206: {
         // RET
-        GBRT_COUNT_NATIVE(146);
+        GBRT_COUNT_NATIVE(148);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1207: L_1207: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -8278,7 +8278,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x120A: L_120A: {
         // AND A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x120B;
         gb_tick(ctx, 4);
@@ -8287,11 +8287,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x120B: L_120B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1212, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1212) == 0x00) goto L_1212;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1212) == 0x00) goto L_1212;
             return;
         }
         gbrt_timed_jump(ctx, 0x120D, 8);
@@ -8300,7 +8300,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x120D: L_120D: {
         // LD BC,0x81D0
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x81D0;
         ctx->pc = 0x1210;
         gb_tick(ctx, 12);
@@ -8309,15 +8309,15 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1210: L_1210: {
         // JR 3
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_jump(ctx, 0x1215, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[147] && gb_rom_bank_of(ctx, 0x1215) == 0x00) goto L_1215;
+        if (!off[149] && gb_rom_bank_of(ctx, 0x1215) == 0x00) goto L_1215;
         return;
     }
     case 0x1212: L_1212: {
         // LD BC,0x80D0
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->bc = 0x80D0;
         ctx->pc = 0x1215;
         gb_tick(ctx, 12);
@@ -8326,7 +8326,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1215: L_1215: {
         // LD DE,0xDE66
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->de = 0xDE66;
         ctx->pc = 0x1218;
         gb_tick(ctx, 12);
@@ -8335,7 +8335,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1218: L_1218: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8345,7 +8345,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1219: L_1219: {
         // INC A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x121A;
         gb_tick(ctx, 4);
@@ -8354,7 +8354,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x121A: L_121A: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x121B;
         gb_tick(ctx, 4);
@@ -8363,7 +8363,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x121B: L_121B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8379,7 +8379,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x121D: L_121D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8391,7 +8391,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1220: L_1220: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8401,7 +8401,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1221: L_1221: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1222;
         gb_tick(ctx, 4);
@@ -8410,7 +8410,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1222: L_1222: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1223;
         gb_tick(ctx, 4);
@@ -8419,7 +8419,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1223: L_1223: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8429,7 +8429,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1224: L_1224: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x1225;
         gb_tick(ctx, 4);
@@ -8438,7 +8438,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1225: L_1225: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1226;
         gb_tick(ctx, 4);
@@ -8447,7 +8447,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1226: L_1226: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1227;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8455,7 +8455,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1227: L_1227: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8465,7 +8465,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1228: L_1228: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1229;
         gb_tick(ctx, 4);
@@ -8474,7 +8474,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1229: L_1229: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x122A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8482,7 +8482,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122A: L_122A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8492,7 +8492,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122B: L_122B: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x122C;
         gb_tick(ctx, 4);
@@ -8501,7 +8501,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122C: L_122C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x122D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8509,7 +8509,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122D: L_122D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8519,7 +8519,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122E: L_122E: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x122F;
         gb_tick(ctx, 4);
@@ -8528,7 +8528,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x122F: L_122F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1230;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8536,7 +8536,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1230: L_1230: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8546,7 +8546,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1231: L_1231: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1232;
         gb_tick(ctx, 4);
@@ -8555,7 +8555,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1232: L_1232: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1233;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8563,7 +8563,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1233: L_1233: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8573,7 +8573,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1234: L_1234: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1235;
         gb_tick(ctx, 4);
@@ -8582,7 +8582,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1235: L_1235: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1236;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8590,7 +8590,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1236: L_1236: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8600,7 +8600,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1237: L_1237: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1238;
         gb_tick(ctx, 4);
@@ -8609,7 +8609,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1238: L_1238: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1239;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8617,7 +8617,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1239: L_1239: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8627,7 +8627,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123A: L_123A: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x123B;
         gb_tick(ctx, 4);
@@ -8636,7 +8636,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123B: L_123B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x123C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8644,7 +8644,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123C: L_123C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8654,7 +8654,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123D: L_123D: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x123E;
         gb_tick(ctx, 4);
@@ -8663,7 +8663,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123E: L_123E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x123F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8671,7 +8671,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x123F: L_123F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8681,7 +8681,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1240: L_1240: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1241;
         gb_tick(ctx, 4);
@@ -8690,7 +8690,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1241: L_1241: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1242;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8698,7 +8698,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1242: L_1242: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8708,7 +8708,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1243: L_1243: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1244;
         gb_tick(ctx, 4);
@@ -8717,7 +8717,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1244: L_1244: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1245;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8725,7 +8725,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1245: L_1245: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8735,7 +8735,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1246: L_1246: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1247;
         gb_tick(ctx, 4);
@@ -8744,7 +8744,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1247: L_1247: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8752,7 +8752,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1248: L_1248: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8762,7 +8762,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1249: L_1249: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x124A;
         gb_tick(ctx, 4);
@@ -8771,7 +8771,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124A: L_124A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x124B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8779,7 +8779,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124B: L_124B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8789,7 +8789,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124C: L_124C: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x124D;
         gb_tick(ctx, 4);
@@ -8798,7 +8798,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124D: L_124D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x124E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8806,7 +8806,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124E: L_124E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8816,7 +8816,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x124F: L_124F: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1250;
         gb_tick(ctx, 4);
@@ -8825,7 +8825,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1250: L_1250: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1251;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8833,7 +8833,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1251: L_1251: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8843,7 +8843,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1252: L_1252: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1253;
         gb_tick(ctx, 4);
@@ -8852,7 +8852,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1253: L_1253: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1254;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8860,7 +8860,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1254: L_1254: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8870,7 +8870,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1255: L_1255: {
         // INC BC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8878,7 +8878,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1256: L_1256: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8888,7 +8888,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1257: L_1257: {
         // INC A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1258;
         gb_tick(ctx, 4);
@@ -8897,7 +8897,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1258: L_1258: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1259;
         gb_tick(ctx, 4);
@@ -8906,7 +8906,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1259: L_1259: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8922,7 +8922,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x125B: L_125B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8934,7 +8934,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x125E: L_125E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8944,7 +8944,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x125F: L_125F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x1260;
         gb_tick(ctx, 4);
@@ -8953,7 +8953,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1260: L_1260: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1261;
         gb_tick(ctx, 4);
@@ -8962,7 +8962,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1261: L_1261: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8972,7 +8972,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1262: L_1262: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x1263;
         gb_tick(ctx, 4);
@@ -8981,7 +8981,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1263: L_1263: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1264;
         gb_tick(ctx, 4);
@@ -8990,7 +8990,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1264: L_1264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8998,7 +8998,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1265: L_1265: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9008,7 +9008,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1266: L_1266: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1267;
         gb_tick(ctx, 4);
@@ -9017,7 +9017,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1267: L_1267: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9025,7 +9025,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1268: L_1268: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9035,7 +9035,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1269: L_1269: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x126A;
         gb_tick(ctx, 4);
@@ -9044,7 +9044,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126A: L_126A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x126B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9052,7 +9052,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126B: L_126B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9062,7 +9062,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126C: L_126C: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x126D;
         gb_tick(ctx, 4);
@@ -9071,7 +9071,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126D: L_126D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x126E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9079,7 +9079,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126E: L_126E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9089,7 +9089,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x126F: L_126F: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1270;
         gb_tick(ctx, 4);
@@ -9098,7 +9098,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1270: L_1270: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9106,7 +9106,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1271: L_1271: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9116,7 +9116,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1272: L_1272: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1273;
         gb_tick(ctx, 4);
@@ -9125,7 +9125,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1273: L_1273: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1274;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9133,7 +9133,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1274: L_1274: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9143,7 +9143,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1275: L_1275: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1276;
         gb_tick(ctx, 4);
@@ -9152,7 +9152,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1276: L_1276: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1277;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9160,7 +9160,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1277: L_1277: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9170,7 +9170,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1278: L_1278: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1279;
         gb_tick(ctx, 4);
@@ -9179,7 +9179,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1279: L_1279: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x127A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9187,7 +9187,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127A: L_127A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9197,7 +9197,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127B: L_127B: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x127C;
         gb_tick(ctx, 4);
@@ -9206,7 +9206,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127C: L_127C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x127D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9214,7 +9214,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127D: L_127D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9224,7 +9224,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127E: L_127E: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x127F;
         gb_tick(ctx, 4);
@@ -9233,7 +9233,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x127F: L_127F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1280;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9241,7 +9241,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1280: L_1280: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9251,7 +9251,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1281: L_1281: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1282;
         gb_tick(ctx, 4);
@@ -9260,7 +9260,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1282: L_1282: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1283;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9268,7 +9268,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1283: L_1283: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9278,7 +9278,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1284: L_1284: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1285;
         gb_tick(ctx, 4);
@@ -9287,7 +9287,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1285: L_1285: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9295,7 +9295,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1286: L_1286: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9305,7 +9305,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1287: L_1287: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1288;
         gb_tick(ctx, 4);
@@ -9314,7 +9314,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1288: L_1288: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9322,7 +9322,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1289: L_1289: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9332,7 +9332,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128A: L_128A: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x128B;
         gb_tick(ctx, 4);
@@ -9341,7 +9341,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128B: L_128B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x128C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9349,7 +9349,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128C: L_128C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9359,7 +9359,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128D: L_128D: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x128E;
         gb_tick(ctx, 4);
@@ -9368,7 +9368,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128E: L_128E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x128F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9376,7 +9376,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x128F: L_128F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9386,7 +9386,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1290: L_1290: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1291;
         gb_tick(ctx, 4);
@@ -9395,7 +9395,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1291: L_1291: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9403,7 +9403,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1292: L_1292: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9413,7 +9413,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1293: L_1293: {
         // INC BC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9421,7 +9421,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1294: L_1294: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9431,7 +9431,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1295: L_1295: {
         // INC A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1296;
         gb_tick(ctx, 4);
@@ -9440,7 +9440,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1296: L_1296: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1297;
         gb_tick(ctx, 4);
@@ -9449,7 +9449,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1297: L_1297: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9465,7 +9465,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1299: L_1299: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -9477,7 +9477,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129C: L_129C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9487,7 +9487,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129D: L_129D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x129E;
         gb_tick(ctx, 4);
@@ -9496,7 +9496,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129E: L_129E: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x129F;
         gb_tick(ctx, 4);
@@ -9505,7 +9505,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x129F: L_129F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9515,7 +9515,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A0: L_12A0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x12A1;
         gb_tick(ctx, 4);
@@ -9524,7 +9524,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A1: L_12A1: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x12A2;
         gb_tick(ctx, 4);
@@ -9533,7 +9533,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A2: L_12A2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9541,7 +9541,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A3: L_12A3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9551,7 +9551,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A4: L_12A4: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12A5;
         gb_tick(ctx, 4);
@@ -9560,7 +9560,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A5: L_12A5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9568,7 +9568,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A6: L_12A6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9578,7 +9578,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A7: L_12A7: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12A8;
         gb_tick(ctx, 4);
@@ -9587,7 +9587,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A8: L_12A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9595,7 +9595,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12A9: L_12A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9605,7 +9605,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AA: L_12AA: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12AB;
         gb_tick(ctx, 4);
@@ -9614,7 +9614,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AB: L_12AB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9622,7 +9622,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AC: L_12AC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9632,7 +9632,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AD: L_12AD: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12AE;
         gb_tick(ctx, 4);
@@ -9641,7 +9641,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AE: L_12AE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9649,7 +9649,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12AF: L_12AF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9659,7 +9659,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B0: L_12B0: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12B1;
         gb_tick(ctx, 4);
@@ -9668,7 +9668,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B1: L_12B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9676,7 +9676,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B2: L_12B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9686,7 +9686,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B3: L_12B3: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12B4;
         gb_tick(ctx, 4);
@@ -9695,7 +9695,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B4: L_12B4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9703,7 +9703,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B5: L_12B5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9713,7 +9713,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B6: L_12B6: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12B7;
         gb_tick(ctx, 4);
@@ -9722,7 +9722,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B7: L_12B7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9730,7 +9730,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B8: L_12B8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9740,7 +9740,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12B9: L_12B9: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12BA;
         gb_tick(ctx, 4);
@@ -9749,7 +9749,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BA: L_12BA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9757,7 +9757,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BB: L_12BB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9767,7 +9767,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BC: L_12BC: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12BD;
         gb_tick(ctx, 4);
@@ -9776,7 +9776,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BD: L_12BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9784,7 +9784,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BE: L_12BE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9794,7 +9794,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12BF: L_12BF: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C0;
         gb_tick(ctx, 4);
@@ -9803,7 +9803,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C0: L_12C0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9811,7 +9811,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C1: L_12C1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9821,7 +9821,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C2: L_12C2: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C3;
         gb_tick(ctx, 4);
@@ -9830,7 +9830,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C3: L_12C3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9838,7 +9838,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C4: L_12C4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9848,7 +9848,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C5: L_12C5: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C6;
         gb_tick(ctx, 4);
@@ -9857,7 +9857,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C6: L_12C6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9865,7 +9865,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C7: L_12C7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9875,7 +9875,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C8: L_12C8: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12C9;
         gb_tick(ctx, 4);
@@ -9884,7 +9884,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12C9: L_12C9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9892,7 +9892,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CA: L_12CA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9902,7 +9902,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CB: L_12CB: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12CC;
         gb_tick(ctx, 4);
@@ -9911,7 +9911,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CC: L_12CC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9919,7 +9919,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CD: L_12CD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9929,7 +9929,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CE: L_12CE: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12CF;
         gb_tick(ctx, 4);
@@ -9938,7 +9938,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12CF: L_12CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9946,7 +9946,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D0: L_12D0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9956,7 +9956,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D1: L_12D1: {
         // INC BC
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x12D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9964,7 +9964,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D2: L_12D2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9974,7 +9974,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D3: L_12D3: {
         // INC A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x12D4;
         gb_tick(ctx, 4);
@@ -9983,7 +9983,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D4: L_12D4: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x12D5;
         gb_tick(ctx, 4);
@@ -9992,7 +9992,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D5: L_12D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10008,7 +10008,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12D7: L_12D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10020,7 +10020,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DA: L_12DA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10030,7 +10030,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DB: L_12DB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->l = ctx->a;
         ctx->pc = 0x12DC;
         gb_tick(ctx, 4);
@@ -10039,7 +10039,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DC: L_12DC: {
         // INC E
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x12DD;
         gb_tick(ctx, 4);
@@ -10048,7 +10048,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DD: L_12DD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10058,7 +10058,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DE: L_12DE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->h = ctx->a;
         ctx->pc = 0x12DF;
         gb_tick(ctx, 4);
@@ -10067,7 +10067,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12DF: L_12DF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10075,7 +10075,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E0: L_12E0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10085,7 +10085,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E1: L_12E1: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12E2;
         gb_tick(ctx, 4);
@@ -10094,7 +10094,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E2: L_12E2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10102,7 +10102,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E3: L_12E3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10112,7 +10112,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E4: L_12E4: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12E5;
         gb_tick(ctx, 4);
@@ -10121,7 +10121,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E5: L_12E5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10129,7 +10129,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E6: L_12E6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10139,7 +10139,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E7: L_12E7: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12E8;
         gb_tick(ctx, 4);
@@ -10148,7 +10148,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E8: L_12E8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10156,7 +10156,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12E9: L_12E9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10166,7 +10166,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EA: L_12EA: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12EB;
         gb_tick(ctx, 4);
@@ -10175,7 +10175,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EB: L_12EB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10183,7 +10183,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EC: L_12EC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10193,7 +10193,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12ED: L_12ED: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12EE;
         gb_tick(ctx, 4);
@@ -10202,7 +10202,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EE: L_12EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10210,7 +10210,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12EF: L_12EF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10220,7 +10220,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F0: L_12F0: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12F1;
         gb_tick(ctx, 4);
@@ -10229,7 +10229,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F1: L_12F1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10237,7 +10237,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F2: L_12F2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10247,7 +10247,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F3: L_12F3: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12F4;
         gb_tick(ctx, 4);
@@ -10256,7 +10256,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F4: L_12F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10264,7 +10264,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F5: L_12F5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10274,7 +10274,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F6: L_12F6: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12F7;
         gb_tick(ctx, 4);
@@ -10283,7 +10283,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F7: L_12F7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10291,7 +10291,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F8: L_12F8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10301,7 +10301,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12F9: L_12F9: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12FA;
         gb_tick(ctx, 4);
@@ -10310,7 +10310,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FA: L_12FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10318,7 +10318,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FB: L_12FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10328,7 +10328,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FC: L_12FC: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x12FD;
         gb_tick(ctx, 4);
@@ -10337,7 +10337,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FD: L_12FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x12FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10345,7 +10345,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FE: L_12FE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10355,7 +10355,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x12FF: L_12FF: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1300;
         gb_tick(ctx, 4);
@@ -10364,7 +10364,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1300: L_1300: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10372,7 +10372,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1301: L_1301: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10382,7 +10382,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1302: L_1302: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1303;
         gb_tick(ctx, 4);
@@ -10391,7 +10391,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1303: L_1303: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1304;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10399,7 +10399,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1304: L_1304: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10409,7 +10409,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1305: L_1305: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1306;
         gb_tick(ctx, 4);
@@ -10418,7 +10418,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1306: L_1306: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1307;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10426,7 +10426,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1307: L_1307: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10436,7 +10436,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1308: L_1308: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x1309;
         gb_tick(ctx, 4);
@@ -10445,7 +10445,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1309: L_1309: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x130A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10453,7 +10453,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130A: L_130A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10463,7 +10463,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130B: L_130B: {
         // INC C
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x130C;
         gb_tick(ctx, 4);
@@ -10472,7 +10472,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130C: L_130C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10482,7 +10482,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130D: L_130D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10492,7 +10492,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130E: L_130E: {
         // POP AF
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10505,7 +10505,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x130F: L_130F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10521,7 +10521,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1311: L_1311: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -10532,13 +10532,13 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1313: L_1313: {
         // RET
-        GBRT_COUNT_NATIVE(147);
+        GBRT_COUNT_NATIVE(149);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1314: L_1314: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -10548,7 +10548,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1316: L_1316: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1317;
@@ -10557,7 +10557,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1317: L_1317: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = 0x01;
         ctx->pc = 0x1319;
         gb_tick(ctx, 8);
@@ -10566,7 +10566,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1319: L_1319: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10582,7 +10582,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x131B: L_131B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -10593,7 +10593,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x131D: L_131D: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
         gb_tick(ctx, 1);
@@ -10603,7 +10603,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1320: L_1320: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x1322;
         gb_tick(ctx, 8);
@@ -10612,7 +10612,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1322: L_1322: {
         // AND A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1323;
         gb_tick(ctx, 4);
@@ -10621,11 +10621,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1323: L_1323: {
         // JP Z,0x1207
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1207, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[147] && gb_rom_bank_of(ctx, 0x1207) == 0x00) goto L_1207;
+            if (!off[149] && gb_rom_bank_of(ctx, 0x1207) == 0x00) goto L_1207;
             return;
         }
         gbrt_timed_jump(ctx, 0x1326, 12);
@@ -10634,7 +10634,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1326: L_1326: {
         // DEC A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1327;
         gb_tick(ctx, 4);
@@ -10643,11 +10643,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x1327: L_1327: {
         // JP Z,0x0EE0
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EE0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[144] && gb_rom_bank_of(ctx, 0x0EE0) == 0x00) goto L_0EE0;
+            if (!off[146] && gb_rom_bank_of(ctx, 0x0EE0) == 0x00) goto L_0EE0;
             return;
         }
         gbrt_timed_jump(ctx, 0x132A, 12);
@@ -10656,7 +10656,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x132A: L_132A: {
         // DEC A
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x132B;
         gb_tick(ctx, 4);
@@ -10665,11 +10665,11 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x132B: L_132B: {
         // JP Z,0x0FED
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0FED, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[145] && gb_rom_bank_of(ctx, 0x0FED) == 0x00) goto L_0FED;
+            if (!off[147] && gb_rom_bank_of(ctx, 0x0FED) == 0x00) goto L_0FED;
             return;
         }
         gbrt_timed_jump(ctx, 0x132E, 12);
@@ -10678,10 +10678,10 @@ static void actor_tile_uploader(gb_context* ctx) {
     }
     case 0x132E: L_132E: {
         // JP 0x10FA
-        GBRT_COUNT_NATIVE(148);
+        GBRT_COUNT_NATIVE(150);
         gbrt_timed_jump(ctx, 0x10FA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[146] && gb_rom_bank_of(ctx, 0x10FA) == 0x00) goto L_10FA;
+        if (!off[148] && gb_rom_bank_of(ctx, 0x10FA) == 0x00) goto L_10FA;
         return;
     }
     }
@@ -10710,7 +10710,7 @@ void func_14b3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14B3: L_14B3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         ctx->a = ctx->e;
         ctx->pc = 0x14B4;
         gb_tick(ctx, 4);
@@ -10719,7 +10719,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B4: L_14B4: {
         // SRL D
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14B6;
         gb_tick(ctx, 8);
@@ -10728,7 +10728,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B6: L_14B6: {
         // RRA
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         gb_rra(ctx);
         ctx->pc = 0x14B7;
         gb_tick(ctx, 4);
@@ -10737,7 +10737,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B7: L_14B7: {
         // SRL D
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14B9;
         gb_tick(ctx, 8);
@@ -10746,7 +10746,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14B9: L_14B9: {
         // RRA
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         gb_rra(ctx);
         ctx->pc = 0x14BA;
         gb_tick(ctx, 4);
@@ -10755,7 +10755,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BA: L_14BA: {
         // SRL D
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14BC;
         gb_tick(ctx, 8);
@@ -10764,7 +10764,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BC: L_14BC: {
         // RRA
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         gb_rra(ctx);
         ctx->pc = 0x14BD;
         gb_tick(ctx, 4);
@@ -10773,7 +10773,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BD: L_14BD: {
         // SRL D
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x14BF;
         gb_tick(ctx, 8);
@@ -10782,7 +10782,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14BF: L_14BF: {
         // RRA
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         gb_rra(ctx);
         ctx->pc = 0x14C0;
         gb_tick(ctx, 4);
@@ -10791,7 +10791,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14C0: L_14C0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         ctx->e = ctx->a;
         ctx->pc = 0x14C1;
         gb_tick(ctx, 4);
@@ -10800,7 +10800,7 @@ void func_14b3(gb_context* ctx) {
     }
     case 0x14C1: L_14C1: {
         // RET
-        GBRT_COUNT_NATIVE(149);
+        GBRT_COUNT_NATIVE(151);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10818,7 +10818,7 @@ void func_14c2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14C2: L_14C2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         ctx->a = ctx->l;
         ctx->pc = 0x14C3;
         gb_tick(ctx, 4);
@@ -10827,7 +10827,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C3: L_14C3: {
         // SRL H
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14C5;
         gb_tick(ctx, 8);
@@ -10836,7 +10836,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C5: L_14C5: {
         // RRA
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         gb_rra(ctx);
         ctx->pc = 0x14C6;
         gb_tick(ctx, 4);
@@ -10845,7 +10845,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C6: L_14C6: {
         // SRL H
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14C8;
         gb_tick(ctx, 8);
@@ -10854,7 +10854,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C8: L_14C8: {
         // RRA
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         gb_rra(ctx);
         ctx->pc = 0x14C9;
         gb_tick(ctx, 4);
@@ -10863,7 +10863,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14C9: L_14C9: {
         // SRL H
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14CB;
         gb_tick(ctx, 8);
@@ -10872,7 +10872,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CB: L_14CB: {
         // RRA
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         gb_rra(ctx);
         ctx->pc = 0x14CC;
         gb_tick(ctx, 4);
@@ -10881,7 +10881,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CC: L_14CC: {
         // SRL H
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x14CE;
         gb_tick(ctx, 8);
@@ -10890,7 +10890,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CE: L_14CE: {
         // RRA
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         gb_rra(ctx);
         ctx->pc = 0x14CF;
         gb_tick(ctx, 4);
@@ -10899,7 +10899,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14CF: L_14CF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         ctx->l = ctx->a;
         ctx->pc = 0x14D0;
         gb_tick(ctx, 4);
@@ -10908,7 +10908,7 @@ void func_14c2(gb_context* ctx) {
     }
     case 0x14D0: L_14D0: {
         // RET
-        GBRT_COUNT_NATIVE(150);
+        GBRT_COUNT_NATIVE(152);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10930,7 +10930,7 @@ static void vblank_wait_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1497: L_1497: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10938,15 +10938,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1498: L_1498: {
         // RST 08H
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_rst(ctx, 0x0008, 0x1499);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(155);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
         gb_tick(ctx, 1);
@@ -10956,7 +10956,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x149F: L_149F: {
         // POP HL
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(155);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10964,13 +10964,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A0: L_14A0: {
         // RET
-        GBRT_COUNT_NATIVE(153);
+        GBRT_COUNT_NATIVE(155);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14A1: L_14A1: {
         // XOR A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(156);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x14A2;
         gb_tick(ctx, 4);
@@ -10979,7 +10979,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10995,7 +10995,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(156);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
         gb_tick(ctx, 1);
@@ -11005,7 +11005,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A6: L_14A6: {
         // AND A
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(156);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14A7;
         gb_tick(ctx, 4);
@@ -11014,11 +11014,11 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A7: L_14A7: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(156);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[154] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
+            if (!off[156] && gb_rom_bank_of(ctx, 0x14A4) == 0x00) goto L_14A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x14A9, 8);
@@ -11027,13 +11027,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14A9: L_14A9: {
         // RET
-        GBRT_COUNT_NATIVE(154);
+        GBRT_COUNT_NATIVE(156);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x14D1: L_14D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x14D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11041,7 +11041,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D2: L_14D2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         ctx->c = ctx->a;
         ctx->pc = 0x14D3;
         gb_tick(ctx, 4);
@@ -11050,7 +11050,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D3: L_14D3: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -11060,7 +11060,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D5: L_14D5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x14D6;
@@ -11069,7 +11069,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D6: L_14D6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = ctx->c;
         ctx->pc = 0x14D7;
         gb_tick(ctx, 4);
@@ -11078,7 +11078,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D7: L_14D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11094,7 +11094,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14D9: L_14D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11106,7 +11106,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DC: L_14DC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11114,7 +11114,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DD: L_14DD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         ctx->e = ctx->a;
         ctx->pc = 0x14DE;
         gb_tick(ctx, 4);
@@ -11123,7 +11123,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DE: L_14DE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11133,7 +11133,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14DF: L_14DF: {
         // POP AF
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11146,7 +11146,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E0: L_14E0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11162,7 +11162,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E2: L_14E2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11174,7 +11174,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E5: L_14E5: {
         // POP BC
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x14E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11182,13 +11182,13 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x14E6: L_14E6: {
         // RET
-        GBRT_COUNT_NATIVE(151);
+        GBRT_COUNT_NATIVE(153);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1506: L_1506: {
         // LD C,0x64
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         ctx->c = 0x64;
         ctx->pc = 0x1508;
         gb_tick(ctx, 8);
@@ -11197,15 +11197,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1508: L_1508: {
         // CALL 0x1516
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_call(ctx, 0x1516, 0x150B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        if (!off[159] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
         return;
     }
     case 0x150B: L_150B: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -11215,7 +11215,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x150C: L_150C: {
         // INC HL
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x150D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11223,7 +11223,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x150D: L_150D: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         ctx->c = 0x0A;
         ctx->pc = 0x150F;
         gb_tick(ctx, 8);
@@ -11232,15 +11232,15 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x150F: L_150F: {
         // CALL 0x1516
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_call(ctx, 0x1516, 0x1512);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[157] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
+        if (!off[159] && gb_rom_bank_of(ctx, 0x1516) == 0x00) return func_1516(ctx);
         return;
     }
     case 0x1512: L_1512: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -11250,7 +11250,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1513: L_1513: {
         // INC HL
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1514;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11258,7 +11258,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1514: L_1514: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1515;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11266,7 +11266,7 @@ static void vblank_wait_region(gb_context* ctx) {
     }
     case 0x1515: L_1515: {
         // RET
-        GBRT_COUNT_NATIVE(152);
+        GBRT_COUNT_NATIVE(154);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11290,7 +11290,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14E7: L_14E7: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = 0xFF;
         ctx->pc = 0x14E9;
         gb_tick(ctx, 8);
@@ -11299,7 +11299,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14E9: L_14E9: {
         // INC B
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x14EA;
         gb_tick(ctx, 4);
@@ -11308,7 +11308,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EA: L_14EA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->l;
         ctx->pc = 0x14EB;
         gb_tick(ctx, 4);
@@ -11317,7 +11317,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EB: L_14EB: {
         // SUB C
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x14EC;
         gb_tick(ctx, 4);
@@ -11326,7 +11326,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EC: L_14EC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         ctx->l = ctx->a;
         ctx->pc = 0x14ED;
         gb_tick(ctx, 4);
@@ -11335,7 +11335,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14ED: L_14ED: {
         // LD A,H
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->h;
         ctx->pc = 0x14EE;
         gb_tick(ctx, 4);
@@ -11344,7 +11344,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14EE: L_14EE: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x14F0;
         gb_tick(ctx, 8);
@@ -11353,7 +11353,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F0: L_14F0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         ctx->h = ctx->a;
         ctx->pc = 0x14F1;
         gb_tick(ctx, 4);
@@ -11362,11 +11362,11 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F1: L_14F1: {
         // JR NC,-10
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x14E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[155] && gb_rom_bank_of(ctx, 0x14E9) == 0x00) goto L_14E9;
+            if (!off[157] && gb_rom_bank_of(ctx, 0x14E9) == 0x00) goto L_14E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x14F3, 8);
@@ -11375,7 +11375,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F3: L_14F3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         ctx->a = ctx->l;
         ctx->pc = 0x14F4;
         gb_tick(ctx, 4);
@@ -11384,7 +11384,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F4: L_14F4: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x14F5;
         gb_tick(ctx, 4);
@@ -11393,7 +11393,7 @@ static void divide_hl_by_c_region(gb_context* ctx) {
     }
     case 0x14F5: L_14F5: {
         // RET
-        GBRT_COUNT_NATIVE(155);
+        GBRT_COUNT_NATIVE(157);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11413,7 +11413,7 @@ static void multiply_hl_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x14F6: L_14F6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x14F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11421,7 +11421,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14F7: L_14F7: {
         // LD D,H
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         ctx->d = ctx->h;
         ctx->pc = 0x14F8;
         gb_tick(ctx, 4);
@@ -11430,7 +11430,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14F8: L_14F8: {
         // LD E,L
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         ctx->e = ctx->l;
         ctx->pc = 0x14F9;
         gb_tick(ctx, 4);
@@ -11439,7 +11439,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14F9: L_14F9: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         ctx->hl = 0x0000;
         ctx->pc = 0x14FC;
         gb_tick(ctx, 12);
@@ -11448,7 +11448,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14FC: L_14FC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         ctx->a = ctx->c;
         ctx->pc = 0x14FD;
         gb_tick(ctx, 4);
@@ -11457,7 +11457,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14FD: L_14FD: {
         // AND A
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x14FE;
         gb_tick(ctx, 4);
@@ -11466,11 +11466,11 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x14FE: L_14FE: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1504, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x1504) == 0x00) goto L_1504;
+            if (!off[158] && gb_rom_bank_of(ctx, 0x1504) == 0x00) goto L_1504;
             return;
         }
         gbrt_timed_jump(ctx, 0x1500, 8);
@@ -11479,7 +11479,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1500: L_1500: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1501;
         gb_tick(ctx, 8);
@@ -11488,7 +11488,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1501: L_1501: {
         // DEC C
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x1502;
         gb_tick(ctx, 4);
@@ -11497,11 +11497,11 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1502: L_1502: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1500, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[156] && gb_rom_bank_of(ctx, 0x1500) == 0x00) goto L_1500;
+            if (!off[158] && gb_rom_bank_of(ctx, 0x1500) == 0x00) goto L_1500;
             return;
         }
         gbrt_timed_jump(ctx, 0x1504, 8);
@@ -11510,7 +11510,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1504: L_1504: {
         // POP DE
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1505;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11518,7 +11518,7 @@ static void multiply_hl_region(gb_context* ctx) {
     }
     case 0x1505: L_1505: {
         // RET
-        GBRT_COUNT_NATIVE(156);
+        GBRT_COUNT_NATIVE(158);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11539,7 +11539,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1516: L_1516: {
         // LD B,0xFF
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(159);
         ctx->b = 0xFF;
         ctx->pc = 0x1518;
         gb_tick(ctx, 8);
@@ -11548,7 +11548,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x1518: L_1518: {
         // INC B
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(159);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x1519;
         gb_tick(ctx, 4);
@@ -11557,7 +11557,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x1519: L_1519: {
         // SUB C
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(159);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x151A;
         gb_tick(ctx, 4);
@@ -11566,11 +11566,11 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x151A: L_151A: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(159);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1518, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[157] && gb_rom_bank_of(ctx, 0x1518) == 0x00) goto L_1518;
+            if (!off[159] && gb_rom_bank_of(ctx, 0x1518) == 0x00) goto L_1518;
             return;
         }
         gbrt_timed_jump(ctx, 0x151C, 8);
@@ -11579,7 +11579,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x151C: L_151C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(159);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x151D;
         gb_tick(ctx, 4);
@@ -11588,7 +11588,7 @@ static void divide_a_by_c_region(gb_context* ctx) {
     }
     case 0x151D: L_151D: {
         // RET
-        GBRT_COUNT_NATIVE(157);
+        GBRT_COUNT_NATIVE(159);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11609,7 +11609,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1AEC: L_1AEC: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -11619,7 +11619,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AEE: L_1AEE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1AEF;
@@ -11628,7 +11628,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AEF: L_1AEF: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -11638,7 +11638,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF1: L_1AF1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11654,7 +11654,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF3: L_1AF3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11666,7 +11666,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF6: L_1AF6: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11676,7 +11676,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF7: L_1AF7: {
         // POP AF
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11689,7 +11689,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AF8: L_1AF8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11705,7 +11705,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AFA: L_1AFA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11717,13 +11717,13 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1AFD: L_1AFD: {
         // RET
-        GBRT_COUNT_NATIVE(158);
+        GBRT_COUNT_NATIVE(160);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B46: L_1B46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11731,7 +11731,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B47: L_1B47: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11741,7 +11741,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B48: L_1B48: {
         // INC E
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B49;
         gb_tick(ctx, 4);
@@ -11750,7 +11750,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B49: L_1B49: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11758,7 +11758,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4A: L_1B4A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11768,7 +11768,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4B: L_1B4B: {
         // INC E
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B4C;
         gb_tick(ctx, 4);
@@ -11777,7 +11777,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4C: L_1B4C: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x1B4E;
         gb_tick(ctx, 8);
@@ -11786,7 +11786,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4E: L_1B4E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11796,7 +11796,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B4F: L_1B4F: {
         // INC E
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B50;
         gb_tick(ctx, 4);
@@ -11805,7 +11805,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B50: L_1B50: {
         // SUB A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x1B51;
         gb_tick(ctx, 4);
@@ -11814,7 +11814,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B51: L_1B51: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11824,7 +11824,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B52: L_1B52: {
         // INC E
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B53;
         gb_tick(ctx, 4);
@@ -11833,7 +11833,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B53: L_1B53: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11843,7 +11843,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B54: L_1B54: {
         // INC E
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B55;
         gb_tick(ctx, 4);
@@ -11852,7 +11852,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B55: L_1B55: {
         // INC HL
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11860,7 +11860,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B56: L_1B56: {
         // INC HL
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11868,7 +11868,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     }
     case 0x1B57: L_1B57: {
         // RET
-        GBRT_COUNT_NATIVE(159);
+        GBRT_COUNT_NATIVE(161);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11888,7 +11888,7 @@ static void data_unpacker(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0CAA: L_0CAA: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0CAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11896,7 +11896,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CAB: L_0CAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11904,7 +11904,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CAC: L_0CAC: {
         // CP 0x52
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_cp8(ctx, 0x52);
         ctx->pc = 0x0CAE;
         gb_tick(ctx, 8);
@@ -11913,11 +11913,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CAE: L_0CAE: {
         // JP NZ,0x0CD4
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CB1, 12);
@@ -11926,7 +11926,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB1: L_0CB1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11934,7 +11934,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB2: L_0CB2: {
         // CP 0x4E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_cp8(ctx, 0x4E);
         ctx->pc = 0x0CB4;
         gb_tick(ctx, 8);
@@ -11943,11 +11943,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB4: L_0CB4: {
         // JP NZ,0x0CD4
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CB7, 12);
@@ -11956,7 +11956,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB7: L_0CB7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11964,7 +11964,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CB8: L_0CB8: {
         // CP 0x43
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_cp8(ctx, 0x43);
         ctx->pc = 0x0CBA;
         gb_tick(ctx, 8);
@@ -11973,11 +11973,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CBA: L_0CBA: {
         // JP Z,0x0CC8
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CC8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CC8) == 0x00) goto L_0CC8;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CC8) == 0x00) goto L_0CC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CBD, 12);
@@ -11986,7 +11986,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CBD: L_0CBD: {
         // CP 0x58
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_cp8(ctx, 0x58);
         ctx->pc = 0x0CBF;
         gb_tick(ctx, 8);
@@ -11995,11 +11995,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CBF: L_0CBF: {
         // JP NZ,0x0CD4
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CD4) == 0x00) goto L_0CD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CC2, 12);
@@ -12008,7 +12008,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CC2: L_0CC2: {
         // LD BC,0x0003
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->bc = 0x0003;
         ctx->pc = 0x0CC5;
         gb_tick(ctx, 12);
@@ -12017,15 +12017,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CC5: L_0CC5: {
         // JP 0x0CCB
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0CCB, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CCB) == 0x00) goto L_0CCB;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CCB) == 0x00) goto L_0CCB;
         return;
     }
     case 0x0CC8: L_0CC8: {
         // LD BC,0x0012
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->bc = 0x0012;
         ctx->pc = 0x0CCB;
         gb_tick(ctx, 12);
@@ -12034,7 +12034,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCB: L_0CCB: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12042,7 +12042,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCC: L_0CCC: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x0CCD;
         gb_tick(ctx, 8);
@@ -12051,7 +12051,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCD: L_0CCD: {
         // SCF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -12062,7 +12062,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCE: L_0CCE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12070,7 +12070,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CCF: L_0CCF: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CD0;
         gb_tick(ctx, 4);
@@ -12079,7 +12079,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD0: L_0CD0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CD1;
         gb_tick(ctx, 4);
@@ -12088,15 +12088,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD1: L_0CD1: {
         // JP 0x0CEC
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0CEC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
         return;
     }
     case 0x0CD4: L_0CD4: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12104,21 +12104,21 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD5: L_0CD5: {
         // RST 00H
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_rst(ctx, 0x0000, 0x0CD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x0CD6: L_0CD6: {
         // RET
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0CD7: L_0CD7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12126,7 +12126,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD8: L_0CD8: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CD9;
         gb_tick(ctx, 4);
@@ -12135,15 +12135,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CD9: L_0CD9: {
         // JP 0x0D14
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0D14, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0D14) == 0x00) goto L_0D14;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0D14) == 0x00) goto L_0D14;
         return;
     }
     case 0x0CDC: L_0CDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12151,7 +12151,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CDD: L_0CDD: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CDE;
         gb_tick(ctx, 4);
@@ -12160,15 +12160,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CDE: L_0CDE: {
         // JP 0x0D19
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0D19, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0D19) == 0x00) goto L_0D19;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0D19) == 0x00) goto L_0D19;
         return;
     }
     case 0x0CE1: L_0CE1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12176,7 +12176,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE2: L_0CE2: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CE3;
         gb_tick(ctx, 4);
@@ -12185,15 +12185,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE3: L_0CE3: {
         // JP 0x0D1E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0D1E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0D1E) == 0x00) goto L_0D1E;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0D1E) == 0x00) goto L_0D1E;
         return;
     }
     case 0x0CE6: L_0CE6: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CE7;
         gb_tick(ctx, 4);
@@ -12202,11 +12202,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE7: L_0CE7: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CEB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CEB) == 0x00) goto L_0CEB;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CEB) == 0x00) goto L_0CEB;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CE9, 8);
@@ -12215,7 +12215,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CE9: L_0CE9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12223,7 +12223,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEA: L_0CEA: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CEB;
         gb_tick(ctx, 4);
@@ -12232,7 +12232,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEB: L_0CEB: {
         // RET NC
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12243,7 +12243,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEC: L_0CEC: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CED;
         gb_tick(ctx, 4);
@@ -12252,11 +12252,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CED: L_0CED: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CF1) == 0x00) goto L_0CF1;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CF1) == 0x00) goto L_0CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CEF, 8);
@@ -12265,7 +12265,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CEF: L_0CEF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12273,7 +12273,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF0: L_0CF0: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CF1;
         gb_tick(ctx, 4);
@@ -12282,11 +12282,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF1: L_0CF1: {
         // JR C,20
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CF3, 8);
@@ -12295,7 +12295,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF3: L_0CF3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0CF4;
@@ -12304,7 +12304,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF4: L_0CF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12312,7 +12312,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF5: L_0CF5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12322,7 +12322,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF6: L_0CF6: {
         // INC DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0CF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12330,7 +12330,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF7: L_0CF7: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12343,7 +12343,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF8: L_0CF8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0CF9;
         gb_tick(ctx, 4);
@@ -12352,11 +12352,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CF9: L_0CF9: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CFD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CFD) == 0x00) goto L_0CFD;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CFD) == 0x00) goto L_0CFD;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CFB, 8);
@@ -12365,7 +12365,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFB: L_0CFB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0CFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12373,7 +12373,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFC: L_0CFC: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0CFD;
         gb_tick(ctx, 4);
@@ -12382,11 +12382,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFD: L_0CFD: {
         // JR C,8
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D07) == 0x00) goto L_0D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x0CFF, 8);
@@ -12395,7 +12395,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0CFF: L_0CFF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0D00;
@@ -12404,7 +12404,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D00: L_0D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12412,7 +12412,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D01: L_0D01: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12422,7 +12422,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D02: L_0D02: {
         // INC DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12430,7 +12430,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D03: L_0D03: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12443,15 +12443,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D04: L_0D04: {
         // JP 0x0CEC
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0CEC, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
         return;
     }
     case 0x0D07: L_0D07: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->bc = 0x0002;
         ctx->pc = 0x0D0A;
         gb_tick(ctx, 12);
@@ -12460,7 +12460,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0A: L_0D0A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D0B;
         gb_tick(ctx, 4);
@@ -12469,11 +12469,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0B: L_0D0B: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D0F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D0F) == 0x00) goto L_0D0F;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D0F) == 0x00) goto L_0D0F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D0D, 8);
@@ -12482,7 +12482,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0D: L_0D0D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12490,7 +12490,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0E: L_0D0E: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D0F;
         gb_tick(ctx, 4);
@@ -12499,11 +12499,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D0F: L_0D0F: {
         // JR C,27
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D2C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D2C) == 0x00) goto L_0D2C;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D2C) == 0x00) goto L_0D2C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D11, 8);
@@ -12512,7 +12512,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D11: L_0D11: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D12;
         gb_tick(ctx, 4);
@@ -12521,11 +12521,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D12: L_0D12: {
         // JR Z,-61
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CD7) == 0x00) goto L_0CD7;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CD7) == 0x00) goto L_0CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D14, 8);
@@ -12534,7 +12534,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D14: L_0D14: {
         // RL C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_rl(ctx, ctx->c);
         ctx->pc = 0x0D16;
         gb_tick(ctx, 8);
@@ -12543,7 +12543,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D16: L_0D16: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D17;
         gb_tick(ctx, 4);
@@ -12552,11 +12552,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D17: L_0D17: {
         // JR Z,-61
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CDC) == 0x00) goto L_0CDC;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CDC) == 0x00) goto L_0CDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D19, 8);
@@ -12565,11 +12565,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D19: L_0D19: {
         // JR NC,66
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D5D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D1B, 8);
@@ -12578,7 +12578,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1B: L_0D1B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D1C;
         gb_tick(ctx, 4);
@@ -12587,11 +12587,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1C: L_0D1C: {
         // JR Z,-61
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CE1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CE1) == 0x00) goto L_0CE1;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CE1) == 0x00) goto L_0CE1;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D1E, 8);
@@ -12600,7 +12600,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1E: L_0D1E: {
         // DEC C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0D1F;
         gb_tick(ctx, 4);
@@ -12609,7 +12609,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D1F: L_0D1F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0D20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12617,7 +12617,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D20: L_0D20: {
         // RL C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_rl(ctx, ctx->c);
         ctx->pc = 0x0D22;
         gb_tick(ctx, 8);
@@ -12626,7 +12626,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D22: L_0D22: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->l = ctx->a;
         ctx->pc = 0x0D23;
         gb_tick(ctx, 4);
@@ -12635,7 +12635,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D23: L_0D23: {
         // LD A,C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->c;
         ctx->pc = 0x0D24;
         gb_tick(ctx, 4);
@@ -12644,7 +12644,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D24: L_0D24: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0D26;
         gb_tick(ctx, 8);
@@ -12653,7 +12653,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D26: L_0D26: {
         // LD A,L
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->l;
         ctx->pc = 0x0D27;
         gb_tick(ctx, 4);
@@ -12662,7 +12662,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D27: L_0D27: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0D28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12670,11 +12670,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D28: L_0D28: {
         // JR Z,111
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D99) == 0x00) goto L_0D99;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D99) == 0x00) goto L_0D99;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D2A, 8);
@@ -12683,15 +12683,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D2A: L_0D2A: {
         // JR 49
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0D5D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
         return;
     }
     case 0x0D2C: L_0D2C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D2D;
         gb_tick(ctx, 4);
@@ -12700,11 +12700,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D2D: L_0D2D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D31) == 0x00) goto L_0D31;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D31) == 0x00) goto L_0D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D2F, 8);
@@ -12713,7 +12713,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D2F: L_0D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12721,7 +12721,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D30: L_0D30: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D31;
         gb_tick(ctx, 4);
@@ -12730,11 +12730,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D31: L_0D31: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D33, 8);
@@ -12743,7 +12743,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D33: L_0D33: {
         // INC C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0D34;
         gb_tick(ctx, 4);
@@ -12752,7 +12752,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D34: L_0D34: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D35;
         gb_tick(ctx, 4);
@@ -12761,11 +12761,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D35: L_0D35: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D39, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D39) == 0x00) goto L_0D39;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D39) == 0x00) goto L_0D39;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D37, 8);
@@ -12774,7 +12774,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D37: L_0D37: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12782,7 +12782,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D38: L_0D38: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D39;
         gb_tick(ctx, 4);
@@ -12791,11 +12791,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D39: L_0D39: {
         // JR NC,34
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D5D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D3B, 8);
@@ -12804,7 +12804,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3B: L_0D3B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12814,7 +12814,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3C: L_0D3C: {
         // INC HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x0D3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12822,7 +12822,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3D: L_0D3D: {
         // INC C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0D3E;
         gb_tick(ctx, 4);
@@ -12831,7 +12831,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3E: L_0D3E: {
         // DEC C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0D3F;
         gb_tick(ctx, 4);
@@ -12840,11 +12840,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D3F: L_0D3F: {
         // JR Z,-91
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0CE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0CE6) == 0x00) goto L_0CE6;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0CE6) == 0x00) goto L_0CE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D41, 8);
@@ -12853,7 +12853,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D41: L_0D41: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0D42;
@@ -12862,7 +12862,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D42: L_0D42: {
         // LD A,C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->c;
         ctx->pc = 0x0D43;
         gb_tick(ctx, 4);
@@ -12871,7 +12871,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D43: L_0D43: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x0D45;
         gb_tick(ctx, 8);
@@ -12880,7 +12880,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D45: L_0D45: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = ctx->a;
         ctx->pc = 0x0D46;
         gb_tick(ctx, 4);
@@ -12889,7 +12889,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D46: L_0D46: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12902,15 +12902,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D47: L_0D47: {
         // JR 20
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0D5D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0D5D) == 0x00) goto L_0D5D;
         return;
     }
     case 0x0D49: L_0D49: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0D4A;
@@ -12919,7 +12919,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4A: L_0D4A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->e;
         ctx->pc = 0x0D4B;
         gb_tick(ctx, 4);
@@ -12928,7 +12928,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4B: L_0D4B: {
         // SCF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -12939,7 +12939,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4C: L_0D4C: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12950,7 +12950,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4D: L_0D4D: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0D4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12958,7 +12958,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4E: L_0D4E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->l = ctx->a;
         ctx->pc = 0x0D4F;
         gb_tick(ctx, 4);
@@ -12967,7 +12967,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D4F: L_0D4F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->d;
         ctx->pc = 0x0D50;
         gb_tick(ctx, 4);
@@ -12976,7 +12976,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D50: L_0D50: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x0D51;
         gb_tick(ctx, 4);
@@ -12985,7 +12985,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D51: L_0D51: {
         // LD H,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->h = ctx->a;
         ctx->pc = 0x0D52;
         gb_tick(ctx, 4);
@@ -12994,7 +12994,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D52: L_0D52: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13002,7 +13002,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D53: L_0D53: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13012,7 +13012,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D54: L_0D54: {
         // INC DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0D55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13020,7 +13020,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D55: L_0D55: {
         // DEC C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0D56;
         gb_tick(ctx, 4);
@@ -13029,11 +13029,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D56: L_0D56: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D52, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D52) == 0x00) goto L_0D52;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D52) == 0x00) goto L_0D52;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D58, 8);
@@ -13042,7 +13042,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D58: L_0D58: {
         // POP HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0D59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13050,7 +13050,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D59: L_0D59: {
         // INC HL
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x0D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13058,7 +13058,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D5A: L_0D5A: {
         // POP AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13071,15 +13071,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D5B: L_0D5B: {
         // JR -113
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0CEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CEC) == 0x00) goto L_0CEC;
         return;
     }
     case 0x0D5D: L_0D5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D5E;
         gb_tick(ctx, 4);
@@ -13088,11 +13088,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D5E: L_0D5E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D62) == 0x00) goto L_0D62;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D62) == 0x00) goto L_0D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D60, 8);
@@ -13101,7 +13101,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D60: L_0D60: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13109,7 +13109,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D61: L_0D61: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D62;
         gb_tick(ctx, 4);
@@ -13118,11 +13118,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D62: L_0D62: {
         // JR NC,-27
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D64, 8);
@@ -13131,7 +13131,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D64: L_0D64: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D65;
         gb_tick(ctx, 4);
@@ -13140,11 +13140,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D65: L_0D65: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D69) == 0x00) goto L_0D69;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D69) == 0x00) goto L_0D69;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D67, 8);
@@ -13153,7 +13153,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D67: L_0D67: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13161,7 +13161,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D68: L_0D68: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D69;
         gb_tick(ctx, 4);
@@ -13170,7 +13170,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D69: L_0D69: {
         // RL B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D6B;
         gb_tick(ctx, 8);
@@ -13179,7 +13179,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6B: L_0D6B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D6C;
         gb_tick(ctx, 4);
@@ -13188,11 +13188,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6C: L_0D6C: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D70, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D70) == 0x00) goto L_0D70;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D70) == 0x00) goto L_0D70;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D6E, 8);
@@ -13201,7 +13201,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6E: L_0D6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13209,7 +13209,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D6F: L_0D6F: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D70;
         gb_tick(ctx, 4);
@@ -13218,11 +13218,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D70: L_0D70: {
         // JR C,14
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D80, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D80) == 0x00) goto L_0D80;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D80) == 0x00) goto L_0D80;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D72, 8);
@@ -13231,7 +13231,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D72: L_0D72: {
         // INC B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x0D73;
         gb_tick(ctx, 4);
@@ -13240,7 +13240,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D73: L_0D73: {
         // DEC B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0D74;
         gb_tick(ctx, 4);
@@ -13249,11 +13249,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D74: L_0D74: {
         // JR NZ,-45
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D76, 8);
@@ -13262,7 +13262,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D76: L_0D76: {
         // INC B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x0D77;
         gb_tick(ctx, 4);
@@ -13271,7 +13271,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D77: L_0D77: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D78;
         gb_tick(ctx, 4);
@@ -13280,11 +13280,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D78: L_0D78: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D7C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D7C) == 0x00) goto L_0D7C;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D7C) == 0x00) goto L_0D7C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D7A, 8);
@@ -13293,7 +13293,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7A: L_0D7A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13301,7 +13301,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7B: L_0D7B: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D7C;
         gb_tick(ctx, 4);
@@ -13310,7 +13310,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7C: L_0D7C: {
         // RL B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D7E;
         gb_tick(ctx, 8);
@@ -13319,15 +13319,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D7E: L_0D7E: {
         // JR -55
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0D49, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
         return;
     }
     case 0x0D80: L_0D80: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D81;
         gb_tick(ctx, 4);
@@ -13336,11 +13336,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D81: L_0D81: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D85) == 0x00) goto L_0D85;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D85) == 0x00) goto L_0D85;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D83, 8);
@@ -13349,7 +13349,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D83: L_0D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13357,7 +13357,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D84: L_0D84: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D85;
         gb_tick(ctx, 4);
@@ -13366,7 +13366,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D85: L_0D85: {
         // RL B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D87;
         gb_tick(ctx, 8);
@@ -13375,7 +13375,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D87: L_0D87: {
         // SET 2,B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b |= 0x04;
         ctx->pc = 0x0D89;
         gb_tick(ctx, 8);
@@ -13384,7 +13384,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D89: L_0D89: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D8A;
         gb_tick(ctx, 4);
@@ -13393,11 +13393,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8A: L_0D8A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D8E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D8E) == 0x00) goto L_0D8E;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D8E) == 0x00) goto L_0D8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D8C, 8);
@@ -13406,7 +13406,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8C: L_0D8C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13414,7 +13414,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8D: L_0D8D: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D8E;
         gb_tick(ctx, 4);
@@ -13423,11 +13423,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D8E: L_0D8E: {
         // JR C,-71
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0D49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D90, 8);
@@ -13436,7 +13436,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D90: L_0D90: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D91;
         gb_tick(ctx, 4);
@@ -13445,11 +13445,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D91: L_0D91: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D95, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D95) == 0x00) goto L_0D95;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D95) == 0x00) goto L_0D95;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D93, 8);
@@ -13458,7 +13458,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D93: L_0D93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13466,7 +13466,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D94: L_0D94: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0D95;
         gb_tick(ctx, 4);
@@ -13475,7 +13475,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D95: L_0D95: {
         // RL B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0D97;
         gb_tick(ctx, 8);
@@ -13484,15 +13484,15 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D97: L_0D97: {
         // JR -80
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0D49, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0D49) == 0x00) goto L_0D49;
         return;
     }
     case 0x0D99: L_0D99: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->bc = 0x0004;
         ctx->pc = 0x0D9C;
         gb_tick(ctx, 12);
@@ -13501,7 +13501,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D9C: L_0D9C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0D9D;
         gb_tick(ctx, 4);
@@ -13510,11 +13510,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D9D: L_0D9D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0DA1) == 0x00) goto L_0DA1;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0DA1) == 0x00) goto L_0DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x0D9F, 8);
@@ -13523,7 +13523,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0D9F: L_0D9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13531,7 +13531,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA0: L_0DA0: {
         // ADC A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_adc8(ctx, ctx->a);
         ctx->pc = 0x0DA1;
         gb_tick(ctx, 4);
@@ -13540,7 +13540,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA1: L_0DA1: {
         // RL B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->b = gb_rl(ctx, ctx->b);
         ctx->pc = 0x0DA3;
         gb_tick(ctx, 8);
@@ -13549,7 +13549,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA3: L_0DA3: {
         // DEC C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0DA4;
         gb_tick(ctx, 4);
@@ -13558,11 +13558,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA4: L_0DA4: {
         // JP NZ,0x0D9C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0D9C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0D9C) == 0x00) goto L_0D9C;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0D9C) == 0x00) goto L_0D9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0DA7, 12);
@@ -13571,7 +13571,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA7: L_0DA7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DA8;
@@ -13580,7 +13580,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA8: L_0DA8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = ctx->b;
         ctx->pc = 0x0DA9;
         gb_tick(ctx, 4);
@@ -13589,7 +13589,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DA9: L_0DA9: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x0DAB;
         gb_tick(ctx, 8);
@@ -13598,7 +13598,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAB: L_0DAB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DAC;
         gb_tick(ctx, 4);
@@ -13607,7 +13607,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAC: L_0DAC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = ctx->a;
         ctx->pc = 0x0DAD;
         gb_tick(ctx, 4);
@@ -13616,7 +13616,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAD: L_0DAD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13624,7 +13624,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAE: L_0DAE: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13634,7 +13634,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DAF: L_0DAF: {
         // INC DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13642,7 +13642,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB0: L_0DB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13650,7 +13650,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB1: L_0DB1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -13660,7 +13660,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB2: L_0DB2: {
         // INC DE
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13668,7 +13668,7 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB3: L_0DB3: {
         // DEC C
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x0DB4;
         gb_tick(ctx, 4);
@@ -13677,11 +13677,11 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB4: L_0DB4: {
         // JP NZ,0x0DAD
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0DAD, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[160] && gb_rom_bank_of(ctx, 0x0DAD) == 0x00) goto L_0DAD;
+            if (!off[162] && gb_rom_bank_of(ctx, 0x0DAD) == 0x00) goto L_0DAD;
             return;
         }
         gbrt_timed_jump(ctx, 0x0DB7, 12);
@@ -13690,10 +13690,10 @@ static void data_unpacker(gb_context* ctx) {
     }
     case 0x0DB7: L_0DB7: {
         // JP 0x0CF7
-        GBRT_COUNT_NATIVE(160);
+        GBRT_COUNT_NATIVE(162);
         gbrt_timed_jump(ctx, 0x0CF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CF7) == 0x00) goto L_0CF7;
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CF7) == 0x00) goto L_0CF7;
         return;
     }
     }
@@ -13746,7 +13746,7 @@ static void farcall_return_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x146D: L_146D: {
         // POP AF
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(163);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13759,7 +13759,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13775,7 +13775,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1470: L_1470: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(163);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -13787,7 +13787,7 @@ static void farcall_return_region(gb_context* ctx) {
     }
     case 0x1473: L_1473: {
         // RET
-        GBRT_COUNT_NATIVE(161);
+        GBRT_COUNT_NATIVE(163);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13801,7 +13801,7 @@ void func_146e(gb_context* ctx) { farcall_return_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_1496(gb_context* ctx) {
     // JP (HL)
-    GBRT_COUNT_NATIVE(162);
+    GBRT_COUNT_NATIVE(164);
     gbrt_timed_jump(ctx, ctx->hl, 4);
 }
 
@@ -13818,7 +13818,7 @@ static void joypad_stat_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B1F: L_0B1F: {
         // DI
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B20;
@@ -13828,7 +13828,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B20: L_0B20: {
         // LD A,0xC3
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = 0xC3;
         ctx->pc = 0x0B22;
         gb_tick(ctx, 8);
@@ -13837,7 +13837,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13853,7 +13853,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B25: L_0B25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = ctx->l;
         ctx->pc = 0x0B26;
         gb_tick(ctx, 4);
@@ -13862,7 +13862,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13878,7 +13878,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B29: L_0B29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         ctx->a = ctx->h;
         ctx->pc = 0x0B2A;
         gb_tick(ctx, 4);
@@ -13887,7 +13887,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -13903,7 +13903,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2D: L_0B2D: {
         // EI
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B2E;
         gb_tick(ctx, 4);
@@ -13912,13 +13912,13 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B2E: L_0B2E: {
         // RET
-        GBRT_COUNT_NATIVE(163);
+        GBRT_COUNT_NATIVE(165);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0B3B: L_0B3B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13926,7 +13926,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3C: L_0B3C: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->c = 0x00;
         ctx->pc = 0x0B3E;
         gb_tick(ctx, 8);
@@ -13935,7 +13935,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B3E: L_0B3E: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0x20;
         ctx->pc = 0x0B40;
         gb_tick(ctx, 8);
@@ -13944,7 +13944,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B40: L_0B40: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -13954,7 +13954,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B41: L_0B41: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -13964,7 +13964,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B42: L_0B42: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -13974,7 +13974,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B43: L_0B43: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -13984,7 +13984,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B44: L_0B44: {
         // LD B,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->b = ctx->a;
         ctx->pc = 0x0B45;
         gb_tick(ctx, 4);
@@ -13993,7 +13993,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B45: L_0B45: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0x10;
         ctx->pc = 0x0B47;
         gb_tick(ctx, 8);
@@ -14002,7 +14002,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B47: L_0B47: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -14012,7 +14012,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B48: L_0B48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->b;
         ctx->pc = 0x0B49;
         gb_tick(ctx, 4);
@@ -14021,7 +14021,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B49: L_0B49: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B4B;
         gb_tick(ctx, 8);
@@ -14030,7 +14030,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4B: L_0B4B: {
         // SWAP A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x0B4D;
         gb_tick(ctx, 8);
@@ -14039,7 +14039,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4D: L_0B4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->b = ctx->a;
         ctx->pc = 0x0B4E;
         gb_tick(ctx, 4);
@@ -14048,7 +14048,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14058,7 +14058,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14068,7 +14068,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B50: L_0B50: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14078,7 +14078,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B51: L_0B51: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14088,7 +14088,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B52: L_0B52: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14098,7 +14098,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B53: L_0B53: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14108,7 +14108,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B54: L_0B54: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14118,7 +14118,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B55: L_0B55: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14128,7 +14128,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B56: L_0B56: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14138,7 +14138,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B57: L_0B57: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14148,7 +14148,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B58: L_0B58: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14158,7 +14158,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B59: L_0B59: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14168,7 +14168,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14178,7 +14178,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -14188,7 +14188,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5C: L_0B5C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x0B5E;
         gb_tick(ctx, 8);
@@ -14197,7 +14197,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5E: L_0B5E: {
         // OR B
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x0B5F;
         gb_tick(ctx, 4);
@@ -14206,7 +14206,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B5F: L_0B5F: {
         // CPL
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -14217,7 +14217,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B60: L_0B60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->b = ctx->a;
         ctx->pc = 0x0B61;
         gb_tick(ctx, 4);
@@ -14226,7 +14226,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B61: L_0B61: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = 0x30;
         ctx->pc = 0x0B63;
         gb_tick(ctx, 8);
@@ -14235,7 +14235,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B63: L_0B63: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -14245,7 +14245,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -14255,7 +14255,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B66: L_0B66: {
         // XOR B
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x0B67;
         gb_tick(ctx, 4);
@@ -14264,7 +14264,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B67: L_0B67: {
         // AND B
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x0B68;
         gb_tick(ctx, 4);
@@ -14273,7 +14273,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14289,7 +14289,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6A: L_0B6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->a = ctx->b;
         ctx->pc = 0x0B6B;
         gb_tick(ctx, 4);
@@ -14298,7 +14298,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14314,7 +14314,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6D: L_0B6D: {
         // POP BC
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14322,7 +14322,7 @@ static void joypad_stat_region(gb_context* ctx) {
     }
     case 0x0B6E: L_0B6E: {
         // RET
-        GBRT_COUNT_NATIVE(164);
+        GBRT_COUNT_NATIVE(166);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14341,7 +14341,7 @@ void func_0b2f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B2F: L_0B2F: {
         // DI
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(167);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B30;
@@ -14351,7 +14351,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B30: L_0B30: {
         // LD A,0xD9
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(167);
         ctx->a = 0xD9;
         ctx->pc = 0x0B32;
         gb_tick(ctx, 8);
@@ -14360,7 +14360,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(167);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14376,7 +14376,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B35: L_0B35: {
         // EI
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(167);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B36;
         gb_tick(ctx, 4);
@@ -14385,7 +14385,7 @@ void func_0b2f(gb_context* ctx) {
     }
     case 0x0B36: L_0B36: {
         // RET
-        GBRT_COUNT_NATIVE(165);
+        GBRT_COUNT_NATIVE(167);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14403,7 +14403,7 @@ void func_0b37(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B37: L_0B37: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14411,7 +14411,7 @@ void func_0b37(gb_context* ctx) {
     }
     case 0x0B38: L_0B38: {
         // RET
-        GBRT_COUNT_NATIVE(166);
+        GBRT_COUNT_NATIVE(168);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14429,7 +14429,7 @@ void func_0b39(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B39: L_0B39: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14437,7 +14437,7 @@ void func_0b39(gb_context* ctx) {
     }
     case 0x0B3A: L_0B3A: {
         // RET
-        GBRT_COUNT_NATIVE(167);
+        GBRT_COUNT_NATIVE(169);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14455,7 +14455,7 @@ void func_0b87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B87: L_0B87: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B88;
@@ -14464,7 +14464,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B88: L_0B88: {
         // DI
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B89;
@@ -14474,7 +14474,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -14484,7 +14484,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8B: L_0B8B: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x0B8D;
         gb_tick(ctx, 8);
@@ -14493,7 +14493,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8D: L_0B8D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -14504,7 +14504,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14520,7 +14520,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B91: L_0B91: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         ctx->a = 0x01;
         ctx->pc = 0x0B93;
         gb_tick(ctx, 8);
@@ -14529,7 +14529,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14545,7 +14545,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B95: L_0B95: {
         // POP AF
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14558,7 +14558,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B96: L_0B96: {
         // EI
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         ctx->ei_pending = 1;
         ctx->pc = 0x0B97;
         gb_tick(ctx, 4);
@@ -14567,7 +14567,7 @@ void func_0b87(gb_context* ctx) {
     }
     case 0x0B97: L_0B97: {
         // RET
-        GBRT_COUNT_NATIVE(168);
+        GBRT_COUNT_NATIVE(170);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14586,7 +14586,7 @@ static void lcd_control_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B98: L_0B98: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0B99;
@@ -14595,7 +14595,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B99: L_0B99: {
         // DI
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x0B9A;
@@ -14605,7 +14605,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9A: L_0B9A: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -14615,7 +14615,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9C: L_0B9C: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0B9E;
         gb_tick(ctx, 8);
@@ -14624,11 +14624,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0B9E: L_0B9E: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[169] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x0BBF) == 0x00) goto L_0BBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BA0, 8);
@@ -14637,7 +14637,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA0: L_0BA0: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -14647,7 +14647,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14663,7 +14663,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA5: L_0BA5: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x0BA7;
         gb_tick(ctx, 8);
@@ -14672,7 +14672,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA7: L_0BA7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -14683,7 +14683,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BA9: L_0BA9: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -14693,7 +14693,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAB: L_0BAB: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x0BAD;
         gb_tick(ctx, 8);
@@ -14702,11 +14702,11 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAD: L_0BAD: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[169] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
+            if (!off[171] && gb_rom_bank_of(ctx, 0x0BA9) == 0x00) goto L_0BA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BAF, 8);
@@ -14715,7 +14715,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -14725,7 +14725,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB1: L_0BB1: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x0BB3;
         gb_tick(ctx, 8);
@@ -14734,7 +14734,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB3: L_0BB3: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -14745,7 +14745,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14761,7 +14761,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -14771,7 +14771,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BB9: L_0BB9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -14782,7 +14782,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBB: L_0BBB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = 0x00;
         ctx->pc = 0x0BBD;
         gb_tick(ctx, 8);
@@ -14791,7 +14791,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -14807,7 +14807,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BBF: L_0BBF: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->hl = 0x8000;
         ctx->pc = 0x0BC2;
         gb_tick(ctx, 12);
@@ -14816,7 +14816,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC2: L_0BC2: {
         // LD DE,0x8001
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->de = 0x8001;
         ctx->pc = 0x0BC5;
         gb_tick(ctx, 12);
@@ -14825,7 +14825,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC5: L_0BC5: {
         // LD BC,0x1FFF
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->bc = 0x1FFF;
         ctx->pc = 0x0BC8;
         gb_tick(ctx, 12);
@@ -14834,7 +14834,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BC8: L_0BC8: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->a = 0xAA;
         ctx->pc = 0x0BCA;
         gb_tick(ctx, 8);
@@ -14843,7 +14843,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -14853,15 +14853,15 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCB: L_0BCB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_rst(ctx, 0x0000, 0x0BCC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x0BCC: L_0BCC: {
         // EI
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         ctx->ei_pending = 1;
         ctx->pc = 0x0BCD;
         gb_tick(ctx, 4);
@@ -14870,7 +14870,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCD: L_0BCD: {
         // POP AF
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14883,7 +14883,7 @@ static void lcd_control_region(gb_context* ctx) {
     }
     case 0x0BCE: L_0BCE: {
         // RET
-        GBRT_COUNT_NATIVE(169);
+        GBRT_COUNT_NATIVE(171);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14894,7 +14894,7 @@ void func_0bbf(gb_context* ctx) { lcd_control_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region mode_vblank_region: bank 0x00, 37 instruction(s) in 1 routine(s):
-//   level_vblank                 0x0E92-0x0EDF  exact
+//   level_vblank                 0x0E92-0x0EDF  reconstructed
 // ---------------------------------------------------------------------------
 void func_0e92(gb_context* ctx) { mode_vblank_region(ctx); }
 static void mode_vblank_region(gb_context* ctx) {
@@ -14904,7 +14904,7 @@ static void mode_vblank_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E92: L_0E92: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -14914,7 +14914,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E95: L_0E95: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -14925,7 +14925,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E97: L_0E97: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -14935,7 +14935,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9A: L_0E9A: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -14946,7 +14946,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9C: L_0E9C: {
         // LD A,(0xDC94)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
         gb_tick(ctx, 1);
@@ -14956,7 +14956,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0E9F: L_0E9F: {
         // AND A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0EA0;
         gb_tick(ctx, 4);
@@ -14965,11 +14965,11 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA0: L_0EA0: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[170] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
+            if (!off[172] && gb_rom_bank_of(ctx, 0x0EB4) == 0x00) goto L_0EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x0EA2, 8);
@@ -14978,7 +14978,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA2: L_0EA2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -14988,7 +14988,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA4: L_0EA4: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x0EA6;
         gb_tick(ctx, 8);
@@ -14997,7 +14997,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA6: L_0EA6: {
         // RET NZ
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15008,7 +15008,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA7: L_0EA7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         ctx->a = 0x01;
         ctx->pc = 0x0EA9;
         gb_tick(ctx, 8);
@@ -15017,7 +15017,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EA9: L_0EA9: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15033,7 +15033,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAB: L_0EAB: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -15043,7 +15043,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAE: L_0EAE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         ctx->l = ctx->a;
         ctx->pc = 0x0EAF;
         gb_tick(ctx, 4);
@@ -15052,7 +15052,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EAF: L_0EAF: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -15062,7 +15062,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB2: L_0EB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         ctx->h = ctx->a;
         ctx->pc = 0x0EB3;
         gb_tick(ctx, 4);
@@ -15071,19 +15071,19 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EB3: L_0EB3: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
     case 0x0EB4: L_0EB4: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0xFF80, 0x0EB7);
         return;
     }
     case 0x0EB7: L_0EB7: {
         // CALL 0x1402
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x1402, 0x0EBA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x1402) == 0x00) return func_1402(ctx);
@@ -15091,7 +15091,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBA: L_0EBA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15101,7 +15101,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBC: L_0EBC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0EBD;
@@ -15110,15 +15110,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EBD: L_0EBD: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x1314, 0x0EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        if (!off[150] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
         return;
     }
     case 0x0EC0: L_0EC0: {
         // POP AF
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15131,7 +15131,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC1: L_0EC1: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15147,7 +15147,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC3: L_0EC3: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15159,7 +15159,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC6: L_0EC6: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x1413, 0x0EC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
@@ -15167,7 +15167,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EC9: L_0EC9: {
         // LD A,(0xDC96)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
         gb_tick(ctx, 1);
@@ -15177,7 +15177,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECC: L_0ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         ctx->e = ctx->a;
         ctx->pc = 0x0ECD;
         gb_tick(ctx, 4);
@@ -15186,7 +15186,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ECD: L_0ECD: {
         // LD A,(0xDC97)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
         gb_tick(ctx, 1);
@@ -15196,7 +15196,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED0: L_0ED0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         ctx->d = ctx->a;
         ctx->pc = 0x0ED1;
         gb_tick(ctx, 4);
@@ -15205,15 +15205,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED1: L_0ED1: {
         // CALL 0x0B37
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x0B37, 0x0ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[168] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x0ED4: L_0ED4: {
         // LD HL,0xFF91
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         ctx->hl = 0xFF91;
         ctx->pc = 0x0ED7;
         gb_tick(ctx, 12);
@@ -15222,7 +15222,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED7: L_0ED7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -15233,7 +15233,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED8: L_0ED8: {
         // SUB A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0ED9;
         gb_tick(ctx, 4);
@@ -15242,7 +15242,7 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0ED9: L_0ED9: {
         // LD (0xDC94),A
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15258,15 +15258,15 @@ static void mode_vblank_region(gb_context* ctx) {
     }
     case 0x0EDC: L_0EDC: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_call(ctx, 0x1497, 0x0EDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[153] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0EDF: L_0EDF: {
         // RET
-        GBRT_COUNT_NATIVE(170);
+        GBRT_COUNT_NATIVE(172);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15287,7 +15287,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C81: L_1C81: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x1C84;
         gb_tick(ctx, 12);
@@ -15296,7 +15296,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -15306,7 +15306,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C86: L_1C86: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x1C88;
         gb_tick(ctx, 8);
@@ -15315,11 +15315,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C88: L_1C88: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8A, 8);
@@ -15328,7 +15328,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8A: L_1C8A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x1C8C;
         gb_tick(ctx, 8);
@@ -15337,11 +15337,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8C: L_1C8C: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C8E, 8);
@@ -15350,7 +15350,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C8E: L_1C8E: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x1C90;
         gb_tick(ctx, 8);
@@ -15359,11 +15359,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C90: L_1C90: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C92, 8);
@@ -15372,7 +15372,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C92: L_1C92: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x1C94;
         gb_tick(ctx, 8);
@@ -15381,11 +15381,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C94: L_1C94: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[171] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1C99) == 0x00) goto L_1C99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C96, 8);
@@ -15394,7 +15394,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C96: L_1C96: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x1C99;
         gb_tick(ctx, 12);
@@ -15403,7 +15403,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C99: L_1C99: {
         // LD A,L
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->l;
         ctx->pc = 0x1C9A;
         gb_tick(ctx, 4);
@@ -15412,7 +15412,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9A: L_1C9A: {
         // SUB E
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C9B;
         gb_tick(ctx, 4);
@@ -15421,7 +15421,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9B: L_1C9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->c = ctx->a;
         ctx->pc = 0x1C9C;
         gb_tick(ctx, 4);
@@ -15430,7 +15430,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9C: L_1C9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->h;
         ctx->pc = 0x1C9D;
         gb_tick(ctx, 4);
@@ -15439,7 +15439,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9D: L_1C9D: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x1C9E;
         gb_tick(ctx, 4);
@@ -15448,7 +15448,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9E: L_1C9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->b = ctx->a;
         ctx->pc = 0x1C9F;
         gb_tick(ctx, 4);
@@ -15457,7 +15457,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1C9F: L_1C9F: {
         // LD H,D
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->h = ctx->d;
         ctx->pc = 0x1CA0;
         gb_tick(ctx, 4);
@@ -15466,7 +15466,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA0: L_1CA0: {
         // LD L,E
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->l = ctx->e;
         ctx->pc = 0x1CA1;
         gb_tick(ctx, 4);
@@ -15475,7 +15475,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA1: L_1CA1: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0xFF;
         ctx->pc = 0x1CA3;
         gb_tick(ctx, 8);
@@ -15484,7 +15484,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA3: L_1CA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15492,7 +15492,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA4: L_1CA4: {
         // DEC BC
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x1CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15500,7 +15500,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA5: L_1CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = ctx->b;
         ctx->pc = 0x1CA6;
         gb_tick(ctx, 4);
@@ -15509,7 +15509,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA6: L_1CA6: {
         // OR C
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x1CA7;
         gb_tick(ctx, 4);
@@ -15518,11 +15518,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA7: L_1CA7: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[171] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1CA1) == 0x00) goto L_1CA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CA9, 8);
@@ -15531,7 +15531,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CA9: L_1CA9: {
         // LD HL,0xC76D
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->hl = 0xC76D;
         ctx->pc = 0x1CAC;
         gb_tick(ctx, 12);
@@ -15540,7 +15540,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAC: L_1CAC: {
         // LD B,0xC8
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->b = 0xC8;
         ctx->pc = 0x1CAE;
         gb_tick(ctx, 8);
@@ -15549,7 +15549,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CAE: L_1CAE: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->a = 0xFF;
         ctx->pc = 0x1CB0;
         gb_tick(ctx, 8);
@@ -15558,7 +15558,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB0: L_1CB0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15566,7 +15566,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB1: L_1CB1: {
         // DEC B
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1CB2;
         gb_tick(ctx, 4);
@@ -15575,11 +15575,11 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB2: L_1CB2: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[171] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
+            if (!off[173] && gb_rom_bank_of(ctx, 0x1CB0) == 0x00) goto L_1CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x1CB4, 8);
@@ -15588,21 +15588,21 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CB4: L_1CB4: {
         // RET
-        GBRT_COUNT_NATIVE(171);
+        GBRT_COUNT_NATIVE(173);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1CB5: L_1CB5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_rst(ctx, 0x0008, 0x1CB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15612,7 +15612,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBB: L_1CBB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1CBC;
@@ -15621,7 +15621,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBC: L_1CBC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         ctx->a = 0x06;
         ctx->pc = 0x1CBE;
         gb_tick(ctx, 8);
@@ -15630,7 +15630,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15646,7 +15646,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC0: L_1CC0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15658,15 +15658,15 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC3: L_1CC3: {
         // CALL 0x1CF2
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_call(ctx, 0x1CF2, 0x1CC6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1CF2) == 0x00) return func_1cf2(ctx);
         return;
     }
     case 0x1CC6: L_1CC6: {
         // POP AF
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15679,7 +15679,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15695,7 +15695,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CC9: L_1CC9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15707,7 +15707,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -15717,7 +15717,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15733,7 +15733,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -15743,7 +15743,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15759,7 +15759,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
         gb_tick(ctx, 1);
@@ -15769,7 +15769,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15785,7 +15785,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -15795,7 +15795,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15811,7 +15811,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     }
     case 0x1CE4: L_1CE4: {
         // RET
-        GBRT_COUNT_NATIVE(172);
+        GBRT_COUNT_NATIVE(174);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15835,7 +15835,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1BC3: L_1BC3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(175);
         ctx->a = ctx->l;
         ctx->pc = 0x1BC4;
         gb_tick(ctx, 4);
@@ -15844,7 +15844,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15860,7 +15860,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC6: L_1BC6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(175);
         ctx->a = ctx->h;
         ctx->pc = 0x1BC7;
         gb_tick(ctx, 4);
@@ -15869,7 +15869,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(175);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15885,13 +15885,13 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BC9: L_1BC9: {
         // RET
-        GBRT_COUNT_NATIVE(173);
+        GBRT_COUNT_NATIVE(175);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1BCA: L_1BCA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BCB;
@@ -15900,7 +15900,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCB: L_1BCB: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BCC;
         gb_tick(ctx, 4);
@@ -15909,7 +15909,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15925,7 +15925,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -15935,7 +15935,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD0: L_1BD0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1BD1;
@@ -15944,7 +15944,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD1: L_1BD1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->a = 0x01;
         ctx->pc = 0x1BD3;
         gb_tick(ctx, 8);
@@ -15953,7 +15953,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15969,7 +15969,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD5: L_1BD5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -15981,7 +15981,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -15991,7 +15991,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDA: L_1BDA: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BDC;
         gb_tick(ctx, 8);
@@ -16000,7 +16000,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDC: L_1BDC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->e = ctx->a;
         ctx->pc = 0x1BDD;
         gb_tick(ctx, 4);
@@ -16009,7 +16009,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDD: L_1BDD: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BDF;
         gb_tick(ctx, 8);
@@ -16018,7 +16018,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BDF: L_1BDF: {
         // SUB E
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1BE0;
         gb_tick(ctx, 4);
@@ -16027,7 +16027,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE0: L_1BE0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->d = ctx->a;
         ctx->pc = 0x1BE1;
         gb_tick(ctx, 4);
@@ -16036,7 +16036,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16046,7 +16046,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE2: L_1BE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->c = ctx->a;
         ctx->pc = 0x1BE3;
         gb_tick(ctx, 4);
@@ -16055,7 +16055,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE3: L_1BE3: {
         // INC DE
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16063,7 +16063,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16073,7 +16073,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE5: L_1BE5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = ctx->a;
         ctx->pc = 0x1BE6;
         gb_tick(ctx, 4);
@@ -16082,7 +16082,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE6: L_1BE6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16090,7 +16090,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -16100,7 +16100,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BE9: L_1BE9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->d = ctx->a;
         ctx->pc = 0x1BEA;
         gb_tick(ctx, 4);
@@ -16109,7 +16109,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEA: L_1BEA: {
         // SLA D
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEC;
         gb_tick(ctx, 8);
@@ -16118,7 +16118,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEC: L_1BEC: {
         // SLA D
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->d = gb_sla(ctx, ctx->d);
         ctx->pc = 0x1BEE;
         gb_tick(ctx, 8);
@@ -16127,7 +16127,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BEE: L_1BEE: {
         // LD HL,0x000A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->hl = 0x000A;
         ctx->pc = 0x1BF1;
         gb_tick(ctx, 12);
@@ -16136,7 +16136,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF1: L_1BF1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x1BF2;
         gb_tick(ctx, 8);
@@ -16145,7 +16145,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF2: L_1BF2: {
         // LD C,L
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->c = ctx->l;
         ctx->pc = 0x1BF3;
         gb_tick(ctx, 4);
@@ -16154,7 +16154,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF3: L_1BF3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = ctx->h;
         ctx->pc = 0x1BF4;
         gb_tick(ctx, 4);
@@ -16163,7 +16163,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16173,7 +16173,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF5: L_1BF5: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1BF6;
         gb_tick(ctx, 4);
@@ -16182,7 +16182,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF6: L_1BF6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->l = ctx->a;
         ctx->pc = 0x1BF7;
         gb_tick(ctx, 4);
@@ -16191,7 +16191,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF7: L_1BF7: {
         // INC BC
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16199,7 +16199,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16209,7 +16209,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BF9: L_1BF9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BFB;
         gb_tick(ctx, 8);
@@ -16218,7 +16218,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFB: L_1BFB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->b = ctx->a;
         ctx->pc = 0x1BFC;
         gb_tick(ctx, 4);
@@ -16227,7 +16227,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFC: L_1BFC: {
         // LD C,L
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->c = ctx->l;
         ctx->pc = 0x1BFD;
         gb_tick(ctx, 4);
@@ -16236,7 +16236,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -16246,7 +16246,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1BFF: L_1BFF: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x1C01;
         gb_tick(ctx, 8);
@@ -16255,7 +16255,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C01: L_1C01: {
         // LD E,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->e = ctx->a;
         ctx->pc = 0x1C02;
         gb_tick(ctx, 4);
@@ -16264,7 +16264,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C02: L_1C02: {
         // ADC A,0xC1
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_adc8(ctx, 0xC1);
         ctx->pc = 0x1C04;
         gb_tick(ctx, 8);
@@ -16273,7 +16273,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C04: L_1C04: {
         // SUB E
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C05;
         gb_tick(ctx, 4);
@@ -16282,7 +16282,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C05: L_1C05: {
         // LD D,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->d = ctx->a;
         ctx->pc = 0x1C06;
         gb_tick(ctx, 4);
@@ -16291,7 +16291,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C06: L_1C06: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16301,7 +16301,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C07: L_1C07: {
         // LD L,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->l = ctx->a;
         ctx->pc = 0x1C08;
         gb_tick(ctx, 4);
@@ -16310,7 +16310,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C08: L_1C08: {
         // INC E
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1C09;
         gb_tick(ctx, 4);
@@ -16319,7 +16319,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C09: L_1C09: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -16329,7 +16329,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0A: L_1C0A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->h = ctx->a;
         ctx->pc = 0x1C0B;
         gb_tick(ctx, 4);
@@ -16338,7 +16338,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16348,7 +16348,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0C: L_1C0C: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1C0D;
         gb_tick(ctx, 4);
@@ -16357,7 +16357,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0D: L_1C0D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->l = ctx->a;
         ctx->pc = 0x1C0E;
         gb_tick(ctx, 4);
@@ -16366,7 +16366,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0E: L_1C0E: {
         // INC BC
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16374,7 +16374,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16384,7 +16384,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C10: L_1C10: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x1C11;
         gb_tick(ctx, 4);
@@ -16393,7 +16393,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C11: L_1C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->h = ctx->a;
         ctx->pc = 0x1C12;
         gb_tick(ctx, 4);
@@ -16402,7 +16402,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C12: L_1C12: {
         // INC BC
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16410,7 +16410,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C13: L_1C13: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16420,7 +16420,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C14: L_1C14: {
         // LD D,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->d = ctx->a;
         ctx->pc = 0x1C15;
         gb_tick(ctx, 4);
@@ -16429,7 +16429,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -16439,7 +16439,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C17: L_1C17: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x1C19;
         gb_tick(ctx, 8);
@@ -16448,7 +16448,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C19: L_1C19: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C1A;
         gb_tick(ctx, 4);
@@ -16457,7 +16457,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16473,7 +16473,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1C: L_1C1C: {
         // INC BC
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1C1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16481,7 +16481,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16491,7 +16491,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1E: L_1C1E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->d = ctx->a;
         ctx->pc = 0x1C1F;
         gb_tick(ctx, 4);
@@ -16500,7 +16500,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -16510,7 +16510,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C21: L_1C21: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x1C23;
         gb_tick(ctx, 8);
@@ -16519,7 +16519,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C23: L_1C23: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x1C24;
         gb_tick(ctx, 4);
@@ -16528,7 +16528,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16544,7 +16544,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C26: L_1C26: {
         // POP BC
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16552,7 +16552,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C27: L_1C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16565,7 +16565,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16581,7 +16581,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2A: L_1C2A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16593,7 +16593,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2D: L_1C2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16606,7 +16606,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     }
     case 0x1C2E: L_1C2E: {
         // RET
-        GBRT_COUNT_NATIVE(174);
+        GBRT_COUNT_NATIVE(176);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16626,7 +16626,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0B6F: L_0B6F: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = 0x80;
         ctx->pc = 0x0B71;
         gb_tick(ctx, 8);
@@ -16635,7 +16635,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B71: L_0B71: {
         // LD B,0x0A
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = 0x0A;
         ctx->pc = 0x0B73;
         gb_tick(ctx, 8);
@@ -16644,7 +16644,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B73: L_0B73: {
         // LD HL,0x0B7D
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         ctx->hl = 0x0B7D;
         ctx->pc = 0x0B76;
         gb_tick(ctx, 12);
@@ -16653,7 +16653,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B76: L_0B76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16661,7 +16661,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B77: L_0B77: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -16671,7 +16671,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B78: L_0B78: {
         // INC C
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x0B79;
         gb_tick(ctx, 4);
@@ -16680,7 +16680,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B79: L_0B79: {
         // DEC B
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0B7A;
         gb_tick(ctx, 4);
@@ -16689,11 +16689,11 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7A: L_0B7A: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0B76, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[175] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
+            if (!off[177] && gb_rom_bank_of(ctx, 0x0B76) == 0x00) goto L_0B76;
             return;
         }
         gbrt_timed_jump(ctx, 0x0B7C, 8);
@@ -16702,7 +16702,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     }
     case 0x0B7C: L_0B7C: {
         // RET
-        GBRT_COUNT_NATIVE(175);
+        GBRT_COUNT_NATIVE(177);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16723,21 +16723,21 @@ static void object_spawner_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x055C: L_055C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_rst(ctx, 0x0008, 0x055D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x0560: L_0560: {
         // RET
-        GBRT_COUNT_NATIVE(176);
+        GBRT_COUNT_NATIVE(178);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0561: L_0561: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -16747,7 +16747,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0564: L_0564: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0565;
@@ -16756,7 +16756,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0565: L_0565: {
         // LD BC,0xC440
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->bc = 0xC440;
         ctx->pc = 0x0568;
         gb_tick(ctx, 12);
@@ -16765,7 +16765,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0568: L_0568: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = 0x40;
         ctx->pc = 0x056A;
         gb_tick(ctx, 8);
@@ -16774,7 +16774,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x056A: L_056A: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16790,7 +16790,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x056D: L_056D: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -16800,7 +16800,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x056E: L_056E: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x0570;
         gb_tick(ctx, 8);
@@ -16809,11 +16809,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0570: L_0570: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0590, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[177] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            if (!off[179] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
             return;
         }
         gbrt_timed_jump(ctx, 0x0572, 8);
@@ -16822,7 +16822,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0572: L_0572: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16830,7 +16830,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0573: L_0573: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0574;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16838,7 +16838,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0574: L_0574: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16854,7 +16854,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0576: L_0576: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0577;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16862,7 +16862,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0577: L_0577: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16878,7 +16878,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0579: L_0579: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x057A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16886,7 +16886,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057A: L_057A: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16902,7 +16902,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057C: L_057C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x057D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16910,7 +16910,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057D: L_057D: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16926,7 +16926,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x057F: L_057F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0580;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16934,7 +16934,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0580: L_0580: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0581;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16942,7 +16942,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0581: L_0581: {
         // CALL 0x1A3E
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x1A3E, 0x0584);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A3E) == 0x00) return func_1a3e(ctx);
@@ -16950,7 +16950,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0584: L_0584: {
         // POP DE
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0585;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16958,7 +16958,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0585: L_0585: {
         // POP BC
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0586;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16966,7 +16966,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0586: L_0586: {
         // POP HL
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0587;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16974,7 +16974,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0587: L_0587: {
         // AND A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0588;
         gb_tick(ctx, 4);
@@ -16983,11 +16983,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0588: L_0588: {
         // JP Z,0x0590
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0590, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[177] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
+            if (!off[179] && gb_rom_bank_of(ctx, 0x0590) == 0x00) goto L_0590;
             return;
         }
         gbrt_timed_jump(ctx, 0x058B, 12);
@@ -16996,7 +16996,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x058B: L_058B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x058C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17004,15 +17004,15 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x058C: L_058C: {
         // CALL 0x32AA
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_call(ctx, 0x32AA, 0x058F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[242] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
+        if (!off[244] && gb_rom_bank_of(ctx, 0x32AA) == 0x00) return func_32aa(ctx);
         return;
     }
     case 0x058F: L_058F: {
         // POP HL
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17020,7 +17020,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0590: L_0590: {
         // LD A,L
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = ctx->l;
         ctx->pc = 0x0591;
         gb_tick(ctx, 4);
@@ -17029,7 +17029,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0591: L_0591: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x0593;
         gb_tick(ctx, 8);
@@ -17038,7 +17038,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0593: L_0593: {
         // LD L,A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->l = ctx->a;
         ctx->pc = 0x0594;
         gb_tick(ctx, 4);
@@ -17047,11 +17047,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0594: L_0594: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0597, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[177] && gb_rom_bank_of(ctx, 0x0597) == 0x00) goto L_0597;
+            if (!off[179] && gb_rom_bank_of(ctx, 0x0597) == 0x00) goto L_0597;
             return;
         }
         gbrt_timed_jump(ctx, 0x0596, 8);
@@ -17060,7 +17060,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0596: L_0596: {
         // INC H
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x0597;
         gb_tick(ctx, 4);
@@ -17069,7 +17069,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0597: L_0597: {
         // INC BC
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x0598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17077,7 +17077,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0598: L_0598: {
         // DEC DE
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x0599;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17085,7 +17085,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x0599: L_0599: {
         // LD A,D
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         ctx->a = ctx->d;
         ctx->pc = 0x059A;
         gb_tick(ctx, 4);
@@ -17094,7 +17094,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059A: L_059A: {
         // OR E
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x059B;
         gb_tick(ctx, 4);
@@ -17103,11 +17103,11 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059B: L_059B: {
         // JR NZ,-53
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0568, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[177] && gb_rom_bank_of(ctx, 0x0568) == 0x00) goto L_0568;
+            if (!off[179] && gb_rom_bank_of(ctx, 0x0568) == 0x00) goto L_0568;
             return;
         }
         gbrt_timed_jump(ctx, 0x059D, 8);
@@ -17116,7 +17116,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059D: L_059D: {
         // POP AF
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17129,7 +17129,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x059E: L_059E: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17145,7 +17145,7 @@ static void object_spawner_region(gb_context* ctx) {
     }
     case 0x05A1: L_05A1: {
         // RET
-        GBRT_COUNT_NATIVE(177);
+        GBRT_COUNT_NATIVE(179);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17167,21 +17167,21 @@ void func_05a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05A2: L_05A2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_rst(ctx, 0x0008, 0x05A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x05A6: L_05A6: {
         // CALL 0x43FD
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_call(ctx, 0x43FD, 0x05A9);
         return;
     }
     case 0x05A9: L_05A9: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         ctx->hl = 0x0000;
         ctx->pc = 0x05AC;
         gb_tick(ctx, 12);
@@ -17190,7 +17190,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05AC: L_05AC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = ctx->l;
         ctx->pc = 0x05AD;
         gb_tick(ctx, 4);
@@ -17199,7 +17199,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05AD: L_05AD: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17215,7 +17215,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05AF: L_05AF: {
         // LD A,H
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = ctx->h;
         ctx->pc = 0x05B0;
         gb_tick(ctx, 4);
@@ -17224,7 +17224,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B0: L_05B0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17240,7 +17240,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B2: L_05B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = ctx->l;
         ctx->pc = 0x05B3;
         gb_tick(ctx, 4);
@@ -17249,7 +17249,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B3: L_05B3: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17265,7 +17265,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B5: L_05B5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         ctx->a = ctx->h;
         ctx->pc = 0x05B6;
         gb_tick(ctx, 4);
@@ -17274,7 +17274,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B6: L_05B6: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17290,7 +17290,7 @@ void func_05a2(gb_context* ctx) {
     }
     case 0x05B8: L_05B8: {
         // RET
-        GBRT_COUNT_NATIVE(178);
+        GBRT_COUNT_NATIVE(180);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17308,15 +17308,15 @@ void func_05b9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05B9: L_05B9: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_call(ctx, 0x05A2, 0x05BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[180] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05BC: L_05BC: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(181);
         ctx->de = 0x0001;
         ctx->pc = 0x05BF;
         gb_tick(ctx, 12);
@@ -17325,7 +17325,7 @@ void func_05b9(gb_context* ctx) {
     }
     case 0x05BF: L_05BF: {
         // LD HL,0xD609
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(181);
         ctx->hl = 0xD609;
         ctx->pc = 0x05C2;
         gb_tick(ctx, 12);
@@ -17334,15 +17334,15 @@ void func_05b9(gb_context* ctx) {
     }
     case 0x05C2: L_05C2: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_call(ctx, 0x0561, 0x05C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[179] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x05C5: L_05C5: {
         // LD BC,0x4A98
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(181);
         ctx->bc = 0x4A98;
         ctx->pc = 0x05C8;
         gb_tick(ctx, 12);
@@ -17351,7 +17351,7 @@ void func_05b9(gb_context* ctx) {
     }
     case 0x05C8: L_05C8: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_call(ctx, 0x09B9, 0x05CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
@@ -17359,7 +17359,7 @@ void func_05b9(gb_context* ctx) {
     }
     case 0x05CB: L_05CB: {
         // RET
-        GBRT_COUNT_NATIVE(179);
+        GBRT_COUNT_NATIVE(181);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17378,15 +17378,15 @@ static void spawn_setup_two_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05CC: L_05CC: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x05A2, 0x05CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[180] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05CF: L_05CF: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         ctx->de = 0x0001;
         ctx->pc = 0x05D2;
         gb_tick(ctx, 12);
@@ -17395,7 +17395,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05D2: L_05D2: {
         // LD HL,0xD5A5
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         ctx->hl = 0xD5A5;
         ctx->pc = 0x05D5;
         gb_tick(ctx, 12);
@@ -17404,15 +17404,15 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05D5: L_05D5: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x0561, 0x05D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[179] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x05D8: L_05D8: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -17422,7 +17422,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05DB: L_05DB: {
         // AND A
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x05DC;
         gb_tick(ctx, 4);
@@ -17431,11 +17431,11 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05DC: L_05DC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x05E4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[180] && gb_rom_bank_of(ctx, 0x05E4) == 0x00) goto L_05E4;
+            if (!off[182] && gb_rom_bank_of(ctx, 0x05E4) == 0x00) goto L_05E4;
             return;
         }
         gbrt_timed_jump(ctx, 0x05DE, 8);
@@ -17444,7 +17444,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05DE: L_05DE: {
         // LD BC,0x4AA1
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         ctx->bc = 0x4AA1;
         ctx->pc = 0x05E1;
         gb_tick(ctx, 12);
@@ -17453,7 +17453,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05E1: L_05E1: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_call(ctx, 0x09B9, 0x05E4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
@@ -17461,7 +17461,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     }
     case 0x05E4: L_05E4: {
         // RET
-        GBRT_COUNT_NATIVE(180);
+        GBRT_COUNT_NATIVE(182);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17480,15 +17480,15 @@ void func_05e5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x05E5: L_05E5: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_call(ctx, 0x05A2, 0x05E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[180] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05E8: L_05E8: {
         // LD DE,0x0003
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(183);
         ctx->de = 0x0003;
         ctx->pc = 0x05EB;
         gb_tick(ctx, 12);
@@ -17497,7 +17497,7 @@ void func_05e5(gb_context* ctx) {
     }
     case 0x05EB: L_05EB: {
         // LD HL,0xD541
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(183);
         ctx->hl = 0xD541;
         ctx->pc = 0x05EE;
         gb_tick(ctx, 12);
@@ -17506,15 +17506,15 @@ void func_05e5(gb_context* ctx) {
     }
     case 0x05EE: L_05EE: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_call(ctx, 0x0561, 0x05F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[179] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x05F1: L_05F1: {
         // LD BC,0x4AAA
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(183);
         ctx->bc = 0x4AAA;
         ctx->pc = 0x05F4;
         gb_tick(ctx, 12);
@@ -17523,7 +17523,7 @@ void func_05e5(gb_context* ctx) {
     }
     case 0x05F4: L_05F4: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_call(ctx, 0x09B9, 0x05F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) return func_09b9(ctx);
@@ -17531,7 +17531,7 @@ void func_05e5(gb_context* ctx) {
     }
     case 0x05F7: L_05F7: {
         // RET
-        GBRT_COUNT_NATIVE(181);
+        GBRT_COUNT_NATIVE(183);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17550,7 +17550,7 @@ static void player_box_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -17560,7 +17560,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C32: L_1C32: {
         // LD D,A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->d = ctx->a;
         ctx->pc = 0x1C33;
         gb_tick(ctx, 4);
@@ -17569,7 +17569,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C33: L_1C33: {
         // LD E,0x1C
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = 0x1C;
         ctx->pc = 0x1C35;
         gb_tick(ctx, 8);
@@ -17578,7 +17578,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
         gb_tick(ctx, 1);
@@ -17588,7 +17588,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C38: L_1C38: {
         // AND A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1C39;
         gb_tick(ctx, 4);
@@ -17597,11 +17597,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C39: L_1C39: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C3D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[182] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
+            if (!off[184] && gb_rom_bank_of(ctx, 0x1C3D) == 0x00) goto L_1C3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C3B, 8);
@@ -17610,7 +17610,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3B: L_1C3B: {
         // LD E,0x12
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = 0x12;
         ctx->pc = 0x1C3D;
         gb_tick(ctx, 8);
@@ -17619,7 +17619,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -17629,7 +17629,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C3F: L_1C3F: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C41;
         gb_tick(ctx, 8);
@@ -17638,11 +17638,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C41: L_1C41: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C45, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[182] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
+            if (!off[184] && gb_rom_bank_of(ctx, 0x1C45) == 0x00) goto L_1C45;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C43, 8);
@@ -17651,7 +17651,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C43: L_1C43: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->e = 0x0A;
         ctx->pc = 0x1C45;
         gb_tick(ctx, 8);
@@ -17660,7 +17660,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -17670,7 +17670,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C47: L_1C47: {
         // SUB D
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C48;
         gb_tick(ctx, 4);
@@ -17679,7 +17679,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C48: L_1C48: {
         // SUB E
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x1C49;
         gb_tick(ctx, 4);
@@ -17688,7 +17688,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C49: L_1C49: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C4B;
         gb_tick(ctx, 8);
@@ -17697,7 +17697,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17713,7 +17713,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -17723,7 +17723,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C50: L_1C50: {
         // SUB D
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C51;
         gb_tick(ctx, 4);
@@ -17732,7 +17732,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C51: L_1C51: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C53;
         gb_tick(ctx, 8);
@@ -17741,7 +17741,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17757,7 +17757,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -17767,7 +17767,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C59: L_1C59: {
         // LD D,A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->d = ctx->a;
         ctx->pc = 0x1C5A;
         gb_tick(ctx, 4);
@@ -17776,7 +17776,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5A: L_1C5A: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->c = 0x04;
         ctx->pc = 0x1C5C;
         gb_tick(ctx, 8);
@@ -17785,7 +17785,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -17795,7 +17795,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C5E: L_1C5E: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C60;
         gb_tick(ctx, 8);
@@ -17804,11 +17804,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C60: L_1C60: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C64, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[182] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
+            if (!off[184] && gb_rom_bank_of(ctx, 0x1C64) == 0x00) goto L_1C64;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C62, 8);
@@ -17817,7 +17817,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C62: L_1C62: {
         // LD C,0x0C
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->c = 0x0C;
         ctx->pc = 0x1C64;
         gb_tick(ctx, 8);
@@ -17826,7 +17826,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -17836,7 +17836,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C66: L_1C66: {
         // SUB D
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C67;
         gb_tick(ctx, 4);
@@ -17845,7 +17845,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C67: L_1C67: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1C68;
         gb_tick(ctx, 4);
@@ -17854,7 +17854,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C68: L_1C68: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C6A;
         gb_tick(ctx, 8);
@@ -17863,7 +17863,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17879,7 +17879,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6D: L_1C6D: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->c = 0x04;
         ctx->pc = 0x1C6F;
         gb_tick(ctx, 8);
@@ -17888,7 +17888,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -17898,7 +17898,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C71: L_1C71: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x1C73;
         gb_tick(ctx, 8);
@@ -17907,11 +17907,11 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C73: L_1C73: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1C77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[182] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
+            if (!off[184] && gb_rom_bank_of(ctx, 0x1C77) == 0x00) goto L_1C77;
             return;
         }
         gbrt_timed_jump(ctx, 0x1C75, 8);
@@ -17920,7 +17920,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C75: L_1C75: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         ctx->c = 0x14;
         ctx->pc = 0x1C77;
         gb_tick(ctx, 8);
@@ -17929,7 +17929,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -17939,7 +17939,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C79: L_1C79: {
         // SUB D
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1C7A;
         gb_tick(ctx, 4);
@@ -17948,7 +17948,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7A: L_1C7A: {
         // SUB C
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x1C7B;
         gb_tick(ctx, 4);
@@ -17957,7 +17957,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7B: L_1C7B: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x1C7D;
         gb_tick(ctx, 8);
@@ -17966,7 +17966,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17982,7 +17982,7 @@ static void player_box_region(gb_context* ctx) {
     }
     case 0x1C80: L_1C80: {
         // RET
-        GBRT_COUNT_NATIVE(182);
+        GBRT_COUNT_NATIVE(184);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18004,7 +18004,7 @@ void func_1ce5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1CE5: L_1CE5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18012,7 +18012,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE6: L_1CE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         ctx->l = ctx->a;
         ctx->pc = 0x1CE7;
         gb_tick(ctx, 4);
@@ -18021,7 +18021,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE7: L_1CE7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         ctx->h = 0x00;
         ctx->pc = 0x1CE9;
         gb_tick(ctx, 8);
@@ -18030,7 +18030,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CE9: L_1CE9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CEA;
         gb_tick(ctx, 8);
@@ -18039,7 +18039,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEA: L_1CEA: {
         // LD D,H
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         ctx->d = ctx->h;
         ctx->pc = 0x1CEB;
         gb_tick(ctx, 4);
@@ -18048,7 +18048,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEB: L_1CEB: {
         // LD E,L
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         ctx->e = ctx->l;
         ctx->pc = 0x1CEC;
         gb_tick(ctx, 4);
@@ -18057,7 +18057,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEC: L_1CEC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CED;
         gb_tick(ctx, 8);
@@ -18066,7 +18066,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CED: L_1CED: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1CEE;
         gb_tick(ctx, 8);
@@ -18075,7 +18075,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEE: L_1CEE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1CEF;
         gb_tick(ctx, 8);
@@ -18084,7 +18084,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CEF: L_1CEF: {
         // POP DE
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18092,7 +18092,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CF0: L_1CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x1CF1;
         gb_tick(ctx, 8);
@@ -18101,7 +18101,7 @@ void func_1ce5(gb_context* ctx) {
     }
     case 0x1CF1: L_1CF1: {
         // RET
-        GBRT_COUNT_NATIVE(183);
+        GBRT_COUNT_NATIVE(185);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18119,7 +18119,7 @@ void func_2202(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2202: L_2202: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -18129,7 +18129,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2204: L_2204: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18139,7 +18139,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2205: L_2205: {
         // INC E
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2206;
         gb_tick(ctx, 4);
@@ -18148,7 +18148,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2206: L_2206: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -18158,7 +18158,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2208: L_2208: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18168,7 +18168,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2209: L_2209: {
         // INC E
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x220A;
         gb_tick(ctx, 4);
@@ -18177,7 +18177,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220A: L_220A: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -18187,7 +18187,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220C: L_220C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18197,7 +18197,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220D: L_220D: {
         // INC E
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x220E;
         gb_tick(ctx, 4);
@@ -18206,7 +18206,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x220E: L_220E: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -18216,7 +18216,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2210: L_2210: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18226,7 +18226,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2211: L_2211: {
         // INC E
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2212;
         gb_tick(ctx, 4);
@@ -18235,7 +18235,7 @@ void func_2202(gb_context* ctx) {
     }
     case 0x2212: L_2212: {
         // RET
-        GBRT_COUNT_NATIVE(184);
+        GBRT_COUNT_NATIVE(186);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18253,7 +18253,7 @@ void func_1b33(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1B33: L_1B33: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18261,7 +18261,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B34: L_1B34: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18271,7 +18271,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B35: L_1B35: {
         // INC E
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B36;
         gb_tick(ctx, 4);
@@ -18280,7 +18280,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B36: L_1B36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18288,7 +18288,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B37: L_1B37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18298,7 +18298,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B38: L_1B38: {
         // INC E
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B39;
         gb_tick(ctx, 4);
@@ -18307,7 +18307,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B39: L_1B39: {
         // LD A,0xA7
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->a = 0xA7;
         ctx->pc = 0x1B3B;
         gb_tick(ctx, 8);
@@ -18316,7 +18316,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3B: L_1B3B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18326,7 +18326,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3C: L_1B3C: {
         // INC E
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B3D;
         gb_tick(ctx, 4);
@@ -18335,7 +18335,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3D: L_1B3D: {
         // LD A,0x57
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->a = 0x57;
         ctx->pc = 0x1B3F;
         gb_tick(ctx, 8);
@@ -18344,7 +18344,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B3F: L_1B3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18354,7 +18354,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B40: L_1B40: {
         // INC E
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B41;
         gb_tick(ctx, 4);
@@ -18363,7 +18363,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B41: L_1B41: {
         // LD A,0x1E
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->a = 0x1E;
         ctx->pc = 0x1B43;
         gb_tick(ctx, 8);
@@ -18372,7 +18372,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B43: L_1B43: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18382,7 +18382,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B44: L_1B44: {
         // INC E
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B45;
         gb_tick(ctx, 4);
@@ -18391,7 +18391,7 @@ void func_1b33(gb_context* ctx) {
     }
     case 0x1B45: L_1B45: {
         // RET
-        GBRT_COUNT_NATIVE(185);
+        GBRT_COUNT_NATIVE(187);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18410,7 +18410,7 @@ static void oam_clear_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BCF: L_0BCF: {
         // LD HL,0xC000
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(188);
         ctx->hl = 0xC000;
         ctx->pc = 0x0BD2;
         gb_tick(ctx, 12);
@@ -18419,7 +18419,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD2: L_0BD2: {
         // XOR A
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(188);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0BD3;
         gb_tick(ctx, 4);
@@ -18428,7 +18428,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD3: L_0BD3: {
         // LD B,0xA0
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(188);
         ctx->b = 0xA0;
         ctx->pc = 0x0BD5;
         gb_tick(ctx, 8);
@@ -18437,7 +18437,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD5: L_0BD5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BD6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18445,7 +18445,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD6: L_0BD6: {
         // DEC B
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(188);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x0BD7;
         gb_tick(ctx, 4);
@@ -18454,11 +18454,11 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD7: L_0BD7: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(188);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[186] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
+            if (!off[188] && gb_rom_bank_of(ctx, 0x0BD5) == 0x00) goto L_0BD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BD9, 8);
@@ -18467,7 +18467,7 @@ static void oam_clear_region(gb_context* ctx) {
     }
     case 0x0BD9: L_0BD9: {
         // RET
-        GBRT_COUNT_NATIVE(186);
+        GBRT_COUNT_NATIVE(188);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18487,7 +18487,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BDA: L_0BDA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(189);
         ctx->a = 0x00;
         ctx->pc = 0x0BDC;
         gb_tick(ctx, 8);
@@ -18496,7 +18496,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BDC: L_0BDC: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(189);
         ctx->hl = 0x9800;
         ctx->pc = 0x0BDF;
         gb_tick(ctx, 12);
@@ -18505,7 +18505,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BDF: L_0BDF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18513,7 +18513,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE0: L_0BE0: {
         // BIT 2,H
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(189);
         gb_bit(ctx, 2, ctx->h);
         ctx->pc = 0x0BE2;
         gb_tick(ctx, 8);
@@ -18522,11 +18522,11 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE2: L_0BE2: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(189);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[187] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
+            if (!off[189] && gb_rom_bank_of(ctx, 0x0BDF) == 0x00) goto L_0BDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BE4, 8);
@@ -18535,7 +18535,7 @@ static void bg_map_fill_region(gb_context* ctx) {
     }
     case 0x0BE4: L_0BE4: {
         // RET
-        GBRT_COUNT_NATIVE(187);
+        GBRT_COUNT_NATIVE(189);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18556,7 +18556,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BE5: L_0BE5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(188);
+        GBRT_COUNT_NATIVE(190);
         ctx->a = 0x00;
         ctx->pc = 0x0BE7;
         gb_tick(ctx, 8);
@@ -18565,7 +18565,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BE7: L_0BE7: {
         // LD HL,0x9C00
-        GBRT_COUNT_NATIVE(188);
+        GBRT_COUNT_NATIVE(190);
         ctx->hl = 0x9C00;
         ctx->pc = 0x0BEA;
         gb_tick(ctx, 12);
@@ -18574,7 +18574,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEA: L_0BEA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(188);
+        GBRT_COUNT_NATIVE(190);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0BEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18582,7 +18582,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEB: L_0BEB: {
         // BIT 5,H
-        GBRT_COUNT_NATIVE(188);
+        GBRT_COUNT_NATIVE(190);
         gb_bit(ctx, 5, ctx->h);
         ctx->pc = 0x0BED;
         gb_tick(ctx, 8);
@@ -18591,11 +18591,11 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BED: L_0BED: {
         // JR Z,-5
-        GBRT_COUNT_NATIVE(188);
+        GBRT_COUNT_NATIVE(190);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[188] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
+            if (!off[190] && gb_rom_bank_of(ctx, 0x0BEA) == 0x00) goto L_0BEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BEF, 8);
@@ -18604,7 +18604,7 @@ static void bg_map_clear_region(gb_context* ctx) {
     }
     case 0x0BEF: L_0BEF: {
         // RET
-        GBRT_COUNT_NATIVE(188);
+        GBRT_COUNT_NATIVE(190);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18624,7 +18624,7 @@ void func_0bf0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BF0: L_0BF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0BF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18632,7 +18632,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF1: L_0BF1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18642,7 +18642,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF2: L_0BF2: {
         // INC DE
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18650,7 +18650,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF3: L_0BF3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -18660,7 +18660,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF4: L_0BF4: {
         // INC DE
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0BF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18668,7 +18668,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF5: L_0BF5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x0BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18676,7 +18676,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF6: L_0BF6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         ctx->a = ctx->b;
         ctx->pc = 0x0BF7;
         gb_tick(ctx, 4);
@@ -18685,7 +18685,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF7: L_0BF7: {
         // OR C
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x0BF8;
         gb_tick(ctx, 4);
@@ -18694,11 +18694,11 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BF8: L_0BF8: {
         // JR NZ,-10
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0BF0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[189] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
+            if (!off[191] && gb_rom_bank_of(ctx, 0x0BF0) == 0x00) goto L_0BF0;
             return;
         }
         gbrt_timed_jump(ctx, 0x0BFA, 8);
@@ -18707,7 +18707,7 @@ void func_0bf0(gb_context* ctx) {
     }
     case 0x0BFA: L_0BFA: {
         // RET
-        GBRT_COUNT_NATIVE(189);
+        GBRT_COUNT_NATIVE(191);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18726,7 +18726,7 @@ static void divide_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0BFB: L_0BFB: {
         // LD E,0xFF
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(192);
         ctx->e = 0xFF;
         ctx->pc = 0x0BFD;
         gb_tick(ctx, 8);
@@ -18735,7 +18735,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFD: L_0BFD: {
         // INC E
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(192);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x0BFE;
         gb_tick(ctx, 4);
@@ -18744,7 +18744,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFE: L_0BFE: {
         // SUB C
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(192);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x0BFF;
         gb_tick(ctx, 4);
@@ -18753,11 +18753,11 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0BFF: L_0BFF: {
         // JR NC,-4
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(192);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0BFD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[190] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
+            if (!off[192] && gb_rom_bank_of(ctx, 0x0BFD) == 0x00) goto L_0BFD;
             return;
         }
         gbrt_timed_jump(ctx, 0x0C01, 8);
@@ -18766,7 +18766,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0C01: L_0C01: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(192);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x0C02;
         gb_tick(ctx, 4);
@@ -18775,7 +18775,7 @@ static void divide_region(gb_context* ctx) {
     }
     case 0x0C02: L_0C02: {
         // RET
-        GBRT_COUNT_NATIVE(190);
+        GBRT_COUNT_NATIVE(192);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18794,7 +18794,7 @@ void func_0c03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C03: L_0C03: {
         // SUB C
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(193);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x0C04;
         gb_tick(ctx, 4);
@@ -18803,11 +18803,11 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C04: L_0C04: {
         // JR NC,-3
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(193);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0C03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[191] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
+            if (!off[193] && gb_rom_bank_of(ctx, 0x0C03) == 0x00) goto L_0C03;
             return;
         }
         gbrt_timed_jump(ctx, 0x0C06, 8);
@@ -18816,7 +18816,7 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C06: L_0C06: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(193);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x0C07;
         gb_tick(ctx, 4);
@@ -18825,7 +18825,7 @@ void func_0c03(gb_context* ctx) {
     }
     case 0x0C07: L_0C07: {
         // RET
-        GBRT_COUNT_NATIVE(191);
+        GBRT_COUNT_NATIVE(193);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18843,7 +18843,7 @@ void func_0c08(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0C08: L_0C08: {
         // SUB A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x0C09;
         gb_tick(ctx, 4);
@@ -18852,7 +18852,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C09: L_0C09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->h = ctx->a;
         ctx->pc = 0x0C0A;
         gb_tick(ctx, 4);
@@ -18861,7 +18861,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0A: L_0C0A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->l = ctx->a;
         ctx->pc = 0x0C0B;
         gb_tick(ctx, 4);
@@ -18870,7 +18870,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0B: L_0C0B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->l;
         ctx->pc = 0x0C0C;
         gb_tick(ctx, 4);
@@ -18879,7 +18879,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18895,7 +18895,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C0F: L_0C0F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->h;
         ctx->pc = 0x0C10;
         gb_tick(ctx, 4);
@@ -18904,7 +18904,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18920,7 +18920,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C13: L_0C13: {
         // LD A,L
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->l;
         ctx->pc = 0x0C14;
         gb_tick(ctx, 4);
@@ -18929,7 +18929,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18945,7 +18945,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C17: L_0C17: {
         // LD A,H
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->h;
         ctx->pc = 0x0C18;
         gb_tick(ctx, 4);
@@ -18954,7 +18954,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18970,7 +18970,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1B: L_0C1B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->l;
         ctx->pc = 0x0C1C;
         gb_tick(ctx, 4);
@@ -18979,7 +18979,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -18995,7 +18995,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C1F: L_0C1F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->h;
         ctx->pc = 0x0C20;
         gb_tick(ctx, 4);
@@ -19004,7 +19004,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19020,7 +19020,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C23: L_0C23: {
         // LD A,L
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->l;
         ctx->pc = 0x0C24;
         gb_tick(ctx, 4);
@@ -19029,7 +19029,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19045,7 +19045,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C27: L_0C27: {
         // LD A,H
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->h;
         ctx->pc = 0x0C28;
         gb_tick(ctx, 4);
@@ -19054,7 +19054,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19070,7 +19070,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2B: L_0C2B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->l;
         ctx->pc = 0x0C2C;
         gb_tick(ctx, 4);
@@ -19079,7 +19079,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19095,7 +19095,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C2F: L_0C2F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->h;
         ctx->pc = 0x0C30;
         gb_tick(ctx, 4);
@@ -19104,7 +19104,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19120,7 +19120,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C33: L_0C33: {
         // LD A,L
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->l;
         ctx->pc = 0x0C34;
         gb_tick(ctx, 4);
@@ -19129,7 +19129,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19145,7 +19145,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C37: L_0C37: {
         // LD A,H
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         ctx->a = ctx->h;
         ctx->pc = 0x0C38;
         gb_tick(ctx, 4);
@@ -19154,7 +19154,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19170,7 +19170,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19186,7 +19186,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19202,7 +19202,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19218,7 +19218,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19234,7 +19234,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19250,7 +19250,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19266,7 +19266,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19282,7 +19282,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19298,7 +19298,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19314,7 +19314,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19330,7 +19330,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19346,7 +19346,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19362,7 +19362,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19378,7 +19378,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19394,7 +19394,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19410,7 +19410,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19426,7 +19426,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19442,7 +19442,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19458,7 +19458,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19474,7 +19474,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19490,7 +19490,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19506,7 +19506,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19522,7 +19522,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19538,7 +19538,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19554,7 +19554,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7C: L_0C7C: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -19565,7 +19565,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C7E: L_0C7E: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -19576,7 +19576,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19592,7 +19592,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19608,7 +19608,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19624,7 +19624,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19640,7 +19640,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19656,7 +19656,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19672,7 +19672,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19688,7 +19688,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19704,7 +19704,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19720,7 +19720,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19736,7 +19736,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19752,7 +19752,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19768,7 +19768,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19784,7 +19784,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19800,7 +19800,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19816,7 +19816,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19832,7 +19832,7 @@ void func_0c08(gb_context* ctx) {
     }
     case 0x0CA8: L_0CA8: {
         // RET
-        GBRT_COUNT_NATIVE(192);
+        GBRT_COUNT_NATIVE(194);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19850,7 +19850,7 @@ void func_0e87(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
-        GBRT_COUNT_NATIVE(193);
+        GBRT_COUNT_NATIVE(195);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
         gb_tick(ctx, 1);
@@ -19860,7 +19860,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8A: L_0E8A: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(193);
+        GBRT_COUNT_NATIVE(195);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -19871,7 +19871,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
-        GBRT_COUNT_NATIVE(193);
+        GBRT_COUNT_NATIVE(195);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
         gb_tick(ctx, 1);
@@ -19881,7 +19881,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E8F: L_0E8F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(193);
+        GBRT_COUNT_NATIVE(195);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -19892,7 +19892,7 @@ void func_0e87(gb_context* ctx) {
     }
     case 0x0E91: L_0E91: {
         // RET
-        GBRT_COUNT_NATIVE(193);
+        GBRT_COUNT_NATIVE(195);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19910,15 +19910,15 @@ void func_026c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x026C: L_026C: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(194);
+        GBRT_COUNT_NATIVE(196);
         gbrt_timed_call(ctx, 0x0272, 0x026F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) return func_0272(ctx);
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) return func_0272(ctx);
         return;
     }
     case 0x026F: L_026F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(194);
+        GBRT_COUNT_NATIVE(196);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -19928,7 +19928,7 @@ void func_026c(gb_context* ctx) {
     }
     case 0x0270: L_0270: {
         // INC DE
-        GBRT_COUNT_NATIVE(194);
+        GBRT_COUNT_NATIVE(196);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x0271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19936,7 +19936,7 @@ void func_026c(gb_context* ctx) {
     }
     case 0x0271: L_0271: {
         // RET
-        GBRT_COUNT_NATIVE(194);
+        GBRT_COUNT_NATIVE(196);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19954,18 +19954,18 @@ void func_03b1(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x03B1: L_03B1: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(197);
         gbrt_timed_call(ctx, 0x14A1, 0x03B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x03B4: L_03B4: {
         // JR -5
-        GBRT_COUNT_NATIVE(195);
+        GBRT_COUNT_NATIVE(197);
         gbrt_timed_jump(ctx, 0x03B1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[195] && gb_rom_bank_of(ctx, 0x03B1) == 0x00) goto L_03B1;
+        if (!off[197] && gb_rom_bank_of(ctx, 0x03B1) == 0x00) goto L_03B1;
         return;
     }
     }
@@ -19985,29 +19985,29 @@ static void farcall_wrappers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0454: L_0454: {
         // RST 08H
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(198);
         gbrt_timed_rst(ctx, 0x0008, 0x0455);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x0458: L_0458: {
         // RET
-        GBRT_COUNT_NATIVE(196);
+        GBRT_COUNT_NATIVE(198);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0459: L_0459: {
         // RST 08H
-        GBRT_COUNT_NATIVE(197);
+        GBRT_COUNT_NATIVE(199);
         gbrt_timed_rst(ctx, 0x0008, 0x045A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x045D: L_045D: {
         // RET
-        GBRT_COUNT_NATIVE(198);
+        GBRT_COUNT_NATIVE(200);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20027,15 +20027,15 @@ void func_045e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x045E: L_045E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_rst(ctx, 0x0008, 0x045F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) return rst_08(ctx);
+        if (!off[130]) return rst_08(ctx);
         return;
     }
     case 0x0462: L_0462: {
         // RET
-        GBRT_COUNT_NATIVE(199);
+        GBRT_COUNT_NATIVE(201);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20053,7 +20053,7 @@ void func_04d3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x04D3: L_04D3: {
         // LD HL,0x2EDD
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(202);
         ctx->hl = 0x2EDD;
         ctx->pc = 0x04D6;
         gb_tick(ctx, 12);
@@ -20062,15 +20062,15 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04D6: L_04D6: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(202);
         gbrt_timed_call(ctx, 0x2D56, 0x04D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x04D9: L_04D9: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(202);
         ctx->a = 0x02;
         ctx->pc = 0x04DB;
         gb_tick(ctx, 8);
@@ -20079,7 +20079,7 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04DB: L_04DB: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(202);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20095,13 +20095,13 @@ void func_04d3(gb_context* ctx) {
     }
     case 0x04DE: L_04DE: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(202);
         gbrt_timed_call(ctx, 0x454B, 0x04E1);
         return;
     }
     case 0x04E1: L_04E1: {
         // RET
-        GBRT_COUNT_NATIVE(200);
+        GBRT_COUNT_NATIVE(202);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20119,7 +20119,7 @@ void func_2932(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x2932: L_2932: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20127,7 +20127,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2933: L_2933: {
         // INC HL
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x2934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20135,7 +20135,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2934: L_2934: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2935;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20143,7 +20143,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2935: L_2935: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20154,7 +20154,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2936: L_2936: {
         // LD B,A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         ctx->b = ctx->a;
         ctx->pc = 0x2937;
         gb_tick(ctx, 4);
@@ -20163,7 +20163,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2937: L_2937: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2939;
         gb_tick(ctx, 8);
@@ -20172,7 +20172,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2939: L_2939: {
         // DEC HL
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x293A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20180,7 +20180,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293A: L_293A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20190,7 +20190,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293B: L_293B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         ctx->a = ctx->b;
         ctx->pc = 0x293C;
         gb_tick(ctx, 4);
@@ -20199,7 +20199,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293C: L_293C: {
         // SWAP A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x293E;
         gb_tick(ctx, 8);
@@ -20208,7 +20208,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x293E: L_293E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x2940;
         gb_tick(ctx, 8);
@@ -20217,7 +20217,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2940: L_2940: {
         // LD B,A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         ctx->b = ctx->a;
         ctx->pc = 0x2941;
         gb_tick(ctx, 4);
@@ -20226,7 +20226,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2941: L_2941: {
         // POP HL
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2942;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20234,7 +20234,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2942: L_2942: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20244,7 +20244,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2943: L_2943: {
         // SUB B
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x2944;
         gb_tick(ctx, 4);
@@ -20253,7 +20253,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2944: L_2944: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20263,7 +20263,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2945: L_2945: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2946;
@@ -20272,7 +20272,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2946: L_2946: {
         // LD BC,0x0003
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         ctx->bc = 0x0003;
         ctx->pc = 0x2949;
         gb_tick(ctx, 12);
@@ -20281,7 +20281,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x2949: L_2949: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x294A;
         gb_tick(ctx, 8);
@@ -20290,7 +20290,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294A: L_294A: {
         // POP AF
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20303,7 +20303,7 @@ void func_2932(gb_context* ctx) {
     }
     case 0x294B: L_294B: {
         // RET
-        GBRT_COUNT_NATIVE(201);
+        GBRT_COUNT_NATIVE(203);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20321,7 +20321,7 @@ void func_22a9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x22A9: L_22A9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(204);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -20333,7 +20333,7 @@ void func_22a9(gb_context* ctx) {
     }
     case 0x22AC: L_22AC: {
         // RET
-        GBRT_COUNT_NATIVE(202);
+        GBRT_COUNT_NATIVE(204);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20346,7 +20346,7 @@ void func_22a9(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_2997(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(203);
+    GBRT_COUNT_NATIVE(205);
     gbrt_timed_ret(ctx);
 }
 
@@ -20362,7 +20362,7 @@ static void sprite_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x28EC: L_28EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x28ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20370,7 +20370,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28ED: L_28ED: {
         // INC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20378,7 +20378,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EE: L_28EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20386,7 +20386,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28EF: L_28EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20394,7 +20394,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20405,7 +20405,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F1: L_28F1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->c = ctx->a;
         ctx->pc = 0x28F2;
         gb_tick(ctx, 4);
@@ -20414,7 +20414,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F2: L_28F2: {
         // DEC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20422,7 +20422,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F3: L_28F3: {
         // DEC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x28F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20430,7 +20430,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F4: L_28F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x28F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20438,7 +20438,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F5: L_28F5: {
         // AND A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28F6;
         gb_tick(ctx, 4);
@@ -20447,11 +20447,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F6: L_28F6: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2907, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[204] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
+            if (!off[206] && gb_rom_bank_of(ctx, 0x2907) == 0x00) goto L_2907;
             return;
         }
         gbrt_timed_jump(ctx, 0x28F8, 8);
@@ -20460,7 +20460,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F8: L_28F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = ctx->c;
         ctx->pc = 0x28F9;
         gb_tick(ctx, 4);
@@ -20469,7 +20469,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28F9: L_28F9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x28FB;
         gb_tick(ctx, 8);
@@ -20478,7 +20478,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FB: L_28FB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x28FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20486,7 +20486,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FC: L_28FC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20496,7 +20496,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FD: L_28FD: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x28FF;
         gb_tick(ctx, 8);
@@ -20505,7 +20505,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x28FF: L_28FF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20515,7 +20515,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2900: L_2900: {
         // LD A,C
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = ctx->c;
         ctx->pc = 0x2901;
         gb_tick(ctx, 4);
@@ -20524,7 +20524,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2901: L_2901: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x2903;
         gb_tick(ctx, 8);
@@ -20533,7 +20533,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2903: L_2903: {
         // SWAP A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x2905;
         gb_tick(ctx, 8);
@@ -20542,15 +20542,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2905: L_2905: {
         // JR 26
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_jump(ctx, 0x2921, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[204] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
+        if (!off[206] && gb_rom_bank_of(ctx, 0x2921) == 0x00) goto L_2921;
         return;
     }
     case 0x2907: L_2907: {
         // LD A,C
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = ctx->c;
         ctx->pc = 0x2908;
         gb_tick(ctx, 4);
@@ -20559,7 +20559,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2908: L_2908: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x290A;
         gb_tick(ctx, 8);
@@ -20568,7 +20568,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290A: L_290A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x290B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20576,7 +20576,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290B: L_290B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20586,7 +20586,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290C: L_290C: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x290E;
         gb_tick(ctx, 8);
@@ -20595,7 +20595,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290E: L_290E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20605,7 +20605,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x290F: L_290F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x2911;
         gb_tick(ctx, 8);
@@ -20614,11 +20614,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2911: L_2911: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x291A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[204] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+            if (!off[206] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2913, 8);
@@ -20627,7 +20627,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2913: L_2913: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = 0x00;
         ctx->pc = 0x2915;
         gb_tick(ctx, 8);
@@ -20636,7 +20636,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2915: L_2915: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20646,7 +20646,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2916: L_2916: {
         // DEC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20654,7 +20654,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2917: L_2917: {
         // DEC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x2918;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20662,15 +20662,15 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2918: L_2918: {
         // JR 21
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_jump(ctx, 0x292F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[204] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
+        if (!off[206] && gb_rom_bank_of(ctx, 0x292F) == 0x00) goto L_292F;
         return;
     }
     case 0x291A: L_291A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = ctx->c;
         ctx->pc = 0x291B;
         gb_tick(ctx, 4);
@@ -20679,7 +20679,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291B: L_291B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x291D;
         gb_tick(ctx, 8);
@@ -20688,7 +20688,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291D: L_291D: {
         // SWAP A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x291F;
         gb_tick(ctx, 8);
@@ -20697,7 +20697,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x291F: L_291F: {
         // CPL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -20708,7 +20708,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2920: L_2920: {
         // INC A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x2921;
         gb_tick(ctx, 4);
@@ -20717,7 +20717,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2921: L_2921: {
         // POP HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20725,7 +20725,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2922: L_2922: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20736,7 +20736,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2923: L_2923: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20746,7 +20746,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2924: L_2924: {
         // CP 0xB0
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_cp8(ctx, 0xB0);
         ctx->pc = 0x2926;
         gb_tick(ctx, 8);
@@ -20755,11 +20755,11 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2926: L_2926: {
         // JR C,2
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x292A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[204] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
+            if (!off[206] && gb_rom_bank_of(ctx, 0x292A) == 0x00) goto L_292A;
             return;
         }
         gbrt_timed_jump(ctx, 0x2928, 8);
@@ -20768,7 +20768,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2928: L_2928: {
         // LD (HL),0xB0
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xB0);
         gb_tick(ctx, 1);
@@ -20778,7 +20778,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292A: L_292A: {
         // INC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20786,7 +20786,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292B: L_292B: {
         // INC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20794,7 +20794,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292C: L_292C: {
         // INC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20802,7 +20802,7 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292D: L_292D: {
         // INC HL
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x292E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20810,13 +20810,13 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x292E: L_292E: {
         // RET
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x292F: L_292F: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -20827,10 +20827,10 @@ static void sprite_step_region(gb_context* ctx) {
     }
     case 0x2930: L_2930: {
         // JR -24
-        GBRT_COUNT_NATIVE(204);
+        GBRT_COUNT_NATIVE(206);
         gbrt_timed_jump(ctx, 0x291A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[204] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
+        if (!off[206] && gb_rom_bank_of(ctx, 0x291A) == 0x00) goto L_291A;
         return;
     }
     }
@@ -20854,7 +20854,7 @@ static void stat_window_split_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13D1: L_13D1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13D2;
@@ -20863,7 +20863,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D2: L_13D2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20871,7 +20871,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D3: L_13D3: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20879,7 +20879,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D4: L_13D4: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20887,7 +20887,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
         gb_tick(ctx, 1);
@@ -20897,7 +20897,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D8: L_13D8: {
         // AND A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x13D9;
         gb_tick(ctx, 4);
@@ -20906,11 +20906,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13D9: L_13D9: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[205] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
+            if (!off[207] && gb_rom_bank_of(ctx, 0x13E3) == 0x00) goto L_13E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x13DB, 8);
@@ -20919,15 +20919,15 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DB: L_13DB: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_call(ctx, 0x13B0, 0x13DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[212] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13DE: L_13DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20935,7 +20935,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13DF: L_13DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20943,7 +20943,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E0: L_13E0: {
         // POP DE
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20951,7 +20951,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E1: L_13E1: {
         // POP AF
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20964,13 +20964,13 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E2: L_13E2: {
         // RETI
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x13E3: L_13E3: {
         // XOR A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x13E4;
         gb_tick(ctx, 4);
@@ -20979,7 +20979,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20995,7 +20995,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E7: L_13E7: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21005,7 +21005,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13E9: L_13E9: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13EB;
         gb_tick(ctx, 8);
@@ -21014,11 +21014,11 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EB: L_13EB: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[205] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
+            if (!off[207] && gb_rom_bank_of(ctx, 0x13E7) == 0x00) goto L_13E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x13ED, 8);
@@ -21027,7 +21027,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13ED: L_13ED: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->a = 0xC8;
         ctx->pc = 0x13EF;
         gb_tick(ctx, 8);
@@ -21036,7 +21036,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13EF: L_13EF: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -21047,7 +21047,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F1: L_13F1: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -21058,7 +21058,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F3: L_13F3: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21068,7 +21068,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F5: L_13F5: {
         // RES 5,A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->a &= static_cast<u8>(~0x20);
         ctx->pc = 0x13F7;
         gb_tick(ctx, 8);
@@ -21077,7 +21077,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F7: L_13F7: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21088,7 +21088,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13F9: L_13F9: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->a = 0x7F;
         ctx->pc = 0x13FB;
         gb_tick(ctx, 8);
@@ -21097,7 +21097,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FB: L_13FB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21108,7 +21108,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FD: L_13FD: {
         // POP HL
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21116,7 +21116,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FE: L_13FE: {
         // POP BC
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21124,7 +21124,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x13FF: L_13FF: {
         // POP DE
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21132,7 +21132,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1400: L_1400: {
         // POP AF
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21145,7 +21145,7 @@ static void stat_window_split_region(gb_context* ctx) {
     }
     case 0x1401: L_1401: {
         // RETI
-        GBRT_COUNT_NATIVE(205);
+        GBRT_COUNT_NATIVE(207);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21166,7 +21166,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1331: L_1331: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1332;
@@ -21175,7 +21175,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1332: L_1332: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21183,7 +21183,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1333: L_1333: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21191,7 +21191,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1334: L_1334: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21199,7 +21199,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1335: L_1335: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21209,7 +21209,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1337: L_1337: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1339;
         gb_tick(ctx, 8);
@@ -21218,11 +21218,11 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1339: L_1339: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1335, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[206] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
+            if (!off[208] && gb_rom_bank_of(ctx, 0x1335) == 0x00) goto L_1335;
             return;
         }
         gbrt_timed_jump(ctx, 0x133B, 8);
@@ -21231,7 +21231,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133B: L_133B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21241,7 +21241,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133D: L_133D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x133F;
         gb_tick(ctx, 8);
@@ -21250,7 +21250,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x133F: L_133F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21261,7 +21261,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1341: L_1341: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         ctx->a = 0x7F;
         ctx->pc = 0x1343;
         gb_tick(ctx, 8);
@@ -21270,7 +21270,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1343: L_1343: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21281,7 +21281,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1345: L_1345: {
         // LD HL,0x1350
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         ctx->hl = 0x1350;
         ctx->pc = 0x1348;
         gb_tick(ctx, 12);
@@ -21290,15 +21290,15 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x1348: L_1348: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_call(ctx, 0x0B1F, 0x134B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x134B: L_134B: {
         // POP HL
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21306,7 +21306,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134C: L_134C: {
         // POP BC
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21314,7 +21314,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134D: L_134D: {
         // POP DE
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x134E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21322,7 +21322,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134E: L_134E: {
         // POP AF
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21335,7 +21335,7 @@ static void stat_handler_region_a(gb_context* ctx) {
     }
     case 0x134F: L_134F: {
         // RETI
-        GBRT_COUNT_NATIVE(206);
+        GBRT_COUNT_NATIVE(208);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21354,7 +21354,7 @@ void func_1350(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1350: L_1350: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1351;
@@ -21363,7 +21363,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1351: L_1351: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21371,7 +21371,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1352: L_1352: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1353;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21379,7 +21379,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1353: L_1353: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1354;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21387,15 +21387,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1354: L_1354: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_call(ctx, 0x13B0, 0x1357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[212] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x1357: L_1357: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         ctx->a = 0x73;
         ctx->pc = 0x1359;
         gb_tick(ctx, 8);
@@ -21404,7 +21404,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1359: L_1359: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21415,7 +21415,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135B: L_135B: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         ctx->hl = 0x1331;
         ctx->pc = 0x135E;
         gb_tick(ctx, 12);
@@ -21424,15 +21424,15 @@ void func_1350(gb_context* ctx) {
     }
     case 0x135E: L_135E: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_call(ctx, 0x0B1F, 0x1361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x1361: L_1361: {
         // POP HL
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1362;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21440,7 +21440,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1362: L_1362: {
         // POP BC
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21448,7 +21448,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1363: L_1363: {
         // POP DE
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21456,7 +21456,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1364: L_1364: {
         // POP AF
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21469,7 +21469,7 @@ void func_1350(gb_context* ctx) {
     }
     case 0x1365: L_1365: {
         // RETI
-        GBRT_COUNT_NATIVE(207);
+        GBRT_COUNT_NATIVE(209);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21488,7 +21488,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1366: L_1366: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1367;
@@ -21497,7 +21497,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1367: L_1367: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21505,7 +21505,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1368: L_1368: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21513,7 +21513,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1369: L_1369: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x136A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21521,7 +21521,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136A: L_136A: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21531,7 +21531,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136C: L_136C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x136E;
         gb_tick(ctx, 8);
@@ -21540,11 +21540,11 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x136E: L_136E: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x136A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[208] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
+            if (!off[210] && gb_rom_bank_of(ctx, 0x136A) == 0x00) goto L_136A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1370, 8);
@@ -21553,7 +21553,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1370: L_1370: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21563,7 +21563,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1372: L_1372: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x1374;
         gb_tick(ctx, 8);
@@ -21572,7 +21572,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1374: L_1374: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x1376;
         gb_tick(ctx, 8);
@@ -21581,7 +21581,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1376: L_1376: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21592,7 +21592,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
         gb_tick(ctx, 1);
@@ -21602,7 +21602,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137B: L_137B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -21613,7 +21613,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
         gb_tick(ctx, 1);
@@ -21623,7 +21623,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1380: L_1380: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -21634,7 +21634,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1382: L_1382: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         ctx->a = 0x7F;
         ctx->pc = 0x1384;
         gb_tick(ctx, 8);
@@ -21643,7 +21643,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1384: L_1384: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21654,7 +21654,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1386: L_1386: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         ctx->hl = 0x13C5;
         ctx->pc = 0x1389;
         gb_tick(ctx, 12);
@@ -21663,15 +21663,15 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1389: L_1389: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gbrt_timed_call(ctx, 0x0B1F, 0x138C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x138C: L_138C: {
         // POP HL
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21679,7 +21679,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138D: L_138D: {
         // POP BC
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21687,7 +21687,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138E: L_138E: {
         // POP DE
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x138F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21695,7 +21695,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x138F: L_138F: {
         // POP AF
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21708,7 +21708,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     }
     case 0x1390: L_1390: {
         // RETI
-        GBRT_COUNT_NATIVE(208);
+        GBRT_COUNT_NATIVE(210);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21728,7 +21728,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x1391: L_1391: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1392;
@@ -21737,7 +21737,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1392: L_1392: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1393;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21745,7 +21745,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1393: L_1393: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21753,7 +21753,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1394: L_1394: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1395;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21761,7 +21761,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1395: L_1395: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21771,7 +21771,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1397: L_1397: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1399;
         gb_tick(ctx, 8);
@@ -21780,11 +21780,11 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x1399: L_1399: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[209] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
+            if (!off[211] && gb_rom_bank_of(ctx, 0x1395) == 0x00) goto L_1395;
             return;
         }
         gbrt_timed_jump(ctx, 0x139B, 8);
@@ -21793,7 +21793,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139B: L_139B: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21803,7 +21803,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139D: L_139D: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x139F;
         gb_tick(ctx, 8);
@@ -21812,7 +21812,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x139F: L_139F: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21823,7 +21823,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A1: L_13A1: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         ctx->a = 0x7F;
         ctx->pc = 0x13A3;
         gb_tick(ctx, 8);
@@ -21832,7 +21832,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A3: L_13A3: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -21843,7 +21843,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A5: L_13A5: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         ctx->hl = 0x13C5;
         ctx->pc = 0x13A8;
         gb_tick(ctx, 12);
@@ -21852,15 +21852,15 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13A8: L_13A8: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_call(ctx, 0x0B1F, 0x13AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x13AB: L_13AB: {
         // POP HL
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21868,7 +21868,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AC: L_13AC: {
         // POP BC
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21876,7 +21876,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AD: L_13AD: {
         // POP DE
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21884,7 +21884,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AE: L_13AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21897,7 +21897,7 @@ static void stat_handler_region_d(gb_context* ctx) {
     }
     case 0x13AF: L_13AF: {
         // RETI
-        GBRT_COUNT_NATIVE(209);
+        GBRT_COUNT_NATIVE(211);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -21916,7 +21916,7 @@ void func_13b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13B0: L_13B0: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -21926,7 +21926,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B2: L_13B2: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x13B4;
         gb_tick(ctx, 8);
@@ -21935,11 +21935,11 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B4: L_13B4: {
         // JP NZ,0x13B0
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x13B0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
+            if (!off[212] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) goto L_13B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x13B7, 12);
@@ -21948,7 +21948,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B7: L_13B7: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -21958,7 +21958,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13B9: L_13B9: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x13BB;
         gb_tick(ctx, 8);
@@ -21967,7 +21967,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BB: L_13BB: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x13BD;
         gb_tick(ctx, 8);
@@ -21976,7 +21976,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BD: L_13BD: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -21987,7 +21987,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13BF: L_13BF: {
         // SUB A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x13C0;
         gb_tick(ctx, 4);
@@ -21996,7 +21996,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C0: L_13C0: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -22007,7 +22007,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C2: L_13C2: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -22018,7 +22018,7 @@ void func_13b0(gb_context* ctx) {
     }
     case 0x13C4: L_13C4: {
         // RET
-        GBRT_COUNT_NATIVE(210);
+        GBRT_COUNT_NATIVE(212);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -22036,7 +22036,7 @@ void func_13c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x13C5: L_13C5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x13C6;
@@ -22045,7 +22045,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C6: L_13C6: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x13C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22053,7 +22053,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C7: L_13C7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x13C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22061,7 +22061,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C8: L_13C8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x13C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22069,15 +22069,15 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13C9: L_13C9: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         gbrt_timed_call(ctx, 0x13B0, 0x13CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[212] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x13CC: L_13CC: {
         // POP HL
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22085,7 +22085,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CD: L_13CD: {
         // POP BC
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22093,7 +22093,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CE: L_13CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x13CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22101,7 +22101,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13CF: L_13CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -22114,7 +22114,7 @@ void func_13c5(gb_context* ctx) {
     }
     case 0x13D0: L_13D0: {
         // RETI
-        GBRT_COUNT_NATIVE(211);
+        GBRT_COUNT_NATIVE(213);
         gbrt_timed_reti(ctx);
         return;
     }
@@ -22136,7 +22136,7 @@ static void window_overlay_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x07B4: L_07B4: {
         // LD HL,0x9E00
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->hl = 0x9E00;
         ctx->pc = 0x07B7;
         gb_tick(ctx, 12);
@@ -22145,7 +22145,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07B7: L_07B7: {
         // LD DE,0xDCD2
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->de = 0xDCD2;
         ctx->pc = 0x07BA;
         gb_tick(ctx, 12);
@@ -22154,7 +22154,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BA: L_07BA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -22164,7 +22164,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BB: L_07BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22172,7 +22172,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BC: L_07BC: {
         // INC DE
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22180,7 +22180,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BD: L_07BD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -22190,7 +22190,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BE: L_07BE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x07BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22198,7 +22198,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07BF: L_07BF: {
         // INC DE
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x07C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22206,7 +22206,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C0: L_07C0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -22216,7 +22216,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C1: L_07C1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -22226,7 +22226,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C2: L_07C2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x01;
         ctx->pc = 0x07C4;
         gb_tick(ctx, 8);
@@ -22235,7 +22235,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C4: L_07C4: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22251,7 +22251,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07C7: L_07C7: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -22261,7 +22261,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CA: L_07CA: {
         // AND A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07CB;
         gb_tick(ctx, 4);
@@ -22270,11 +22270,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CB: L_07CB: {
         // JP NZ,0x0849
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0849, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x0849) == 0x00) goto L_0849;
             return;
         }
         gbrt_timed_jump(ctx, 0x07CE, 12);
@@ -22283,15 +22283,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07CE: L_07CE: {
         // CALL 0x0777
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_call(ctx, 0x0777, 0x07D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[81] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
+        if (!off[83] && gb_rom_bank_of(ctx, 0x0777) == 0x00) return func_0777(ctx);
         return;
     }
     case 0x07D1: L_07D1: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -22301,7 +22301,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D4: L_07D4: {
         // AND A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07D5;
         gb_tick(ctx, 4);
@@ -22310,11 +22310,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D5: L_07D5: {
         // JR Z,126
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0855, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x0855) == 0x00) goto L_0855;
             return;
         }
         gbrt_timed_jump(ctx, 0x07D7, 8);
@@ -22323,7 +22323,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07D7: L_07D7: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -22333,7 +22333,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DA: L_07DA: {
         // AND A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x07DB;
         gb_tick(ctx, 4);
@@ -22342,11 +22342,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DB: L_07DB: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x07EA) == 0x00) goto L_07EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x07DD, 8);
@@ -22355,7 +22355,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DD: L_07DD: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x23;
         ctx->pc = 0x07DF;
         gb_tick(ctx, 8);
@@ -22364,7 +22364,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07DF: L_07DF: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22380,7 +22380,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E2: L_07E2: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x19;
         ctx->pc = 0x07E4;
         gb_tick(ctx, 8);
@@ -22389,7 +22389,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E4: L_07E4: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22405,15 +22405,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07E7: L_07E7: {
         // JP 0x0814
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_jump(ctx, 0x0814, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[212] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+        if (!off[214] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
         return;
     }
     case 0x07EA: L_07EA: {
         // LD A,0x8C
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x8C;
         ctx->pc = 0x07EC;
         gb_tick(ctx, 8);
@@ -22422,7 +22422,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EC: L_07EC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22438,7 +22438,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07EF: L_07EF: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x19;
         ctx->pc = 0x07F1;
         gb_tick(ctx, 8);
@@ -22447,7 +22447,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F1: L_07F1: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22463,7 +22463,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F4: L_07F4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -22473,7 +22473,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F6: L_07F6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x07F8;
         gb_tick(ctx, 8);
@@ -22482,11 +22482,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07F8: L_07F8: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0804, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x0804) == 0x00) goto L_0804;
             return;
         }
         gbrt_timed_jump(ctx, 0x07FA, 8);
@@ -22495,7 +22495,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FA: L_07FA: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x32;
         ctx->pc = 0x07FC;
         gb_tick(ctx, 8);
@@ -22504,7 +22504,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FC: L_07FC: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22520,7 +22520,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x07FF: L_07FF: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x23;
         ctx->pc = 0x0801;
         gb_tick(ctx, 8);
@@ -22529,7 +22529,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0801: L_0801: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22545,7 +22545,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0804: L_0804: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -22555,7 +22555,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0806: L_0806: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x0808;
         gb_tick(ctx, 8);
@@ -22564,11 +22564,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0808: L_0808: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0814, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x0814) == 0x00) goto L_0814;
             return;
         }
         gbrt_timed_jump(ctx, 0x080A, 8);
@@ -22577,7 +22577,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080A: L_080A: {
         // LD A,0xF0
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0xF0;
         ctx->pc = 0x080C;
         gb_tick(ctx, 8);
@@ -22586,7 +22586,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080C: L_080C: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22602,7 +22602,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x080F: L_080F: {
         // LD A,0x23
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x23;
         ctx->pc = 0x0811;
         gb_tick(ctx, 8);
@@ -22611,7 +22611,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0811: L_0811: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22627,7 +22627,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0814: L_0814: {
         // LD A,(0xDF6D)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6D]);
         gb_tick(ctx, 1);
@@ -22637,7 +22637,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0817: L_0817: {
         // LD B,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->b = ctx->a;
         ctx->pc = 0x0818;
         gb_tick(ctx, 4);
@@ -22646,7 +22646,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0818: L_0818: {
         // LD A,(0xDF6C)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6C]);
         gb_tick(ctx, 1);
@@ -22656,7 +22656,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081B: L_081B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x081C;
         gb_tick(ctx, 4);
@@ -22665,7 +22665,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081C: L_081C: {
         // LD (0xDF6C),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22681,7 +22681,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x081F: L_081F: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -22691,7 +22691,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0821: L_0821: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0823;
         gb_tick(ctx, 8);
@@ -22700,7 +22700,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0823: L_0823: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22716,7 +22716,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0825: L_0825: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -22726,7 +22726,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0827: L_0827: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x0829;
         gb_tick(ctx, 8);
@@ -22735,7 +22735,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0829: L_0829: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22751,7 +22751,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082B: L_082B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -22761,7 +22761,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082E: L_082E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->b = ctx->a;
         ctx->pc = 0x082F;
         gb_tick(ctx, 4);
@@ -22770,7 +22770,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x082F: L_082F: {
         // LD A,(0xDF7C)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7C]);
         gb_tick(ctx, 1);
@@ -22780,7 +22780,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0832: L_0832: {
         // SUB B
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0833;
         gb_tick(ctx, 4);
@@ -22789,7 +22789,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0833: L_0833: {
         // SUB 0x4A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_sub8(ctx, 0x4A);
         ctx->pc = 0x0835;
         gb_tick(ctx, 8);
@@ -22798,7 +22798,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0835: L_0835: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22814,7 +22814,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0838: L_0838: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -22825,7 +22825,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083A: L_083A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -22835,7 +22835,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083D: L_083D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->b = ctx->a;
         ctx->pc = 0x083E;
         gb_tick(ctx, 4);
@@ -22844,7 +22844,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x083E: L_083E: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7A]);
         gb_tick(ctx, 1);
@@ -22854,7 +22854,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0841: L_0841: {
         // SUB B
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x0842;
         gb_tick(ctx, 4);
@@ -22863,7 +22863,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0842: L_0842: {
         // SUB 0x16
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_sub8(ctx, 0x16);
         ctx->pc = 0x0844;
         gb_tick(ctx, 8);
@@ -22872,7 +22872,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0844: L_0844: {
         // LD (0xDF66),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22888,7 +22888,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0847: L_0847: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -22899,15 +22899,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0849: L_0849: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_call(ctx, 0x0890, 0x084C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[216] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[218] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x084C: L_084C: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -22917,7 +22917,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x084E: L_084E: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a |= 0x40;
         ctx->pc = 0x0850;
         gb_tick(ctx, 8);
@@ -22926,7 +22926,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0850: L_0850: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a |= 0x20;
         ctx->pc = 0x0852;
         gb_tick(ctx, 8);
@@ -22935,7 +22935,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0852: L_0852: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -22946,13 +22946,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0854: L_0854: {
         // RET
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0855: L_0855: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -22962,7 +22962,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0857: L_0857: {
         // SET 6,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a |= 0x40;
         ctx->pc = 0x0859;
         gb_tick(ctx, 8);
@@ -22971,7 +22971,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0859: L_0859: {
         // SET 5,A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a |= 0x20;
         ctx->pc = 0x085B;
         gb_tick(ctx, 8);
@@ -22980,7 +22980,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085B: L_085B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -22991,7 +22991,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x085D: L_085D: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -23001,7 +23001,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0860: L_0860: {
         // AND A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0861;
         gb_tick(ctx, 4);
@@ -23010,11 +23010,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0861: L_0861: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0887, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x0887) == 0x00) goto L_0887;
             return;
         }
         gbrt_timed_jump(ctx, 0x0863, 8);
@@ -23023,15 +23023,15 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0863: L_0863: {
         // CALL 0x0890
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_call(ctx, 0x0890, 0x0866);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[216] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
+        if (!off[218] && gb_rom_bank_of(ctx, 0x0890) == 0x00) return func_0890(ctx);
         return;
     }
     case 0x0866: L_0866: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_call(ctx, 0x17DE, 0x0869);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[34] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) return func_17de(ctx);
@@ -23039,7 +23039,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0869: L_0869: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -23049,7 +23049,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086C: L_086C: {
         // DEC A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x086D;
         gb_tick(ctx, 4);
@@ -23058,7 +23058,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x086D: L_086D: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23074,11 +23074,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0870: L_0870: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0886, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[212] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
+            if (!off[214] && gb_rom_bank_of(ctx, 0x0886) == 0x00) goto L_0886;
             return;
         }
         gbrt_timed_jump(ctx, 0x0872, 8);
@@ -23087,7 +23087,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0872: L_0872: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x08;
         ctx->pc = 0x0874;
         gb_tick(ctx, 8);
@@ -23096,7 +23096,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0874: L_0874: {
         // LD (0xDF65),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23112,7 +23112,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0877: L_0877: {
         // LD A,(0xC3F9)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F9) : ctx->wram[0x03F9]);
         gb_tick(ctx, 1);
@@ -23122,7 +23122,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087A: L_087A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x087C;
         gb_tick(ctx, 8);
@@ -23131,7 +23131,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087C: L_087C: {
         // LD (0xC3F9),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23147,7 +23147,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x087F: L_087F: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -23157,7 +23157,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0882: L_0882: {
         // DEC A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0883;
         gb_tick(ctx, 4);
@@ -23166,7 +23166,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0883: L_0883: {
         // LD (0xC3F8),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23182,13 +23182,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0886: L_0886: {
         // RET
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0887: L_0887: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         ctx->a = 0x7F;
         ctx->pc = 0x0889;
         gb_tick(ctx, 8);
@@ -23197,7 +23197,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x0889: L_0889: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -23208,7 +23208,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088B: L_088B: {
         // XOR A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x088C;
         gb_tick(ctx, 4);
@@ -23217,7 +23217,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088C: L_088C: {
         // LD (0xC3EC),A
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23233,13 +23233,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x088F: L_088F: {
         // RET
-        GBRT_COUNT_NATIVE(212);
+        GBRT_COUNT_NATIVE(214);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1AD7: L_1AD7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1AD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23247,7 +23247,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AD8: L_1AD8: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -23257,7 +23257,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADA: L_1ADA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1ADB;
@@ -23266,7 +23266,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADB: L_1ADB: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = 0x06;
         ctx->pc = 0x1ADD;
         gb_tick(ctx, 8);
@@ -23275,7 +23275,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADD: L_1ADD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23291,7 +23291,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1ADF: L_1ADF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23303,7 +23303,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE2: L_1AE2: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23313,7 +23313,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE3: L_1AE3: {
         // POP AF
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -23326,7 +23326,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE4: L_1AE4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23342,7 +23342,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE6: L_1AE6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23354,7 +23354,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AE9: L_1AE9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         ctx->a = ctx->c;
         ctx->pc = 0x1AEA;
         gb_tick(ctx, 4);
@@ -23363,7 +23363,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEA: L_1AEA: {
         // POP BC
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23371,13 +23371,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1AEB: L_1AEB: {
         // RET
-        GBRT_COUNT_NATIVE(213);
+        GBRT_COUNT_NATIVE(215);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B0E: L_1B0E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23385,7 +23385,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B0F: L_1B0F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23393,7 +23393,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B10: L_1B10: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23403,7 +23403,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B11: L_1B11: {
         // INC E
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B12;
         gb_tick(ctx, 4);
@@ -23412,7 +23412,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B12: L_1B12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23420,7 +23420,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B13: L_1B13: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23430,7 +23430,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B14: L_1B14: {
         // INC E
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B15;
         gb_tick(ctx, 4);
@@ -23439,7 +23439,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B15: L_1B15: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23447,7 +23447,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B16: L_1B16: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23457,7 +23457,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B17: L_1B17: {
         // INC E
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B18;
         gb_tick(ctx, 4);
@@ -23466,7 +23466,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B18: L_1B18: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23476,7 +23476,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B19: L_1B19: {
         // INC HL
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23484,7 +23484,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1A: L_1B1A: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -23494,7 +23494,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1D: L_1B1D: {
         // CPL
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -23505,7 +23505,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B1E: L_1B1E: {
         // ADD A,0x03
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_add8(ctx, 0x03);
         ctx->pc = 0x1B20;
         gb_tick(ctx, 8);
@@ -23514,11 +23514,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B20: L_1B20: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[214] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
+            if (!off[216] && gb_rom_bank_of(ctx, 0x1B2A) == 0x00) goto L_1B2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B22, 8);
@@ -23527,7 +23527,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B22: L_1B22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->b = ctx->a;
         ctx->pc = 0x1B23;
         gb_tick(ctx, 4);
@@ -23536,7 +23536,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B23: L_1B23: {
         // SLA C
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B25;
         gb_tick(ctx, 8);
@@ -23545,7 +23545,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B25: L_1B25: {
         // SLA C
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x1B27;
         gb_tick(ctx, 8);
@@ -23554,7 +23554,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B27: L_1B27: {
         // DEC B
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1B28;
         gb_tick(ctx, 4);
@@ -23563,11 +23563,11 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B28: L_1B28: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1B23, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[214] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
+            if (!off[216] && gb_rom_bank_of(ctx, 0x1B23) == 0x00) goto L_1B23;
             return;
         }
         gbrt_timed_jump(ctx, 0x1B2A, 8);
@@ -23576,7 +23576,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2A: L_1B2A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->a = ctx->c;
         ctx->pc = 0x1B2B;
         gb_tick(ctx, 4);
@@ -23585,7 +23585,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2B: L_1B2B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23595,7 +23595,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2C: L_1B2C: {
         // INC E
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B2D;
         gb_tick(ctx, 4);
@@ -23604,7 +23604,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2D: L_1B2D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->a = 0x00;
         ctx->pc = 0x1B2F;
         gb_tick(ctx, 8);
@@ -23613,7 +23613,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B2F: L_1B2F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -23623,7 +23623,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B30: L_1B30: {
         // INC E
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x1B31;
         gb_tick(ctx, 4);
@@ -23632,7 +23632,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B31: L_1B31: {
         // POP BC
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23640,13 +23640,13 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B32: L_1B32: {
         // RET
-        GBRT_COUNT_NATIVE(214);
+        GBRT_COUNT_NATIVE(216);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1B58: L_1B58: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1B59;
@@ -23655,7 +23655,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B59: L_1B59: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23663,7 +23663,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5A: L_1B5A: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23673,7 +23673,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5B: L_1B5B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5C;
         gb_tick(ctx, 4);
@@ -23682,7 +23682,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5C: L_1B5C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5D;
         gb_tick(ctx, 4);
@@ -23691,7 +23691,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5D: L_1B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B5E;
         gb_tick(ctx, 4);
@@ -23700,7 +23700,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5E: L_1B5E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->d = ctx->a;
         ctx->pc = 0x1B5F;
         gb_tick(ctx, 4);
@@ -23709,7 +23709,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B5F: L_1B5F: {
         // LD HL,0xFFAA
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = 0xFFAA;
         ctx->pc = 0x1B62;
         gb_tick(ctx, 12);
@@ -23718,7 +23718,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B62: L_1B62: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23728,7 +23728,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B63: L_1B63: {
         // SUB D
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B64;
         gb_tick(ctx, 4);
@@ -23737,7 +23737,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B64: L_1B64: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -23747,7 +23747,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B65: L_1B65: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23755,7 +23755,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B66: L_1B66: {
         // INC BC
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23763,7 +23763,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B67: L_1B67: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23773,7 +23773,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B68: L_1B68: {
         // POP BC
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23781,7 +23781,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B69: L_1B69: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6A;
         gb_tick(ctx, 4);
@@ -23790,7 +23790,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6A: L_1B6A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B6B;
         gb_tick(ctx, 4);
@@ -23799,7 +23799,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6B: L_1B6B: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x1B6D;
         gb_tick(ctx, 8);
@@ -23808,7 +23808,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6D: L_1B6D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->d = ctx->a;
         ctx->pc = 0x1B6E;
         gb_tick(ctx, 4);
@@ -23817,7 +23817,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B6E: L_1B6E: {
         // LD HL,0xFFAE
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = 0xFFAE;
         ctx->pc = 0x1B71;
         gb_tick(ctx, 12);
@@ -23826,7 +23826,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B71: L_1B71: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -23836,7 +23836,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B72: L_1B72: {
         // SUB D
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x1B73;
         gb_tick(ctx, 4);
@@ -23845,7 +23845,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B73: L_1B73: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -23855,7 +23855,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B74: L_1B74: {
         // POP HL
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23863,7 +23863,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B75: L_1B75: {
         // POP AF
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -23876,7 +23876,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B76: L_1B76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->d = ctx->a;
         ctx->pc = 0x1B77;
         gb_tick(ctx, 4);
@@ -23885,7 +23885,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B77: L_1B77: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23895,7 +23895,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B78: L_1B78: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23911,7 +23911,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7A: L_1B7A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23919,7 +23919,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7B: L_1B7B: {
         // INC BC
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x1B7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23927,7 +23927,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7C: L_1B7C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -23937,7 +23937,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7D: L_1B7D: {
         // DEC A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1B7E;
         gb_tick(ctx, 4);
@@ -23946,7 +23946,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7E: L_1B7E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B7F;
         gb_tick(ctx, 4);
@@ -23955,7 +23955,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B7F: L_1B7F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B80;
         gb_tick(ctx, 4);
@@ -23964,7 +23964,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B80: L_1B80: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B81;
         gb_tick(ctx, 4);
@@ -23973,7 +23973,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B81: L_1B81: {
         // LD HL,0x5F23
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = 0x5F23;
         ctx->pc = 0x1B84;
         gb_tick(ctx, 12);
@@ -23982,7 +23982,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B84: L_1B84: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B85;
         gb_tick(ctx, 4);
@@ -23991,7 +23991,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B85: L_1B85: {
         // LD L,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->l = ctx->a;
         ctx->pc = 0x1B86;
         gb_tick(ctx, 4);
@@ -24000,7 +24000,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B86: L_1B86: {
         // LD A,H
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->h;
         ctx->pc = 0x1B87;
         gb_tick(ctx, 4);
@@ -24009,7 +24009,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B87: L_1B87: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B89;
         gb_tick(ctx, 8);
@@ -24018,7 +24018,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B89: L_1B89: {
         // LD H,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->h = ctx->a;
         ctx->pc = 0x1B8A;
         gb_tick(ctx, 4);
@@ -24027,7 +24027,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8A: L_1B8A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24037,7 +24037,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8C: L_1B8C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1B8D;
         gb_tick(ctx, 4);
@@ -24046,7 +24046,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8D: L_1B8D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x1B8E;
         gb_tick(ctx, 4);
@@ -24055,7 +24055,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8E: L_1B8E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->l = ctx->a;
         ctx->pc = 0x1B8F;
         gb_tick(ctx, 4);
@@ -24064,7 +24064,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B8F: L_1B8F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->h;
         ctx->pc = 0x1B90;
         gb_tick(ctx, 4);
@@ -24073,7 +24073,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B90: L_1B90: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1B92;
         gb_tick(ctx, 8);
@@ -24082,7 +24082,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B92: L_1B92: {
         // LD H,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->h = ctx->a;
         ctx->pc = 0x1B93;
         gb_tick(ctx, 4);
@@ -24091,7 +24091,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B93: L_1B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24099,7 +24099,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B94: L_1B94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->c = ctx->a;
         ctx->pc = 0x1B95;
         gb_tick(ctx, 4);
@@ -24108,7 +24108,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B95: L_1B95: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24118,7 +24118,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B96: L_1B96: {
         // POP HL
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24126,7 +24126,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B97: L_1B97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24136,7 +24136,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B99: L_1B99: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x1B9B;
         gb_tick(ctx, 8);
@@ -24145,7 +24145,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9B: L_1B9B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -24156,7 +24156,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9C: L_1B9C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24166,7 +24166,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1B9E: L_1B9E: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x1BA0;
         gb_tick(ctx, 8);
@@ -24175,7 +24175,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA0: L_1BA0: {
         // SWAP A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x1BA2;
         gb_tick(ctx, 8);
@@ -24184,7 +24184,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA2: L_1BA2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x1BA3;
         gb_tick(ctx, 4);
@@ -24193,7 +24193,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA3: L_1BA3: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24209,7 +24209,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA5: L_1BA5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1BA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24217,7 +24217,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA6: L_1BA6: {
         // LD L,D
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->l = ctx->d;
         ctx->pc = 0x1BA7;
         gb_tick(ctx, 4);
@@ -24226,7 +24226,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA7: L_1BA7: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->h = 0x00;
         ctx->pc = 0x1BA9;
         gb_tick(ctx, 8);
@@ -24235,7 +24235,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BA9: L_1BA9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x1BAA;
         gb_tick(ctx, 8);
@@ -24244,7 +24244,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAA: L_1BAA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->l;
         ctx->pc = 0x1BAB;
         gb_tick(ctx, 4);
@@ -24253,7 +24253,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAB: L_1BAB: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x1BAD;
         gb_tick(ctx, 8);
@@ -24262,7 +24262,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAD: L_1BAD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->l = ctx->a;
         ctx->pc = 0x1BAE;
         gb_tick(ctx, 4);
@@ -24271,7 +24271,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAE: L_1BAE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->h;
         ctx->pc = 0x1BAF;
         gb_tick(ctx, 4);
@@ -24280,7 +24280,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BAF: L_1BAF: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x1BB1;
         gb_tick(ctx, 8);
@@ -24289,7 +24289,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB1: L_1BB1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->h = ctx->a;
         ctx->pc = 0x1BB2;
         gb_tick(ctx, 4);
@@ -24298,7 +24298,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB2: L_1BB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24306,7 +24306,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB3: L_1BB3: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24316,7 +24316,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB4: L_1BB4: {
         // ADD A,0x11
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_add8(ctx, 0x11);
         ctx->pc = 0x1BB6;
         gb_tick(ctx, 8);
@@ -24325,7 +24325,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB6: L_1BB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->l = ctx->a;
         ctx->pc = 0x1BB7;
         gb_tick(ctx, 4);
@@ -24334,7 +24334,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB7: L_1BB7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->a = ctx->h;
         ctx->pc = 0x1BB8;
         gb_tick(ctx, 4);
@@ -24343,7 +24343,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BB8: L_1BB8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x1BBA;
         gb_tick(ctx, 8);
@@ -24352,7 +24352,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBA: L_1BBA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->h = ctx->a;
         ctx->pc = 0x1BBB;
         gb_tick(ctx, 4);
@@ -24361,7 +24361,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBB: L_1BBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -24371,7 +24371,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBD: L_1BBD: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -24382,7 +24382,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BBE: L_1BBE: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -24398,7 +24398,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC0: L_1BC0: {
         // POP HL
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1BC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24406,7 +24406,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC1: L_1BC1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24414,7 +24414,7 @@ static void window_overlay_region(gb_context* ctx) {
     }
     case 0x1BC2: L_1BC2: {
         // RET
-        GBRT_COUNT_NATIVE(215);
+        GBRT_COUNT_NATIVE(217);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -24445,7 +24445,7 @@ void func_0890(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0890: L_0890: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -24455,7 +24455,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0893: L_0893: {
         // LDH (0xFF4A),A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4A, v);
@@ -24466,7 +24466,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0895: L_0895: {
         // LD A,(0xDF66)
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF66) : ctx->wram[(ctx->wram_bank << 12) | 0x0F66]);
         gb_tick(ctx, 1);
@@ -24476,7 +24476,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x0898: L_0898: {
         // LDH (0xFF4B),A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4B, v);
@@ -24487,7 +24487,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089A: L_089A: {
         // LD A,(0xDF65)
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
         gb_tick(ctx, 1);
@@ -24497,7 +24497,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089D: L_089D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         ctx->b = ctx->a;
         ctx->pc = 0x089E;
         gb_tick(ctx, 4);
@@ -24506,7 +24506,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x089E: L_089E: {
         // LD A,(0xC3F8)
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
         gb_tick(ctx, 1);
@@ -24516,7 +24516,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A1: L_08A1: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A2;
         gb_tick(ctx, 4);
@@ -24525,7 +24525,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A2: L_08A2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A3;
         gb_tick(ctx, 4);
@@ -24534,7 +24534,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A3: L_08A3: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x08A4;
         gb_tick(ctx, 4);
@@ -24543,7 +24543,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A4: L_08A4: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x08A5;
         gb_tick(ctx, 4);
@@ -24552,7 +24552,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A5: L_08A5: {
         // DEC A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x08A6;
         gb_tick(ctx, 4);
@@ -24561,7 +24561,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A6: L_08A6: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -24572,7 +24572,7 @@ void func_0890(gb_context* ctx) {
     }
     case 0x08A8: L_08A8: {
         // RET
-        GBRT_COUNT_NATIVE(216);
+        GBRT_COUNT_NATIVE(218);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -57,7 +57,7 @@ void func_3e05(gb_context* ctx);
 void rst_00(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region home_main_region: bank 0x00, 5119 instruction(s) in 139 routine(s):
+// Region home_main_region: bank 0x00, 5145 instruction(s) in 141 routine(s):
 //   player_frame                 0x34FF-0x357B  reconstructed
 //   frame_id_lookup              0x357C-0x35B1  reconstructed
 //   animation_step               0x35B2-0x3615  reconstructed
@@ -120,6 +120,7 @@ void rst_00(gb_context* ctx);
 //   scene_setup_04e2             0x04E2-0x0534  reconstructed
 //   scene_setup_0535             0x0535-0x055B  reconstructed
 //   spawn_pass                   0x2071-0x2127  reconstructed
+//   spawn_pass_hard_kind         0x215D-0x2166  reconstructed
 //   spawn_running_slot           0x2167-0x217D  reconstructed
 //   spawn_object                 0x217E-0x21DD  reconstructed
 //   free_record_search           0x21EA-0x2200  reconstructed
@@ -136,7 +137,8 @@ void rst_00(gb_context* ctx);
 //   scene_name_writer            0x2CB6-0x2CDD  reconstructed
 //   raster_stat_handler          0x3775-0x37A1  reconstructed
 //   raster_step                  0x37A2-0x37D1  reconstructed
-//   frame_handler_05f8           0x05F8-0x0641  reconstructed
+//   record_writer_plain          0x1AFE-0x1B0D  reconstructed
+//   frame_handler_05f8           0x05F8-0x0656  reconstructed
 //   frame_handler_band           0x065F-0x067C  reconstructed
 //   frame_handler_timer          0x06A6-0x0776  reconstructed
 //   timed_table_step             0x0777-0x07B3  reconstructed
@@ -206,7 +208,7 @@ static void home_main_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0008: L_0008: {
         // JP 0x1436
-        GBRT_COUNT_NATIVE(128);
+        GBRT_COUNT_NATIVE(130);
         gbrt_timed_jump(ctx, 0x1436, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[14] && gb_rom_bank_of(ctx, 0x1436) == 0x00) goto L_1436;
@@ -214,15 +216,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0010: L_0010: {
         // JP 0x3F92
-        GBRT_COUNT_NATIVE(129);
+        GBRT_COUNT_NATIVE(131);
         gbrt_timed_jump(ctx, 0x3F92, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[100] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
+        if (!off[102] && gb_rom_bank_of(ctx, 0x3F92) == 0x00) goto L_3F92;
         return;
     }
     case 0x0018: L_0018: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(132);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0019;
         gb_tick(ctx, 4);
@@ -231,7 +233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0019: L_0019: {
         // LD L,A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(132);
         ctx->l = ctx->a;
         ctx->pc = 0x001A;
         gb_tick(ctx, 4);
@@ -240,7 +242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001A: L_001A: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(132);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x001B;
         gb_tick(ctx, 4);
@@ -249,7 +251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001B: L_001B: {
         // SUB L
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(132);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x001C;
         gb_tick(ctx, 4);
@@ -258,7 +260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001C: L_001C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(132);
         ctx->h = ctx->a;
         ctx->pc = 0x001D;
         gb_tick(ctx, 4);
@@ -267,13 +269,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x001D: L_001D: {
         // RET
-        GBRT_COUNT_NATIVE(130);
+        GBRT_COUNT_NATIVE(132);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0020: L_0020: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(133);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x0021;
         gb_tick(ctx, 4);
@@ -282,7 +284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0021: L_0021: {
         // LD E,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(133);
         ctx->e = ctx->a;
         ctx->pc = 0x0022;
         gb_tick(ctx, 4);
@@ -291,7 +293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0022: L_0022: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(133);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x0023;
         gb_tick(ctx, 4);
@@ -300,7 +302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0023: L_0023: {
         // SUB E
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(133);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x0024;
         gb_tick(ctx, 4);
@@ -309,7 +311,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0024: L_0024: {
         // LD D,A
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(133);
         ctx->d = ctx->a;
         ctx->pc = 0x0025;
         gb_tick(ctx, 4);
@@ -318,13 +320,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0025: L_0025: {
         // RET
-        GBRT_COUNT_NATIVE(131);
+        GBRT_COUNT_NATIVE(133);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0028: L_0028: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(134);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0029;
@@ -333,7 +335,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0029: L_0029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(134);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x002A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -341,7 +343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002A: L_002A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(134);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -351,7 +353,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002B: L_002B: {
         // INC DE
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x002C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -359,7 +361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002C: L_002C: {
         // POP AF
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(134);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -372,7 +374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002D: L_002D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x002E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -380,13 +382,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x002E: L_002E: {
         // RET
-        GBRT_COUNT_NATIVE(132);
+        GBRT_COUNT_NATIVE(134);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0030: L_0030: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0031;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -394,7 +396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0031: L_0031: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0032;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -402,7 +404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0032: L_0032: {
         // POP HL
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(135);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -410,7 +412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0033: L_0033: {
         // POP DE
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(135);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -418,45 +420,45 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0034: L_0034: {
         // RET
-        GBRT_COUNT_NATIVE(133);
+        GBRT_COUNT_NATIVE(135);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0040: L_0040: {
         // JP 0x0DBA
-        GBRT_COUNT_NATIVE(134);
+        GBRT_COUNT_NATIVE(136);
         gbrt_timed_jump(ctx, 0x0DBA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[124] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
+        if (!off[126] && gb_rom_bank_of(ctx, 0x0DBA) == 0x00) goto L_0DBA;
         return;
     }
     case 0x0048: L_0048: {
         // JP 0xC2D4
-        GBRT_COUNT_NATIVE(135);
+        GBRT_COUNT_NATIVE(137);
         gbrt_timed_jump(ctx, 0xC2D4, 16);
         return;
     }
     case 0x0050: L_0050: {
         // RETI
-        GBRT_COUNT_NATIVE(136);
+        GBRT_COUNT_NATIVE(138);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0058: L_0058: {
         // RETI
-        GBRT_COUNT_NATIVE(137);
+        GBRT_COUNT_NATIVE(139);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0060: L_0060: {
         // RETI
-        GBRT_COUNT_NATIVE(138);
+        GBRT_COUNT_NATIVE(140);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x00B0: L_00B0: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -466,7 +468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B2: L_00B2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x00B3;
@@ -475,7 +477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B3: L_00B3: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = 0xC5;
         ctx->pc = 0x00B5;
         gb_tick(ctx, 8);
@@ -484,15 +486,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00B5: L_00B5: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_call(ctx, 0x0BDC, 0x00B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[187] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
         return;
     }
     case 0x00B8: L_00B8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = 0x05;
         ctx->pc = 0x00BA;
         gb_tick(ctx, 8);
@@ -501,7 +503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BA: L_00BA: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -517,7 +519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BC: L_00BC: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -529,7 +531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00BF: L_00BF: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -539,7 +541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C2: L_00C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x00C3;
         gb_tick(ctx, 4);
@@ -548,7 +550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C3: L_00C3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->e = ctx->a;
         ctx->pc = 0x00C4;
         gb_tick(ctx, 4);
@@ -557,7 +559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C4: L_00C4: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->d = 0x00;
         ctx->pc = 0x00C6;
         gb_tick(ctx, 8);
@@ -566,7 +568,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C6: L_00C6: {
         // LD HL,0x00AA
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->hl = 0x00AA;
         ctx->pc = 0x00C9;
         gb_tick(ctx, 12);
@@ -575,7 +577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00C9: L_00C9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x00CA;
         gb_tick(ctx, 8);
@@ -584,7 +586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CA: L_00CA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x00CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -592,7 +594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CB: L_00CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->e = ctx->a;
         ctx->pc = 0x00CC;
         gb_tick(ctx, 4);
@@ -601,7 +603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CC: L_00CC: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -611,7 +613,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00CD: L_00CD: {
         // LD HL,0x9920
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->hl = 0x9920;
         ctx->pc = 0x00D0;
         gb_tick(ctx, 12);
@@ -620,7 +622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D0: L_00D0: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = 0x02;
         ctx->pc = 0x00D2;
         gb_tick(ctx, 8);
@@ -629,7 +631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D2: L_00D2: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->b = 0x00;
         ctx->pc = 0x00D4;
         gb_tick(ctx, 8);
@@ -638,7 +640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D4: L_00D4: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->c = 0xC5;
         ctx->pc = 0x00D6;
         gb_tick(ctx, 8);
@@ -647,15 +649,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00D6: L_00D6: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_call(ctx, 0x0289, 0x00D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x00D9: L_00D9: {
         // XOR A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x00DA;
         gb_tick(ctx, 4);
@@ -664,7 +666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00DA: L_00DA: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -680,15 +682,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00DC: L_00DC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_rst(ctx, 0x0008, 0x00DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x00E0: L_00E0: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         ctx->a = 0x03;
         ctx->pc = 0x00E2;
         gb_tick(ctx, 8);
@@ -697,7 +699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E2: L_00E2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -713,7 +715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E4: L_00E4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -725,13 +727,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00E7: L_00E7: {
         // CALL 0x7E86
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_call(ctx, 0x7E86, 0x00EA);
         return;
     }
     case 0x00EA: L_00EA: {
         // POP AF
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -744,7 +746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00EB: L_00EB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -760,7 +762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00ED: L_00ED: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -772,7 +774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x00F0: L_00F0: {
         // RET
-        GBRT_COUNT_NATIVE(118);
+        GBRT_COUNT_NATIVE(120);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -802,7 +804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0154: L_0154: {
         // XOR A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0155;
         gb_tick(ctx, 4);
@@ -811,7 +813,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0155: L_0155: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -822,7 +824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0157: L_0157: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -833,13 +835,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0159: L_0159: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0xFF80, 0x015C);
         return;
     }
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -849,7 +851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015E: L_015E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x015F;
@@ -858,15 +860,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x015F: L_015F: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x1314, 0x0162);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        if (!off[150] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
         return;
     }
     case 0x0162: L_0162: {
         // POP AF
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -879,7 +881,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -895,7 +897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0165: L_0165: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -907,7 +909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0168: L_0168: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_call(ctx, 0x1413, 0x016B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x1413) == 0x00) goto L_1413;
@@ -915,7 +917,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x016B: L_016B: {
         // RET
-        GBRT_COUNT_NATIVE(126);
+        GBRT_COUNT_NATIVE(128);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -998,7 +1000,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x1BCA, 0x017B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
         return;
     }
     case 0x017B: L_017B: {
@@ -1006,7 +1008,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(31);
         gbrt_timed_call(ctx, 0x1B58, 0x017E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[215] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
         return;
     }
     case 0x017E: L_017E: {
@@ -1173,7 +1175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x019C: L_019C: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1183,7 +1185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x019E: L_019E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x019F;
@@ -1192,7 +1194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x019F: L_019F: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -1202,7 +1204,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01A1: L_01A1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x01A2;
@@ -1211,7 +1213,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01A2: L_01A2: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x0B;
         ctx->pc = 0x01A4;
         gb_tick(ctx, 8);
@@ -1220,7 +1222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01A4: L_01A4: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1236,7 +1238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01A6: L_01A6: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1248,7 +1250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01A9: L_01A9: {
         // LD HL,0x5B28
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->hl = 0x5B28;
         ctx->pc = 0x01AC;
         gb_tick(ctx, 12);
@@ -1257,7 +1259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01AC: L_01AC: {
         // LD DE,0x8000
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->de = 0x8000;
         ctx->pc = 0x01AF;
         gb_tick(ctx, 12);
@@ -1266,15 +1268,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01AF: L_01AF: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_call(ctx, 0x0CAA, 0x01B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x01B2: L_01B2: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->hl = 0x8000;
         ctx->pc = 0x01B5;
         gb_tick(ctx, 12);
@@ -1283,7 +1285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01B5: L_01B5: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->de = 0x9000;
         ctx->pc = 0x01B8;
         gb_tick(ctx, 12);
@@ -1292,7 +1294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01B8: L_01B8: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->bc = 0x0800;
         ctx->pc = 0x01BB;
         gb_tick(ctx, 12);
@@ -1301,15 +1303,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01BB: L_01BB: {
         // RST 00H
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_rst(ctx, 0x0000, 0x01BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x01BC: L_01BC: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x04;
         ctx->pc = 0x01BE;
         gb_tick(ctx, 8);
@@ -1318,7 +1320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01BE: L_01BE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1334,7 +1336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01C0: L_01C0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1346,7 +1348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01C3: L_01C3: {
         // LD HL,0x62A2
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->hl = 0x62A2;
         ctx->pc = 0x01C6;
         gb_tick(ctx, 12);
@@ -1355,7 +1357,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01C6: L_01C6: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->de = 0xC835;
         ctx->pc = 0x01C9;
         gb_tick(ctx, 12);
@@ -1364,15 +1366,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01C9: L_01C9: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_call(ctx, 0x0CAA, 0x01CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x01CC: L_01CC: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x0C;
         ctx->pc = 0x01CE;
         gb_tick(ctx, 8);
@@ -1381,7 +1383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01CE: L_01CE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1397,7 +1399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01D0: L_01D0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1409,7 +1411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01D3: L_01D3: {
         // LD HL,0x7548
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->hl = 0x7548;
         ctx->pc = 0x01D6;
         gb_tick(ctx, 12);
@@ -1418,7 +1420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01D6: L_01D6: {
         // LD DE,0xCB05
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->de = 0xCB05;
         ctx->pc = 0x01D9;
         gb_tick(ctx, 12);
@@ -1427,7 +1429,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01D9: L_01D9: {
         // LD BC,0x072C
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->bc = 0x072C;
         ctx->pc = 0x01DC;
         gb_tick(ctx, 12);
@@ -1436,15 +1438,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01DC: L_01DC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_call(ctx, 0x0CAA, 0x01DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x01DF: L_01DF: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x02;
         ctx->pc = 0x01E1;
         gb_tick(ctx, 8);
@@ -1453,7 +1455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01E1: L_01E1: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1469,7 +1471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01E3: L_01E3: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1480,7 +1482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01E5: L_01E5: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x0D;
         ctx->pc = 0x01E7;
         gb_tick(ctx, 8);
@@ -1489,7 +1491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01E7: L_01E7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1505,7 +1507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01E9: L_01E9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1517,7 +1519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01EC: L_01EC: {
         // LD HL,0x4000
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->hl = 0x4000;
         ctx->pc = 0x01EF;
         gb_tick(ctx, 12);
@@ -1526,7 +1528,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01EF: L_01EF: {
         // LD DE,0xD260
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->de = 0xD260;
         ctx->pc = 0x01F2;
         gb_tick(ctx, 12);
@@ -1535,7 +1537,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01F2: L_01F2: {
         // LD BC,0x072C
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->bc = 0x072C;
         ctx->pc = 0x01F5;
         gb_tick(ctx, 12);
@@ -1544,15 +1546,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01F5: L_01F5: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_call(ctx, 0x0CAA, 0x01F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x01F8: L_01F8: {
         // POP AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1565,7 +1567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01F9: L_01F9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1581,7 +1583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01FB: L_01FB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1592,7 +1594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01FD: L_01FD: {
         // POP AF
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1605,7 +1607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x01FE: L_01FE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1621,7 +1623,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0200: L_0200: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1633,15 +1635,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0203: L_0203: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_call(ctx, 0x2B75, 0x0206);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[219] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[221] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x0206: L_0206: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         ctx->a = 0x14;
         ctx->pc = 0x0208;
         gb_tick(ctx, 8);
@@ -1650,7 +1652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0208: L_0208: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1666,13 +1668,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x020B: L_020B: {
         // RET
-        GBRT_COUNT_NATIVE(84);
+        GBRT_COUNT_NATIVE(86);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x020E: L_020E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -1682,7 +1684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0210: L_0210: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0211;
@@ -1691,7 +1693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0211: L_0211: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = 0x05;
         ctx->pc = 0x0213;
         gb_tick(ctx, 8);
@@ -1700,7 +1702,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0213: L_0213: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1716,7 +1718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0215: L_0215: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -1728,7 +1730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0218: L_0218: {
         // LD H,D
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->h = ctx->d;
         ctx->pc = 0x0219;
         gb_tick(ctx, 4);
@@ -1737,7 +1739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0219: L_0219: {
         // LD L,E
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->l = ctx->e;
         ctx->pc = 0x021A;
         gb_tick(ctx, 4);
@@ -1746,7 +1748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021A: L_021A: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -1756,7 +1758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021D: L_021D: {
         // SLA A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x021F;
         gb_tick(ctx, 8);
@@ -1765,7 +1767,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x021F: L_021F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->c = ctx->a;
         ctx->pc = 0x0220;
         gb_tick(ctx, 4);
@@ -1774,7 +1776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0220: L_0220: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->b = 0x00;
         ctx->pc = 0x0222;
         gb_tick(ctx, 8);
@@ -1783,7 +1785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0222: L_0222: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x0223;
         gb_tick(ctx, 8);
@@ -1792,7 +1794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0223: L_0223: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0224;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1800,7 +1802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0224: L_0224: {
         // LD E,A
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         ctx->e = ctx->a;
         ctx->pc = 0x0225;
         gb_tick(ctx, 4);
@@ -1809,7 +1811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0225: L_0225: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1819,15 +1821,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0226: L_0226: {
         // CALL 0x0230
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         gbrt_timed_call(ctx, 0x0230, 0x0229);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[120] && gb_rom_bank_of(ctx, 0x0230) == 0x00) goto L_0230;
+        if (!off[122] && gb_rom_bank_of(ctx, 0x0230) == 0x00) goto L_0230;
         return;
     }
     case 0x0229: L_0229: {
         // POP AF
-        GBRT_COUNT_NATIVE(119);
+        GBRT_COUNT_NATIVE(121);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1875,7 +1877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0230: L_0230: {
         // LD HL,0xD6FD
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         ctx->hl = 0xD6FD;
         ctx->pc = 0x0233;
         gb_tick(ctx, 12);
@@ -1884,7 +1886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0233: L_0233: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = 0x03;
         ctx->pc = 0x0235;
         gb_tick(ctx, 8);
@@ -1893,7 +1895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0235: L_0235: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         ctx->b = 0x01;
         ctx->pc = 0x0237;
         gb_tick(ctx, 8);
@@ -1902,7 +1904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0237: L_0237: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         ctx->c = 0x14;
         ctx->pc = 0x0239;
         gb_tick(ctx, 8);
@@ -1911,15 +1913,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0239: L_0239: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x0289, 0x023C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x023C: L_023C: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -1929,7 +1931,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x023E: L_023E: {
         // CP 0x81
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_cp8(ctx, 0x81);
         ctx->pc = 0x0240;
         gb_tick(ctx, 8);
@@ -1938,11 +1940,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0240: L_0240: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x023C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x023C) == 0x00) goto L_023C;
+            if (!off[122] && gb_rom_bank_of(ctx, 0x023C) == 0x00) goto L_023C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0242, 8);
@@ -1951,7 +1953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0242: L_0242: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         ctx->a = 0x01;
         ctx->pc = 0x0244;
         gb_tick(ctx, 8);
@@ -1960,7 +1962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0244: L_0244: {
         // LD (0xDEF7),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1976,7 +1978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0247: L_0247: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -1986,7 +1988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0249: L_0249: {
         // LD (0xDEF8),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2002,7 +2004,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x024C: L_024C: {
         // LD B,0x1E
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         ctx->b = 0x1E;
         ctx->pc = 0x024E;
         gb_tick(ctx, 8);
@@ -2011,31 +2013,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x024E: L_024E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_rst(ctx, 0x0008, 0x024F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x0252: L_0252: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x14A1, 0x0255);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x0255: L_0255: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x0B3B, 0x0258);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x0258: L_0258: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -2045,7 +2047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025A: L_025A: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x025C;
         gb_tick(ctx, 8);
@@ -2054,11 +2056,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025C: L_025C: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0252, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[120] && gb_rom_bank_of(ctx, 0x0252) == 0x00) goto L_0252;
+            if (!off[122] && gb_rom_bank_of(ctx, 0x0252) == 0x00) goto L_0252;
             return;
         }
         gbrt_timed_jump(ctx, 0x025E, 8);
@@ -2067,7 +2069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025E: L_025E: {
         // XOR A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x025F;
         gb_tick(ctx, 4);
@@ -2076,7 +2078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x025F: L_025F: {
         // LD (0xDEF7),A
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2092,37 +2094,37 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0262: L_0262: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x14A1, 0x0265);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x0265: L_0265: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x0B3B, 0x0268);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x0268: L_0268: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_call(ctx, 0x14A1, 0x026B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x026B: L_026B: {
         // RET
-        GBRT_COUNT_NATIVE(120);
+        GBRT_COUNT_NATIVE(122);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0272: L_0272: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0273;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2130,7 +2132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0273: L_0273: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x0275;
         gb_tick(ctx, 8);
@@ -2139,7 +2141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0275: L_0275: {
         // LD L,A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         ctx->l = ctx->a;
         ctx->pc = 0x0276;
         gb_tick(ctx, 4);
@@ -2148,7 +2150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0276: L_0276: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -2158,7 +2160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0278: L_0278: {
         // AND A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0279;
         gb_tick(ctx, 4);
@@ -2167,11 +2169,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0279: L_0279: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0284, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[113] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
+            if (!off[115] && gb_rom_bank_of(ctx, 0x0284) == 0x00) goto L_0284;
             return;
         }
         gbrt_timed_jump(ctx, 0x027B, 8);
@@ -2180,7 +2182,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x027B: L_027B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x027C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2188,7 +2190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x027C: L_027C: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         ctx->h = 0x00;
         ctx->pc = 0x027E;
         gb_tick(ctx, 8);
@@ -2197,7 +2199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x027E: L_027E: {
         // LD DE,0x616A
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         ctx->de = 0x616A;
         ctx->pc = 0x0281;
         gb_tick(ctx, 12);
@@ -2206,7 +2208,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0281: L_0281: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0282;
         gb_tick(ctx, 8);
@@ -2215,7 +2217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0282: L_0282: {
         // LD L,(HL)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 7);
         ctx->l = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2225,7 +2227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0283: L_0283: {
         // POP DE
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2233,7 +2235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0284: L_0284: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -2243,7 +2245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0286: L_0286: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0287;
         gb_tick(ctx, 4);
@@ -2252,7 +2254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0287: L_0287: {
         // POP HL
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0288;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2260,13 +2262,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0288: L_0288: {
         // RET
-        GBRT_COUNT_NATIVE(113);
+        GBRT_COUNT_NATIVE(115);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0289: L_0289: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2282,7 +2284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028B: L_028B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = ctx->c;
         ctx->pc = 0x028C;
         gb_tick(ctx, 4);
@@ -2291,7 +2293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028C: L_028C: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2307,7 +2309,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028E: L_028E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = ctx->b;
         ctx->pc = 0x028F;
         gb_tick(ctx, 4);
@@ -2316,7 +2318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x028F: L_028F: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2332,7 +2334,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0291: L_0291: {
         // XOR A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0292;
         gb_tick(ctx, 4);
@@ -2341,7 +2343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0292: L_0292: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2357,7 +2359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0294: L_0294: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -2367,7 +2369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0296: L_0296: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x0298;
         gb_tick(ctx, 8);
@@ -2376,11 +2378,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0298: L_0298: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[114] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x02B6) == 0x00) goto L_02B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x029A, 8);
@@ -2389,7 +2391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x029A: L_029A: {
         // LD A,0x5B
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = 0x5B;
         ctx->pc = 0x029C;
         gb_tick(ctx, 8);
@@ -2398,15 +2400,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x029C: L_029C: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x0272, 0x029F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x029F: L_029F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2414,7 +2416,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A0: L_02A0: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = 0x5C;
         ctx->pc = 0x02A2;
         gb_tick(ctx, 8);
@@ -2423,15 +2425,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A2: L_02A2: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x0272, 0x02A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02A5: L_02A5: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->b = 0x12;
         ctx->pc = 0x02A7;
         gb_tick(ctx, 8);
@@ -2440,7 +2442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A7: L_02A7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2448,7 +2450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A8: L_02A8: {
         // DEC B
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x02A9;
         gb_tick(ctx, 4);
@@ -2457,11 +2459,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02A9: L_02A9: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[114] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x02A7) == 0x00) goto L_02A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x02AB, 8);
@@ -2470,7 +2472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02AB: L_02AB: {
         // LD A,0x5D
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = 0x5D;
         ctx->pc = 0x02AD;
         gb_tick(ctx, 8);
@@ -2479,15 +2481,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02AD: L_02AD: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x0272, 0x02B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02B0: L_02B0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2495,7 +2497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B1: L_02B1: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -2505,7 +2507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B3: L_02B3: {
         // INC A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x02B4;
         gb_tick(ctx, 4);
@@ -2514,7 +2516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B4: L_02B4: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2530,7 +2532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B6: L_02B6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x02B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2538,7 +2540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B7: L_02B7: {
         // LD H,D
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->h = ctx->d;
         ctx->pc = 0x02B8;
         gb_tick(ctx, 4);
@@ -2547,7 +2549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B8: L_02B8: {
         // LD L,E
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->l = ctx->e;
         ctx->pc = 0x02B9;
         gb_tick(ctx, 4);
@@ -2556,7 +2558,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02B9: L_02B9: {
         // POP DE
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x02BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2564,7 +2566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BA: L_02BA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2574,7 +2576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BB: L_02BB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x02BD;
         gb_tick(ctx, 8);
@@ -2583,11 +2585,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BD: L_02BD: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02E5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[114] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x02E5) == 0x00) goto L_02E5;
             return;
         }
         gbrt_timed_jump(ctx, 0x02BF, 8);
@@ -2596,7 +2598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02BF: L_02BF: {
         // CP 0xFE
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_cp8(ctx, 0xFE);
         ctx->pc = 0x02C1;
         gb_tick(ctx, 8);
@@ -2605,11 +2607,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C1: L_02C1: {
         // JR NZ,29
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[114] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x02E0) == 0x00) goto L_02E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x02C3, 8);
@@ -2618,7 +2620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C3: L_02C3: {
         // INC HL
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x02C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2626,7 +2628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C4: L_02C4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x02C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2634,7 +2636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C5: L_02C5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x02C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2642,7 +2644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C6: L_02C6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->c = ctx->a;
         ctx->pc = 0x02C7;
         gb_tick(ctx, 4);
@@ -2651,7 +2653,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C7: L_02C7: {
         // SLA A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x02C9;
         gb_tick(ctx, 8);
@@ -2660,7 +2662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02C9: L_02C9: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x02CA;
         gb_tick(ctx, 4);
@@ -2669,7 +2671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02CA: L_02CA: {
         // SLA A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x02CC;
         gb_tick(ctx, 8);
@@ -2678,7 +2680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02CC: L_02CC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->c = ctx->a;
         ctx->pc = 0x02CD;
         gb_tick(ctx, 4);
@@ -2687,7 +2689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02CD: L_02CD: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -2697,7 +2699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D0: L_02D0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x02D1;
         gb_tick(ctx, 4);
@@ -2706,7 +2708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D1: L_02D1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x02D2;
         gb_tick(ctx, 4);
@@ -2715,7 +2717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D2: L_02D2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->c = ctx->a;
         ctx->pc = 0x02D3;
         gb_tick(ctx, 4);
@@ -2724,7 +2726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D3: L_02D3: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->b = 0x00;
         ctx->pc = 0x02D5;
         gb_tick(ctx, 8);
@@ -2733,7 +2735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D5: L_02D5: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->hl = 0x6038;
         ctx->pc = 0x02D8;
         gb_tick(ctx, 12);
@@ -2742,7 +2744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D8: L_02D8: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x02D9;
         gb_tick(ctx, 8);
@@ -2751,7 +2753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02D9: L_02D9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x02DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2759,7 +2761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02DA: L_02DA: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2769,7 +2771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02DB: L_02DB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->l = ctx->a;
         ctx->pc = 0x02DC;
         gb_tick(ctx, 4);
@@ -2778,15 +2780,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02DC: L_02DC: {
         // CALL 0x030A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x030A, 0x02DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
         return;
     }
     case 0x02DF: L_02DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x02E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2794,23 +2796,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E0: L_02E0: {
         // CALL 0x030A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x030A, 0x02E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x030A) == 0x00) goto L_030A;
         return;
     }
     case 0x02E3: L_02E3: {
         // JR -43
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_jump(ctx, 0x02BA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x02BA) == 0x00) goto L_02BA;
         return;
     }
     case 0x02E5: L_02E5: {
         // LD H,D
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->h = ctx->d;
         ctx->pc = 0x02E6;
         gb_tick(ctx, 4);
@@ -2819,7 +2821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E6: L_02E6: {
         // LD L,E
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->l = ctx->e;
         ctx->pc = 0x02E7;
         gb_tick(ctx, 4);
@@ -2828,7 +2830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E7: L_02E7: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -2838,7 +2840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02E9: L_02E9: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x02EB;
         gb_tick(ctx, 8);
@@ -2847,11 +2849,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02EB: L_02EB: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0309, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[114] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x0309) == 0x00) goto L_0309;
             return;
         }
         gbrt_timed_jump(ctx, 0x02ED, 8);
@@ -2860,7 +2862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02ED: L_02ED: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = 0x61;
         ctx->pc = 0x02EF;
         gb_tick(ctx, 8);
@@ -2869,15 +2871,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02EF: L_02EF: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x0272, 0x02F2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02F2: L_02F2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2885,7 +2887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02F3: L_02F3: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = 0x60;
         ctx->pc = 0x02F5;
         gb_tick(ctx, 8);
@@ -2894,15 +2896,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02F5: L_02F5: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x0272, 0x02F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x02F8: L_02F8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->b = 0x12;
         ctx->pc = 0x02FA;
         gb_tick(ctx, 8);
@@ -2911,7 +2913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FA: L_02FA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x02FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2919,7 +2921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FB: L_02FB: {
         // DEC B
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x02FC;
         gb_tick(ctx, 4);
@@ -2928,11 +2930,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FC: L_02FC: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x02FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[114] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
+            if (!off[116] && gb_rom_bank_of(ctx, 0x02FA) == 0x00) goto L_02FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x02FE, 8);
@@ -2941,7 +2943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x02FE: L_02FE: {
         // LD A,0x5F
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = 0x5F;
         ctx->pc = 0x0300;
         gb_tick(ctx, 8);
@@ -2950,15 +2952,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0300: L_0300: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_call(ctx, 0x0272, 0x0303);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x0303: L_0303: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0304;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2966,7 +2968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0304: L_0304: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -2976,7 +2978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0306: L_0306: {
         // INC A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x0307;
         gb_tick(ctx, 4);
@@ -2985,7 +2987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0307: L_0307: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3001,13 +3003,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0309: L_0309: {
         // RET
-        GBRT_COUNT_NATIVE(114);
+        GBRT_COUNT_NATIVE(116);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x030A: L_030A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x030B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3015,7 +3017,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030B: L_030B: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->b = 0x00;
         ctx->pc = 0x030D;
         gb_tick(ctx, 8);
@@ -3024,7 +3026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030D: L_030D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x030E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3032,7 +3034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030E: L_030E: {
         // AND A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x030F;
         gb_tick(ctx, 4);
@@ -3041,11 +3043,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x030F: L_030F: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x031D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0311, 8);
@@ -3054,7 +3056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0311: L_0311: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x0313;
         gb_tick(ctx, 8);
@@ -3063,11 +3065,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0313: L_0313: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x031D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x031D) == 0x00) goto L_031D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0315, 8);
@@ -3076,7 +3078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0315: L_0315: {
         // INC B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x0316;
         gb_tick(ctx, 4);
@@ -3085,7 +3087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0316: L_0316: {
         // CP 0x41
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_cp8(ctx, 0x41);
         ctx->pc = 0x0318;
         gb_tick(ctx, 8);
@@ -3094,11 +3096,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0318: L_0318: {
         // JR C,-13
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x030D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
             return;
         }
         gbrt_timed_jump(ctx, 0x031A, 8);
@@ -3107,7 +3109,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x031A: L_031A: {
         // INC B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x031B;
         gb_tick(ctx, 4);
@@ -3116,15 +3118,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x031B: L_031B: {
         // JR -16
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_jump(ctx, 0x030D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x030D) == 0x00) goto L_030D;
         return;
     }
     case 0x031D: L_031D: {
         // POP HL
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x031E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3132,7 +3134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x031E: L_031E: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = 0x14;
         ctx->pc = 0x0320;
         gb_tick(ctx, 8);
@@ -3141,7 +3143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0320: L_0320: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -3151,7 +3153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0322: L_0322: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x0324;
         gb_tick(ctx, 8);
@@ -3160,11 +3162,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0324: L_0324: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x032D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x032D) == 0x00) goto L_032D;
             return;
         }
         gbrt_timed_jump(ctx, 0x0326, 8);
@@ -3173,7 +3175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0326: L_0326: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x62;
         ctx->pc = 0x0328;
         gb_tick(ctx, 8);
@@ -3182,15 +3184,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0328: L_0328: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x026C, 0x032B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        if (!off[196] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
         return;
     }
     case 0x032B: L_032B: {
         // LD C,0x12
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = 0x12;
         ctx->pc = 0x032D;
         gb_tick(ctx, 8);
@@ -3199,7 +3201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x032D: L_032D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = ctx->c;
         ctx->pc = 0x032E;
         gb_tick(ctx, 4);
@@ -3208,7 +3210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x032E: L_032E: {
         // SUB B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x032F;
         gb_tick(ctx, 4);
@@ -3217,7 +3219,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x032F: L_032F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = ctx->a;
         ctx->pc = 0x0330;
         gb_tick(ctx, 4);
@@ -3226,7 +3228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0330: L_0330: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->b = 0x00;
         ctx->pc = 0x0332;
         gb_tick(ctx, 8);
@@ -3235,7 +3237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0332: L_0332: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -3245,7 +3247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0334: L_0334: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x0336;
         gb_tick(ctx, 8);
@@ -3254,11 +3256,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0336: L_0336: {
         // JP Z,0x0340
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0340, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x0340) == 0x00) goto L_0340;
             return;
         }
         gbrt_timed_jump(ctx, 0x0339, 12);
@@ -3267,7 +3269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0339: L_0339: {
         // LD A,C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = ctx->c;
         ctx->pc = 0x033A;
         gb_tick(ctx, 4);
@@ -3276,7 +3278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033A: L_033A: {
         // SRL A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x033C;
         gb_tick(ctx, 8);
@@ -3285,7 +3287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033C: L_033C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->b = ctx->a;
         ctx->pc = 0x033D;
         gb_tick(ctx, 4);
@@ -3294,7 +3296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033D: L_033D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = ctx->c;
         ctx->pc = 0x033E;
         gb_tick(ctx, 4);
@@ -3303,7 +3305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033E: L_033E: {
         // SUB B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x033F;
         gb_tick(ctx, 4);
@@ -3312,7 +3314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x033F: L_033F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = ctx->a;
         ctx->pc = 0x0340;
         gb_tick(ctx, 4);
@@ -3321,7 +3323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0340: L_0340: {
         // LD A,B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = ctx->b;
         ctx->pc = 0x0341;
         gb_tick(ctx, 4);
@@ -3330,7 +3332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0341: L_0341: {
         // AND A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0342;
         gb_tick(ctx, 4);
@@ -3339,11 +3341,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0342: L_0342: {
         // JP Z,0x0350
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0350, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
             return;
         }
         gbrt_timed_jump(ctx, 0x0345, 12);
@@ -3352,7 +3354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0345: L_0345: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x20;
         ctx->pc = 0x0347;
         gb_tick(ctx, 8);
@@ -3361,15 +3363,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0347: L_0347: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x0272, 0x034A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x034A: L_034A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3379,7 +3381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x034B: L_034B: {
         // INC DE
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x034C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3387,7 +3389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x034C: L_034C: {
         // DEC B
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x034D;
         gb_tick(ctx, 4);
@@ -3396,11 +3398,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x034D: L_034D: {
         // JP NZ,0x034A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x034A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x034A) == 0x00) goto L_034A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0350, 12);
@@ -3409,7 +3411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0350: L_0350: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0351;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3417,7 +3419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0351: L_0351: {
         // AND A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0352;
         gb_tick(ctx, 4);
@@ -3426,11 +3428,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0352: L_0352: {
         // JP Z,0x0392
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0392, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x0392) == 0x00) goto L_0392;
             return;
         }
         gbrt_timed_jump(ctx, 0x0355, 12);
@@ -3439,7 +3441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0355: L_0355: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x0357;
         gb_tick(ctx, 8);
@@ -3448,11 +3450,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0357: L_0357: {
         // JP Z,0x0391
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0391, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x0391) == 0x00) goto L_0391;
             return;
         }
         gbrt_timed_jump(ctx, 0x035A, 12);
@@ -3461,7 +3463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x035A: L_035A: {
         // CP 0x41
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_cp8(ctx, 0x41);
         ctx->pc = 0x035C;
         gb_tick(ctx, 8);
@@ -3470,11 +3472,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x035C: L_035C: {
         // JP C,0x038A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x038A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x038A) == 0x00) goto L_038A;
             return;
         }
         gbrt_timed_jump(ctx, 0x035F, 12);
@@ -3483,7 +3485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x035F: L_035F: {
         // CP 0x81
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_cp8(ctx, 0x81);
         ctx->pc = 0x0361;
         gb_tick(ctx, 8);
@@ -3492,11 +3494,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0361: L_0361: {
         // JP C,0x037F
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x037F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x037F) == 0x00) goto L_037F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0364, 12);
@@ -3505,7 +3507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0364: L_0364: {
         // CP 0xC1
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_cp8(ctx, 0xC1);
         ctx->pc = 0x0366;
         gb_tick(ctx, 8);
@@ -3514,11 +3516,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0366: L_0366: {
         // JP C,0x0374
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0374, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x0374) == 0x00) goto L_0374;
             return;
         }
         gbrt_timed_jump(ctx, 0x0369, 12);
@@ -3527,7 +3529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0369: L_0369: {
         // SUB 0xA1
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_sub8(ctx, 0xA1);
         ctx->pc = 0x036B;
         gb_tick(ctx, 8);
@@ -3536,7 +3538,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x036B: L_036B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x036C;
@@ -3545,7 +3547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x036C: L_036C: {
         // LD A,0x45
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x45;
         ctx->pc = 0x036E;
         gb_tick(ctx, 8);
@@ -3554,15 +3556,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x036E: L_036E: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x026C, 0x0371);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        if (!off[196] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
         return;
     }
     case 0x0371: L_0371: {
         // POP AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3575,15 +3577,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0372: L_0372: {
         // JR 24
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_jump(ctx, 0x038C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
         return;
     }
     case 0x0374: L_0374: {
         // SUB 0x61
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_sub8(ctx, 0x61);
         ctx->pc = 0x0376;
         gb_tick(ctx, 8);
@@ -3592,7 +3594,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0376: L_0376: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0377;
@@ -3601,7 +3603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0377: L_0377: {
         // LD A,0x41
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x41;
         ctx->pc = 0x0379;
         gb_tick(ctx, 8);
@@ -3610,15 +3612,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0379: L_0379: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x026C, 0x037C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        if (!off[196] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
         return;
     }
     case 0x037C: L_037C: {
         // POP AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3631,15 +3633,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x037D: L_037D: {
         // JR 13
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_jump(ctx, 0x038C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
         return;
     }
     case 0x037F: L_037F: {
         // SUB 0x21
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_sub8(ctx, 0x21);
         ctx->pc = 0x0381;
         gb_tick(ctx, 8);
@@ -3648,7 +3650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0381: L_0381: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0382;
@@ -3657,7 +3659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0382: L_0382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x20;
         ctx->pc = 0x0384;
         gb_tick(ctx, 8);
@@ -3666,15 +3668,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0384: L_0384: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x026C, 0x0387);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        if (!off[196] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
         return;
     }
     case 0x0387: L_0387: {
         // POP AF
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -3687,15 +3689,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0388: L_0388: {
         // JR 2
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_jump(ctx, 0x038C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x038C) == 0x00) goto L_038C;
         return;
     }
     case 0x038A: L_038A: {
         // ADD A,0x1F
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_add8(ctx, 0x1F);
         ctx->pc = 0x038C;
         gb_tick(ctx, 8);
@@ -3704,23 +3706,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x038C: L_038C: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x026C, 0x038F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        if (!off[196] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
         return;
     }
     case 0x038F: L_038F: {
         // JR -65
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_jump(ctx, 0x0350, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[115] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
+        if (!off[117] && gb_rom_bank_of(ctx, 0x0350) == 0x00) goto L_0350;
         return;
     }
     case 0x0391: L_0391: {
         // DEC HL
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x0392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3728,7 +3730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0392: L_0392: {
         // LD A,C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = ctx->c;
         ctx->pc = 0x0393;
         gb_tick(ctx, 4);
@@ -3737,7 +3739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0393: L_0393: {
         // AND A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0394;
         gb_tick(ctx, 4);
@@ -3746,11 +3748,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0394: L_0394: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x03A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x03A0) == 0x00) goto L_03A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x0396, 8);
@@ -3759,7 +3761,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0396: L_0396: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x20;
         ctx->pc = 0x0398;
         gb_tick(ctx, 8);
@@ -3768,15 +3770,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0398: L_0398: {
         // CALL 0x0272
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x0272, 0x039B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[113] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
+        if (!off[115] && gb_rom_bank_of(ctx, 0x0272) == 0x00) goto L_0272;
         return;
     }
     case 0x039B: L_039B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3786,7 +3788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x039C: L_039C: {
         // INC DE
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x039D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3794,7 +3796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x039D: L_039D: {
         // DEC C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x039E;
         gb_tick(ctx, 4);
@@ -3803,11 +3805,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x039E: L_039E: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x039B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x039B) == 0x00) goto L_039B;
             return;
         }
         gbrt_timed_jump(ctx, 0x03A0, 8);
@@ -3816,7 +3818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A0: L_03A0: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -3826,7 +3828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A2: L_03A2: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x03A4;
         gb_tick(ctx, 8);
@@ -3835,11 +3837,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A4: L_03A4: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x03AB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[115] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
+            if (!off[117] && gb_rom_bank_of(ctx, 0x03AB) == 0x00) goto L_03AB;
             return;
         }
         gbrt_timed_jump(ctx, 0x03A6, 8);
@@ -3848,7 +3850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A6: L_03A6: {
         // LD A,0x5E
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = 0x5E;
         ctx->pc = 0x03A8;
         gb_tick(ctx, 8);
@@ -3857,15 +3859,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03A8: L_03A8: {
         // CALL 0x026C
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_call(ctx, 0x026C, 0x03AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[194] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
+        if (!off[196] && gb_rom_bank_of(ctx, 0x026C) == 0x00) return func_026c(ctx);
         return;
     }
     case 0x03AB: L_03AB: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -3875,7 +3877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03AD: L_03AD: {
         // INC A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x03AE;
         gb_tick(ctx, 4);
@@ -3884,7 +3886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03AE: L_03AE: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3900,7 +3902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x03B0: L_03B0: {
         // RET
-        GBRT_COUNT_NATIVE(115);
+        GBRT_COUNT_NATIVE(117);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3959,7 +3961,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(54);
         gbrt_timed_rst(ctx, 0x0008, 0x03C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x03C4: L_03C4: {
@@ -4213,7 +4215,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(55);
         gbrt_timed_rst(ctx, 0x0008, 0x03F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x03FB: L_03FB: {
@@ -4256,7 +4258,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(55);
         gbrt_timed_rst(ctx, 0x0008, 0x0408);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x040B: L_040B: {
@@ -4349,7 +4351,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(56);
         gbrt_timed_call(ctx, 0x2C8D, 0x0420);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x0420: L_0420: {
@@ -4407,7 +4409,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(56);
         gbrt_timed_rst(ctx, 0x0008, 0x042B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x042E: L_042E: {
@@ -4557,7 +4559,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(56);
         gbrt_timed_call(ctx, 0x2D56, 0x0451);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x0451: L_0451: {
@@ -5143,7 +5145,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(58);
         gbrt_timed_rst(ctx, 0x0008, 0x04BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x04C2: L_04C2: {
@@ -5217,7 +5219,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(58);
         gbrt_timed_rst(ctx, 0x0008, 0x04D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x04E2: L_04E2: {
@@ -5338,7 +5340,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(59);
         gbrt_timed_rst(ctx, 0x0008, 0x04FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x04FE: L_04FE: {
@@ -5564,7 +5566,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(60);
         gbrt_timed_call(ctx, 0x2C8D, 0x053F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[86] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
+        if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) goto L_2C8D;
         return;
     }
     case 0x053F: L_053F: {
@@ -5692,7 +5694,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(60);
         gbrt_timed_call(ctx, 0x2D56, 0x055B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x055B: L_055B: {
@@ -5703,15 +5705,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05F8: L_05F8: {
         // CALL 0x05A2
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x05A2, 0x05FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[178] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
+        if (!off[180] && gb_rom_bank_of(ctx, 0x05A2) == 0x00) return func_05a2(ctx);
         return;
     }
     case 0x05FB: L_05FB: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         ctx->de = 0x0001;
         ctx->pc = 0x05FE;
         gb_tick(ctx, 12);
@@ -5720,7 +5722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x05FE: L_05FE: {
         // LD HL,0xD4DD
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         ctx->hl = 0xD4DD;
         ctx->pc = 0x0601;
         gb_tick(ctx, 12);
@@ -5729,15 +5731,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0601: L_0601: {
         // CALL 0x0561
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x0561, 0x0604);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[179] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x0604: L_0604: {
         // LD BC,0x4AB3
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         ctx->bc = 0x4AB3;
         ctx->pc = 0x0607;
         gb_tick(ctx, 12);
@@ -5746,173 +5748,253 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0607: L_0607: {
         // CALL 0x09B9
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_call(ctx, 0x09B9, 0x060A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[25] && gb_rom_bank_of(ctx, 0x09B9) == 0x00) goto L_09B9;
         return;
     }
     case 0x060A: L_060A: {
-        // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(80);
+        gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
-        ctx->pc = 0x060C;
+        ctx->pc = 0x060D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x060C: L_060C: {
+    case 0x060D: L_060D: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gb_cp8(ctx, 0x01);
-        ctx->pc = 0x060E;
+        ctx->pc = 0x060F;
         gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x060E: L_060E: {
-        // RET NZ
-        GBRT_COUNT_NATIVE(78);
-        if (!ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x060F, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x060F: L_060F: {
-        // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x0611;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x0611: L_0611: {
-        // CP 0x70
-        GBRT_COUNT_NATIVE(78);
-        gb_cp8(ctx, 0x70);
-        ctx->pc = 0x0613;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x0613: L_0613: {
-        // RET NZ
-        GBRT_COUNT_NATIVE(78);
+        // JP NZ,0x0656
+        GBRT_COUNT_NATIVE(80);
         if (!ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
+            gbrt_timed_jump(ctx, 0x0656, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x0656) == 0x00) goto L_0656;
             return;
         }
-        gbrt_timed_jump(ctx, 0x0614, 8);
+        gbrt_timed_jump(ctx, 0x0612, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0614: L_0614: {
-        // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+    case 0x0612: L_0612: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(80);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
-        ctx->pc = 0x0616;
+        ctx->pc = 0x0615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0616: L_0616: {
-        // SUB 0x78
-        GBRT_COUNT_NATIVE(78);
-        gb_sub8(ctx, 0x78);
-        ctx->pc = 0x0618;
+    case 0x0615: L_0615: {
+        // CP 0x70
+        GBRT_COUNT_NATIVE(80);
+        gb_cp8(ctx, 0x70);
+        ctx->pc = 0x0617;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0618: L_0618: {
-        // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x061A;
+    case 0x0617: L_0617: {
+        // JP NZ,0x0656
+        GBRT_COUNT_NATIVE(80);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0656, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x0656) == 0x00) goto L_0656;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x061A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x061A: L_061A: {
-        // SBC A,0x02
-        GBRT_COUNT_NATIVE(78);
-        gb_sbc8(ctx, 0x02);
-        ctx->pc = 0x061C;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x061C: L_061C: {
-        // RET C
-        GBRT_COUNT_NATIVE(78);
-        if (ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x061D, 8);
+        // LD A,(0xFFF7)
+        GBRT_COUNT_NATIVE(80);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x061D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x061D: L_061D: {
-        // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x0620;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x0620: L_0620: {
-        // AND A
-        GBRT_COUNT_NATIVE(78);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x0621;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x0621: L_0621: {
-        // RET NZ
-        GBRT_COUNT_NATIVE(78);
-        if (!ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x0622, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x0622: L_0622: {
-        // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x0625;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x0625: L_0625: {
-        // ADD A,0x50
-        GBRT_COUNT_NATIVE(78);
-        gb_add8(ctx, 0x50);
-        ctx->pc = 0x0627;
+        // CP 0x02
+        GBRT_COUNT_NATIVE(80);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x061F;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0627: L_0627: {
+    case 0x061F: L_061F: {
+        // JP C,0x0656
+        GBRT_COUNT_NATIVE(80);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0656, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x0656) == 0x00) goto L_0656;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0622, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0622: L_0622: {
+        // JP NZ,0x062D
+        GBRT_COUNT_NATIVE(80);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x062D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x062D) == 0x00) goto L_062D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0625, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0625: L_0625: {
+        // LD A,(0xFFF6)
+        GBRT_COUNT_NATIVE(80);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0628;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0628: L_0628: {
+        // CP 0x78
+        GBRT_COUNT_NATIVE(80);
+        gb_cp8(ctx, 0x78);
+        ctx->pc = 0x062A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062A: L_062A: {
+        // JP C,0x0656
+        GBRT_COUNT_NATIVE(80);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x0656, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x0656) == 0x00) goto L_0656;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x062D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x062D: L_062D: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(80);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0630;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0630: L_0630: {
+        // AND A
+        GBRT_COUNT_NATIVE(80);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x0631;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0631: L_0631: {
+        // JP NZ,0x0656
+        GBRT_COUNT_NATIVE(80);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x0656, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[80] && gb_rom_bank_of(ctx, 0x0656) == 0x00) goto L_0656;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x0634, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0634: L_0634: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(80);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x0637;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0637: L_0637: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(80);
+        ctx->l = ctx->a;
+        ctx->pc = 0x0638;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0638: L_0638: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(80);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x063B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x063B: L_063B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(80);
+        ctx->h = ctx->a;
+        ctx->pc = 0x063C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x063C: L_063C: {
+        // LD DE,0x0050
+        GBRT_COUNT_NATIVE(80);
+        ctx->de = 0x0050;
+        ctx->pc = 0x063F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x063F: L_063F: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(80);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x0640;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0640: L_0640: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(80);
+        ctx->a = ctx->l;
+        ctx->pc = 0x0641;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x0641: L_0641: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5922,32 +6004,22 @@ static void home_main_region(gb_context* ctx) {
             ctx->wram[0x0485] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x062A;
+        ctx->pc = 0x0644;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x062A: L_062A: {
-        // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x062D;
+    case 0x0644: L_0644: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(80);
+        ctx->a = ctx->h;
+        ctx->pc = 0x0645;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x062D: L_062D: {
-        // ADC A,0x00
-        GBRT_COUNT_NATIVE(78);
-        gb_adc8(ctx, 0x00);
-        ctx->pc = 0x062F;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x062F: L_062F: {
+    case 0x0645: L_0645: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5957,22 +6029,22 @@ static void home_main_region(gb_context* ctx) {
             ctx->wram[0x0486] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x0632;
+        ctx->pc = 0x0648;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0632: L_0632: {
+    case 0x0648: L_0648: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x30;
-        ctx->pc = 0x0634;
+        ctx->pc = 0x064A;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0634: L_0634: {
+    case 0x064A: L_064A: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5982,22 +6054,22 @@ static void home_main_region(gb_context* ctx) {
             ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x0637;
+        ctx->pc = 0x064D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0637: L_0637: {
+    case 0x064D: L_064D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         ctx->a = 0x02;
-        ctx->pc = 0x0639;
+        ctx->pc = 0x064F;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0639: L_0639: {
+    case 0x064F: L_064F: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6007,22 +6079,22 @@ static void home_main_region(gb_context* ctx) {
             ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x063C;
+        ctx->pc = 0x0652;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x063C: L_063C: {
-        // LD A,0x01
-        GBRT_COUNT_NATIVE(78);
-        ctx->a = 0x01;
-        ctx->pc = 0x063E;
-        gb_tick(ctx, 8);
+    case 0x0652: L_0652: {
+        // DEC A
+        GBRT_COUNT_NATIVE(80);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x0653;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x063E: L_063E: {
+    case 0x0653: L_0653: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6032,19 +6104,19 @@ static void home_main_region(gb_context* ctx) {
             ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
         }
         gb_tick(ctx, 1);
-        ctx->pc = 0x0641;
+        ctx->pc = 0x0656;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x0641: L_0641: {
+    case 0x0656: L_0656: {
         // RET
-        GBRT_COUNT_NATIVE(78);
+        GBRT_COUNT_NATIVE(80);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -6054,7 +6126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0662: L_0662: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0664;
         gb_tick(ctx, 8);
@@ -6063,11 +6135,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0664: L_0664: {
         // JR NZ,100
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0666, 8);
@@ -6076,7 +6148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -6086,7 +6158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0669: L_0669: {
         // CP 0xE8
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0xE8);
         ctx->pc = 0x066B;
         gb_tick(ctx, 8);
@@ -6095,11 +6167,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066B: L_066B: {
         // JR C,93
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x066D, 8);
@@ -6108,7 +6180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066D: L_066D: {
         // CP 0xF1
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0xF1);
         ctx->pc = 0x066F;
         gb_tick(ctx, 8);
@@ -6117,11 +6189,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x066F: L_066F: {
         // JR NC,89
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x0671, 8);
@@ -6130,7 +6202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
         gb_tick(ctx, 1);
@@ -6140,7 +6212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0674: L_0674: {
         // AND A
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0675;
         gb_tick(ctx, 4);
@@ -6149,11 +6221,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0675: L_0675: {
         // JR Z,60
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06B3) == 0x00) goto L_06B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x0677, 8);
@@ -6162,7 +6234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0677: L_0677: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x0679;
         gb_tick(ctx, 8);
@@ -6171,11 +6243,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0679: L_0679: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06A6) == 0x00) goto L_06A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x067B, 8);
@@ -6184,15 +6256,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x067B: L_067B: {
         // JR 67
-        GBRT_COUNT_NATIVE(79);
+        GBRT_COUNT_NATIVE(81);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6208,7 +6280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6224,7 +6296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AC: L_06AC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x02;
         ctx->pc = 0x06AE;
         gb_tick(ctx, 8);
@@ -6233,7 +6305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6249,15 +6321,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B1: L_06B1: {
         // JR 13
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x06C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06C0) == 0x00) goto L_06C0;
         return;
     }
     case 0x06B3: L_06B3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x06B5;
         gb_tick(ctx, 8);
@@ -6266,7 +6338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6282,7 +6354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06B8: L_06B8: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0x2E14;
         ctx->pc = 0x06BB;
         gb_tick(ctx, 12);
@@ -6291,23 +6363,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06BB: L_06BB: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x2D56, 0x06BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[220] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
         return;
     }
     case 0x06BE: L_06BE: {
         // JR 10
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x06CA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
         return;
     }
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
         gb_tick(ctx, 1);
@@ -6317,7 +6389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C2: L_06C2: {
         // AND A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06C3;
         gb_tick(ctx, 4);
@@ -6326,11 +6398,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C3: L_06C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06CA) == 0x00) goto L_06CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x06C5, 8);
@@ -6339,7 +6411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C5: L_06C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x06C7;
         gb_tick(ctx, 8);
@@ -6348,7 +6420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6364,7 +6436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -6374,7 +6446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CD: L_06CD: {
         // AND A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x06CE;
         gb_tick(ctx, 4);
@@ -6383,7 +6455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CE: L_06CE: {
         // RET Z
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6394,7 +6466,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -6404,7 +6476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D2: L_06D2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06D4;
         gb_tick(ctx, 8);
@@ -6413,7 +6485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D4: L_06D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6424,7 +6496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D5: L_06D5: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x06D8;
         gb_tick(ctx, 12);
@@ -6433,7 +6505,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D8: L_06D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6443,7 +6515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06D9: L_06D9: {
         // INC A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x06DA;
         gb_tick(ctx, 4);
@@ -6452,7 +6524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DA: L_06DA: {
         // CP 0x2D
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x2D);
         ctx->pc = 0x06DC;
         gb_tick(ctx, 8);
@@ -6461,11 +6533,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DC: L_06DC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x06E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06E1) == 0x00) goto L_06E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x06DE, 8);
@@ -6474,7 +6546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DE: L_06DE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6484,15 +6556,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06DF: L_06DF: {
         // JR 14
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x06EF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x06EF) == 0x00) goto L_06EF;
         return;
     }
     case 0x06E1: L_06E1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x06E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6500,7 +6572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E2: L_06E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -6511,7 +6583,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E3: L_06E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6521,7 +6593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E4: L_06E4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x06E6;
         gb_tick(ctx, 8);
@@ -6530,11 +6602,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E6: L_06E6: {
         // JR NC,3
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x06EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x06EB) == 0x00) goto L_06EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x06E8, 8);
@@ -6543,7 +6615,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06E8: L_06E8: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x06;
         ctx->pc = 0x06EA;
         gb_tick(ctx, 8);
@@ -6552,15 +6624,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EA: L_06EA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0010, 0x06EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129]) goto L_0010;
+        if (!off[131]) goto L_0010;
         return;
     }
     case 0x06EB: L_06EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06EC;
         gb_tick(ctx, 4);
@@ -6569,7 +6641,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6585,7 +6657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -6595,7 +6667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F2: L_06F2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x06F4;
         gb_tick(ctx, 8);
@@ -6604,11 +6676,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F4: L_06F4: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0702, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0702) == 0x00) goto L_0702;
             return;
         }
         gbrt_timed_jump(ctx, 0x06F6, 8);
@@ -6617,7 +6689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F6: L_06F6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x06F8;
         gb_tick(ctx, 8);
@@ -6626,7 +6698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6642,7 +6714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6658,7 +6730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FE: L_06FE: {
         // XOR A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x06FF;
         gb_tick(ctx, 4);
@@ -6667,7 +6739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6683,7 +6755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -6693,7 +6765,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0705: L_0705: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x0708;
         gb_tick(ctx, 12);
@@ -6702,15 +6774,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0708: L_0708: {
         // CALL 0x1506
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x1506, 0x070B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
+        if (!off[154] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
         return;
     }
     case 0x070B: L_070B: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x070E;
         gb_tick(ctx, 12);
@@ -6719,7 +6791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070E: L_070E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6729,7 +6801,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x070F: L_070F: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0711;
         gb_tick(ctx, 8);
@@ -6738,7 +6810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0711: L_0711: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6746,7 +6818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0712: L_0712: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6756,7 +6828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0713: L_0713: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0715;
         gb_tick(ctx, 8);
@@ -6765,7 +6837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0715: L_0715: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x0716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6773,7 +6845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0716: L_0716: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6783,7 +6855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0717: L_0717: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x0719;
         gb_tick(ctx, 8);
@@ -6792,7 +6864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0719: L_0719: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6802,7 +6874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -6812,7 +6884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071D: L_071D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x071F;
         gb_tick(ctx, 8);
@@ -6821,11 +6893,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x071F: L_071F: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x072C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x072C) == 0x00) goto L_072C;
             return;
         }
         gbrt_timed_jump(ctx, 0x0721, 8);
@@ -6834,7 +6906,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0721: L_0721: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x0723;
         gb_tick(ctx, 8);
@@ -6843,11 +6915,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0723: L_0723: {
         // JR C,38
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0725, 8);
@@ -6856,7 +6928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -6866,7 +6938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0728: L_0728: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x072A;
         gb_tick(ctx, 8);
@@ -6875,11 +6947,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072A: L_072A: {
         // JR C,11
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x0737, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0737) == 0x00) goto L_0737;
             return;
         }
         gbrt_timed_jump(ctx, 0x072C, 8);
@@ -6888,7 +6960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -6898,7 +6970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x072F: L_072F: {
         // AND A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0730;
         gb_tick(ctx, 4);
@@ -6907,11 +6979,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0730: L_0730: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0735) == 0x00) goto L_0735;
             return;
         }
         gbrt_timed_jump(ctx, 0x0732, 8);
@@ -6920,21 +6992,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0732: L_0732: {
         // CALL 0x7954
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x7954, 0x0735);
         return;
     }
     case 0x0735: L_0735: {
         // JR 20
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_jump(ctx, 0x074B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[80] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+        if (!off[82] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
         return;
     }
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -6944,7 +7016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073A: L_073A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->l = ctx->a;
         ctx->pc = 0x073B;
         gb_tick(ctx, 4);
@@ -6953,7 +7025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -6963,7 +7035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073E: L_073E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->h = ctx->a;
         ctx->pc = 0x073F;
         gb_tick(ctx, 4);
@@ -6972,7 +7044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x073F: L_073F: {
         // LD DE,0xF64A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->de = 0xF64A;
         ctx->pc = 0x0742;
         gb_tick(ctx, 12);
@@ -6981,7 +7053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0742: L_0742: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0743;
         gb_tick(ctx, 8);
@@ -6990,11 +7062,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0743: L_0743: {
         // JP NC,0x074B
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x074B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x074B) == 0x00) goto L_074B;
             return;
         }
         gbrt_timed_jump(ctx, 0x0746, 12);
@@ -7003,7 +7075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0746: L_0746: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x0748;
         gb_tick(ctx, 8);
@@ -7012,7 +7084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7028,7 +7100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -7038,7 +7110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7054,7 +7126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -7064,7 +7136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7080,7 +7152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
         gb_tick(ctx, 1);
@@ -7090,7 +7162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075A: L_075A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x075C;
         gb_tick(ctx, 8);
@@ -7099,11 +7171,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075C: L_075C: {
         // JP NZ,0x0768
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0768, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0768) == 0x00) goto L_0768;
             return;
         }
         gbrt_timed_jump(ctx, 0x075F, 12);
@@ -7112,15 +7184,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x075F: L_075F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0008, 0x0760);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x0763: L_0763: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         ctx->a = 0x01;
         ctx->pc = 0x0765;
         gb_tick(ctx, 8);
@@ -7129,7 +7201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7145,7 +7217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
         gb_tick(ctx, 1);
@@ -7155,7 +7227,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076B: L_076B: {
         // OR A
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x076C;
         gb_tick(ctx, 4);
@@ -7164,11 +7236,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076C: L_076C: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0772, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[80] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
+            if (!off[82] && gb_rom_bank_of(ctx, 0x0772) == 0x00) goto L_0772;
             return;
         }
         gbrt_timed_jump(ctx, 0x076E, 8);
@@ -7177,7 +7249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x076E: L_076E: {
         // CALL 0x17DE
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_call(ctx, 0x17DE, 0x0771);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[34] && gb_rom_bank_of(ctx, 0x17DE) == 0x00) goto L_17DE;
@@ -7185,27 +7257,27 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0771: L_0771: {
         // RET
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0772: L_0772: {
         // RST 08H
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_rst(ctx, 0x0008, 0x0773);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x0776: L_0776: {
         // RET
-        GBRT_COUNT_NATIVE(80);
+        GBRT_COUNT_NATIVE(82);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
         gb_tick(ctx, 1);
@@ -7215,7 +7287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077A: L_077A: {
         // AND A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x077B;
         gb_tick(ctx, 4);
@@ -7224,7 +7296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077B: L_077B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7235,7 +7307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
         gb_tick(ctx, 1);
@@ -7245,7 +7317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x077F: L_077F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         ctx->b = ctx->a;
         ctx->pc = 0x0780;
         gb_tick(ctx, 4);
@@ -7254,7 +7326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
         gb_tick(ctx, 1);
@@ -7264,7 +7336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0783: L_0783: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x0784;
         gb_tick(ctx, 4);
@@ -7273,7 +7345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0784: L_0784: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7289,11 +7361,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0787: L_0787: {
         // JR C,1
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x078A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[81] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x078A) == 0x00) goto L_078A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0789, 8);
@@ -7302,13 +7374,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0789: L_0789: {
         // RET
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
         gb_tick(ctx, 1);
@@ -7318,7 +7390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078D: L_078D: {
         // INC A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x078E;
         gb_tick(ctx, 4);
@@ -7327,7 +7399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7343,7 +7415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0791: L_0791: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0792;
         gb_tick(ctx, 4);
@@ -7352,7 +7424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0792: L_0792: {
         // LD HL,0x0657
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         ctx->hl = 0x0657;
         ctx->pc = 0x0795;
         gb_tick(ctx, 12);
@@ -7361,7 +7433,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0795: L_0795: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x0796;
         gb_tick(ctx, 4);
@@ -7370,7 +7442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0796: L_0796: {
         // LD L,A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         ctx->l = ctx->a;
         ctx->pc = 0x0797;
         gb_tick(ctx, 4);
@@ -7379,11 +7451,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0797: L_0797: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x079A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[81] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x079A) == 0x00) goto L_079A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0799, 8);
@@ -7392,7 +7464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0799: L_0799: {
         // INC H
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x079A;
         gb_tick(ctx, 4);
@@ -7401,7 +7473,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079A: L_079A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x079B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7409,7 +7481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079B: L_079B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x079D;
         gb_tick(ctx, 8);
@@ -7418,11 +7490,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079D: L_079D: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x07A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[81] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
+            if (!off[83] && gb_rom_bank_of(ctx, 0x07A7) == 0x00) goto L_07A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x079F, 8);
@@ -7431,7 +7503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7447,7 +7519,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A2: L_07A2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7457,7 +7529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7473,13 +7545,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A6: L_07A6: {
         // RET
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x07A7: L_07A7: {
         // XOR A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x07A8;
         gb_tick(ctx, 4);
@@ -7488,7 +7560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7504,7 +7576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7520,7 +7592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07AE: L_07AE: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         ctx->a = 0x06;
         ctx->pc = 0x07B0;
         gb_tick(ctx, 8);
@@ -7529,7 +7601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7545,13 +7617,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x07B3: L_07B3: {
         // RET
-        GBRT_COUNT_NATIVE(81);
+        GBRT_COUNT_NATIVE(83);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x08A9: L_08A9: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x14;
         ctx->pc = 0x08AB;
         gb_tick(ctx, 8);
@@ -7560,7 +7632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08AB: L_08AB: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7576,7 +7648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08AE: L_08AE: {
         // XOR A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x08AF;
         gb_tick(ctx, 4);
@@ -7585,7 +7657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08AF: L_08AF: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7601,7 +7673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08B2: L_08B2: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -7611,7 +7683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08B5: L_08B5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x08B7;
         gb_tick(ctx, 8);
@@ -7620,11 +7692,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08B7: L_08B7: {
         // JP NZ,0x08BF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x08BF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[85] && gb_rom_bank_of(ctx, 0x08BF) == 0x00) goto L_08BF;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x08BF) == 0x00) goto L_08BF;
             return;
         }
         gbrt_timed_jump(ctx, 0x08BA, 12);
@@ -7633,7 +7705,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08BA: L_08BA: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x12;
         ctx->pc = 0x08BC;
         gb_tick(ctx, 8);
@@ -7642,7 +7714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08BC: L_08BC: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7658,7 +7730,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08BF: L_08BF: {
         // XOR A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x08C0;
         gb_tick(ctx, 4);
@@ -7667,7 +7739,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08C0: L_08C0: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7683,7 +7755,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08C3: L_08C3: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7699,7 +7771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08C6: L_08C6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -7709,7 +7781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08C8: L_08C8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x08C9;
@@ -7718,7 +7790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08C9: L_08C9: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x10;
         ctx->pc = 0x08CB;
         gb_tick(ctx, 8);
@@ -7727,7 +7799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08CB: L_08CB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7743,7 +7815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08CD: L_08CD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7755,7 +7827,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08D0: L_08D0: {
         // LD HL,0x5E30
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->hl = 0x5E30;
         ctx->pc = 0x08D3;
         gb_tick(ctx, 12);
@@ -7764,7 +7836,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08D3: L_08D3: {
         // LD DE,0x8880
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0x8880;
         ctx->pc = 0x08D6;
         gb_tick(ctx, 12);
@@ -7773,7 +7845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08D6: L_08D6: {
         // LD BC,0x0440
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->bc = 0x0440;
         ctx->pc = 0x08D9;
         gb_tick(ctx, 12);
@@ -7782,15 +7854,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08D9: L_08D9: {
         // RST 00H
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_rst(ctx, 0x0000, 0x08DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x08DA: L_08DA: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0xFF;
         ctx->pc = 0x08DC;
         gb_tick(ctx, 8);
@@ -7799,7 +7871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08DC: L_08DC: {
         // SUB 0x78
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_sub8(ctx, 0x78);
         ctx->pc = 0x08DE;
         gb_tick(ctx, 8);
@@ -7808,7 +7880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08DE: L_08DE: {
         // INC A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x08DF;
         gb_tick(ctx, 4);
@@ -7817,7 +7889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08DF: L_08DF: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7833,7 +7905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08E1: L_08E1: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x13;
         ctx->pc = 0x08E3;
         gb_tick(ctx, 8);
@@ -7842,7 +7914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08E3: L_08E3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7858,7 +7930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08E5: L_08E5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -7870,7 +7942,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08E8: L_08E8: {
         // LD HL,0x4170
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->hl = 0x4170;
         ctx->pc = 0x08EB;
         gb_tick(ctx, 12);
@@ -7879,7 +7951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08EB: L_08EB: {
         // LD DE,0xD6FD
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0xD6FD;
         ctx->pc = 0x08EE;
         gb_tick(ctx, 12);
@@ -7888,7 +7960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08EE: L_08EE: {
         // LD B,0x78
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->b = 0x78;
         ctx->pc = 0x08F0;
         gb_tick(ctx, 8);
@@ -7897,7 +7969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F0: L_08F0: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -7907,7 +7979,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F2: L_08F2: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7918,7 +7990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F3: L_08F3: {
         // INC HL
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x08F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7926,7 +7998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F4: L_08F4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7936,7 +8008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F5: L_08F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x08F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7944,7 +8016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F6: L_08F6: {
         // DEC B
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x08F7;
         gb_tick(ctx, 4);
@@ -7953,11 +8025,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F7: L_08F7: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x08F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[85] && gb_rom_bank_of(ctx, 0x08F0) == 0x00) goto L_08F0;
+            if (!off[87] && gb_rom_bank_of(ctx, 0x08F0) == 0x00) goto L_08F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x08F9, 8);
@@ -7966,7 +8038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08F9: L_08F9: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -7976,7 +8048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08FB: L_08FB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x08FC;
@@ -7985,7 +8057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08FC: L_08FC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x02;
         ctx->pc = 0x08FE;
         gb_tick(ctx, 8);
@@ -7994,7 +8066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x08FE: L_08FE: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8010,7 +8082,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0900: L_0900: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8021,7 +8093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0902: L_0902: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x13;
         ctx->pc = 0x0904;
         gb_tick(ctx, 8);
@@ -8030,7 +8102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0904: L_0904: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8046,7 +8118,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0906: L_0906: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8058,7 +8130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0909: L_0909: {
         // LD HL,0x41E8
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->hl = 0x41E8;
         ctx->pc = 0x090C;
         gb_tick(ctx, 12);
@@ -8067,7 +8139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x090C: L_090C: {
         // LD DE,0xDE30
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0xDE30;
         ctx->pc = 0x090F;
         gb_tick(ctx, 12);
@@ -8076,7 +8148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x090F: L_090F: {
         // LD BC,0x0078
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->bc = 0x0078;
         ctx->pc = 0x0912;
         gb_tick(ctx, 12);
@@ -8085,15 +8157,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0912: L_0912: {
         // RST 00H
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_rst(ctx, 0x0000, 0x0913);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x0913: L_0913: {
         // POP AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8106,7 +8178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0914: L_0914: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8122,7 +8194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0916: L_0916: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8133,7 +8205,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0918: L_0918: {
         // LD HL,0x9C00
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->hl = 0x9C00;
         ctx->pc = 0x091B;
         gb_tick(ctx, 12);
@@ -8142,7 +8214,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x091B: L_091B: {
         // LD A,0x88
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x88;
         ctx->pc = 0x091D;
         gb_tick(ctx, 8);
@@ -8151,7 +8223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x091D: L_091D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8161,7 +8233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x091E: L_091E: {
         // LD DE,0x9C01
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0x9C01;
         ctx->pc = 0x0921;
         gb_tick(ctx, 12);
@@ -8170,7 +8242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0921: L_0921: {
         // LD BC,0x00BF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->bc = 0x00BF;
         ctx->pc = 0x0924;
         gb_tick(ctx, 12);
@@ -8179,15 +8251,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0924: L_0924: {
         // RST 00H
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_rst(ctx, 0x0000, 0x0925);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x0925: L_0925: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -8197,7 +8269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0927: L_0927: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0928;
@@ -8206,7 +8278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0928: L_0928: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x01;
         ctx->pc = 0x092A;
         gb_tick(ctx, 8);
@@ -8215,7 +8287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x092A: L_092A: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8231,7 +8303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x092C: L_092C: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8242,7 +8314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x092E: L_092E: {
         // LD HL,0x9C00
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->hl = 0x9C00;
         ctx->pc = 0x0931;
         gb_tick(ctx, 12);
@@ -8251,7 +8323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0931: L_0931: {
         // LD (HL),0x06
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x06);
         gb_tick(ctx, 1);
@@ -8261,7 +8333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0933: L_0933: {
         // LD DE,0x9C01
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->de = 0x9C01;
         ctx->pc = 0x0936;
         gb_tick(ctx, 12);
@@ -8270,7 +8342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0936: L_0936: {
         // LD BC,0x00BF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->bc = 0x00BF;
         ctx->pc = 0x0939;
         gb_tick(ctx, 12);
@@ -8279,15 +8351,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0939: L_0939: {
         // RST 00H
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_rst(ctx, 0x0000, 0x093A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x093A: L_093A: {
         // POP AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8300,7 +8372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x093B: L_093B: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8316,7 +8388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x093D: L_093D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8327,7 +8399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x093F: L_093F: {
         // POP AF
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8340,7 +8412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0940: L_0940: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8356,7 +8428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0942: L_0942: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -8368,7 +8440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0945: L_0945: {
         // XOR A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0946;
         gb_tick(ctx, 4);
@@ -8377,7 +8449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0946: L_0946: {
         // LD (0xC3EE),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8393,7 +8465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0949: L_0949: {
         // LD (0xC3EF),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8409,7 +8481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x094C: L_094C: {
         // LD HL,0x13D1
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->hl = 0x13D1;
         ctx->pc = 0x094F;
         gb_tick(ctx, 12);
@@ -8418,15 +8490,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x094F: L_094F: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_call(ctx, 0x0B1F, 0x0952);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
+        if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
         return;
     }
     case 0x0952: L_0952: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x01;
         ctx->pc = 0x0954;
         gb_tick(ctx, 8);
@@ -8435,7 +8507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0954: L_0954: {
         // LD (0xDF67),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8451,7 +8523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0957: L_0957: {
         // XOR A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0958;
         gb_tick(ctx, 4);
@@ -8460,7 +8532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0958: L_0958: {
         // LD (0xC3F9),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8476,7 +8548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x095B: L_095B: {
         // LD (0xDF6D),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8492,7 +8564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x095E: L_095E: {
         // LD (0xDF6C),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8508,7 +8580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0961: L_0961: {
         // LD (0xDF63),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8524,7 +8596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0964: L_0964: {
         // LD (0xDF64),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8540,7 +8612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0967: L_0967: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x06;
         ctx->pc = 0x0969;
         gb_tick(ctx, 8);
@@ -8549,7 +8621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0969: L_0969: {
         // LD (0xC3ED),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8565,7 +8637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x096C: L_096C: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x05;
         ctx->pc = 0x096E;
         gb_tick(ctx, 8);
@@ -8574,7 +8646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x096E: L_096E: {
         // LD (0xC3F8),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -8590,7 +8662,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0971: L_0971: {
         // LD A,0x29
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->a = 0x29;
         ctx->pc = 0x0973;
         gb_tick(ctx, 8);
@@ -8599,7 +8671,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0973: L_0973: {
         // LD HL,0xDFBC
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         ctx->hl = 0xDFBC;
         ctx->pc = 0x0976;
         gb_tick(ctx, 12);
@@ -8608,7 +8680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0976: L_0976: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8618,7 +8690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0977: L_0977: {
         // RET
-        GBRT_COUNT_NATIVE(85);
+        GBRT_COUNT_NATIVE(87);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8780,7 +8852,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(10);
         gbrt_timed_call(ctx, 0x0561, 0x099D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[177] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
+        if (!off[179] && gb_rom_bank_of(ctx, 0x0561) == 0x00) return func_0561(ctx);
         return;
     }
     case 0x099D: L_099D: {
@@ -8829,7 +8901,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(10);
         gbrt_timed_rst(ctx, 0x0008, 0x09A4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x09A7: L_09A7: {
@@ -9246,7 +9318,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x09F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x09FC: L_09FC: {
@@ -9306,7 +9378,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A09: L_0A09: {
@@ -9429,7 +9501,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x3E8F, 0x0A23);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[99] && gb_rom_bank_of(ctx, 0x3E8F) == 0x00) goto L_3E8F;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3E8F) == 0x00) goto L_3E8F;
         return;
     }
     case 0x0A23: L_0A23: {
@@ -9437,7 +9509,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x0A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x0A27: L_0A27: {
@@ -9584,7 +9656,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x0A43);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x0A46: L_0A46: {
@@ -9667,7 +9739,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_rst(ctx, 0x0008, 0x0A55);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x0A58: L_0A58: {
@@ -9735,7 +9807,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_call(ctx, 0x3FE9, 0x0A67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[102] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
+        if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) goto L_3FE9;
         return;
     }
     case 0x0A67: L_0A67: {
@@ -9848,7 +9920,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(7);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x0A80: L_0A80: {
@@ -10366,7 +10438,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B98, 0x0AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x0AE1: L_0AE1: {
@@ -10399,7 +10471,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B6F, 0x0AE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[175] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
+        if (!off[177] && gb_rom_bank_of(ctx, 0x0B6F) == 0x00) return func_0b6f(ctx);
         return;
     }
     case 0x0AE8: L_0AE8: {
@@ -10407,7 +10479,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0B2F, 0x0AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[165] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
+        if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
         return;
     }
     case 0x0AEB: L_0AEB: {
@@ -10415,7 +10487,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0BDA, 0x0AEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[187] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
         return;
     }
     case 0x0AEE: L_0AEE: {
@@ -10423,7 +10495,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0C08, 0x0AF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[192] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[194] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x0AF1: L_0AF1: {
@@ -10623,7 +10695,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0BE5, 0x0B1A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[188] && gb_rom_bank_of(ctx, 0x0BE5) == 0x00) return func_0be5(ctx);
+        if (!off[190] && gb_rom_bank_of(ctx, 0x0BE5) == 0x00) return func_0be5(ctx);
         return;
     }
     case 0x0B1A: L_0B1A: {
@@ -10640,7 +10712,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(9);
         gbrt_timed_call(ctx, 0x0BCF, 0x0B1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[186] && gb_rom_bank_of(ctx, 0x0BCF) == 0x00) return func_0bcf(ctx);
+        if (!off[188] && gb_rom_bank_of(ctx, 0x0BCF) == 0x00) return func_0bcf(ctx);
         return;
     }
     case 0x0B1E: L_0B1E: {
@@ -10651,7 +10723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBA: L_0DBA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DBB;
@@ -10660,7 +10732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBB: L_0DBB: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x0DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10668,7 +10740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBC: L_0DBC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x0DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10676,7 +10748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBD: L_0DBD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10684,7 +10756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -10694,7 +10766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC0: L_0DC0: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DC1;
@@ -10703,7 +10775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC1: L_0DC1: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x01;
         ctx->pc = 0x0DC3;
         gb_tick(ctx, 8);
@@ -10712,7 +10784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10728,7 +10800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC5: L_0DC5: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -10739,7 +10811,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC7: L_0DC7: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x03;
         ctx->pc = 0x0DC9;
         gb_tick(ctx, 8);
@@ -10748,7 +10820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DC9: L_0DC9: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -10759,7 +10831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCB: L_0DCB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x02;
         ctx->pc = 0x0DCD;
         gb_tick(ctx, 8);
@@ -10768,7 +10840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DCD: L_0DCD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10780,7 +10852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -10790,7 +10862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD2: L_0DD2: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -10801,7 +10873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
         gb_tick(ctx, 1);
@@ -10811,7 +10883,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD7: L_0DD7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x0DD8;
         gb_tick(ctx, 4);
@@ -10820,7 +10892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD8: L_0DD8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->e = ctx->a;
         ctx->pc = 0x0DD9;
         gb_tick(ctx, 4);
@@ -10829,7 +10901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DD9: L_0DD9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->d = 0x00;
         ctx->pc = 0x0DDB;
         gb_tick(ctx, 8);
@@ -10838,7 +10910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDB: L_0DDB: {
         // LD HL,0x0E68
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->hl = 0x0E68;
         ctx->pc = 0x0DDE;
         gb_tick(ctx, 12);
@@ -10847,7 +10919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDE: L_0DDE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x0DDF;
         gb_tick(ctx, 8);
@@ -10856,7 +10928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DDF: L_0DDF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x0DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10864,7 +10936,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10874,7 +10946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE1: L_0DE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->l = ctx->a;
         ctx->pc = 0x0DE2;
         gb_tick(ctx, 4);
@@ -10883,7 +10955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -10893,7 +10965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE4: L_0DE4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DE5;
@@ -10902,7 +10974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE5: L_0DE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x02;
         ctx->pc = 0x0DE7;
         gb_tick(ctx, 8);
@@ -10911,7 +10983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10927,7 +10999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DE9: L_0DE9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10939,15 +11011,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DEC: L_0DEC: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x1496, 0x0DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0DEF: L_0DEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10960,7 +11032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -10976,7 +11048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF2: L_0DF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -10988,7 +11060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF5: L_0DF5: {
         // CALL 0x1424
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x1424, 0x0DF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x1424) == 0x00) goto L_1424;
@@ -10996,7 +11068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -11006,7 +11078,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFA: L_0DFA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x0DFB;
@@ -11015,7 +11087,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFB: L_0DFB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x02;
         ctx->pc = 0x0DFD;
         gb_tick(ctx, 8);
@@ -11024,7 +11096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11040,7 +11112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0DFF: L_0DFF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11051,7 +11123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E01: L_0E01: {
         // CALL 0x18E0
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x18E0, 0x0E04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[24] && gb_rom_bank_of(ctx, 0x18E0) == 0x00) goto L_18E0;
@@ -11059,7 +11131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E04: L_0E04: {
         // CALL 0x18E9
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x18E9, 0x0E07);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[24] && gb_rom_bank_of(ctx, 0x18E9) == 0x00) goto L_18E9;
@@ -11067,7 +11139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E07: L_0E07: {
         // POP AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11080,7 +11152,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11096,7 +11168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0A: L_0E0A: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11107,7 +11179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0C: L_0E0C: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x0F;
         ctx->pc = 0x0E0E;
         gb_tick(ctx, 8);
@@ -11116,7 +11188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E0E: L_0E0E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11128,7 +11200,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
         gb_tick(ctx, 1);
@@ -11138,7 +11210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E14: L_0E14: {
         // AND A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E15;
         gb_tick(ctx, 4);
@@ -11147,11 +11219,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E15: L_0E15: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
+            if (!off[126] && gb_rom_bank_of(ctx, 0x0E22) == 0x00) goto L_0E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E17, 8);
@@ -11160,7 +11232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
         gb_tick(ctx, 1);
@@ -11170,7 +11242,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1A: L_0E1A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->c = ctx->a;
         ctx->pc = 0x0E1B;
         gb_tick(ctx, 4);
@@ -11179,7 +11251,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
         gb_tick(ctx, 1);
@@ -11189,7 +11261,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1E: L_0E1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->b = ctx->a;
         ctx->pc = 0x0E1F;
         gb_tick(ctx, 4);
@@ -11198,13 +11270,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E1F: L_0E1F: {
         // CALL 0x4062
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x4062, 0x0E22);
         return;
     }
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
         gb_tick(ctx, 1);
@@ -11214,7 +11286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E25: L_0E25: {
         // LD L,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->l = ctx->a;
         ctx->pc = 0x0E26;
         gb_tick(ctx, 4);
@@ -11223,7 +11295,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
         gb_tick(ctx, 1);
@@ -11233,7 +11305,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E29: L_0E29: {
         // LD H,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->h = ctx->a;
         ctx->pc = 0x0E2A;
         gb_tick(ctx, 4);
@@ -11242,7 +11314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2A: L_0E2A: {
         // OR L
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x0E2B;
         gb_tick(ctx, 4);
@@ -11251,11 +11323,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2B: L_0E2B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
+            if (!off[126] && gb_rom_bank_of(ctx, 0x0E3A) == 0x00) goto L_0E3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E2D, 8);
@@ -11264,7 +11336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2D: L_0E2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E2E;
         gb_tick(ctx, 4);
@@ -11273,7 +11345,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11289,7 +11361,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11305,7 +11377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
         gb_tick(ctx, 1);
@@ -11315,15 +11387,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E37: L_0E37: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x1496, 0x0E3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -11333,7 +11405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3D: L_0E3D: {
         // AND A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x0E3E;
         gb_tick(ctx, 4);
@@ -11342,11 +11414,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E3E: L_0E3E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x0E4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[124] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
+            if (!off[126] && gb_rom_bank_of(ctx, 0x0E4F) == 0x00) goto L_0E4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x0E40, 8);
@@ -11355,7 +11427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E40: L_0E40: {
         // DEC A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x0E41;
         gb_tick(ctx, 4);
@@ -11364,7 +11436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11380,7 +11452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E44: L_0E44: {
         // ADD A,0xDB
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_add8(ctx, 0xDB);
         ctx->pc = 0x0E46;
         gb_tick(ctx, 8);
@@ -11389,7 +11461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E46: L_0E46: {
         // LD L,A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->l = ctx->a;
         ctx->pc = 0x0E47;
         gb_tick(ctx, 4);
@@ -11398,7 +11470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E47: L_0E47: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->h = 0xC2;
         ctx->pc = 0x0E49;
         gb_tick(ctx, 8);
@@ -11407,7 +11479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E49: L_0E49: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11417,7 +11489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4A: L_0E4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x0E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11425,13 +11497,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4B: L_0E4B: {
         // CALL 0x4056
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x4056, 0x0E4E);
         return;
     }
     case 0x0E4E: L_0E4E: {
         // POP HL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11439,13 +11511,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E4F: L_0E4F: {
         // CALL 0x404A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x404A, 0x0E52);
         return;
     }
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -11455,7 +11527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E54: L_0E54: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -11467,15 +11539,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E57: L_0E57: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_call(ctx, 0x1497, 0x0E5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[153] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
         return;
     }
     case 0x0E5A: L_0E5A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->a = 0x01;
         ctx->pc = 0x0E5C;
         gb_tick(ctx, 8);
@@ -11484,7 +11556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11500,7 +11572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5E: L_0E5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11513,7 +11585,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11529,7 +11601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E61: L_0E61: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11540,7 +11612,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E63: L_0E63: {
         // POP HL
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11548,7 +11620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E64: L_0E64: {
         // POP DE
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11556,7 +11628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E65: L_0E65: {
         // POP BC
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x0E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11564,7 +11636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E66: L_0E66: {
         // POP AF
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11577,13 +11649,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E67: L_0E67: {
         // RETI
-        GBRT_COUNT_NATIVE(124);
+        GBRT_COUNT_NATIVE(126);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x0E7E: L_0E7E: {
         // XOR A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(127);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x0E7F;
         gb_tick(ctx, 4);
@@ -11592,7 +11664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E7F: L_0E7F: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -11603,7 +11675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E81: L_0E81: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(127);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -11614,13 +11686,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x0E83: L_0E83: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_call(ctx, 0xFF80, 0x0E86);
         return;
     }
     case 0x0E86: L_0E86: {
         // RET
-        GBRT_COUNT_NATIVE(125);
+        GBRT_COUNT_NATIVE(127);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12193,7 +12265,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(15);
         gbrt_timed_call(ctx, 0x0B87, 0x1477);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[170] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1477: L_1477: {
@@ -12226,7 +12298,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(15);
         gbrt_timed_rst(ctx, 0x0008, 0x147D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x1480: L_1480: {
@@ -12240,7 +12312,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(16);
         gbrt_timed_call(ctx, 0x0B87, 0x1484);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[170] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x1484: L_1484: {
@@ -12273,7 +12345,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(16);
         gbrt_timed_rst(ctx, 0x0008, 0x148A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x148D: L_148D: {
@@ -12287,7 +12359,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(17);
         gbrt_timed_rst(ctx, 0x0008, 0x148F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x1492: L_1492: {
@@ -12295,7 +12367,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(17);
         gbrt_timed_call(ctx, 0x0B98, 0x1495);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[169] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
         return;
     }
     case 0x1495: L_1495: {
@@ -12306,7 +12378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
         gb_tick(ctx, 1);
@@ -12316,7 +12388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1521: L_1521: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1523;
         gb_tick(ctx, 8);
@@ -12325,7 +12397,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1523: L_1523: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1525;
         gb_tick(ctx, 8);
@@ -12334,7 +12406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1525: L_1525: {
         // LD HL,0xC2E8
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->hl = 0xC2E8;
         ctx->pc = 0x1528;
         gb_tick(ctx, 12);
@@ -12343,7 +12415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1528: L_1528: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12354,7 +12426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1529: L_1529: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152B;
         gb_tick(ctx, 8);
@@ -12363,7 +12435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152B: L_152B: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152D;
         gb_tick(ctx, 8);
@@ -12372,7 +12444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152D: L_152D: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x152F;
         gb_tick(ctx, 8);
@@ -12381,7 +12453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x152F: L_152F: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1531;
         gb_tick(ctx, 8);
@@ -12390,7 +12462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1531: L_1531: {
         // LD HL,0xC2E6
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->hl = 0xC2E6;
         ctx->pc = 0x1534;
         gb_tick(ctx, 12);
@@ -12399,7 +12471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1534: L_1534: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12410,7 +12482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1535: L_1535: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x1537;
         gb_tick(ctx, 8);
@@ -12419,7 +12491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1537: L_1537: {
         // XOR (HL)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12430,7 +12502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1538: L_1538: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x153A;
         gb_tick(ctx, 8);
@@ -12439,7 +12511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153A: L_153A: {
         // SRL A
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x153C;
         gb_tick(ctx, 8);
@@ -12448,7 +12520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153C: L_153C: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -12460,7 +12532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153E: L_153E: {
         // INC HL
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x153F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12468,7 +12540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x153F: L_153F: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -12480,7 +12552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1541: L_1541: {
         // INC HL
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1542;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12488,7 +12560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1542: L_1542: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -12500,7 +12572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1544: L_1544: {
         // INC HL
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12508,7 +12580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1545: L_1545: {
         // RL (HL)
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rl(ctx, v);
@@ -12520,7 +12592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1547: L_1547: {
         // RET
-        GBRT_COUNT_NATIVE(127);
+        GBRT_COUNT_NATIVE(129);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13006,7 +13078,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(3);
         gbrt_timed_call(ctx, 0x14F6, 0x15AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[156] && gb_rom_bank_of(ctx, 0x14F6) == 0x00) return func_14f6(ctx);
+        if (!off[158] && gb_rom_bank_of(ctx, 0x14F6) == 0x00) return func_14f6(ctx);
         return;
     }
     case 0x15AB: L_15AB: {
@@ -14656,7 +14728,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(3);
         gbrt_timed_rst(ctx, 0x0008, 0x16B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x16B8: L_16B8: {
@@ -14670,7 +14742,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x1889, 0x1792);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[105] && gb_rom_bank_of(ctx, 0x1889) == 0x00) goto L_1889;
+        if (!off[107] && gb_rom_bank_of(ctx, 0x1889) == 0x00) goto L_1889;
         return;
     }
     case 0x1792: L_1792: {
@@ -15030,7 +15102,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(4);
         gbrt_timed_call(ctx, 0x17F2, 0x17DD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104] && gb_rom_bank_of(ctx, 0x17F2) == 0x00) goto L_17F2;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x17F2) == 0x00) goto L_17F2;
         return;
     }
     case 0x17DD: L_17DD: {
@@ -15150,7 +15222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F2: L_17F2: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -15160,7 +15232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F4: L_17F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x17F5;
@@ -15169,7 +15241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F5: L_17F5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x02;
         ctx->pc = 0x17F7;
         gb_tick(ctx, 8);
@@ -15178,7 +15250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F7: L_17F7: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15194,7 +15266,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17F9: L_17F9: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15205,7 +15277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FB: L_17FB: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -15215,7 +15287,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FE: L_17FE: {
         // AND A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x17FF;
         gb_tick(ctx, 4);
@@ -15224,7 +15296,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x17FF: L_17FF: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0x10;
         ctx->pc = 0x1801;
         gb_tick(ctx, 8);
@@ -15233,11 +15305,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1801: L_1801: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1804, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[104] && gb_rom_bank_of(ctx, 0x1804) == 0x00) goto L_1804;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x1804) == 0x00) goto L_1804;
             return;
         }
         gbrt_timed_jump(ctx, 0x1803, 8);
@@ -15246,7 +15318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1803: L_1803: {
         // XOR A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1804;
         gb_tick(ctx, 4);
@@ -15255,7 +15327,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1804: L_1804: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15271,7 +15343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1806: L_1806: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = 0xD0;
         ctx->pc = 0x1808;
         gb_tick(ctx, 8);
@@ -15280,7 +15352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1808: L_1808: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15296,7 +15368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180A: L_180A: {
         // LD A,(0xC48A)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
         gb_tick(ctx, 1);
@@ -15306,7 +15378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180D: L_180D: {
         // LDH (0xFFC2),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15322,7 +15394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x180F: L_180F: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -15332,7 +15404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1811: L_1811: {
         // LDH (0xFFC3),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15348,7 +15420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1813: L_1813: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->c = 0x08;
         ctx->pc = 0x1815;
         gb_tick(ctx, 8);
@@ -15357,15 +15429,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1815: L_1815: {
         // JR 19
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_jump(ctx, 0x182A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
         return;
     }
     case 0x1817: L_1817: {
         // LD A,L
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = ctx->l;
         ctx->pc = 0x1818;
         gb_tick(ctx, 4);
@@ -15374,7 +15446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1818: L_1818: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15390,7 +15462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181A: L_181A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = ctx->h;
         ctx->pc = 0x181B;
         gb_tick(ctx, 4);
@@ -15399,7 +15471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181B: L_181B: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15415,7 +15487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181D: L_181D: {
         // POP AF
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15428,7 +15500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x181E: L_181E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15444,7 +15516,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1820: L_1820: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15455,13 +15527,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1822: L_1822: {
         // RET
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1823: L_1823: {
         // POP AF
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15474,7 +15546,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1824: L_1824: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15490,7 +15562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1826: L_1826: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -15501,7 +15573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1828: L_1828: {
         // SCF
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -15512,13 +15584,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1829: L_1829: {
         // RET
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x182A: L_182A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = ctx->l;
         ctx->pc = 0x182B;
         gb_tick(ctx, 4);
@@ -15527,7 +15599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182B: L_182B: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x182D;
         gb_tick(ctx, 8);
@@ -15536,11 +15608,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182D: L_182D: {
         // JR NC,-12
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1823, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[104] && gb_rom_bank_of(ctx, 0x1823) == 0x00) goto L_1823;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x1823) == 0x00) goto L_1823;
             return;
         }
         gbrt_timed_jump(ctx, 0x182F, 8);
@@ -15549,7 +15621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x182F: L_182F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -15559,7 +15631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1830: L_1830: {
         // INC DE
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1831;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15567,7 +15639,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1831: L_1831: {
         // AND A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1832;
         gb_tick(ctx, 4);
@@ -15576,11 +15648,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1832: L_1832: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1859, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[104] && gb_rom_bank_of(ctx, 0x1859) == 0x00) goto L_1859;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x1859) == 0x00) goto L_1859;
             return;
         }
         gbrt_timed_jump(ctx, 0x1834, 8);
@@ -15589,7 +15661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1834: L_1834: {
         // LD B,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->b = ctx->a;
         ctx->pc = 0x1835;
         gb_tick(ctx, 4);
@@ -15598,7 +15670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1835: L_1835: {
         // LDH A,(0xFFC0)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
         gb_tick(ctx, 1);
@@ -15608,7 +15680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1837: L_1837: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x1838;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15616,7 +15688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1838: L_1838: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -15626,7 +15698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183A: L_183A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x183B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15634,7 +15706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183B: L_183B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = ctx->b;
         ctx->pc = 0x183C;
         gb_tick(ctx, 4);
@@ -15643,7 +15715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183C: L_183C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x183D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15651,7 +15723,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183D: L_183D: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x183E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15659,7 +15731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x183E: L_183E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -15669,7 +15741,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1840: L_1840: {
         // LD L,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->l = ctx->a;
         ctx->pc = 0x1841;
         gb_tick(ctx, 4);
@@ -15678,7 +15750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1841: L_1841: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -15688,7 +15760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1843: L_1843: {
         // LD H,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->h = ctx->a;
         ctx->pc = 0x1844;
         gb_tick(ctx, 4);
@@ -15697,7 +15769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1844: L_1844: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15707,7 +15779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1845: L_1845: {
         // POP HL
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1846;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15715,7 +15787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1846: L_1846: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x1848;
         gb_tick(ctx, 8);
@@ -15724,7 +15796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1848: L_1848: {
         // LD B,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->b = ctx->a;
         ctx->pc = 0x1849;
         gb_tick(ctx, 4);
@@ -15733,7 +15805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1849: L_1849: {
         // LDH A,(0xFFC4)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC4) : ctx->hram[0x44]);
         gb_tick(ctx, 1);
@@ -15743,7 +15815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184B: L_184B: {
         // OR B
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x184C;
         gb_tick(ctx, 4);
@@ -15752,7 +15824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184C: L_184C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x184D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15760,7 +15832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184D: L_184D: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -15770,7 +15842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x184F: L_184F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x1850;
         gb_tick(ctx, 4);
@@ -15779,7 +15851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1850: L_1850: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15795,7 +15867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1852: L_1852: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -15805,7 +15877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1854: L_1854: {
         // INC A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x1855;
         gb_tick(ctx, 4);
@@ -15814,7 +15886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1855: L_1855: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15830,15 +15902,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1857: L_1857: {
         // JR 5
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_jump(ctx, 0x185E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104] && gb_rom_bank_of(ctx, 0x185E) == 0x00) goto L_185E;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x185E) == 0x00) goto L_185E;
         return;
     }
     case 0x1859: L_1859: {
         // LDH A,(0xFFC1)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
         gb_tick(ctx, 1);
@@ -15848,7 +15920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185B: L_185B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x185C;
         gb_tick(ctx, 4);
@@ -15857,7 +15929,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185C: L_185C: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15873,7 +15945,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x185E: L_185E: {
         // LD A,(0xC48A)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
         gb_tick(ctx, 1);
@@ -15883,7 +15955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1861: L_1861: {
         // DEC A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x1862;
         gb_tick(ctx, 4);
@@ -15892,7 +15964,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1862: L_1862: {
         // LD (0xC48A),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -15908,11 +15980,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1865: L_1865: {
         // JR NZ,-61
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x182A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[104] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1867, 8);
@@ -15921,7 +15993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1867: L_1867: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1868;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15929,7 +16001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1868: L_1868: {
         // LDH A,(0xFFC5)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC5) : ctx->hram[0x45]);
         gb_tick(ctx, 1);
@@ -15939,7 +16011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186A: L_186A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->l = ctx->a;
         ctx->pc = 0x186B;
         gb_tick(ctx, 4);
@@ -15948,7 +16020,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186B: L_186B: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->h = 0x00;
         ctx->pc = 0x186D;
         gb_tick(ctx, 8);
@@ -15957,7 +16029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186D: L_186D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x186E;
         gb_tick(ctx, 8);
@@ -15966,7 +16038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186E: L_186E: {
         // LD D,H
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->d = ctx->h;
         ctx->pc = 0x186F;
         gb_tick(ctx, 4);
@@ -15975,7 +16047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x186F: L_186F: {
         // LD E,L
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->e = ctx->l;
         ctx->pc = 0x1870;
         gb_tick(ctx, 4);
@@ -15984,7 +16056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1870: L_1870: {
         // POP HL
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1871;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15992,7 +16064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1871: L_1871: {
         // LDH A,(0xFFC2)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC2) : ctx->hram[0x42]);
         gb_tick(ctx, 1);
@@ -16002,7 +16074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1873: L_1873: {
         // LD (0xC48A),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16018,7 +16090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1876: L_1876: {
         // LDH A,(0xFFC3)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC3) : ctx->hram[0x43]);
         gb_tick(ctx, 1);
@@ -16028,7 +16100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1878: L_1878: {
         // LDH (0xFFC1),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16044,7 +16116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187A: L_187A: {
         // LDH A,(0xFFC0)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
         gb_tick(ctx, 1);
@@ -16054,7 +16126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187C: L_187C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x187D;
         gb_tick(ctx, 4);
@@ -16063,7 +16135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187D: L_187D: {
         // LDH (0xFFC0),A
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16079,7 +16151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x187F: L_187F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16087,7 +16159,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1880: L_1880: {
         // LD HL,0xC48B
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->hl = 0xC48B;
         ctx->pc = 0x1883;
         gb_tick(ctx, 12);
@@ -16096,7 +16168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1883: L_1883: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16107,7 +16179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1884: L_1884: {
         // POP HL
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16115,11 +16187,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1885: L_1885: {
         // JR NZ,-93
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x182A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[104] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
+            if (!off[106] && gb_rom_bank_of(ctx, 0x182A) == 0x00) goto L_182A;
             return;
         }
         gbrt_timed_jump(ctx, 0x1887, 8);
@@ -16128,15 +16200,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1887: L_1887: {
         // JR -114
-        GBRT_COUNT_NATIVE(104);
+        GBRT_COUNT_NATIVE(106);
         gbrt_timed_jump(ctx, 0x1817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[104] && gb_rom_bank_of(ctx, 0x1817) == 0x00) goto L_1817;
+        if (!off[106] && gb_rom_bank_of(ctx, 0x1817) == 0x00) goto L_1817;
         return;
     }
     case 0x1889: L_1889: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         ctx->b = 0x00;
         ctx->pc = 0x188B;
         gb_tick(ctx, 8);
@@ -16145,7 +16217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188B: L_188B: {
         // LD HL,0xC48F
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         ctx->hl = 0xC48F;
         ctx->pc = 0x188E;
         gb_tick(ctx, 12);
@@ -16154,7 +16226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188E: L_188E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16164,7 +16236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x188F: L_188F: {
         // AND A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1890;
         gb_tick(ctx, 4);
@@ -16173,11 +16245,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1890: L_1890: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1894, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[105] && gb_rom_bank_of(ctx, 0x1894) == 0x00) goto L_1894;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x1894) == 0x00) goto L_1894;
             return;
         }
         gbrt_timed_jump(ctx, 0x1892, 8);
@@ -16186,7 +16258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1892: L_1892: {
         // SET 5,B
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         ctx->b |= 0x20;
         ctx->pc = 0x1894;
         gb_tick(ctx, 8);
@@ -16195,7 +16267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1894: L_1894: {
         // LD A,(0xDFAB)
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAB]);
         gb_tick(ctx, 1);
@@ -16205,7 +16277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1897: L_1897: {
         // AND A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x1898;
         gb_tick(ctx, 4);
@@ -16214,11 +16286,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1898: L_1898: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x189C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[105] && gb_rom_bank_of(ctx, 0x189C) == 0x00) goto L_189C;
+            if (!off[107] && gb_rom_bank_of(ctx, 0x189C) == 0x00) goto L_189C;
             return;
         }
         gbrt_timed_jump(ctx, 0x189A, 8);
@@ -16227,7 +16299,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189A: L_189A: {
         // SET 7,B
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         ctx->b |= 0x80;
         ctx->pc = 0x189C;
         gb_tick(ctx, 8);
@@ -16236,7 +16308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189C: L_189C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         ctx->a = ctx->b;
         ctx->pc = 0x189D;
         gb_tick(ctx, 4);
@@ -16245,7 +16317,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189D: L_189D: {
         // LDH (0xFFC4),A
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16261,13 +16333,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x189F: L_189F: {
         // RET
-        GBRT_COUNT_NATIVE(105);
+        GBRT_COUNT_NATIVE(107);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x18A0: L_18A0: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -16277,7 +16349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18A2: L_18A2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18A3;
@@ -16286,7 +16358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18A3: L_18A3: {
         // LD D,0x1F
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->d = 0x1F;
         ctx->pc = 0x18A5;
         gb_tick(ctx, 8);
@@ -16295,7 +16367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18A5: L_18A5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x18A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16303,7 +16375,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18A6: L_18A6: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0x02;
         ctx->pc = 0x18A8;
         gb_tick(ctx, 8);
@@ -16312,7 +16384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18A8: L_18A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16328,7 +16400,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18AA: L_18AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -16339,7 +16411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18AC: L_18AC: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0x06;
         ctx->pc = 0x18AE;
         gb_tick(ctx, 8);
@@ -16348,7 +16420,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18AE: L_18AE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16364,7 +16436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18B0: L_18B0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16376,13 +16448,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18B3: L_18B3: {
         // CALL 0x4C8A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_call(ctx, 0x4C8A, 0x18B6);
         return;
     }
     case 0x18B6: L_18B6: {
         // LD A,(0xC3EB)
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EB) : ctx->wram[0x03EB]);
         gb_tick(ctx, 1);
@@ -16392,7 +16464,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18B9: L_18B9: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x18BB;
         gb_tick(ctx, 8);
@@ -16401,11 +16473,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18BB: L_18BB: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x18CE) == 0x00) goto L_18CE;
+            if (!off[67] && gb_rom_bank_of(ctx, 0x18CE) == 0x00) goto L_18CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x18BD, 8);
@@ -16414,7 +16486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18BD: L_18BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0x01;
         ctx->pc = 0x18BF;
         gb_tick(ctx, 8);
@@ -16423,7 +16495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18BF: L_18BF: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16439,7 +16511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18C1: L_18C1: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -16450,7 +16522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18C4: L_18C4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = 0x01;
         ctx->pc = 0x18C6;
         gb_tick(ctx, 8);
@@ -16459,7 +16531,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18C6: L_18C6: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16475,7 +16547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18C8: L_18C8: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16487,7 +16559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18CB: L_18CB: {
         // CALL 0x2661
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_call(ctx, 0x2661, 0x18CE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[39] && gb_rom_bank_of(ctx, 0x2661) == 0x00) goto L_2661;
@@ -16495,7 +16567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18CE: L_18CE: {
         // POP DE
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x18CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16503,7 +16575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18CF: L_18CF: {
         // LD A,D
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->a = ctx->d;
         ctx->pc = 0x18D0;
         gb_tick(ctx, 4);
@@ -16512,7 +16584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18D0: L_18D0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x18D2;
         gb_tick(ctx, 8);
@@ -16521,11 +16593,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18D2: L_18D2: {
         // JP Z,0x18D9
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18D9, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[66] && gb_rom_bank_of(ctx, 0x18D9) == 0x00) goto L_18D9;
+            if (!off[67] && gb_rom_bank_of(ctx, 0x18D9) == 0x00) goto L_18D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x18D5, 12);
@@ -16534,7 +16606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18D5: L_18D5: {
         // DEC D
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x18D6;
         gb_tick(ctx, 4);
@@ -16543,15 +16615,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18D6: L_18D6: {
         // JP 0x18A5
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_jump(ctx, 0x18A5, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[66] && gb_rom_bank_of(ctx, 0x18A5) == 0x00) goto L_18A5;
+        if (!off[67] && gb_rom_bank_of(ctx, 0x18A5) == 0x00) goto L_18A5;
         return;
     }
     case 0x18D9: L_18D9: {
         // POP AF
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -16564,7 +16636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18DA: L_18DA: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16580,7 +16652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18DC: L_18DC: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -16591,7 +16663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18DF: L_18DF: {
         // RET
-        GBRT_COUNT_NATIVE(66);
+        GBRT_COUNT_NATIVE(67);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16663,7 +16735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -16673,7 +16745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F4: L_18F4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x18F5;
@@ -16682,7 +16754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F5: L_18F5: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->b = 0x10;
         ctx->pc = 0x18F7;
         gb_tick(ctx, 8);
@@ -16691,15 +16763,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18F7: L_18F7: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_call(ctx, 0x0B87, 0x18FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[168] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        if (!off[170] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
         return;
     }
     case 0x18FA: L_18FA: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x18FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16707,7 +16779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FB: L_18FB: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->a = 0x02;
         ctx->pc = 0x18FD;
         gb_tick(ctx, 8);
@@ -16716,7 +16788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16732,7 +16804,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x18FF: L_18FF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16744,15 +16816,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1902: L_1902: {
         // CALL 0x1314
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_call(ctx, 0x1314, 0x1905);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[148] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
+        if (!off[150] && gb_rom_bank_of(ctx, 0x1314) == 0x00) return dorvex_upload_actor_tile_quarter(ctx);
         return;
     }
     case 0x1905: L_1905: {
         // POP BC
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1906;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16760,7 +16832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1906: L_1906: {
         // LD A,B
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->a = ctx->b;
         ctx->pc = 0x1907;
         gb_tick(ctx, 4);
@@ -16769,7 +16841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1907: L_1907: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x1909;
         gb_tick(ctx, 8);
@@ -16778,11 +16850,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1909: L_1909: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1913, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
+            if (!off[113] && gb_rom_bank_of(ctx, 0x1913) == 0x00) goto L_1913;
             return;
         }
         gbrt_timed_jump(ctx, 0x190B, 8);
@@ -16791,7 +16863,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
         gb_tick(ctx, 1);
@@ -16801,7 +16873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x190E: L_190E: {
         // XOR 0xFF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_xor8(ctx, 0xFF);
         ctx->pc = 0x1910;
         gb_tick(ctx, 8);
@@ -16810,7 +16882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1910: L_1910: {
         // LD (0xC48C),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16826,7 +16898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1913: L_1913: {
         // DEC B
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1914;
         gb_tick(ctx, 4);
@@ -16835,11 +16907,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1914: L_1914: {
         // JR NZ,-28
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x18FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
+            if (!off[113] && gb_rom_bank_of(ctx, 0x18FA) == 0x00) goto L_18FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x1916, 8);
@@ -16848,7 +16920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
         gb_tick(ctx, 1);
@@ -16858,7 +16930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16874,7 +16946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191B: L_191B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -16886,7 +16958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x191E: L_191E: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->b = 0x08;
         ctx->pc = 0x1920;
         gb_tick(ctx, 8);
@@ -16895,7 +16967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1920: L_1920: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16903,15 +16975,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1921: L_1921: {
         // CALL 0x194F
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_call(ctx, 0x194F, 0x1924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[112] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
+        if (!off[114] && gb_rom_bank_of(ctx, 0x194F) == 0x00) goto L_194F;
         return;
     }
     case 0x1924: L_1924: {
         // POP BC
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16919,7 +16991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1925: L_1925: {
         // DEC B
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x1926;
         gb_tick(ctx, 4);
@@ -16928,11 +17000,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1926: L_1926: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1920, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
+            if (!off[113] && gb_rom_bank_of(ctx, 0x1920) == 0x00) goto L_1920;
             return;
         }
         gbrt_timed_jump(ctx, 0x1928, 8);
@@ -16941,7 +17013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1928: L_1928: {
         // LD A,(0xFFFF)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -16951,7 +17023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -16967,7 +17039,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192D: L_192D: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x192F;
         gb_tick(ctx, 8);
@@ -16976,7 +17048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x192F: L_192F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -16987,7 +17059,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1931: L_1931: {
         // LDH A,(0xFF44)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x44] : gb_read8(ctx, 0xFF44));
         gb_tick(ctx, 1);
@@ -16997,7 +17069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1933: L_1933: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x1935;
         gb_tick(ctx, 8);
@@ -17006,11 +17078,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1935: L_1935: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1931, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[111] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
+            if (!off[113] && gb_rom_bank_of(ctx, 0x1931) == 0x00) goto L_1931;
             return;
         }
         gbrt_timed_jump(ctx, 0x1937, 8);
@@ -17019,7 +17091,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
         gb_tick(ctx, 1);
@@ -17029,7 +17101,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1939: L_1939: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x193B;
         gb_tick(ctx, 8);
@@ -17038,7 +17110,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193B: L_193B: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -17049,7 +17121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17065,7 +17137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
         gb_tick(ctx, 1);
@@ -17075,7 +17147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1941: L_1941: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -17086,7 +17158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1943: L_1943: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->a = 0x00;
         ctx->pc = 0x1945;
         gb_tick(ctx, 8);
@@ -17095,7 +17167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17111,7 +17183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1947: L_1947: {
         // DI
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x1948;
@@ -17121,7 +17193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1948: L_1948: {
         // POP AF
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17134,7 +17206,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17150,7 +17222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194B: L_194B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17162,13 +17234,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x194E: L_194E: {
         // RET
-        GBRT_COUNT_NATIVE(111);
+        GBRT_COUNT_NATIVE(113);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
         gb_tick(ctx, 1);
@@ -17178,7 +17250,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1952: L_1952: {
         // LD H,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(114);
         ctx->h = ctx->a;
         ctx->pc = 0x1953;
         gb_tick(ctx, 4);
@@ -17187,7 +17259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(114);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
         gb_tick(ctx, 1);
@@ -17197,7 +17269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1956: L_1956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(114);
         ctx->l = ctx->a;
         ctx->pc = 0x1957;
         gb_tick(ctx, 4);
@@ -17206,7 +17278,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1957: L_1957: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(112);
+        GBRT_COUNT_NATIVE(114);
         gbrt_timed_jump(ctx, ctx->hl, 4);
         return;
     }
@@ -17335,7 +17407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x196B: L_196B: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -17345,7 +17417,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x196D: L_196D: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x196E;
@@ -17354,7 +17426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x196E: L_196E: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -17364,7 +17436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1970: L_1970: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1971;
@@ -17373,7 +17445,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1971: L_1971: {
         // LD A,B
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = ctx->b;
         ctx->pc = 0x1972;
         gb_tick(ctx, 4);
@@ -17382,7 +17454,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1972: L_1972: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17398,7 +17470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1974: L_1974: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17410,7 +17482,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1977: L_1977: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = 0x02;
         ctx->pc = 0x1979;
         gb_tick(ctx, 8);
@@ -17419,7 +17491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1979: L_1979: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17435,7 +17507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x197B: L_197B: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17446,7 +17518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x197D: L_197D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x197E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17454,7 +17526,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x197E: L_197E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -17464,7 +17536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x197F: L_197F: {
         // INC DE
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x1980;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17472,7 +17544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1980: L_1980: {
         // DEC C
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x1981;
         gb_tick(ctx, 4);
@@ -17481,11 +17553,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1981: L_1981: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x197D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[67] && gb_rom_bank_of(ctx, 0x197D) == 0x00) goto L_197D;
+            if (!off[68] && gb_rom_bank_of(ctx, 0x197D) == 0x00) goto L_197D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1983, 8);
@@ -17494,7 +17566,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1983: L_1983: {
         // LD HL,0xD0E0
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         ctx->hl = 0xD0E0;
         ctx->pc = 0x1986;
         gb_tick(ctx, 12);
@@ -17503,7 +17575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1986: L_1986: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         ctx->c = 0x20;
         ctx->pc = 0x1988;
         gb_tick(ctx, 8);
@@ -17512,15 +17584,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1988: L_1988: {
         // CALL 0x19D5
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_call(ctx, 0x19D5, 0x198B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[70] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        if (!off[71] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
         return;
     }
     case 0x198B: L_198B: {
         // POP AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17533,7 +17605,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x198C: L_198C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17549,7 +17621,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x198E: L_198E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17560,7 +17632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1990: L_1990: {
         // POP AF
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17573,7 +17645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1991: L_1991: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17589,7 +17661,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1993: L_1993: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17601,21 +17673,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1996: L_1996: {
         // RET
-        GBRT_COUNT_NATIVE(67);
+        GBRT_COUNT_NATIVE(68);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x1997: L_1997: {
         // CALL 0x19B1
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_call(ctx, 0x19B1, 0x199A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[69] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) goto L_19B1;
+        if (!off[70] && gb_rom_bank_of(ctx, 0x19B1) == 0x00) goto L_19B1;
         return;
     }
     case 0x199A: L_199A: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -17625,7 +17697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x199C: L_199C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x199D;
@@ -17634,7 +17706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x199D: L_199D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         ctx->a = 0x02;
         ctx->pc = 0x199F;
         gb_tick(ctx, 8);
@@ -17643,7 +17715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x199F: L_199F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17659,7 +17731,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19A1: L_19A1: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17670,7 +17742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19A3: L_19A3: {
         // LD HL,0xD120
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         ctx->hl = 0xD120;
         ctx->pc = 0x19A6;
         gb_tick(ctx, 12);
@@ -17679,7 +17751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19A6: L_19A6: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         ctx->c = 0x20;
         ctx->pc = 0x19A8;
         gb_tick(ctx, 8);
@@ -17688,15 +17760,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19A8: L_19A8: {
         // CALL 0x19D5
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_call(ctx, 0x19D5, 0x19AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[70] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+        if (!off[71] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
         return;
     }
     case 0x19AB: L_19AB: {
         // POP AF
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17709,7 +17781,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19AC: L_19AC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17725,7 +17797,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19AE: L_19AE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17736,13 +17808,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19B0: L_19B0: {
         // RET
-        GBRT_COUNT_NATIVE(68);
+        GBRT_COUNT_NATIVE(69);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19B1: L_19B1: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -17752,7 +17824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19B3: L_19B3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19B4;
@@ -17761,7 +17833,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19B4: L_19B4: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -17771,7 +17843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19B6: L_19B6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x19B7;
@@ -17780,7 +17852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19B7: L_19B7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = ctx->b;
         ctx->pc = 0x19B8;
         gb_tick(ctx, 4);
@@ -17789,7 +17861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19B8: L_19B8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17805,7 +17877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19BA: L_19BA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17817,7 +17889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19BD: L_19BD: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = 0x02;
         ctx->pc = 0x19BF;
         gb_tick(ctx, 8);
@@ -17826,7 +17898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19BF: L_19BF: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17842,7 +17914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19C1: L_19C1: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17853,7 +17925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19C3: L_19C3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x19C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17861,7 +17933,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19C4: L_19C4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -17871,7 +17943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19C5: L_19C5: {
         // INC DE
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x19C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17879,7 +17951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19C6: L_19C6: {
         // DEC C
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x19C7;
         gb_tick(ctx, 4);
@@ -17888,11 +17960,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19C7: L_19C7: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x19C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[69] && gb_rom_bank_of(ctx, 0x19C3) == 0x00) goto L_19C3;
+            if (!off[70] && gb_rom_bank_of(ctx, 0x19C3) == 0x00) goto L_19C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x19C9, 8);
@@ -17901,7 +17973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19C9: L_19C9: {
         // POP AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17914,7 +17986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19CA: L_19CA: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17930,7 +18002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19CC: L_19CC: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -17941,7 +18013,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19CE: L_19CE: {
         // POP AF
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -17954,7 +18026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19CF: L_19CF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -17970,7 +18042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19D1: L_19D1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -17982,13 +18054,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19D4: L_19D4: {
         // RET
-        GBRT_COUNT_NATIVE(69);
+        GBRT_COUNT_NATIVE(70);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x19D5: L_19D5: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0xFF;
         ctx->pc = 0x19D7;
         gb_tick(ctx, 8);
@@ -17997,7 +18069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19D7: L_19D7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x19D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18005,7 +18077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19D8: L_19D8: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(71);
         ctx->a = 0x7F;
         ctx->pc = 0x19DA;
         gb_tick(ctx, 8);
@@ -18014,7 +18086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19DA: L_19DA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x19DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18022,7 +18094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19DB: L_19DB: {
         // DEC C
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(71);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x19DC;
         gb_tick(ctx, 4);
@@ -18031,11 +18103,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19DC: L_19DC: {
         // JP NZ,0x19D5
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(71);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x19D5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[70] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
+            if (!off[71] && gb_rom_bank_of(ctx, 0x19D5) == 0x00) goto L_19D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x19DF, 12);
@@ -18044,7 +18116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x19DF: L_19DF: {
         // RET
-        GBRT_COUNT_NATIVE(70);
+        GBRT_COUNT_NATIVE(71);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19201,9 +19273,151 @@ static void home_main_region(gb_context* ctx) {
         if (!off[30] && gb_rom_bank_of(ctx, 0x19E0) == 0x00) goto L_19E0;
         return;
     }
+    case 0x1AFE: L_1AFE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(79);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1AFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1AFF: L_1AFF: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(79);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B00: L_1B00: {
+        // INC E
+        GBRT_COUNT_NATIVE(79);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B01;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B01: L_1B01: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(79);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B02;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B02: L_1B02: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(79);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B03: L_1B03: {
+        // INC E
+        GBRT_COUNT_NATIVE(79);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B04: L_1B04: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(79);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B05: L_1B05: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(79);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B06: L_1B06: {
+        // INC E
+        GBRT_COUNT_NATIVE(79);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B07;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B07: L_1B07: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(79);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x1B08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B08: L_1B08: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(79);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B09: L_1B09: {
+        // INC E
+        GBRT_COUNT_NATIVE(79);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B0A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B0A: L_1B0A: {
+        // SUB A
+        GBRT_COUNT_NATIVE(79);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x1B0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B0B: L_1B0B: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(79);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x1B0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B0C: L_1B0C: {
+        // INC E
+        GBRT_COUNT_NATIVE(79);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x1B0D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x1B0D: L_1B0D: {
+        // RET
+        GBRT_COUNT_NATIVE(79);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19213,7 +19427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF5: L_1CF5: {
         // LD DE,0x471C
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x471C;
         ctx->pc = 0x1CF8;
         gb_tick(ctx, 12);
@@ -19222,7 +19436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF8: L_1CF8: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1CF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19230,15 +19444,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CF9: L_1CF9: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1CE5, 0x1CFC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[183] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x1CFC: L_1CFC: {
         // POP DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1CFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19246,7 +19460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFD: L_1CFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1CFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19254,7 +19468,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19264,7 +19478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1CFF: L_1CFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1D00;
         gb_tick(ctx, 4);
@@ -19273,7 +19487,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D00: L_1D00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19281,7 +19495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19297,7 +19511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D04: L_1D04: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x1D06;
         gb_tick(ctx, 8);
@@ -19306,7 +19520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19322,7 +19536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D09: L_1D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19330,7 +19544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19346,7 +19560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19362,7 +19576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19378,7 +19592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19394,7 +19608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19410,7 +19624,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19426,7 +19640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1C: L_1D1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19434,7 +19648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19450,7 +19664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19466,7 +19680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19482,7 +19696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19498,7 +19712,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19514,7 +19728,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19530,7 +19744,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D2F: L_1D2F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19538,7 +19752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19554,7 +19768,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19570,7 +19784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19586,7 +19800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19602,7 +19816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19618,7 +19832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D3F: L_1D3F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19626,7 +19840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19642,7 +19856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19658,7 +19872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19674,7 +19888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19690,7 +19904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19706,7 +19920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D4F: L_1D4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19714,7 +19928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19730,7 +19944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D53: L_1D53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19738,7 +19952,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19754,7 +19968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D57: L_1D57: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19762,7 +19976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19778,7 +19992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19794,7 +20008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5E: L_1D5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19802,7 +20016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19818,7 +20032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -19834,7 +20048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -19844,7 +20058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D67: L_1D67: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1D69;
         gb_tick(ctx, 8);
@@ -19853,11 +20067,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D69: L_1D69: {
         // JR Z,54
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6B, 8);
@@ -19866,7 +20080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6B: L_1D6B: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1D6D;
         gb_tick(ctx, 8);
@@ -19875,11 +20089,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6D: L_1D6D: {
         // JR Z,50
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D6F, 8);
@@ -19888,7 +20102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D6F: L_1D6F: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1D71;
         gb_tick(ctx, 8);
@@ -19897,11 +20111,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D71: L_1D71: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D73, 8);
@@ -19910,7 +20124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D73: L_1D73: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1D75;
         gb_tick(ctx, 8);
@@ -19919,11 +20133,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D75: L_1D75: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D77, 8);
@@ -19932,7 +20146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D77: L_1D77: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1D79;
         gb_tick(ctx, 8);
@@ -19941,11 +20155,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D79: L_1D79: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7B, 8);
@@ -19954,7 +20168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7B: L_1D7B: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1D7D;
         gb_tick(ctx, 8);
@@ -19963,11 +20177,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7D: L_1D7D: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1D92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1D92) == 0x00) goto L_1D92;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D7F, 8);
@@ -19976,7 +20190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D7F: L_1D7F: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1D81;
         gb_tick(ctx, 8);
@@ -19985,11 +20199,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D81: L_1D81: {
         // JR C,30
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DA1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DA1) == 0x00) goto L_1DA1;
             return;
         }
         gbrt_timed_jump(ctx, 0x1D83, 8);
@@ -19998,7 +20212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D83: L_1D83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20006,7 +20220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20022,7 +20236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20038,7 +20252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20054,7 +20268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20070,15 +20284,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D90: L_1D90: {
         // JR 46
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -20088,7 +20302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20104,7 +20318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D98: L_1D98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20112,7 +20326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20128,7 +20342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20144,15 +20358,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1D9F: L_1D9F: {
         // JR 31
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1DC0) == 0x00) goto L_1DC0;
         return;
     }
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -20162,7 +20376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20178,7 +20392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20194,7 +20408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -20204,7 +20418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20220,7 +20434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20236,7 +20450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB3: L_1DB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20244,7 +20458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20260,7 +20474,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20276,7 +20490,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20292,7 +20506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20308,7 +20522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20318,7 +20532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC2: L_1DC2: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1DC4;
         gb_tick(ctx, 8);
@@ -20327,11 +20541,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC4: L_1DC4: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DC6, 8);
@@ -20340,7 +20554,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC6: L_1DC6: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1DC8;
         gb_tick(ctx, 8);
@@ -20349,11 +20563,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DC8: L_1DC8: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCA, 8);
@@ -20362,7 +20576,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCA: L_1DCA: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1DCC;
         gb_tick(ctx, 8);
@@ -20371,11 +20585,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCC: L_1DCC: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DCE, 8);
@@ -20384,7 +20598,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DCE: L_1DCE: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1DD0;
         gb_tick(ctx, 8);
@@ -20393,11 +20607,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD0: L_1DD0: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD2, 8);
@@ -20406,7 +20620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD2: L_1DD2: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1DD4;
         gb_tick(ctx, 8);
@@ -20415,11 +20629,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD4: L_1DD4: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DD6, 8);
@@ -20428,7 +20642,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD6: L_1DD6: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1DD8;
         gb_tick(ctx, 8);
@@ -20437,11 +20651,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DD8: L_1DD8: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1DED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DED) == 0x00) goto L_1DED;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDA, 8);
@@ -20450,7 +20664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDA: L_1DDA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1DDC;
         gb_tick(ctx, 8);
@@ -20459,11 +20673,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDC: L_1DDC: {
         // JR C,24
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1DF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1DF6) == 0x00) goto L_1DF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x1DDE, 8);
@@ -20472,7 +20686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDE: L_1DDE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20480,7 +20694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20496,7 +20710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20512,7 +20726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20528,7 +20742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20544,15 +20758,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEB: L_1DEB: {
         // JR 22
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DED: L_1DED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20560,7 +20774,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20576,7 +20790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20592,15 +20806,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF4: L_1DF4: {
         // JR 13
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E03, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E03) == 0x00) goto L_1E03;
         return;
     }
     case 0x1DF6: L_1DF6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1DF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20608,7 +20822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20624,7 +20838,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20640,7 +20854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20656,7 +20870,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20672,7 +20886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20682,7 +20896,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E05: L_1E05: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E07;
         gb_tick(ctx, 8);
@@ -20691,11 +20905,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E07: L_1E07: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E09, 8);
@@ -20704,7 +20918,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E09: L_1E09: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E0B;
         gb_tick(ctx, 8);
@@ -20713,11 +20927,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0B: L_1E0B: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E0D, 8);
@@ -20726,7 +20940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0D: L_1E0D: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E0F;
         gb_tick(ctx, 8);
@@ -20735,11 +20949,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E0F: L_1E0F: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E11, 8);
@@ -20748,7 +20962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E11: L_1E11: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E13;
         gb_tick(ctx, 8);
@@ -20757,11 +20971,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E13: L_1E13: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E15, 8);
@@ -20770,7 +20984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E15: L_1E15: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E17;
         gb_tick(ctx, 8);
@@ -20779,11 +20993,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E17: L_1E17: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E19, 8);
@@ -20792,7 +21006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E19: L_1E19: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E1B;
         gb_tick(ctx, 8);
@@ -20801,11 +21015,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1B: L_1E1B: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E27) == 0x00) goto L_1E27;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E1D, 8);
@@ -20814,7 +21028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1D: L_1E1D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E1F;
         gb_tick(ctx, 8);
@@ -20823,11 +21037,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E1F: L_1E1F: {
         // JR C,21
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E36) == 0x00) goto L_1E36;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E21, 8);
@@ -20836,7 +21050,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E21: L_1E21: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20844,7 +21058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20860,15 +21074,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E25: L_1E25: {
         // JR 19
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E27: L_1E27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20876,7 +21090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20892,7 +21106,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20908,7 +21122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20924,7 +21138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20940,15 +21154,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E34: L_1E34: {
         // JR 4
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E3A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E3A) == 0x00) goto L_1E3A;
         return;
     }
     case 0x1E36: L_1E36: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20956,7 +21170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -20972,7 +21186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -20982,7 +21196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3C: L_1E3C: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E3E;
         gb_tick(ctx, 8);
@@ -20991,11 +21205,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E3E: L_1E3E: {
         // JR Z,45
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E40, 8);
@@ -21004,7 +21218,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E40: L_1E40: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E42;
         gb_tick(ctx, 8);
@@ -21013,11 +21227,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E42: L_1E42: {
         // JR Z,41
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E44, 8);
@@ -21026,7 +21240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E44: L_1E44: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E46;
         gb_tick(ctx, 8);
@@ -21035,11 +21249,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E46: L_1E46: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E48, 8);
@@ -21048,7 +21262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E48: L_1E48: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E4A;
         gb_tick(ctx, 8);
@@ -21057,11 +21271,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4A: L_1E4A: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E4C, 8);
@@ -21070,7 +21284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4C: L_1E4C: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E4E;
         gb_tick(ctx, 8);
@@ -21079,11 +21293,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E4E: L_1E4E: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E50, 8);
@@ -21092,7 +21306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E50: L_1E50: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E52;
         gb_tick(ctx, 8);
@@ -21101,11 +21315,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E52: L_1E52: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E5E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E5E) == 0x00) goto L_1E5E;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E54, 8);
@@ -21114,7 +21328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E54: L_1E54: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E56;
         gb_tick(ctx, 8);
@@ -21123,11 +21337,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E56: L_1E56: {
         // JR C,21
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E6D) == 0x00) goto L_1E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E58, 8);
@@ -21136,7 +21350,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E58: L_1E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21144,7 +21358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21160,15 +21374,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5C: L_1E5C: {
         // JR 19
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E5E: L_1E5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21176,7 +21390,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21192,7 +21406,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21208,7 +21422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21224,7 +21438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21240,15 +21454,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6B: L_1E6B: {
         // JR 4
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1E71, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1E71) == 0x00) goto L_1E71;
         return;
     }
     case 0x1E6D: L_1E6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21256,7 +21470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21272,7 +21486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -21282,7 +21496,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E73: L_1E73: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x1E75;
         gb_tick(ctx, 8);
@@ -21291,11 +21505,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E75: L_1E75: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E77, 8);
@@ -21304,7 +21518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E77: L_1E77: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x1E79;
         gb_tick(ctx, 8);
@@ -21313,11 +21527,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E79: L_1E79: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7B, 8);
@@ -21326,7 +21540,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7B: L_1E7B: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x1E7D;
         gb_tick(ctx, 8);
@@ -21335,11 +21549,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7D: L_1E7D: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E7F, 8);
@@ -21348,7 +21562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E7F: L_1E7F: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x1E81;
         gb_tick(ctx, 8);
@@ -21357,11 +21571,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E81: L_1E81: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E83, 8);
@@ -21370,7 +21584,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E83: L_1E83: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x1E85;
         gb_tick(ctx, 8);
@@ -21379,11 +21593,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E85: L_1E85: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E87, 8);
@@ -21392,7 +21606,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E87: L_1E87: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x1E89;
         gb_tick(ctx, 8);
@@ -21401,11 +21615,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E89: L_1E89: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1E99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1E99) == 0x00) goto L_1E99;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8B, 8);
@@ -21414,7 +21628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8B: L_1E8B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x1E8D;
         gb_tick(ctx, 8);
@@ -21423,11 +21637,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8D: L_1E8D: {
         // JR C,20
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1EA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1EA3) == 0x00) goto L_1EA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x1E8F, 8);
@@ -21436,7 +21650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E8F: L_1E8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21444,7 +21658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21460,7 +21674,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E93: L_1E93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21468,7 +21682,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21484,15 +21698,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E97: L_1E97: {
         // JR 18
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1E99: L_1E99: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21500,7 +21714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9A: L_1E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21508,7 +21722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21524,7 +21738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21540,15 +21754,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA1: L_1EA1: {
         // JR 8
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1EAB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1EAB) == 0x00) goto L_1EAB;
         return;
     }
     case 0x1EA3: L_1EA3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21556,7 +21770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21572,7 +21786,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA7: L_1EA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21580,7 +21794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21596,7 +21810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAB: L_1EAB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21604,7 +21818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21620,7 +21834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EAF: L_1EAF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21628,7 +21842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21644,7 +21858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB3: L_1EB3: {
         // INC HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21652,7 +21866,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB4: L_1EB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21660,7 +21874,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21676,7 +21890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB8: L_1EB8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21684,7 +21898,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21700,7 +21914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBC: L_1EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21708,7 +21922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21724,7 +21938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21740,7 +21954,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC3: L_1EC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21748,7 +21962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21764,7 +21978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21780,7 +21994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECA: L_1ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x1ECC;
         gb_tick(ctx, 8);
@@ -21789,7 +22003,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21805,7 +22019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ECF: L_1ECF: {
         // LD A,0xC4
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0xC4;
         ctx->pc = 0x1ED1;
         gb_tick(ctx, 8);
@@ -21814,7 +22028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21830,7 +22044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED4: L_1ED4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21838,7 +22052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21854,7 +22068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED8: L_1ED8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1ED9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21862,7 +22076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21878,7 +22092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDC: L_1EDC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21886,7 +22100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21902,7 +22116,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE0: L_1EE0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21910,7 +22124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21926,7 +22140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE4: L_1EE4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21934,7 +22148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21950,7 +22164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE8: L_1EE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21958,7 +22172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21974,7 +22188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EEC: L_1EEC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21982,7 +22196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -21998,7 +22212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF0: L_1EF0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22006,7 +22220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22022,7 +22236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF4: L_1EF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22030,7 +22244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22046,7 +22260,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF8: L_1EF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22054,7 +22268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22070,7 +22284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFC: L_1EFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22078,7 +22292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22094,7 +22308,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F00: L_1F00: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22102,7 +22316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22118,7 +22332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F04: L_1F04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22126,7 +22340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22142,7 +22356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F08: L_1F08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22150,7 +22364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22166,7 +22380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0C: L_1F0C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22174,7 +22388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22190,7 +22404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F10: L_1F10: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22198,7 +22412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22214,7 +22428,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F14: L_1F14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22222,7 +22436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22238,7 +22452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F18: L_1F18: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22246,7 +22460,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22262,7 +22476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1C: L_1F1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22270,7 +22484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22286,7 +22500,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F20: L_1F20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22294,7 +22508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22310,7 +22524,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F24: L_1F24: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22318,7 +22532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22334,7 +22548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F28: L_1F28: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22342,7 +22556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22358,7 +22572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2C: L_1F2C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22366,7 +22580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22382,7 +22596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F30: L_1F30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22390,7 +22604,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22406,7 +22620,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F34: L_1F34: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22414,7 +22628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22430,7 +22644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F38: L_1F38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22438,7 +22652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22454,7 +22668,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3C: L_1F3C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22462,7 +22676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22478,7 +22692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F40: L_1F40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22486,7 +22700,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22502,7 +22716,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F44: L_1F44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22510,7 +22724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22526,7 +22740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F48: L_1F48: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22534,7 +22748,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22550,7 +22764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4C: L_1F4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22558,7 +22772,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22574,7 +22788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F50: L_1F50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22582,7 +22796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22598,7 +22812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F54: L_1F54: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22606,7 +22820,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F55: L_1F55: {
         // LD C,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = ctx->a;
         ctx->pc = 0x1F56;
         gb_tick(ctx, 4);
@@ -22615,7 +22829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F56: L_1F56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22623,7 +22837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F57: L_1F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = ctx->a;
         ctx->pc = 0x1F58;
         gb_tick(ctx, 4);
@@ -22632,7 +22846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F58: L_1F58: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x1F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22640,7 +22854,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F59: L_1F59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22648,7 +22862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5A: L_1F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x1F5B;
         gb_tick(ctx, 4);
@@ -22657,7 +22871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -22673,7 +22887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5E: L_1F5E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22681,7 +22895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F5F: L_1F5F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = ctx->a;
         ctx->pc = 0x1F60;
         gb_tick(ctx, 4);
@@ -22690,7 +22904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F60: L_1F60: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22698,7 +22912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F61: L_1F61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22706,7 +22920,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F62: L_1F62: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22716,7 +22930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F63: L_1F63: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1F64;
         gb_tick(ctx, 4);
@@ -22725,7 +22939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F64: L_1F64: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD020;
         ctx->pc = 0x1F67;
         gb_tick(ctx, 12);
@@ -22734,7 +22948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F67: L_1F67: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x40;
         ctx->pc = 0x1F69;
         gb_tick(ctx, 8);
@@ -22743,15 +22957,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F69: L_1F69: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x196B, 0x1F6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[67] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
         return;
     }
     case 0x1F6C: L_1F6C: {
         // POP HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22759,7 +22973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6D: L_1F6D: {
         // INC HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22767,7 +22981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6E: L_1F6E: {
         // INC HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x1F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22775,7 +22989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F6F: L_1F6F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22783,7 +22997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F70: L_1F70: {
         // LD B,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = ctx->a;
         ctx->pc = 0x1F71;
         gb_tick(ctx, 4);
@@ -22792,7 +23006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F71: L_1F71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22800,7 +23014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F72: L_1F72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->a;
         ctx->pc = 0x1F73;
         gb_tick(ctx, 4);
@@ -22809,7 +23023,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F73: L_1F73: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22817,7 +23031,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F74: L_1F74: {
         // LD D,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->a;
         ctx->pc = 0x1F75;
         gb_tick(ctx, 4);
@@ -22826,7 +23040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F75: L_1F75: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x1F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22834,7 +23048,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F76: L_1F76: {
         // LD H,D
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->d;
         ctx->pc = 0x1F77;
         gb_tick(ctx, 4);
@@ -22843,7 +23057,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F77: L_1F77: {
         // LD L,E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->e;
         ctx->pc = 0x1F78;
         gb_tick(ctx, 4);
@@ -22852,7 +23066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F78: L_1F78: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD060;
         ctx->pc = 0x1F7B;
         gb_tick(ctx, 12);
@@ -22861,7 +23075,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7B: L_1F7B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x40;
         ctx->pc = 0x1F7D;
         gb_tick(ctx, 8);
@@ -22870,15 +23084,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F7D: L_1F7D: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1997, 0x1F80);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F80: L_1F80: {
         // POP HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22886,7 +23100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F81: L_1F81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x1F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22894,7 +23108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F82: L_1F82: {
         // LD E,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->a;
         ctx->pc = 0x1F83;
         gb_tick(ctx, 4);
@@ -22903,7 +23117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F83: L_1F83: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22913,7 +23127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F84: L_1F84: {
         // LD D,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->a;
         ctx->pc = 0x1F85;
         gb_tick(ctx, 4);
@@ -22922,7 +23136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F85: L_1F85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x1F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22930,7 +23144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -22940,7 +23154,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F89: L_1F89: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x1F8B;
         gb_tick(ctx, 8);
@@ -22949,7 +23163,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8B: L_1F8B: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x18;
         ctx->pc = 0x1F8D;
         gb_tick(ctx, 8);
@@ -22958,11 +23172,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8D: L_1F8D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1F91) == 0x00) goto L_1F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x1F8F, 8);
@@ -22971,7 +23185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F8F: L_1F8F: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x20;
         ctx->pc = 0x1F91;
         gb_tick(ctx, 8);
@@ -22980,7 +23194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F91: L_1F91: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->b = 0x13;
         ctx->pc = 0x1F93;
         gb_tick(ctx, 8);
@@ -22989,7 +23203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F93: L_1F93: {
         // LD HL,0x4E78
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = 0x4E78;
         ctx->pc = 0x1F96;
         gb_tick(ctx, 12);
@@ -22998,7 +23212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F96: L_1F96: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD060;
         ctx->pc = 0x1F99;
         gb_tick(ctx, 12);
@@ -23007,15 +23221,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F99: L_1F99: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1997, 0x1F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[68] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
+        if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) goto L_1997;
         return;
     }
     case 0x1F9C: L_1F9C: {
         // POP DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x1F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23023,7 +23237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
         gb_tick(ctx, 1);
@@ -23033,7 +23247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA0: L_1FA0: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x1FA2;
         gb_tick(ctx, 8);
@@ -23042,11 +23256,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA2: L_1FA2: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x1FAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[83] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
+            if (!off[85] && gb_rom_bank_of(ctx, 0x1FAB) == 0x00) goto L_1FAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x1FA4, 8);
@@ -23055,7 +23269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA4: L_1FA4: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x00;
         ctx->pc = 0x1FA6;
         gb_tick(ctx, 8);
@@ -23064,23 +23278,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FA6: L_1FA6: {
         // CALL 0x3FB8
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x3FB8, 0x1FA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FB8) == 0x00) goto L_3FB8;
         return;
     }
     case 0x1FA9: L_1FA9: {
         // JR 10
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_jump(ctx, 0x1FB5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[83] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
+        if (!off[85] && gb_rom_bank_of(ctx, 0x1FB5) == 0x00) goto L_1FB5;
         return;
     }
     case 0x1FAB: L_1FAB: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->c = 0x00;
         ctx->pc = 0x1FAD;
         gb_tick(ctx, 8);
@@ -23089,15 +23303,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FAD: L_1FAD: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x3FAD, 0x1FB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x1FB0: L_1FB0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x1FB2;
         gb_tick(ctx, 8);
@@ -23106,7 +23320,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23122,7 +23336,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -23132,7 +23346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB8: L_1FB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FB9;
@@ -23141,7 +23355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
         gb_tick(ctx, 1);
@@ -23151,7 +23365,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23167,7 +23381,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FBF: L_1FBF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23179,7 +23393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
         gb_tick(ctx, 1);
@@ -23189,7 +23403,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC5: L_1FC5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1FC6;
         gb_tick(ctx, 4);
@@ -23198,7 +23412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
         gb_tick(ctx, 1);
@@ -23208,7 +23422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FC9: L_1FC9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x1FCA;
         gb_tick(ctx, 4);
@@ -23217,7 +23431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCA: L_1FCA: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xC835;
         ctx->pc = 0x1FCD;
         gb_tick(ctx, 12);
@@ -23226,7 +23440,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FCD: L_1FCD: {
         // LD BC,0x0F00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0F00;
         ctx->pc = 0x1FD0;
         gb_tick(ctx, 12);
@@ -23235,23 +23449,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD0: L_1FD0: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FD3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x1FD3: L_1FD3: {
         // CALL 0x1C81
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1C81, 0x1FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[171] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
+        if (!off[173] && gb_rom_bank_of(ctx, 0x1C81) == 0x00) return func_1c81(ctx);
         return;
     }
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
         gb_tick(ctx, 1);
@@ -23261,7 +23475,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23277,7 +23491,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDB: L_1FDB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23289,7 +23503,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
         gb_tick(ctx, 1);
@@ -23299,7 +23513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE1: L_1FE1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x1FE2;
         gb_tick(ctx, 4);
@@ -23308,7 +23522,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
         gb_tick(ctx, 1);
@@ -23318,7 +23532,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE5: L_1FE5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x1FE6;
         gb_tick(ctx, 4);
@@ -23327,7 +23541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE6: L_1FE6: {
         // LD DE,0xD7FD
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xD7FD;
         ctx->pc = 0x1FE9;
         gb_tick(ctx, 12);
@@ -23336,7 +23550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FE9: L_1FE9: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0400;
         ctx->pc = 0x1FEC;
         gb_tick(ctx, 12);
@@ -23345,15 +23559,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FEC: L_1FEC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x1FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -23363,7 +23577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF1: L_1FF1: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x1FF2;
@@ -23372,7 +23586,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF2: L_1FF2: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x02;
         ctx->pc = 0x1FF4;
         gb_tick(ctx, 8);
@@ -23381,7 +23595,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23397,7 +23611,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF6: L_1FF6: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -23408,7 +23622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
         gb_tick(ctx, 1);
@@ -23418,7 +23632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23434,7 +23648,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x1FFE: L_1FFE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23446,7 +23660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
         gb_tick(ctx, 1);
@@ -23456,7 +23670,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2004: L_2004: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x2005;
         gb_tick(ctx, 4);
@@ -23465,7 +23679,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
         gb_tick(ctx, 1);
@@ -23475,7 +23689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2008: L_2008: {
         // LD H,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x2009;
         gb_tick(ctx, 4);
@@ -23484,7 +23698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2009: L_2009: {
         // LD DE,0xDA30
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0xDA30;
         ctx->pc = 0x200C;
         gb_tick(ctx, 12);
@@ -23493,7 +23707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200C: L_200C: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0400;
         ctx->pc = 0x200F;
         gb_tick(ctx, 12);
@@ -23502,15 +23716,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x200F: L_200F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x2012);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2012: L_2012: {
         // POP AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -23523,7 +23737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23539,7 +23753,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2015: L_2015: {
         // LD (0xFF70),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -23550,7 +23764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2018: L_2018: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x00;
         ctx->pc = 0x201A;
         gb_tick(ctx, 8);
@@ -23559,7 +23773,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201A: L_201A: {
         // LD (0x9800),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9800, v);
@@ -23570,7 +23784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x201D: L_201D: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->hl = 0x9800;
         ctx->pc = 0x2020;
         gb_tick(ctx, 12);
@@ -23579,7 +23793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2020: L_2020: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x9801;
         ctx->pc = 0x2023;
         gb_tick(ctx, 12);
@@ -23588,7 +23802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2023: L_2023: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x03FF;
         ctx->pc = 0x2026;
         gb_tick(ctx, 12);
@@ -23597,15 +23811,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2026: L_2026: {
         // RST 00H
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_rst(ctx, 0x0000, 0x2027);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
         gb_tick(ctx, 1);
@@ -23615,7 +23829,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23631,7 +23845,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202C: L_202C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23643,7 +23857,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -23653,7 +23867,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2032: L_2032: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x2033;
         gb_tick(ctx, 4);
@@ -23662,7 +23876,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2033: L_2033: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = 0x00;
         ctx->pc = 0x2035;
         gb_tick(ctx, 8);
@@ -23671,7 +23885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2035: L_2035: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2036;
         gb_tick(ctx, 8);
@@ -23680,7 +23894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2036: L_2036: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2037;
         gb_tick(ctx, 8);
@@ -23689,7 +23903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2037: L_2037: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2038;
         gb_tick(ctx, 8);
@@ -23698,7 +23912,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2038: L_2038: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2039;
         gb_tick(ctx, 8);
@@ -23707,7 +23921,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2039: L_2039: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = 0x8800;
         ctx->pc = 0x203C;
         gb_tick(ctx, 12);
@@ -23716,7 +23930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203C: L_203C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x203D;
         gb_tick(ctx, 8);
@@ -23725,7 +23939,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203D: L_203D: {
         // LD D,H
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->d = ctx->h;
         ctx->pc = 0x203E;
         gb_tick(ctx, 4);
@@ -23734,7 +23948,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203E: L_203E: {
         // LD E,L
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->e = ctx->l;
         ctx->pc = 0x203F;
         gb_tick(ctx, 4);
@@ -23743,7 +23957,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
         gb_tick(ctx, 1);
@@ -23753,7 +23967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2042: L_2042: {
         // LD L,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->a;
         ctx->pc = 0x2043;
         gb_tick(ctx, 4);
@@ -23762,7 +23976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
         gb_tick(ctx, 1);
@@ -23772,7 +23986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2046: L_2046: {
         // LD H,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x2047;
         gb_tick(ctx, 4);
@@ -23781,7 +23995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2047: L_2047: {
         // LD BC,0x0200
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = 0x0200;
         ctx->pc = 0x204A;
         gb_tick(ctx, 12);
@@ -23790,15 +24004,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204A: L_204A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x0CAA, 0x204D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x204D: L_204D: {
         // POP AF
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -23811,7 +24025,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23827,7 +24041,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2050: L_2050: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -23839,7 +24053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2053: L_2053: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23847,7 +24061,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2054: L_2054: {
         // CALL 0x1A2D
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1A2D, 0x2057);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A2D) == 0x00) goto L_1A2D;
@@ -23855,7 +24069,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2057: L_2057: {
         // POP DE
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23863,7 +24077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2058: L_2058: {
         // LD A,D
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->d;
         ctx->pc = 0x2059;
         gb_tick(ctx, 4);
@@ -23872,7 +24086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2059: L_2059: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x205B;
         gb_tick(ctx, 8);
@@ -23881,7 +24095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205B: L_205B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->h = ctx->a;
         ctx->pc = 0x205C;
         gb_tick(ctx, 4);
@@ -23890,7 +24104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205C: L_205C: {
         // LD L,E
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->l = ctx->e;
         ctx->pc = 0x205D;
         gb_tick(ctx, 4);
@@ -23899,15 +24113,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x205D: L_205D: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x14C2, 0x2060);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x2060: L_2060: {
         // LD A,L
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = ctx->l;
         ctx->pc = 0x2061;
         gb_tick(ctx, 4);
@@ -23916,7 +24130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2061: L_2061: {
         // LD (0xDC66),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23932,7 +24146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2064: L_2064: {
         // LD (0xDF54),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23948,7 +24162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2067: L_2067: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->a = 0x05;
         ctx->pc = 0x2069;
         gb_tick(ctx, 8);
@@ -23957,7 +24171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2069: L_2069: {
         // LD (0xDF90),A
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -23973,7 +24187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206C: L_206C: {
         // CALL 0x1A82
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_call(ctx, 0x1A82, 0x206F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A82) == 0x00) goto L_1A82;
@@ -23981,7 +24195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x206F: L_206F: {
         // POP BC
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23989,7 +24203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2070: L_2070: {
         // RET
-        GBRT_COUNT_NATIVE(83);
+        GBRT_COUNT_NATIVE(85);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -24039,7 +24253,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(61);
         gbrt_timed_rst(ctx, 0x0008, 0x207B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x207E: L_207E: {
@@ -24055,7 +24269,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(61);
         gbrt_timed_rst(ctx, 0x0008, 0x2081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x2084: L_2084: {
@@ -24248,61 +24462,52 @@ static void home_main_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x209E: L_209E: {
+        // JP Z,0x215D
+        GBRT_COUNT_NATIVE(61);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x215D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[62] && gb_rom_bank_of(ctx, 0x215D) == 0x00) goto L_215D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x20A1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x20A1: L_20A1: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(61);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
-        ctx->pc = 0x20A1;
+        ctx->pc = 0x20A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x20A1: L_20A1: {
-        // JR C,10
+    case 0x20A4: L_20A4: {
+        // JR C,5
         GBRT_COUNT_NATIVE(61);
         if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x20AD, 12);
+            gbrt_timed_jump(ctx, 0x20AB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[61] && gb_rom_bank_of(ctx, 0x20AD) == 0x00) goto L_20AD;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x20AB) == 0x00) goto L_20AB;
             return;
         }
-        gbrt_timed_jump(ctx, 0x20A3, 8);
+        gbrt_timed_jump(ctx, 0x20A6, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x20A3: L_20A3: {
-        // JR NZ,2
-        GBRT_COUNT_NATIVE(61);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x20A7, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[61] && gb_rom_bank_of(ctx, 0x20A7) == 0x00) goto L_20A7;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x20A5, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x20A5: L_20A5: {
-        // SUB 0x02
-        GBRT_COUNT_NATIVE(61);
-        gb_sub8(ctx, 0x02);
-        ctx->pc = 0x20A7;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x20A7: L_20A7: {
+    case 0x20A6: L_20A6: {
         // AND A
         GBRT_COUNT_NATIVE(61);
         gb_and8(ctx, ctx->a);
-        ctx->pc = 0x20A8;
+        ctx->pc = 0x20A7;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x20A8: L_20A8: {
-        // JR Z,6
+    case 0x20A7: L_20A7: {
+        // JR Z,7
         GBRT_COUNT_NATIVE(61);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x20B0, 12);
@@ -24310,39 +24515,47 @@ static void home_main_region(gb_context* ctx) {
             if (!off[61] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
             return;
         }
-        gbrt_timed_jump(ctx, 0x20AA, 8);
+        gbrt_timed_jump(ctx, 0x20A9, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x20AA: L_20AA: {
-        // JP 0x2101
+    case 0x20A9: L_20A9: {
+        // JR 86
         GBRT_COUNT_NATIVE(61);
-        gbrt_timed_jump(ctx, 0x2101, 16);
+        gbrt_timed_jump(ctx, 0x2101, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[61] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
         return;
     }
-    case 0x20AD: L_20AD: {
+    case 0x20AB: L_20AB: {
         // AND A
         GBRT_COUNT_NATIVE(61);
         gb_and8(ctx, ctx->a);
-        ctx->pc = 0x20AE;
+        ctx->pc = 0x20AC;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x20AE: L_20AE: {
-        // JR Z,81
+    case 0x20AC: L_20AC: {
+        // JR NZ,2
         GBRT_COUNT_NATIVE(61);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x2101, 12);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x20B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[61] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
             return;
         }
-        gbrt_timed_jump(ctx, 0x20B0, 8);
+        gbrt_timed_jump(ctx, 0x20AE, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
+    }
+    case 0x20AE: L_20AE: {
+        // JR 81
+        GBRT_COUNT_NATIVE(61);
+        gbrt_timed_jump(ctx, 0x2101, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+        return;
     }
     case 0x20B0: L_20B0: {
         // XOR A
@@ -24784,7 +24997,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(61);
         gbrt_timed_call(ctx, 0x217E, 0x20FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[63] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
         return;
     }
     case 0x20FF: L_20FF: {
@@ -24993,9 +25206,49 @@ static void home_main_region(gb_context* ctx) {
         if (!off[61] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
         return;
     }
+    case 0x215D: L_215D: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(62);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x2160;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2160: L_2160: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(62);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x2162;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2162: L_2162: {
+        // JP Z,0x20B0
+        GBRT_COUNT_NATIVE(62);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x20B0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[61] && gb_rom_bank_of(ctx, 0x20B0) == 0x00) goto L_20B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x2165, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x2165: L_2165: {
+        // JR -102
+        GBRT_COUNT_NATIVE(62);
+        gbrt_timed_jump(ctx, 0x2101, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[61] && gb_rom_bank_of(ctx, 0x2101) == 0x00) goto L_2101;
+        return;
+    }
     case 0x2167: L_2167: {
         // LD A,(0xDEF2)
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
         gb_tick(ctx, 1);
@@ -25005,7 +25258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x216A: L_216A: {
         // INC A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x216B;
         gb_tick(ctx, 4);
@@ -25014,7 +25267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x216B: L_216B: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25030,7 +25283,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x216E: L_216E: {
         // ADD A,0x60
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_add8(ctx, 0x60);
         ctx->pc = 0x2170;
         gb_tick(ctx, 8);
@@ -25039,7 +25292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2170: L_2170: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x2172;
         gb_tick(ctx, 8);
@@ -25048,11 +25301,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2172: L_2172: {
         // JR C,9
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x217D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[62] && gb_rom_bank_of(ctx, 0x217D) == 0x00) goto L_217D;
+            if (!off[63] && gb_rom_bank_of(ctx, 0x217D) == 0x00) goto L_217D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2174, 8);
@@ -25061,7 +25314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2174: L_2174: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->a = 0x01;
         ctx->pc = 0x2176;
         gb_tick(ctx, 8);
@@ -25070,7 +25323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2176: L_2176: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25086,7 +25339,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2179: L_2179: {
         // LD C,0x61
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->c = 0x61;
         ctx->pc = 0x217B;
         gb_tick(ctx, 8);
@@ -25095,25 +25348,25 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x217B: L_217B: {
         // JR 1
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         gbrt_timed_jump(ctx, 0x217E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[63] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
+        if (!off[64] && gb_rom_bank_of(ctx, 0x217E) == 0x00) goto L_217E;
         return;
     }
     case 0x217D: L_217D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(62);
+        GBRT_COUNT_NATIVE(63);
         ctx->c = ctx->a;
         ctx->pc = 0x217E;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[63]) return;
+        if (off[64]) return;
         [[fallthrough]];
     }
     case 0x217E: L_217E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x217F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25121,7 +25374,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x217F: L_217F: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25129,15 +25382,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2180: L_2180: {
         // CALL 0x21EA
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x21EA, 0x2183);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[64] && gb_rom_bank_of(ctx, 0x21EA) == 0x00) goto L_21EA;
+        if (!off[65] && gb_rom_bank_of(ctx, 0x21EA) == 0x00) goto L_21EA;
         return;
     }
     case 0x2183: L_2183: {
         // LD A,C
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = ctx->c;
         ctx->pc = 0x2184;
         gb_tick(ctx, 4);
@@ -25146,7 +25399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2184: L_2184: {
         // POP HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2185;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25154,7 +25407,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2185: L_2185: {
         // POP BC
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2186;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25162,7 +25415,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2186: L_2186: {
         // AND A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2187;
         gb_tick(ctx, 4);
@@ -25171,7 +25424,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2187: L_2187: {
         // RET Z
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -25182,15 +25435,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2188: L_2188: {
         // CALL 0x2202
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x2202, 0x218B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[184] && gb_rom_bank_of(ctx, 0x2202) == 0x00) return func_2202(ctx);
+        if (!off[186] && gb_rom_bank_of(ctx, 0x2202) == 0x00) return func_2202(ctx);
         return;
     }
     case 0x218B: L_218B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = ctx->c;
         ctx->pc = 0x218C;
         gb_tick(ctx, 4);
@@ -25199,7 +25452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x218C: L_218C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -25209,7 +25462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x218D: L_218D: {
         // INC E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x218E;
         gb_tick(ctx, 4);
@@ -25218,7 +25471,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x218E: L_218E: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->b = 0xC4;
         ctx->pc = 0x2190;
         gb_tick(ctx, 8);
@@ -25227,7 +25480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2190: L_2190: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0xFF;
         ctx->pc = 0x2192;
         gb_tick(ctx, 8);
@@ -25236,7 +25489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2192: L_2192: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25246,7 +25499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2193: L_2193: {
         // LD A,L
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = ctx->l;
         ctx->pc = 0x2194;
         gb_tick(ctx, 4);
@@ -25255,7 +25508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2194: L_2194: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -25265,7 +25518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2195: L_2195: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25281,7 +25534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2197: L_2197: {
         // INC E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x2198;
         gb_tick(ctx, 4);
@@ -25290,7 +25543,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2198: L_2198: {
         // XOR A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2199;
         gb_tick(ctx, 4);
@@ -25299,7 +25552,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2199: L_2199: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -25309,7 +25562,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219A: L_219A: {
         // INC E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x219B;
         gb_tick(ctx, 4);
@@ -25318,7 +25571,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219B: L_219B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -25328,7 +25581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219C: L_219C: {
         // INC E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x219D;
         gb_tick(ctx, 4);
@@ -25337,7 +25590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219D: L_219D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = ctx->h;
         ctx->pc = 0x219E;
         gb_tick(ctx, 4);
@@ -25346,7 +25599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219E: L_219E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -25356,7 +25609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x219F: L_219F: {
         // INC E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x21A0;
         gb_tick(ctx, 4);
@@ -25365,7 +25618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A0: L_21A0: {
         // LD L,H
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->l = ctx->h;
         ctx->pc = 0x21A1;
         gb_tick(ctx, 4);
@@ -25374,7 +25627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A1: L_21A1: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->h = 0x00;
         ctx->pc = 0x21A3;
         gb_tick(ctx, 8);
@@ -25383,7 +25636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A3: L_21A3: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A4;
         gb_tick(ctx, 8);
@@ -25392,7 +25645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A4: L_21A4: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A5;
         gb_tick(ctx, 8);
@@ -25401,7 +25654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A5: L_21A5: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A6;
         gb_tick(ctx, 8);
@@ -25410,7 +25663,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A6: L_21A6: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x21A7;
         gb_tick(ctx, 8);
@@ -25419,7 +25672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21A7: L_21A7: {
         // LD BC,0x5067
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = 0x5067;
         ctx->pc = 0x21AA;
         gb_tick(ctx, 12);
@@ -25428,7 +25681,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AA: L_21AA: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x21AB;
         gb_tick(ctx, 8);
@@ -25437,7 +25690,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AB: L_21AB: {
         // INC HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25445,7 +25698,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AC: L_21AC: {
         // INC HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25453,7 +25706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AD: L_21AD: {
         // INC HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25461,7 +25714,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AE: L_21AE: {
         // INC HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25469,7 +25722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21AF: L_21AF: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25479,7 +25732,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B0: L_21B0: {
         // INC HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25487,7 +25740,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B1: L_21B1: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25497,7 +25750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B2: L_21B2: {
         // INC HL
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x21B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25505,15 +25758,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B3: L_21B3: {
         // CALL 0x0B39
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_call(ctx, 0x0B39, 0x21B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[167] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[169] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x21B6: L_21B6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -25523,7 +25776,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B8: L_21B8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x21B9;
@@ -25532,7 +25785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21B9: L_21B9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = 0x01;
         ctx->pc = 0x21BB;
         gb_tick(ctx, 8);
@@ -25541,7 +25794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21BB: L_21BB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25557,7 +25810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21BD: L_21BD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -25569,7 +25822,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C0: L_21C0: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -25579,7 +25832,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C2: L_21C2: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x21C3;
         gb_tick(ctx, 4);
@@ -25588,7 +25841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C3: L_21C3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->l = ctx->a;
         ctx->pc = 0x21C4;
         gb_tick(ctx, 4);
@@ -25597,7 +25850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C4: L_21C4: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->h = 0x00;
         ctx->pc = 0x21C6;
         gb_tick(ctx, 8);
@@ -25606,7 +25859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C6: L_21C6: {
         // LD BC,0x529A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = 0x529A;
         ctx->pc = 0x21C9;
         gb_tick(ctx, 12);
@@ -25615,7 +25868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21C9: L_21C9: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x21CA;
         gb_tick(ctx, 8);
@@ -25624,7 +25877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CA: L_21CA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x21CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25632,7 +25885,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CB: L_21CB: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25642,7 +25895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CC: L_21CC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->l = ctx->a;
         ctx->pc = 0x21CD;
         gb_tick(ctx, 4);
@@ -25651,7 +25904,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21CD: L_21CD: {
         // LD BC,0x000E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->bc = 0x000E;
         ctx->pc = 0x21D0;
         gb_tick(ctx, 12);
@@ -25660,7 +25913,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D0: L_21D0: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x21D1;
         gb_tick(ctx, 8);
@@ -25669,7 +25922,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D1: L_21D1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x21D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25677,7 +25930,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D2: L_21D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -25687,7 +25940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D3: L_21D3: {
         // INC E
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x21D4;
         gb_tick(ctx, 4);
@@ -25696,7 +25949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D4: L_21D4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -25706,7 +25959,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D5: L_21D5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -25716,7 +25969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D6: L_21D6: {
         // POP AF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -25729,7 +25982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D7: L_21D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -25745,7 +25998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21D9: L_21D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -25757,7 +26010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21DC: L_21DC: {
         // SCF
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -25768,13 +26021,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21DD: L_21DD: {
         // RET
-        GBRT_COUNT_NATIVE(63);
+        GBRT_COUNT_NATIVE(64);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x21EA: L_21EA: {
         // LD DE,0xDD46
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->de = 0xDD46;
         ctx->pc = 0x21ED;
         gb_tick(ctx, 12);
@@ -25783,7 +26036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21ED: L_21ED: {
         // LD C,0x08
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->c = 0x08;
         ctx->pc = 0x21EF;
         gb_tick(ctx, 8);
@@ -25792,7 +26045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21EF: L_21EF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -25802,7 +26055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F0: L_21F0: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x21F2;
         gb_tick(ctx, 8);
@@ -25811,11 +26064,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F2: L_21F2: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x21FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[64] && gb_rom_bank_of(ctx, 0x21FC) == 0x00) goto L_21FC;
+            if (!off[65] && gb_rom_bank_of(ctx, 0x21FC) == 0x00) goto L_21FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x21F4, 8);
@@ -25824,7 +26077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F4: L_21F4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->e;
         ctx->pc = 0x21F5;
         gb_tick(ctx, 4);
@@ -25833,7 +26086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F5: L_21F5: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x21F7;
         gb_tick(ctx, 8);
@@ -25842,7 +26095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F7: L_21F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->e = ctx->a;
         ctx->pc = 0x21F8;
         gb_tick(ctx, 4);
@@ -25851,7 +26104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F8: L_21F8: {
         // DEC C
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x21F9;
         gb_tick(ctx, 4);
@@ -25860,11 +26113,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21F9: L_21F9: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x21EF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[64] && gb_rom_bank_of(ctx, 0x21EF) == 0x00) goto L_21EF;
+            if (!off[65] && gb_rom_bank_of(ctx, 0x21EF) == 0x00) goto L_21EF;
             return;
         }
         gbrt_timed_jump(ctx, 0x21FB, 8);
@@ -25873,13 +26126,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21FB: L_21FB: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x21FC: L_21FC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->a = ctx->e;
         ctx->pc = 0x21FD;
         gb_tick(ctx, 4);
@@ -25888,7 +26141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21FD: L_21FD: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x21FF;
         gb_tick(ctx, 8);
@@ -25897,7 +26150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x21FF: L_21FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         ctx->e = ctx->a;
         ctx->pc = 0x2200;
         gb_tick(ctx, 4);
@@ -25906,13 +26159,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2200: L_2200: {
         // RET
-        GBRT_COUNT_NATIVE(64);
+        GBRT_COUNT_NATIVE(65);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2213: L_2213: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25920,7 +26173,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2214: L_2214: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -25930,7 +26183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2216: L_2216: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x2218;
         gb_tick(ctx, 8);
@@ -25939,7 +26192,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2218: L_2218: {
         // LD E,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->e = ctx->a;
         ctx->pc = 0x2219;
         gb_tick(ctx, 4);
@@ -25948,7 +26201,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2219: L_2219: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -25958,7 +26211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x221B: L_221B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x221D;
         gb_tick(ctx, 8);
@@ -25967,7 +26220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x221D: L_221D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->d = ctx->a;
         ctx->pc = 0x221E;
         gb_tick(ctx, 4);
@@ -25976,7 +26229,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x221E: L_221E: {
         // LD HL,0xDC7C
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = 0xDC7C;
         ctx->pc = 0x2221;
         gb_tick(ctx, 12);
@@ -25985,7 +26238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2221: L_2221: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2222;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25993,7 +26246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2222: L_2222: {
         // SUB E
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2223;
         gb_tick(ctx, 4);
@@ -26002,7 +26255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2223: L_2223: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2224;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26010,7 +26263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2224: L_2224: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2225;
         gb_tick(ctx, 4);
@@ -26019,11 +26272,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2225: L_2225: {
         // JR NC,33
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[65] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x2227, 8);
@@ -26032,7 +26285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2227: L_2227: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2228;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26040,7 +26293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2228: L_2228: {
         // SUB E
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2229;
         gb_tick(ctx, 4);
@@ -26049,7 +26302,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2229: L_2229: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x222A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26057,7 +26310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222A: L_222A: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x222B;
         gb_tick(ctx, 4);
@@ -26066,11 +26319,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222B: L_222B: {
         // JR C,27
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[65] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x222D, 8);
@@ -26079,7 +26332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222D: L_222D: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -26089,7 +26342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x222F: L_222F: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x2231;
         gb_tick(ctx, 8);
@@ -26098,7 +26351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2231: L_2231: {
         // LD E,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->e = ctx->a;
         ctx->pc = 0x2232;
         gb_tick(ctx, 4);
@@ -26107,7 +26360,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2232: L_2232: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
         gb_tick(ctx, 1);
@@ -26117,7 +26370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2234: L_2234: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x2236;
         gb_tick(ctx, 8);
@@ -26126,7 +26379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2236: L_2236: {
         // LD D,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->d = ctx->a;
         ctx->pc = 0x2237;
         gb_tick(ctx, 4);
@@ -26135,7 +26388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2237: L_2237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26143,7 +26396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2238: L_2238: {
         // SUB E
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x2239;
         gb_tick(ctx, 4);
@@ -26152,7 +26405,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2239: L_2239: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x223A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26160,7 +26413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223A: L_223A: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x223B;
         gb_tick(ctx, 4);
@@ -26169,11 +26422,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223B: L_223B: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[65] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x223D, 8);
@@ -26182,7 +26435,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223D: L_223D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x223E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26190,7 +26443,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223E: L_223E: {
         // SUB E
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x223F;
         gb_tick(ctx, 4);
@@ -26199,7 +26452,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x223F: L_223F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -26209,7 +26462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2240: L_2240: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x2241;
         gb_tick(ctx, 4);
@@ -26218,11 +26471,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2241: L_2241: {
         // JR C,5
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x2248, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[65] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
+            if (!off[66] && gb_rom_bank_of(ctx, 0x2248) == 0x00) goto L_2248;
             return;
         }
         gbrt_timed_jump(ctx, 0x2243, 8);
@@ -26231,7 +26484,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2243: L_2243: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->a = 0x01;
         ctx->pc = 0x2245;
         gb_tick(ctx, 8);
@@ -26240,7 +26493,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2245: L_2245: {
         // LD E,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->e = ctx->a;
         ctx->pc = 0x2246;
         gb_tick(ctx, 4);
@@ -26249,7 +26502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2246: L_2246: {
         // POP HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26257,13 +26510,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2247: L_2247: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2248: L_2248: {
         // XOR A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2249;
         gb_tick(ctx, 4);
@@ -26272,7 +26525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2249: L_2249: {
         // LD E,A
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->e = ctx->a;
         ctx->pc = 0x224A;
         gb_tick(ctx, 4);
@@ -26281,7 +26534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x224A: L_224A: {
         // POP HL
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x224B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26289,7 +26542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x224B: L_224B: {
         // RET
-        GBRT_COUNT_NATIVE(65);
+        GBRT_COUNT_NATIVE(66);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -26354,7 +26607,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(35);
         gbrt_timed_call(ctx, 0x2272, 0x226B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[71] && gb_rom_bank_of(ctx, 0x2272) == 0x00) goto L_2272;
+        if (!off[72] && gb_rom_bank_of(ctx, 0x2272) == 0x00) goto L_2272;
         return;
     }
     case 0x226B: L_226B: {
@@ -26406,7 +26659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2272: L_2272: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2273;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26414,7 +26667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2273: L_2273: {
         // XOR A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x2274;
         gb_tick(ctx, 4);
@@ -26423,7 +26676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2274: L_2274: {
         // LD (0xFFAC),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26439,7 +26692,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2277: L_2277: {
         // LD HL,0x8010
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->hl = 0x8010;
         ctx->pc = 0x227A;
         gb_tick(ctx, 12);
@@ -26448,7 +26701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227A: L_227A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = ctx->l;
         ctx->pc = 0x227B;
         gb_tick(ctx, 4);
@@ -26457,7 +26710,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227B: L_227B: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26473,7 +26726,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227E: L_227E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = ctx->h;
         ctx->pc = 0x227F;
         gb_tick(ctx, 4);
@@ -26482,7 +26735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x227F: L_227F: {
         // LD (0xFFAB),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26498,7 +26751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2282: L_2282: {
         // LD HL,0xC300
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->hl = 0xC300;
         ctx->pc = 0x2285;
         gb_tick(ctx, 12);
@@ -26507,7 +26760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2285: L_2285: {
         // LD A,L
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = ctx->l;
         ctx->pc = 0x2286;
         gb_tick(ctx, 4);
@@ -26516,7 +26769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2286: L_2286: {
         // LD (0xFFAE),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26532,7 +26785,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2289: L_2289: {
         // LD A,H
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->a = ctx->h;
         ctx->pc = 0x228A;
         gb_tick(ctx, 4);
@@ -26541,7 +26794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228A: L_228A: {
         // LD (0xFFAF),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26557,7 +26810,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228D: L_228D: {
         // POP HL
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x228E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26565,7 +26818,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228E: L_228E: {
         // NOP
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->pc = 0x228F;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26573,7 +26826,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x228F: L_228F: {
         // NOP
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->pc = 0x2290;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26581,7 +26834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2290: L_2290: {
         // NOP
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->pc = 0x2291;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26589,7 +26842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2291: L_2291: {
         // NOP
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->pc = 0x2292;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26597,7 +26850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2292: L_2292: {
         // NOP
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         ctx->pc = 0x2293;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26605,7 +26858,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2293: L_2293: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -26615,7 +26868,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2295: L_2295: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2296;
@@ -26624,7 +26877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2296: L_2296: {
         // LD A,(0xC4A7)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A7) : ctx->wram[0x04A7]);
         gb_tick(ctx, 1);
@@ -26634,7 +26887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2299: L_2299: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26650,7 +26903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x229B: L_229B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26662,7 +26915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x229E: L_229E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -26672,7 +26925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x229F: L_229F: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x22A1;
         gb_tick(ctx, 8);
@@ -26681,11 +26934,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22A1: L_22A1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x22A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[71] && gb_rom_bank_of(ctx, 0x22A6) == 0x00) goto L_22A6;
+            if (!off[72] && gb_rom_bank_of(ctx, 0x22A6) == 0x00) goto L_22A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x22A3, 8);
@@ -26694,15 +26947,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22A3: L_22A3: {
         // JP 0x22AD
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gbrt_timed_jump(ctx, 0x22AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[72] && gb_rom_bank_of(ctx, 0x22AD) == 0x00) goto L_22AD;
+        if (!off[73] && gb_rom_bank_of(ctx, 0x22AD) == 0x00) goto L_22AD;
         return;
     }
     case 0x22A6: L_22A6: {
         // POP AF
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -26715,7 +26968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22A7: L_22A7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(71);
+        GBRT_COUNT_NATIVE(72);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26731,7 +26984,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22AD: L_22AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x22AE;
         gb_tick(ctx, 4);
@@ -26740,7 +26993,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22AE: L_22AE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26748,7 +27001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22AF: L_22AF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->l = ctx->a;
         ctx->pc = 0x22B0;
         gb_tick(ctx, 4);
@@ -26757,7 +27010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B0: L_22B0: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->h = 0x00;
         ctx->pc = 0x22B2;
         gb_tick(ctx, 8);
@@ -26766,7 +27019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B2: L_22B2: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x22B3;
         gb_tick(ctx, 8);
@@ -26775,7 +27028,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B3: L_22B3: {
         // LD DE,0xC100
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->de = 0xC100;
         ctx->pc = 0x22B6;
         gb_tick(ctx, 12);
@@ -26784,7 +27037,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B6: L_22B6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x22B7;
         gb_tick(ctx, 8);
@@ -26793,7 +27046,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B7: L_22B7: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -26803,7 +27056,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22B9: L_22B9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x22BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26811,7 +27064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BA: L_22BA: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -26821,7 +27074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BC: L_22BC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -26831,7 +27084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BD: L_22BD: {
         // POP HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x22BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26839,7 +27092,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BE: L_22BE: {
         // INC HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x22BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26847,7 +27100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22BF: L_22BF: {
         // POP AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -26860,7 +27113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C0: L_22C0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -26876,7 +27129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C2: L_22C2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -26888,7 +27141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C5: L_22C5: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26896,7 +27149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C6: L_22C6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = ctx->c;
         ctx->pc = 0x22C7;
         gb_tick(ctx, 4);
@@ -26905,7 +27158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C7: L_22C7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x22C8;
         gb_tick(ctx, 4);
@@ -26914,7 +27167,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C8: L_22C8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = ctx->a;
         ctx->pc = 0x22C9;
         gb_tick(ctx, 4);
@@ -26923,7 +27176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22C9: L_22C9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->d = 0x00;
         ctx->pc = 0x22CB;
         gb_tick(ctx, 8);
@@ -26932,7 +27185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22CB: L_22CB: {
         // LD HL,0x529A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->hl = 0x529A;
         ctx->pc = 0x22CE;
         gb_tick(ctx, 12);
@@ -26941,7 +27194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22CE: L_22CE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x22CF;
         gb_tick(ctx, 8);
@@ -26950,7 +27203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22CF: L_22CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26958,7 +27211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D0: L_22D0: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -26968,7 +27221,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D1: L_22D1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->l = ctx->a;
         ctx->pc = 0x22D2;
         gb_tick(ctx, 4);
@@ -26977,7 +27230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D2: L_22D2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26985,7 +27238,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D3: L_22D3: {
         // LD DE,0x0012
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->de = 0x0012;
         ctx->pc = 0x22D6;
         gb_tick(ctx, 12);
@@ -26994,7 +27247,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D6: L_22D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x22D7;
         gb_tick(ctx, 8);
@@ -27003,7 +27256,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D7: L_22D7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27011,7 +27264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22D8: L_22D8: {
         // LD (0xFFBA),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27027,7 +27280,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22DB: L_22DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27037,7 +27290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22DC: L_22DC: {
         // LD (0xFFBB),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27053,7 +27306,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22DF: L_22DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x22E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27061,7 +27314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E0: L_22E0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x22E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27069,7 +27322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E1: L_22E1: {
         // INC HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x22E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27077,7 +27330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E2: L_22E2: {
         // INC HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x22E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27085,7 +27338,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E3: L_22E3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27093,7 +27346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E4: L_22E4: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27109,7 +27362,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E7: L_22E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27117,7 +27370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22E8: L_22E8: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27133,7 +27386,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22EB: L_22EB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x22EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27141,7 +27394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22EC: L_22EC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27151,7 +27404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22ED: L_22ED: {
         // LD L,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->l = ctx->a;
         ctx->pc = 0x22EE;
         gb_tick(ctx, 4);
@@ -27160,7 +27413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22EE: L_22EE: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -27170,7 +27423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F0: L_22F0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x22F1;
         gb_tick(ctx, 4);
@@ -27179,7 +27432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F1: L_22F1: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -27189,7 +27442,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F3: L_22F3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->b = ctx->a;
         ctx->pc = 0x22F4;
         gb_tick(ctx, 4);
@@ -27198,7 +27451,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F4: L_22F4: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -27208,7 +27461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F6: L_22F6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = ctx->a;
         ctx->pc = 0x22F7;
         gb_tick(ctx, 4);
@@ -27217,7 +27470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F7: L_22F7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -27227,7 +27480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22F9: L_22F9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->d = ctx->a;
         ctx->pc = 0x22FA;
         gb_tick(ctx, 4);
@@ -27236,7 +27489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FA: L_22FA: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27246,7 +27499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FC: L_22FC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x22FD;
@@ -27255,7 +27508,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FD: L_22FD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
         gb_tick(ctx, 1);
@@ -27265,7 +27518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x22FF: L_22FF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27281,7 +27534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2301: L_2301: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27293,15 +27546,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2304: L_2304: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_call(ctx, 0x0CAA, 0x2307);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2307: L_2307: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -27311,7 +27564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2309: L_2309: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x230A;
         gb_tick(ctx, 4);
@@ -27320,7 +27573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230A: L_230A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = ctx->e;
         ctx->pc = 0x230B;
         gb_tick(ctx, 4);
@@ -27329,7 +27582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230B: L_230B: {
         // SUB C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x230C;
         gb_tick(ctx, 4);
@@ -27338,7 +27591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230C: L_230C: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27354,7 +27607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x230F: L_230F: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -27364,7 +27617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2311: L_2311: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x2312;
         gb_tick(ctx, 4);
@@ -27373,7 +27626,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2312: L_2312: {
         // LD A,D
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = ctx->d;
         ctx->pc = 0x2313;
         gb_tick(ctx, 4);
@@ -27382,7 +27635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2313: L_2313: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x2314;
         gb_tick(ctx, 4);
@@ -27391,7 +27644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2314: L_2314: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27407,7 +27660,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2317: L_2317: {
         // POP AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27420,7 +27673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2318: L_2318: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27436,7 +27689,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x231A: L_231A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27448,7 +27701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x231D: L_231D: {
         // POP HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x231E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27456,7 +27709,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x231E: L_231E: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->de = 0x0006;
         ctx->pc = 0x2321;
         gb_tick(ctx, 12);
@@ -27465,7 +27718,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2321: L_2321: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2322;
         gb_tick(ctx, 8);
@@ -27474,7 +27727,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2322: L_2322: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2323;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27482,7 +27735,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2323: L_2323: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27498,7 +27751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2326: L_2326: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2327;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27506,7 +27759,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2327: L_2327: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27522,7 +27775,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232A: L_232A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x232B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27530,7 +27783,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232B: L_232B: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -27540,7 +27793,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232C: L_232C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->l = ctx->a;
         ctx->pc = 0x232D;
         gb_tick(ctx, 4);
@@ -27549,7 +27802,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232D: L_232D: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -27559,7 +27812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x232F: L_232F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->e = ctx->a;
         ctx->pc = 0x2330;
         gb_tick(ctx, 4);
@@ -27568,7 +27821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2330: L_2330: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -27578,7 +27831,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2332: L_2332: {
         // LD D,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->d = ctx->a;
         ctx->pc = 0x2333;
         gb_tick(ctx, 4);
@@ -27587,7 +27840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2333: L_2333: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -27597,7 +27850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2335: L_2335: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x2336;
         gb_tick(ctx, 4);
@@ -27606,7 +27859,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2336: L_2336: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
         gb_tick(ctx, 1);
@@ -27616,7 +27869,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2338: L_2338: {
         // LD B,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->b = ctx->a;
         ctx->pc = 0x2339;
         gb_tick(ctx, 4);
@@ -27625,7 +27878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2339: L_2339: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -27635,7 +27888,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x233B: L_233B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x233C;
@@ -27644,7 +27897,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x233C: L_233C: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
         gb_tick(ctx, 1);
@@ -27654,7 +27907,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x233E: L_233E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27670,7 +27923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2340: L_2340: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27682,7 +27935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2343: L_2343: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2344;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27690,7 +27943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2344: L_2344: {
         // AND A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x2345;
         gb_tick(ctx, 4);
@@ -27699,11 +27952,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2345: L_2345: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x234D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x234D) == 0x00) goto L_234D;
+            if (!off[73] && gb_rom_bank_of(ctx, 0x234D) == 0x00) goto L_234D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2347, 8);
@@ -27712,7 +27965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2347: L_2347: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x2348;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27720,7 +27973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2348: L_2348: {
         // LD B,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->b = ctx->a;
         ctx->pc = 0x2349;
         gb_tick(ctx, 4);
@@ -27729,7 +27982,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2349: L_2349: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
         gb_tick(ctx, 1);
@@ -27739,7 +27992,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234B: L_234B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x234C;
         gb_tick(ctx, 4);
@@ -27748,7 +28001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234C: L_234C: {
         // POP BC
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x234D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27756,7 +28009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234D: L_234D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -27766,7 +28019,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234E: L_234E: {
         // INC DE
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x234F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27774,7 +28027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x234F: L_234F: {
         // DEC BC
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x2350;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27782,7 +28035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2350: L_2350: {
         // LD A,B
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->a = ctx->b;
         ctx->pc = 0x2351;
         gb_tick(ctx, 4);
@@ -27791,7 +28044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2351: L_2351: {
         // OR C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x2352;
         gb_tick(ctx, 4);
@@ -27800,11 +28053,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2352: L_2352: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2343, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[72] && gb_rom_bank_of(ctx, 0x2343) == 0x00) goto L_2343;
+            if (!off[73] && gb_rom_bank_of(ctx, 0x2343) == 0x00) goto L_2343;
             return;
         }
         gbrt_timed_jump(ctx, 0x2354, 8);
@@ -27813,7 +28066,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2354: L_2354: {
         // POP AF
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -27826,7 +28079,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2355: L_2355: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27842,7 +28095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2357: L_2357: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -27854,7 +28107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235A: L_235A: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -27864,7 +28117,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235C: L_235C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x235D;
         gb_tick(ctx, 4);
@@ -27873,7 +28126,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235D: L_235D: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -27883,7 +28136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x235F: L_235F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2360;
         gb_tick(ctx, 4);
@@ -27892,7 +28145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2360: L_2360: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27908,7 +28161,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2363: L_2363: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -27918,7 +28171,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2365: L_2365: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x2366;
         gb_tick(ctx, 4);
@@ -27927,7 +28180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2366: L_2366: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
         gb_tick(ctx, 1);
@@ -27937,7 +28190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2368: L_2368: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x2369;
         gb_tick(ctx, 4);
@@ -27946,7 +28199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2369: L_2369: {
         // LD (0xFFAB),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -27962,7 +28215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x236C: L_236C: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -27972,7 +28225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x236E: L_236E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x236F;
         gb_tick(ctx, 4);
@@ -27981,7 +28234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x236F: L_236F: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -27991,7 +28244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2371: L_2371: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2372;
         gb_tick(ctx, 4);
@@ -28000,7 +28253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2372: L_2372: {
         // LD (0xFFAE),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28016,7 +28269,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2375: L_2375: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
         gb_tick(ctx, 1);
@@ -28026,7 +28279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2377: L_2377: {
         // LD C,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->c = ctx->a;
         ctx->pc = 0x2378;
         gb_tick(ctx, 4);
@@ -28035,7 +28288,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2378: L_2378: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -28045,7 +28298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x237A: L_237A: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x237B;
         gb_tick(ctx, 4);
@@ -28054,7 +28307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x237B: L_237B: {
         // LD (0xFFAF),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28070,7 +28323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x237E: L_237E: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -28080,7 +28333,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2380: L_2380: {
         // LD L,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->l = ctx->a;
         ctx->pc = 0x2381;
         gb_tick(ctx, 4);
@@ -28089,7 +28342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2381: L_2381: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -28099,7 +28352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2383: L_2383: {
         // LD H,A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->h = ctx->a;
         ctx->pc = 0x2384;
         gb_tick(ctx, 4);
@@ -28108,15 +28361,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2384: L_2384: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_call(ctx, 0x14C2, 0x2387);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x2387: L_2387: {
         // LD HL,0xFFAC
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->hl = 0xFFAC;
         ctx->pc = 0x238A;
         gb_tick(ctx, 12);
@@ -28125,7 +28378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238A: L_238A: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -28136,7 +28389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238B: L_238B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -28146,7 +28399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238C: L_238C: {
         // POP HL
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x238D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28154,10 +28407,10 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x238D: L_238D: {
         // JP 0x2293
-        GBRT_COUNT_NATIVE(72);
+        GBRT_COUNT_NATIVE(73);
         gbrt_timed_jump(ctx, 0x2293, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[71] && gb_rom_bank_of(ctx, 0x2293) == 0x00) goto L_2293;
+        if (!off[72] && gb_rom_bank_of(ctx, 0x2293) == 0x00) goto L_2293;
         return;
     }
     case 0x245F: L_245F: {
@@ -28724,7 +28977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D2: L_24D2: {
         // DI
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->ime = 0;
         ctx->ei_pending = 0;
         ctx->pc = 0x24D3;
@@ -28734,7 +28987,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D3: L_24D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x24D5;
         gb_tick(ctx, 8);
@@ -28743,7 +28996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28759,7 +29012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24D7: L_24D7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -28771,7 +29024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
         gb_tick(ctx, 1);
@@ -28781,7 +29034,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DD: L_24DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->b = ctx->a;
         ctx->pc = 0x24DE;
         gb_tick(ctx, 4);
@@ -28790,7 +29043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DE: L_24DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x24DF;
         gb_tick(ctx, 4);
@@ -28799,7 +29052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28815,7 +29068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E2: L_24E2: {
         // OR B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x24E3;
         gb_tick(ctx, 4);
@@ -28824,11 +29077,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E3: L_24E3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x24E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x24E9) == 0x00) goto L_24E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x24E5, 8);
@@ -28837,15 +29090,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24E5: L_24E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x24E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -28855,7 +29108,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -28871,7 +29124,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
         gb_tick(ctx, 1);
@@ -28881,7 +29134,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F1: L_24F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->b = ctx->a;
         ctx->pc = 0x24F2;
         gb_tick(ctx, 4);
@@ -28890,7 +29143,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -28900,7 +29153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F4: L_24F4: {
         // CP B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x24F5;
         gb_tick(ctx, 4);
@@ -28909,11 +29162,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F5: L_24F5: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x24F7, 8);
@@ -28922,7 +29175,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24F7: L_24F7: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4722;
         ctx->pc = 0x24FA;
         gb_tick(ctx, 12);
@@ -28931,23 +29184,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x24FA: L_24FA: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1CE5, 0x24FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[183] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x24FD: L_24FD: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1AD7, 0x2500);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[213] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
+        if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
         return;
     }
     case 0x2500: L_2500: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2502;
         gb_tick(ctx, 8);
@@ -28956,11 +29209,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2502: L_2502: {
         // JR Z,46
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2532) == 0x00) goto L_2532;
             return;
         }
         gbrt_timed_jump(ctx, 0x2504, 8);
@@ -28969,7 +29222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2504: L_2504: {
         // LD E,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->e = ctx->a;
         ctx->pc = 0x2505;
         gb_tick(ctx, 4);
@@ -28978,7 +29231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2505: L_2505: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2506;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28986,13 +29239,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2506: L_2506: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x5F4C, 0x2509);
         return;
     }
     case 0x2509: L_2509: {
         // POP DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x250A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29000,7 +29253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250A: L_250A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->e;
         ctx->pc = 0x250B;
         gb_tick(ctx, 4);
@@ -29009,7 +29262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250B: L_250B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x250D;
         gb_tick(ctx, 8);
@@ -29018,11 +29271,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250D: L_250D: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x251B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x251B) == 0x00) goto L_251B;
             return;
         }
         gbrt_timed_jump(ctx, 0x250F, 8);
@@ -29031,7 +29284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x250F: L_250F: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x2510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29039,7 +29292,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2510: L_2510: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4089;
         ctx->pc = 0x2513;
         gb_tick(ctx, 12);
@@ -29048,7 +29301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2513: L_2513: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x2515;
         gb_tick(ctx, 8);
@@ -29057,15 +29310,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2515: L_2515: {
         // CALL 0x3FD4
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FD4, 0x2518);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x2518: L_2518: {
         // POP DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2519;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29073,15 +29326,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2519: L_2519: {
         // JR 20
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x252F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x252F) == 0x00) goto L_252F;
         return;
     }
     case 0x251B: L_251B: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x251C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29089,7 +29342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251C: L_251C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x00;
         ctx->pc = 0x251E;
         gb_tick(ctx, 8);
@@ -29098,7 +29351,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29114,7 +29367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2521: L_2521: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x00;
         ctx->pc = 0x2523;
         gb_tick(ctx, 8);
@@ -29123,7 +29376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29139,7 +29392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2526: L_2526: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4053;
         ctx->pc = 0x2529;
         gb_tick(ctx, 12);
@@ -29148,7 +29401,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2529: L_2529: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x252B;
         gb_tick(ctx, 8);
@@ -29157,15 +29410,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252B: L_252B: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FC1, 0x252E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x252E: L_252E: {
         // POP DE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x252F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29173,7 +29426,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x252F: L_252F: {
         // CALL 0x3C5F
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3C5F, 0x2532);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[12] && gb_rom_bank_of(ctx, 0x3C5F) == 0x00) goto L_3C5F;
@@ -29181,21 +29434,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2532: L_2532: {
         // CALL 0x7522
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x7522, 0x2535);
         return;
     }
     case 0x2535: L_2535: {
         // CALL 0x0C08
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x0C08, 0x2538);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[192] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
+        if (!off[194] && gb_rom_bank_of(ctx, 0x0C08) == 0x00) return func_0c08(ctx);
         return;
     }
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -29205,7 +29458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253A: L_253A: {
         // CP 0x1D
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x1D);
         ctx->pc = 0x253C;
         gb_tick(ctx, 8);
@@ -29214,11 +29467,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253C: L_253C: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x255C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x255C) == 0x00) goto L_255C;
             return;
         }
         gbrt_timed_jump(ctx, 0x253E, 8);
@@ -29227,7 +29480,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x253E: L_253E: {
         // LD DE,0x406B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x406B;
         ctx->pc = 0x2541;
         gb_tick(ctx, 12);
@@ -29236,7 +29489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2541: L_2541: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x2543;
         gb_tick(ctx, 8);
@@ -29245,23 +29498,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2543: L_2543: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FAD, 0x2546);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2546: L_2546: {
         // RST 08H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x2547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x254A: L_254A: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x26;
         ctx->pc = 0x254C;
         gb_tick(ctx, 8);
@@ -29270,7 +29523,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29286,7 +29539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x254F: L_254F: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x61;
         ctx->pc = 0x2551;
         gb_tick(ctx, 8);
@@ -29295,7 +29548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29311,7 +29564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2554: L_2554: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x02;
         ctx->pc = 0x2556;
         gb_tick(ctx, 8);
@@ -29320,7 +29573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29336,15 +29589,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2559: L_2559: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -29354,7 +29607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x255E: L_255E: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x2560;
         gb_tick(ctx, 8);
@@ -29363,11 +29616,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2560: L_2560: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2580, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2580) == 0x00) goto L_2580;
             return;
         }
         gbrt_timed_jump(ctx, 0x2562, 8);
@@ -29376,15 +29629,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2562: L_2562: {
         // RST 08H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x2563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x2566: L_2566: {
         // LD DE,0x4080
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4080;
         ctx->pc = 0x2569;
         gb_tick(ctx, 12);
@@ -29393,7 +29646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2569: L_2569: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x256B;
         gb_tick(ctx, 8);
@@ -29402,15 +29655,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x256B: L_256B: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FAD, 0x256E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x256E: L_256E: {
         // LD A,0x33
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x33;
         ctx->pc = 0x2570;
         gb_tick(ctx, 8);
@@ -29419,7 +29672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29435,7 +29688,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2573: L_2573: {
         // LD A,0x69
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x69;
         ctx->pc = 0x2575;
         gb_tick(ctx, 8);
@@ -29444,7 +29697,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29460,7 +29713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2578: L_2578: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x02;
         ctx->pc = 0x257A;
         gb_tick(ctx, 8);
@@ -29469,7 +29722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29485,15 +29738,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x257D: L_257D: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -29503,7 +29756,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2582: L_2582: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x2584;
         gb_tick(ctx, 8);
@@ -29512,11 +29765,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2584: L_2584: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x25A4) == 0x00) goto L_25A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x2586, 8);
@@ -29525,15 +29778,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2586: L_2586: {
         // RST 08H
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_rst(ctx, 0x0008, 0x2587);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x258A: L_258A: {
         // LD DE,0x4074
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4074;
         ctx->pc = 0x258D;
         gb_tick(ctx, 12);
@@ -29542,7 +29795,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258D: L_258D: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->c = 0x00;
         ctx->pc = 0x258F;
         gb_tick(ctx, 8);
@@ -29551,15 +29804,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x258F: L_258F: {
         // CALL 0x3FAD
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3FAD, 0x2592);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FAD) == 0x00) goto L_3FAD;
         return;
     }
     case 0x2592: L_2592: {
         // LD A,0xBE
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0xBE;
         ctx->pc = 0x2594;
         gb_tick(ctx, 8);
@@ -29568,7 +29821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29584,7 +29837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2597: L_2597: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x40;
         ctx->pc = 0x2599;
         gb_tick(ctx, 8);
@@ -29593,7 +29846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29609,7 +29862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259C: L_259C: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x02;
         ctx->pc = 0x259E;
         gb_tick(ctx, 8);
@@ -29618,7 +29871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29634,15 +29887,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A1: L_25A1: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -29652,7 +29905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A6: L_25A6: {
         // CP 0x1F
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0x1F);
         ctx->pc = 0x25A8;
         gb_tick(ctx, 8);
@@ -29661,11 +29914,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25A8: L_25A8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x25B0) == 0x00) goto L_25B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x25AA, 8);
@@ -29674,7 +29927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AA: L_25AA: {
         // CALL 0x3F7E
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3F7E, 0x25AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[38] && gb_rom_bank_of(ctx, 0x3F7E) == 0x00) goto L_3F7E;
@@ -29682,7 +29935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25AD: L_25AD: {
         // JP 0x09D8
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x09D8, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x09D8) == 0x00) goto L_09D8;
@@ -29690,7 +29943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B0: L_25B0: {
         // CALL 0x27DB
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x27DB, 0x25B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[41] && gb_rom_bank_of(ctx, 0x27DB) == 0x00) goto L_27DB;
@@ -29698,7 +29951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B3: L_25B3: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x61;
         ctx->pc = 0x25B5;
         gb_tick(ctx, 8);
@@ -29707,7 +29960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29723,7 +29976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25B8: L_25B8: {
         // LD A,0x26
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x26;
         ctx->pc = 0x25BA;
         gb_tick(ctx, 8);
@@ -29732,7 +29985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29748,7 +30001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BD: L_25BD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x25BF;
         gb_tick(ctx, 8);
@@ -29757,7 +30010,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29773,7 +30026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
         gb_tick(ctx, 1);
@@ -29783,7 +30036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29799,7 +30052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25C7: L_25C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -29811,7 +30064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
         gb_tick(ctx, 1);
@@ -29821,7 +30074,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CD: L_25CD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->l = ctx->a;
         ctx->pc = 0x25CE;
         gb_tick(ctx, 4);
@@ -29830,7 +30083,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
         gb_tick(ctx, 1);
@@ -29840,7 +30093,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D1: L_25D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->h = ctx->a;
         ctx->pc = 0x25D2;
         gb_tick(ctx, 4);
@@ -29849,15 +30102,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D2: L_25D2: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1496, 0x25D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x25D5: L_25D5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x25D7;
         gb_tick(ctx, 8);
@@ -29866,7 +30119,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29882,7 +30135,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25D9: L_25D9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -29894,7 +30147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
         gb_tick(ctx, 1);
@@ -29904,7 +30157,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25DF: L_25DF: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x25E1;
         gb_tick(ctx, 8);
@@ -29913,11 +30166,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E1: L_25E1: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x25F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x25F6) == 0x00) goto L_25F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E3, 8);
@@ -29926,7 +30179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
         gb_tick(ctx, 1);
@@ -29936,7 +30189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E6: L_25E6: {
         // AND A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x25E7;
         gb_tick(ctx, 4);
@@ -29945,11 +30198,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E7: L_25E7: {
         // JR NZ,73
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2632) == 0x00) goto L_2632;
             return;
         }
         gbrt_timed_jump(ctx, 0x25E9, 8);
@@ -29958,7 +30211,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25E9: L_25E9: {
         // CALL 0x2C0A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2C0A, 0x25EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[44] && gb_rom_bank_of(ctx, 0x2C0A) == 0x00) goto L_2C0A;
@@ -29966,13 +30219,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25EC: L_25EC: {
         // CALL 0x6269
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x6269, 0x25EF);
         return;
     }
     case 0x25EF: L_25EF: {
         // XOR A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x25F0;
         gb_tick(ctx, 4);
@@ -29981,7 +30234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -29997,15 +30250,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F3: L_25F3: {
         // JP 0x25C2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x25C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x25C2) == 0x00) goto L_25C2;
         return;
     }
     case 0x25F6: L_25F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->b = ctx->a;
         ctx->pc = 0x25F7;
         gb_tick(ctx, 4);
@@ -30014,7 +30267,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F7: L_25F7: {
         // AND 0x80
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, 0x80);
         ctx->pc = 0x25F9;
         gb_tick(ctx, 8);
@@ -30023,11 +30276,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25F9: L_25F9: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2610, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2610) == 0x00) goto L_2610;
             return;
         }
         gbrt_timed_jump(ctx, 0x25FB, 8);
@@ -30036,7 +30289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FB: L_25FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->b;
         ctx->pc = 0x25FC;
         gb_tick(ctx, 4);
@@ -30045,7 +30298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FC: L_25FC: {
         // AND 0x7F
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, 0x7F);
         ctx->pc = 0x25FE;
         gb_tick(ctx, 8);
@@ -30054,7 +30307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30070,7 +30323,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2600: L_2600: {
         // DEC A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x2601;
         gb_tick(ctx, 4);
@@ -30079,7 +30332,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2601: L_2601: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30095,7 +30348,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30111,13 +30364,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2607: L_2607: {
         // CALL 0x4BFB
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x4BFB, 0x260A);
         return;
     }
     case 0x260A: L_260A: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2AA5, 0x260D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -30125,15 +30378,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x260D: L_260D: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -30143,7 +30396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2612: L_2612: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30159,7 +30412,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2615: L_2615: {
         // LD DE,0x4722
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->de = 0x4722;
         ctx->pc = 0x2618;
         gb_tick(ctx, 12);
@@ -30168,7 +30421,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -30178,23 +30431,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x261A: L_261A: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1CE5, 0x261D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[183] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x261D: L_261D: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x1AD7, 0x2620);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[213] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
+        if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
         return;
     }
     case 0x2620: L_2620: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x2622;
         gb_tick(ctx, 8);
@@ -30203,11 +30456,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2622: L_2622: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2629, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2629) == 0x00) goto L_2629;
             return;
         }
         gbrt_timed_jump(ctx, 0x2624, 8);
@@ -30216,7 +30469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -30226,7 +30479,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30242,7 +30495,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2629: L_2629: {
         // LD A,B
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = ctx->b;
         ctx->pc = 0x262A;
         gb_tick(ctx, 4);
@@ -30251,7 +30504,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30267,7 +30520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262C: L_262C: {
         // CALL 0x2AA5
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2AA5, 0x262F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[42] && gb_rom_bank_of(ctx, 0x2AA5) == 0x00) goto L_2AA5;
@@ -30275,15 +30528,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x262F: L_262F: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2632: L_2632: {
         // CALL 0x2AB2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x2AB2, 0x2635);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[43] && gb_rom_bank_of(ctx, 0x2AB2) == 0x00) goto L_2AB2;
@@ -30291,7 +30544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2635: L_2635: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         ctx->a = 0x01;
         ctx->pc = 0x2637;
         gb_tick(ctx, 8);
@@ -30300,7 +30553,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30316,7 +30569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
         gb_tick(ctx, 1);
@@ -30326,7 +30579,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263D: L_263D: {
         // AND A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x263E;
         gb_tick(ctx, 4);
@@ -30335,11 +30588,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x263E: L_263E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2649, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2649) == 0x00) goto L_2649;
             return;
         }
         gbrt_timed_jump(ctx, 0x2640, 8);
@@ -30348,15 +30601,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2640: L_2640: {
         // CALL 0x00B0
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x00B0, 0x2643);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[118] && gb_rom_bank_of(ctx, 0x00B0) == 0x00) goto L_00B0;
+        if (!off[120] && gb_rom_bank_of(ctx, 0x00B0) == 0x00) goto L_00B0;
         return;
     }
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
         gb_tick(ctx, 1);
@@ -30366,7 +30619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2646: L_2646: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30382,7 +30635,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
         gb_tick(ctx, 1);
@@ -30392,7 +30645,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264C: L_264C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x264E;
         gb_tick(ctx, 8);
@@ -30401,11 +30654,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x264E: L_264E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2656, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[82] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
+            if (!off[84] && gb_rom_bank_of(ctx, 0x2656) == 0x00) goto L_2656;
             return;
         }
         gbrt_timed_jump(ctx, 0x2650, 8);
@@ -30414,15 +30667,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2650: L_2650: {
         // CALL 0x3EF6
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x3EF6, 0x2653);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[123] && gb_rom_bank_of(ctx, 0x3EF6) == 0x00) goto L_3EF6;
+        if (!off[125] && gb_rom_bank_of(ctx, 0x3EF6) == 0x00) goto L_3EF6;
         return;
     }
     case 0x2653: L_2653: {
         // JP 0x0A3A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x0A3A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[7] && gb_rom_bank_of(ctx, 0x0A3A) == 0x00) goto L_0A3A;
@@ -30430,7 +30683,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -30440,7 +30693,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -30456,16 +30709,16 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x265B: L_265B: {
         // CALL 0x5F4C
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_call(ctx, 0x5F4C, 0x265E);
         return;
     }
     case 0x265E: L_265E: {
         // JP 0x24D2
-        GBRT_COUNT_NATIVE(82);
+        GBRT_COUNT_NATIVE(84);
         gbrt_timed_jump(ctx, 0x24D2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[82] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
+        if (!off[84] && gb_rom_bank_of(ctx, 0x24D2) == 0x00) goto L_24D2;
         return;
     }
     case 0x2661: L_2661: {
@@ -30569,7 +30822,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x14A1, 0x2675);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2675: L_2675: {
@@ -30577,7 +30830,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x14A1, 0x2678);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2678: L_2678: {
@@ -30618,7 +30871,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x14A1, 0x2680);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x2680: L_2680: {
@@ -30664,7 +30917,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x1496, 0x268B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[162] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
+        if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
         return;
     }
     case 0x268B: L_268B: {
@@ -30796,7 +31049,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_rst(ctx, 0x0008, 0x26A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x26AC: L_26AC: {
@@ -30804,7 +31057,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x0B3B, 0x26AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x26AF: L_26AF: {
@@ -30824,7 +31077,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x2390, 0x26B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[141] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
+        if (!off[143] && gb_rom_bank_of(ctx, 0x2390) == 0x00) return func_2390(ctx);
         return;
     }
     case 0x26B8: L_26B8: {
@@ -30838,7 +31091,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x2A23, 0x26BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[255] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
+        if (!off[257] && gb_rom_bank_of(ctx, 0x2A23) == 0x00) return func_2a23(ctx);
         return;
     }
     case 0x26BE: L_26BE: {
@@ -30962,7 +31215,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x27C5, 0x26DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
+        if (!off[145] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
         return;
     }
     case 0x26DE: L_26DE: {
@@ -30970,7 +31223,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x23D7, 0x26E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[142] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
+        if (!off[144] && gb_rom_bank_of(ctx, 0x23D7) == 0x00) return func_23d7(ctx);
         return;
     }
     case 0x26E1: L_26E1: {
@@ -31038,7 +31291,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x1C2F, 0x26F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[182] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
+        if (!off[184] && gb_rom_bank_of(ctx, 0x1C2F) == 0x00) return func_1c2f(ctx);
         return;
     }
     case 0x26F0: L_26F0: {
@@ -31300,7 +31553,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x31CF, 0x2723);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[240] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[242] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x2723: L_2723: {
@@ -31528,7 +31781,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x31CF, 0x274C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[240] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
+        if (!off[242] && gb_rom_bank_of(ctx, 0x31CF) == 0x00) return func_31cf(ctx);
         return;
     }
     case 0x274C: L_274C: {
@@ -31651,7 +31904,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x27C5, 0x2761);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[143] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
+        if (!off[145] && gb_rom_bank_of(ctx, 0x27C5) == 0x00) return func_27c5(ctx);
         return;
     }
     case 0x2761: L_2761: {
@@ -31773,7 +32026,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_rst(ctx, 0x0008, 0x2777);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x277A: L_277A: {
@@ -31781,7 +32034,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x285C, 0x277D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[106] && gb_rom_bank_of(ctx, 0x285C) == 0x00) goto L_285C;
+        if (!off[108] && gb_rom_bank_of(ctx, 0x285C) == 0x00) goto L_285C;
         return;
     }
     case 0x277D: L_277D: {
@@ -31999,7 +32252,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x2998, 0x27AD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[247] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
+        if (!off[249] && gb_rom_bank_of(ctx, 0x2998) == 0x00) return func_2998(ctx);
         return;
     }
     case 0x27AD: L_27AD: {
@@ -32007,7 +32260,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(39);
         gbrt_timed_call(ctx, 0x2A19, 0x27B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[248] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
+        if (!off[250] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
         return;
     }
     case 0x27B0: L_27B0: {
@@ -32177,7 +32430,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0000, 0x27ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x27ED: L_27ED: {
@@ -32231,7 +32484,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0000, 0x27F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x27F9: L_27F9: {
@@ -32239,7 +32492,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x1CB5, 0x27FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[172] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
+        if (!off[174] && gb_rom_bank_of(ctx, 0x1CB5) == 0x00) return func_1cb5(ctx);
         return;
     }
     case 0x27FC: L_27FC: {
@@ -32255,7 +32508,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x2B75, 0x2800);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[219] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
+        if (!off[221] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
         return;
     }
     case 0x2800: L_2800: {
@@ -32388,7 +32641,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x14C2, 0x281C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
         return;
     }
     case 0x281C: L_281C: {
@@ -32429,7 +32682,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x0B39, 0x2824);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[167] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
+        if (!off[169] && gb_rom_bank_of(ctx, 0x0B39) == 0x00) return func_0b39(ctx);
         return;
     }
     case 0x2824: L_2824: {
@@ -32607,7 +32860,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_rst(ctx, 0x0008, 0x2842);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x2845: L_2845: {
@@ -32690,7 +32943,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(41);
         gbrt_timed_call(ctx, 0x18F2, 0x2857);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[111] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
+        if (!off[113] && gb_rom_bank_of(ctx, 0x18F2) == 0x00) goto L_18F2;
         return;
     }
     case 0x2857: L_2857: {
@@ -32709,7 +32962,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x285C: L_285C: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -32719,7 +32972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x285E: L_285E: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x2860;
         gb_tick(ctx, 8);
@@ -32728,11 +32981,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2860: L_2860: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[106] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[108] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2862, 8);
@@ -32741,7 +32994,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2862: L_2862: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x2864;
         gb_tick(ctx, 8);
@@ -32750,11 +33003,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2864: L_2864: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[106] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[108] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x2866, 8);
@@ -32763,7 +33016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2866: L_2866: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x2868;
         gb_tick(ctx, 8);
@@ -32772,11 +33025,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2868: L_2868: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x286D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[106] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
+            if (!off[108] && gb_rom_bank_of(ctx, 0x286D) == 0x00) goto L_286D;
             return;
         }
         gbrt_timed_jump(ctx, 0x286A, 8);
@@ -32785,7 +33038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286A: L_286A: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x286C;
         gb_tick(ctx, 8);
@@ -32794,7 +33047,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286C: L_286C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -32805,7 +33058,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x286D: L_286D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -32815,7 +33068,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2870: L_2870: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32831,7 +33084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2872: L_2872: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -32841,7 +33094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2875: L_2875: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x2877;
         gb_tick(ctx, 8);
@@ -32850,7 +33103,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2877: L_2877: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x2879;
         gb_tick(ctx, 8);
@@ -32859,7 +33112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2879: L_2879: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->de = 0xD5FD;
         ctx->pc = 0x287C;
         gb_tick(ctx, 12);
@@ -32868,15 +33121,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x287C: L_287C: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x294C, 0x287F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[109] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x287F: L_287F: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -32886,7 +33139,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2882: L_2882: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32902,7 +33155,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2884: L_2884: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -32912,7 +33165,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2887: L_2887: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x2889;
         gb_tick(ctx, 8);
@@ -32921,7 +33174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2889: L_2889: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x288B;
         gb_tick(ctx, 8);
@@ -32930,7 +33183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x288B: L_288B: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->de = 0xD5FD;
         ctx->pc = 0x288E;
         gb_tick(ctx, 12);
@@ -32939,15 +33192,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x288E: L_288E: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x294C, 0x2891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[109] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x2891: L_2891: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -32957,7 +33210,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2894: L_2894: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -32973,7 +33226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2896: L_2896: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -32983,7 +33236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2899: L_2899: {
         // SUB 0x0C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_sub8(ctx, 0x0C);
         ctx->pc = 0x289B;
         gb_tick(ctx, 8);
@@ -32992,7 +33245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x289B: L_289B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x289D;
         gb_tick(ctx, 8);
@@ -33001,7 +33254,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x289D: L_289D: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->de = 0xD5FD;
         ctx->pc = 0x28A0;
         gb_tick(ctx, 12);
@@ -33010,15 +33263,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A0: L_28A0: {
         // CALL 0x294C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x294C, 0x28A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
+        if (!off[109] && gb_rom_bank_of(ctx, 0x294C) == 0x00) goto L_294C;
         return;
     }
     case 0x28A3: L_28A3: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE2]);
         gb_tick(ctx, 1);
@@ -33028,7 +33281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A6: L_28A6: {
         // AND A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x28A7;
         gb_tick(ctx, 4);
@@ -33037,7 +33290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A7: L_28A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -33048,7 +33301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A8: L_28A8: {
         // XOR A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x28A9;
         gb_tick(ctx, 4);
@@ -33057,7 +33310,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28A9: L_28A9: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33073,7 +33326,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AB: L_28AB: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33089,7 +33342,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AD: L_28AD: {
         // LD A,0x2C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = 0x2C;
         ctx->pc = 0x28AF;
         gb_tick(ctx, 8);
@@ -33098,15 +33351,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28AF: L_28AF: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x1BCA, 0x28B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
         return;
     }
     case 0x28B2: L_28B2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -33116,7 +33369,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B3: L_28B3: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33132,7 +33385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B5: L_28B5: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->b = 0x0C;
         ctx->pc = 0x28B7;
         gb_tick(ctx, 8);
@@ -33141,7 +33394,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B7: L_28B7: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -33151,7 +33404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28B9: L_28B9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->e = ctx->a;
         ctx->pc = 0x28BA;
         gb_tick(ctx, 4);
@@ -33160,7 +33413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BA: L_28BA: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -33170,7 +33423,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BC: L_28BC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->d = ctx->a;
         ctx->pc = 0x28BD;
         gb_tick(ctx, 4);
@@ -33179,7 +33432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28BD: L_28BD: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x28C0;
         gb_tick(ctx, 12);
@@ -33188,7 +33441,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C0: L_28C0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = ctx->e;
         ctx->pc = 0x28C1;
         gb_tick(ctx, 4);
@@ -33197,7 +33450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C1: L_28C1: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x28C3;
         gb_tick(ctx, 8);
@@ -33206,11 +33459,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C3: L_28C3: {
         // JP NC,0x28E5
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x28E5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[106] && gb_rom_bank_of(ctx, 0x28E5) == 0x00) goto L_28E5;
+            if (!off[108] && gb_rom_bank_of(ctx, 0x28E5) == 0x00) goto L_28E5;
             return;
         }
         gbrt_timed_jump(ctx, 0x28C6, 12);
@@ -33219,7 +33472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C6: L_28C6: {
         // LD C,0x04
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->c = 0x04;
         ctx->pc = 0x28C8;
         gb_tick(ctx, 8);
@@ -33228,7 +33481,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C8: L_28C8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x28C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33236,7 +33489,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28C9: L_28C9: {
         // INC HL
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x28CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33244,7 +33497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CA: L_28CA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -33254,7 +33507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CB: L_28CB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -33264,7 +33517,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CC: L_28CC: {
         // INC DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33272,7 +33525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CD: L_28CD: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x28CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33280,15 +33533,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28CE: L_28CE: {
         // CALL 0x28EC
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x28EC, 0x28D1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[204] && gb_rom_bank_of(ctx, 0x28EC) == 0x00) return func_28ec(ctx);
+        if (!off[206] && gb_rom_bank_of(ctx, 0x28EC) == 0x00) return func_28ec(ctx);
         return;
     }
     case 0x28D1: L_28D1: {
         // POP DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33296,7 +33549,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D2: L_28D2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -33306,7 +33559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D3: L_28D3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -33316,7 +33569,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D4: L_28D4: {
         // INC DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33324,7 +33577,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D5: L_28D5: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x28D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33332,15 +33585,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28D6: L_28D6: {
         // CALL 0x2932
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_call(ctx, 0x2932, 0x28D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[201] && gb_rom_bank_of(ctx, 0x2932) == 0x00) return func_2932(ctx);
+        if (!off[203] && gb_rom_bank_of(ctx, 0x2932) == 0x00) return func_2932(ctx);
         return;
     }
     case 0x28D9: L_28D9: {
         // POP DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33348,7 +33601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DA: L_28DA: {
         // POP BC
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x28DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33356,7 +33609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DB: L_28DB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
         gb_tick(ctx, 1);
@@ -33366,7 +33619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DD: L_28DD: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -33376,7 +33629,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DE: L_28DE: {
         // INC DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33384,7 +33637,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28DF: L_28DF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = ctx->c;
         ctx->pc = 0x28E0;
         gb_tick(ctx, 4);
@@ -33393,7 +33646,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E0: L_28E0: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -33403,7 +33656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E1: L_28E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x28E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33411,7 +33664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E2: L_28E2: {
         // DEC B
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x28E3;
         gb_tick(ctx, 4);
@@ -33420,11 +33673,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E3: L_28E3: {
         // JR NZ,-37
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x28C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[106] && gb_rom_bank_of(ctx, 0x28C0) == 0x00) goto L_28C0;
+            if (!off[108] && gb_rom_bank_of(ctx, 0x28C0) == 0x00) goto L_28C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x28E5, 8);
@@ -33433,7 +33686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E5: L_28E5: {
         // LD A,E
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = ctx->e;
         ctx->pc = 0x28E6;
         gb_tick(ctx, 4);
@@ -33442,7 +33695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E6: L_28E6: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33458,7 +33711,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E8: L_28E8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         ctx->a = ctx->d;
         ctx->pc = 0x28E9;
         gb_tick(ctx, 4);
@@ -33467,7 +33720,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28E9: L_28E9: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33483,13 +33736,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x28EB: L_28EB: {
         // RET
-        GBRT_COUNT_NATIVE(106);
+        GBRT_COUNT_NATIVE(108);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x294C: L_294C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->l = ctx->a;
         ctx->pc = 0x294D;
         gb_tick(ctx, 4);
@@ -33498,7 +33751,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x294D: L_294D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->h = 0x00;
         ctx->pc = 0x294F;
         gb_tick(ctx, 8);
@@ -33507,7 +33760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x294F: L_294F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2950;
         gb_tick(ctx, 8);
@@ -33516,7 +33769,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2950: L_2950: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x2951;
         gb_tick(ctx, 8);
@@ -33525,7 +33778,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2951: L_2951: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x2952;
         gb_tick(ctx, 8);
@@ -33534,7 +33787,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2952: L_2952: {
         // LD D,H
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->d = ctx->h;
         ctx->pc = 0x2953;
         gb_tick(ctx, 4);
@@ -33543,7 +33796,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2953: L_2953: {
         // LD E,L
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->e = ctx->l;
         ctx->pc = 0x2954;
         gb_tick(ctx, 4);
@@ -33552,7 +33805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2954: L_2954: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -33562,7 +33815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2956: L_2956: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->l = ctx->a;
         ctx->pc = 0x2957;
         gb_tick(ctx, 4);
@@ -33571,7 +33824,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2957: L_2957: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -33581,7 +33834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2959: L_2959: {
         // LD H,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->h = ctx->a;
         ctx->pc = 0x295A;
         gb_tick(ctx, 4);
@@ -33590,7 +33843,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295A: L_295A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = ctx->l;
         ctx->pc = 0x295B;
         gb_tick(ctx, 4);
@@ -33599,7 +33852,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295B: L_295B: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x295D;
         gb_tick(ctx, 8);
@@ -33608,7 +33861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295D: L_295D: {
         // RET NC
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -33619,7 +33872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x295E: L_295E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -33629,7 +33882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2961: L_2961: {
         // LD B,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->b = ctx->a;
         ctx->pc = 0x2962;
         gb_tick(ctx, 4);
@@ -33638,7 +33891,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2962: L_2962: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -33648,7 +33901,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2963: L_2963: {
         // SUB B
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x2964;
         gb_tick(ctx, 4);
@@ -33657,7 +33910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2964: L_2964: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x2966;
         gb_tick(ctx, 8);
@@ -33666,7 +33919,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2966: L_2966: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33674,7 +33927,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2967: L_2967: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x2968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33682,7 +33935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2968: L_2968: {
         // INC DE
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2969;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33690,7 +33943,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2969: L_2969: {
         // INC DE
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x296A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33698,7 +33951,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296A: L_296A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -33708,7 +33961,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296B: L_296B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->l = ctx->a;
         ctx->pc = 0x296C;
         gb_tick(ctx, 4);
@@ -33717,7 +33970,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296C: L_296C: {
         // INC DE
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x296D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33725,7 +33978,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296D: L_296D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -33735,7 +33988,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296E: L_296E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->h = ctx->a;
         ctx->pc = 0x296F;
         gb_tick(ctx, 4);
@@ -33744,7 +33997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x296F: L_296F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -33754,7 +34007,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2972: L_2972: {
         // LD C,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->c = ctx->a;
         ctx->pc = 0x2973;
         gb_tick(ctx, 4);
@@ -33763,7 +34016,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2973: L_2973: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -33773,7 +34026,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2976: L_2976: {
         // LD B,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->b = ctx->a;
         ctx->pc = 0x2977;
         gb_tick(ctx, 4);
@@ -33782,7 +34035,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2977: L_2977: {
         // LD A,L
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = ctx->l;
         ctx->pc = 0x2978;
         gb_tick(ctx, 4);
@@ -33791,7 +34044,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2978: L_2978: {
         // SUB C
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x2979;
         gb_tick(ctx, 4);
@@ -33800,7 +34053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2979: L_2979: {
         // LD L,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->l = ctx->a;
         ctx->pc = 0x297A;
         gb_tick(ctx, 4);
@@ -33809,7 +34062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297A: L_297A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = ctx->h;
         ctx->pc = 0x297B;
         gb_tick(ctx, 4);
@@ -33818,7 +34071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297B: L_297B: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x297C;
         gb_tick(ctx, 4);
@@ -33827,7 +34080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297C: L_297C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->h = ctx->a;
         ctx->pc = 0x297D;
         gb_tick(ctx, 4);
@@ -33836,11 +34089,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297D: L_297D: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x298F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            if (!off[109] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
             return;
         }
         gbrt_timed_jump(ctx, 0x297F, 8);
@@ -33849,7 +34102,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x297F: L_297F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = ctx->l;
         ctx->pc = 0x2980;
         gb_tick(ctx, 4);
@@ -33858,7 +34111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2980: L_2980: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x2982;
         gb_tick(ctx, 8);
@@ -33867,11 +34120,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2982: L_2982: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x298F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[107] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
+            if (!off[109] && gb_rom_bank_of(ctx, 0x298F) == 0x00) goto L_298F;
             return;
         }
         gbrt_timed_jump(ctx, 0x2984, 8);
@@ -33880,7 +34133,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2984: L_2984: {
         // POP HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33888,7 +34141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2985: L_2985: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x2987;
         gb_tick(ctx, 8);
@@ -33897,7 +34150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2987: L_2987: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x2988;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33905,7 +34158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2988: L_2988: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -33915,7 +34168,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298A: L_298A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x298B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33923,7 +34176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298B: L_298B: {
         // XOR A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x298C;
         gb_tick(ctx, 4);
@@ -33932,7 +34185,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298C: L_298C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x298D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33940,15 +34193,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x298D: L_298D: {
         // JR 2
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_jump(ctx, 0x2991, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[107] && gb_rom_bank_of(ctx, 0x2991) == 0x00) goto L_2991;
+        if (!off[109] && gb_rom_bank_of(ctx, 0x2991) == 0x00) goto L_2991;
         return;
     }
     case 0x298F: L_298F: {
         // POP HL
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x2990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -33956,13 +34209,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2990: L_2990: {
         // RET
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2991: L_2991: {
         // LD A,L
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = ctx->l;
         ctx->pc = 0x2992;
         gb_tick(ctx, 4);
@@ -33971,7 +34224,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2992: L_2992: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -33987,7 +34240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2994: L_2994: {
         // LD A,H
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         ctx->a = ctx->h;
         ctx->pc = 0x2995;
         gb_tick(ctx, 4);
@@ -33996,7 +34249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2995: L_2995: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(107);
+        GBRT_COUNT_NATIVE(109);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -34015,7 +34268,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(42);
         gbrt_timed_rst(ctx, 0x0008, 0x2AA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x2AA9: L_2AA9: {
@@ -34062,7 +34315,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(43);
         gbrt_timed_rst(ctx, 0x0008, 0x2AB3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x2AB6: L_2AB6: {
@@ -35221,7 +35474,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x020E, 0x2C4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
+        if (!off[121] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C4A: L_2C4A: {
@@ -35298,7 +35551,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(44);
         gbrt_timed_call(ctx, 0x020E, 0x2C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[119] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
+        if (!off[121] && gb_rom_bank_of(ctx, 0x020E) == 0x00) goto L_020E;
         return;
     }
     case 0x2C5A: L_2C5A: {
@@ -35608,7 +35861,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C8D: L_2C8D: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -35618,7 +35871,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C8F: L_2C8F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2C90;
@@ -35627,7 +35880,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C90: L_2C90: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -35637,7 +35890,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C92: L_2C92: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2C93;
@@ -35646,7 +35899,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C93: L_2C93: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x01;
         ctx->pc = 0x2C95;
         gb_tick(ctx, 8);
@@ -35655,7 +35908,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C95: L_2C95: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35671,7 +35924,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C97: L_2C97: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -35682,7 +35935,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C99: L_2C99: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         ctx->a = 0x04;
         ctx->pc = 0x2C9B;
         gb_tick(ctx, 8);
@@ -35691,7 +35944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C9B: L_2C9B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35707,7 +35960,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2C9D: L_2C9D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -35719,7 +35972,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CA0: L_2CA0: {
         // LD HL,0x645E
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         ctx->hl = 0x645E;
         ctx->pc = 0x2CA3;
         gb_tick(ctx, 12);
@@ -35728,7 +35981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CA3: L_2CA3: {
         // LD DE,0x9140
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         ctx->de = 0x9140;
         ctx->pc = 0x2CA6;
         gb_tick(ctx, 12);
@@ -35737,15 +35990,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CA6: L_2CA6: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_call(ctx, 0x0CAA, 0x2CA9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x2CA9: L_2CA9: {
         // POP AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -35758,7 +36011,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CAA: L_2CAA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35774,7 +36027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CAC: L_2CAC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -35785,7 +36038,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CAE: L_2CAE: {
         // POP AF
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -35798,7 +36051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CAF: L_2CAF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35814,7 +36067,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB1: L_2CB1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -35826,13 +36079,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB4: L_2CB4: {
         // RET
-        GBRT_COUNT_NATIVE(86);
+        GBRT_COUNT_NATIVE(88);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x2CB6: L_2CB6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -35842,7 +36095,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB8: L_2CB8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x2CB9;
@@ -35851,7 +36104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CB9: L_2CB9: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = 0x06;
         ctx->pc = 0x2CBB;
         gb_tick(ctx, 8);
@@ -35860,7 +36113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBB: L_2CBB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -35876,7 +36129,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CBD: L_2CBD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -35888,7 +36141,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC0: L_2CC0: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -35898,7 +36151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC3: L_2CC3: {
         // LD DE,0x471E
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         ctx->de = 0x471E;
         ctx->pc = 0x2CC6;
         gb_tick(ctx, 12);
@@ -35907,15 +36160,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CC6: L_2CC6: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_call(ctx, 0x1CE5, 0x2CC9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[183] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
+        if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
         return;
     }
     case 0x2CC9: L_2CC9: {
         // LD DE,0x9E08
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         ctx->de = 0x9E08;
         ctx->pc = 0x2CCC;
         gb_tick(ctx, 12);
@@ -35924,7 +36177,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCC: L_2CCC: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         ctx->b = 0x04;
         ctx->pc = 0x2CCE;
         gb_tick(ctx, 8);
@@ -35933,7 +36186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CCE: L_2CCE: {
         // LD C,0x9D
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         ctx->c = 0x9D;
         ctx->pc = 0x2CD0;
         gb_tick(ctx, 8);
@@ -35942,7 +36195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD0: L_2CD0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x2CD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35950,7 +36203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD1: L_2CD1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x2CD2;
         gb_tick(ctx, 4);
@@ -35959,7 +36212,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD2: L_2CD2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -35969,7 +36222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD3: L_2CD3: {
         // INC DE
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x2CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35977,7 +36230,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD4: L_2CD4: {
         // DEC B
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x2CD5;
         gb_tick(ctx, 4);
@@ -35986,11 +36239,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD5: L_2CD5: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2CD0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[75] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
+            if (!off[76] && gb_rom_bank_of(ctx, 0x2CD0) == 0x00) goto L_2CD0;
             return;
         }
         gbrt_timed_jump(ctx, 0x2CD7, 8);
@@ -35999,7 +36252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD7: L_2CD7: {
         // POP AF
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -36012,7 +36265,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CD8: L_2CD8: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -36028,7 +36281,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDA: L_2CDA: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -36040,7 +36293,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x2CDD: L_2CDD: {
         // RET
-        GBRT_COUNT_NATIVE(75);
+        GBRT_COUNT_NATIVE(76);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -37109,7 +37362,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(47);
         gbrt_timed_rst(ctx, 0x0010, 0x338D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[129]) goto L_0010;
+        if (!off[131]) goto L_0010;
         return;
     }
     case 0x338D: L_338D: {
@@ -38320,7 +38573,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(51);
         gbrt_timed_call(ctx, 0x0B37, 0x344F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[166] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
+        if (!off[168] && gb_rom_bank_of(ctx, 0x0B37) == 0x00) return func_0b37(ctx);
         return;
     }
     case 0x344F: L_344F: {
@@ -41019,7 +41272,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3618: L_3618: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -41029,7 +41282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x361A: L_361A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x361B;
@@ -41038,7 +41291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x361B: L_361B: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = 0x05;
         ctx->pc = 0x361D;
         gb_tick(ctx, 8);
@@ -41047,7 +41300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x361D: L_361D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41063,7 +41316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x361F: L_361F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41075,7 +41328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3622: L_3622: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = 0xC5;
         ctx->pc = 0x3624;
         gb_tick(ctx, 8);
@@ -41084,31 +41337,31 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3624: L_3624: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_call(ctx, 0x0BDC, 0x3627);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[187] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
         return;
     }
     case 0x3627: L_3627: {
         // CALL 0x0BE7
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_call(ctx, 0x0BE7, 0x362A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[188] && gb_rom_bank_of(ctx, 0x0BE7) == 0x00) return func_0be7(ctx);
+        if (!off[190] && gb_rom_bank_of(ctx, 0x0BE7) == 0x00) return func_0be7(ctx);
         return;
     }
     case 0x362A: L_362A: {
         // RST 08H
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_rst(ctx, 0x0008, 0x362B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x362E: L_362E: {
         // LD HL,0x9920
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         ctx->hl = 0x9920;
         ctx->pc = 0x3631;
         gb_tick(ctx, 12);
@@ -41117,7 +41370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3631: L_3631: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         ctx->c = 0xC5;
         ctx->pc = 0x3633;
         gb_tick(ctx, 8);
@@ -41126,7 +41379,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3633: L_3633: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         ctx->b = 0x00;
         ctx->pc = 0x3635;
         gb_tick(ctx, 8);
@@ -41135,7 +41388,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3635: L_3635: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         ctx->a = 0x02;
         ctx->pc = 0x3637;
         gb_tick(ctx, 8);
@@ -41144,15 +41397,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3637: L_3637: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_call(ctx, 0x0289, 0x363A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x363A: L_363A: {
         // POP AF
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -41165,7 +41418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x363B: L_363B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41181,7 +41434,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x363D: L_363D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41193,13 +41446,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3640: L_3640: {
         // RET
-        GBRT_COUNT_NATIVE(87);
+        GBRT_COUNT_NATIVE(89);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3641: L_3641: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3642;
@@ -41208,7 +41461,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3642: L_3642: {
         // XOR A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3643;
         gb_tick(ctx, 4);
@@ -41217,7 +41470,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3643: L_3643: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41233,7 +41486,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3645: L_3645: {
         // POP AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -41246,7 +41499,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3646: L_3646: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41262,7 +41515,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3648: L_3648: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -41272,7 +41525,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364A: L_364A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x364B;
@@ -41281,7 +41534,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364B: L_364B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -41291,7 +41544,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364D: L_364D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41307,7 +41560,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x364F: L_364F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41319,7 +41572,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3652: L_3652: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -41327,7 +41580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3653: L_3653: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -41337,7 +41590,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3655: L_3655: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -41348,7 +41601,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3656: L_3656: {
         // INC HL
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3657;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -41356,7 +41609,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3657: L_3657: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -41366,7 +41619,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3658: L_3658: {
         // INC DE
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3659;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -41374,7 +41627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3659: L_3659: {
         // DEC C
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x365A;
         gb_tick(ctx, 4);
@@ -41383,11 +41636,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365A: L_365A: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3653, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x3653) == 0x00) goto L_3653;
             return;
         }
         gbrt_timed_jump(ctx, 0x365C, 8);
@@ -41396,7 +41649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365C: L_365C: {
         // POP BC
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x365D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -41404,7 +41657,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365D: L_365D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         ctx->a = 0x20;
         ctx->pc = 0x365F;
         gb_tick(ctx, 8);
@@ -41413,7 +41666,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x365F: L_365F: {
         // SUB C
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x3660;
         gb_tick(ctx, 4);
@@ -41422,7 +41675,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3660: L_3660: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3661;
         gb_tick(ctx, 4);
@@ -41431,7 +41684,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3661: L_3661: {
         // LD E,A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         ctx->e = ctx->a;
         ctx->pc = 0x3662;
         gb_tick(ctx, 4);
@@ -41440,11 +41693,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3662: L_3662: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3665, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x3665) == 0x00) goto L_3665;
             return;
         }
         gbrt_timed_jump(ctx, 0x3664, 8);
@@ -41453,7 +41706,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3664: L_3664: {
         // INC D
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3665;
         gb_tick(ctx, 4);
@@ -41462,7 +41715,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3665: L_3665: {
         // DEC B
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3666;
         gb_tick(ctx, 4);
@@ -41471,11 +41724,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3666: L_3666: {
         // JR NZ,-22
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3652, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[73] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
+            if (!off[74] && gb_rom_bank_of(ctx, 0x3652) == 0x00) goto L_3652;
             return;
         }
         gbrt_timed_jump(ctx, 0x3668, 8);
@@ -41484,7 +41737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3668: L_3668: {
         // POP AF
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -41497,7 +41750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3669: L_3669: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41513,7 +41766,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366B: L_366B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41525,13 +41778,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x366E: L_366E: {
         // RET
-        GBRT_COUNT_NATIVE(73);
+        GBRT_COUNT_NATIVE(74);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x366F: L_366F: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -41541,7 +41794,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3671: L_3671: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3672;
@@ -41550,7 +41803,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3672: L_3672: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x0B;
         ctx->pc = 0x3674;
         gb_tick(ctx, 8);
@@ -41559,7 +41812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3674: L_3674: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41575,7 +41828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3676: L_3676: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41587,7 +41840,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3679: L_3679: {
         // LD HL,0x4920
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x4920;
         ctx->pc = 0x367C;
         gb_tick(ctx, 12);
@@ -41596,7 +41849,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x367C: L_367C: {
         // LD DE,0x8000
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0x8000;
         ctx->pc = 0x367F;
         gb_tick(ctx, 12);
@@ -41605,15 +41858,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x367F: L_367F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x0CAA, 0x3682);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3682: L_3682: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x8000;
         ctx->pc = 0x3685;
         gb_tick(ctx, 12);
@@ -41622,7 +41875,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3685: L_3685: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0x9000;
         ctx->pc = 0x3688;
         gb_tick(ctx, 12);
@@ -41631,7 +41884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3688: L_3688: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = 0x0800;
         ctx->pc = 0x368B;
         gb_tick(ctx, 12);
@@ -41640,15 +41893,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x368B: L_368B: {
         // RST 00H
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_rst(ctx, 0x0000, 0x368C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x368C: L_368C: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x05;
         ctx->pc = 0x368E;
         gb_tick(ctx, 8);
@@ -41657,7 +41910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x368E: L_368E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41673,7 +41926,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3690: L_3690: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41685,7 +41938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3693: L_3693: {
         // LD HL,0x756A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x756A;
         ctx->pc = 0x3696;
         gb_tick(ctx, 12);
@@ -41694,7 +41947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3696: L_3696: {
         // LD DE,0xCCEE
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0xCCEE;
         ctx->pc = 0x3699;
         gb_tick(ctx, 12);
@@ -41703,7 +41956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3699: L_3699: {
         // LD BC,0x0030
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = 0x0030;
         ctx->pc = 0x369C;
         gb_tick(ctx, 12);
@@ -41712,23 +41965,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x369C: L_369C: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x0CAA, 0x369F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x369F: L_369F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_rst(ctx, 0x0008, 0x36A0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x36A3: L_36A3: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x12;
         ctx->pc = 0x36A5;
         gb_tick(ctx, 8);
@@ -41737,7 +41990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36A5: L_36A5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41753,7 +42006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36A7: L_36A7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41765,7 +42018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36AA: L_36AA: {
         // LD HL,0x4FA4
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x4FA4;
         ctx->pc = 0x36AD;
         gb_tick(ctx, 12);
@@ -41774,7 +42027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36AD: L_36AD: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0xC835;
         ctx->pc = 0x36B0;
         gb_tick(ctx, 12);
@@ -41783,15 +42036,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36B0: L_36B0: {
         // CALL 0x36F4
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x36F4, 0x36B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[89] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        if (!off[91] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
         return;
     }
     case 0x36B3: L_36B3: {
         // XOR A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x36B4;
         gb_tick(ctx, 4);
@@ -41800,15 +42053,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36B4: L_36B4: {
         // CALL 0x3700
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x3700, 0x36B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        if (!off[260] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
         return;
     }
     case 0x36B7: L_36B7: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x12;
         ctx->pc = 0x36B9;
         gb_tick(ctx, 8);
@@ -41817,7 +42070,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36B9: L_36B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41833,7 +42086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36BB: L_36BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41845,7 +42098,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36BE: L_36BE: {
         // LD HL,0x50A4
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x50A4;
         ctx->pc = 0x36C1;
         gb_tick(ctx, 12);
@@ -41854,7 +42107,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36C1: L_36C1: {
         // LD DE,0xD5E1
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0xD5E1;
         ctx->pc = 0x36C4;
         gb_tick(ctx, 12);
@@ -41863,15 +42116,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36C4: L_36C4: {
         // CALL 0x36F4
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x36F4, 0x36C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[89] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
+        if (!off[91] && gb_rom_bank_of(ctx, 0x36F4) == 0x00) goto L_36F4;
         return;
     }
     case 0x36C7: L_36C7: {
         // XOR A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x36C8;
         gb_tick(ctx, 4);
@@ -41880,15 +42133,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36C8: L_36C8: {
         // CALL 0x3700
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x3700, 0x36CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[258] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
+        if (!off[260] && gb_rom_bank_of(ctx, 0x3700) == 0x00) return func_3700(ctx);
         return;
     }
     case 0x36CB: L_36CB: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0x05;
         ctx->pc = 0x36CD;
         gb_tick(ctx, 8);
@@ -41897,7 +42150,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36CD: L_36CD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -41913,7 +42166,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36CF: L_36CF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -41925,7 +42178,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36D2: L_36D2: {
         // LD HL,0x7512
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x7512;
         ctx->pc = 0x36D5;
         gb_tick(ctx, 12);
@@ -41934,7 +42187,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36D5: L_36D5: {
         // LD DE,0x8F70
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0x8F70;
         ctx->pc = 0x36D8;
         gb_tick(ctx, 12);
@@ -41943,7 +42196,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36D8: L_36D8: {
         // LD BC,0x0090
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->bc = 0x0090;
         ctx->pc = 0x36DB;
         gb_tick(ctx, 12);
@@ -41952,15 +42205,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36DB: L_36DB: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_call(ctx, 0x0CAA, 0x36DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x36DE: L_36DE: {
         // LD HL,0x9811
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->hl = 0x9811;
         ctx->pc = 0x36E1;
         gb_tick(ctx, 12);
@@ -41969,7 +42222,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36E1: L_36E1: {
         // LD DE,0x0020
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->de = 0x0020;
         ctx->pc = 0x36E4;
         gb_tick(ctx, 12);
@@ -41978,7 +42231,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36E4: L_36E4: {
         // LD B,0x0F
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->b = 0x0F;
         ctx->pc = 0x36E6;
         gb_tick(ctx, 8);
@@ -41987,7 +42240,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36E6: L_36E6: {
         // LD A,0xF6
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->a = 0xF6;
         ctx->pc = 0x36E8;
         gb_tick(ctx, 8);
@@ -41996,7 +42249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36E8: L_36E8: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -42006,7 +42259,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36E9: L_36E9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x36EA;
         gb_tick(ctx, 8);
@@ -42015,7 +42268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36EA: L_36EA: {
         // DEC B
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x36EB;
         gb_tick(ctx, 4);
@@ -42024,11 +42277,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36EB: L_36EB: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x36E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[88] && gb_rom_bank_of(ctx, 0x36E8) == 0x00) goto L_36E8;
+            if (!off[90] && gb_rom_bank_of(ctx, 0x36E8) == 0x00) goto L_36E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x36ED, 8);
@@ -42037,7 +42290,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36ED: L_36ED: {
         // POP AF
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -42050,7 +42303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36EE: L_36EE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -42066,7 +42319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36F0: L_36F0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -42078,13 +42331,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36F3: L_36F3: {
         // RET
-        GBRT_COUNT_NATIVE(88);
+        GBRT_COUNT_NATIVE(90);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x36F4: L_36F4: {
         // LD BC,0x0100
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         ctx->bc = 0x0100;
         ctx->pc = 0x36F7;
         gb_tick(ctx, 12);
@@ -42093,7 +42346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36F7: L_36F7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x36F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42101,7 +42354,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36F8: L_36F8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -42111,7 +42364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36F9: L_36F9: {
         // INC DE
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x36FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42119,7 +42372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36FA: L_36FA: {
         // DEC BC
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x36FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42127,7 +42380,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36FB: L_36FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         ctx->a = ctx->b;
         ctx->pc = 0x36FC;
         gb_tick(ctx, 4);
@@ -42136,7 +42389,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36FC: L_36FC: {
         // OR C
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x36FD;
         gb_tick(ctx, 4);
@@ -42145,11 +42398,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36FD: L_36FD: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x36F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[89] && gb_rom_bank_of(ctx, 0x36F7) == 0x00) goto L_36F7;
+            if (!off[91] && gb_rom_bank_of(ctx, 0x36F7) == 0x00) goto L_36F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x36FF, 8);
@@ -42158,7 +42411,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x36FF: L_36FF: {
         // RET
-        GBRT_COUNT_NATIVE(89);
+        GBRT_COUNT_NATIVE(91);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -42730,7 +42983,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3775: L_3775: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3776;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42738,7 +42991,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3776: L_3776: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42746,7 +42999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3777: L_3777: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3778;
@@ -42755,7 +43008,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3778: L_3778: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -42765,7 +43018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377A: L_377A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x377B;
@@ -42774,7 +43027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377B: L_377B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = 0x01;
         ctx->pc = 0x377D;
         gb_tick(ctx, 8);
@@ -42783,7 +43036,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377D: L_377D: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -42799,7 +43052,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x377F: L_377F: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -42810,7 +43063,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3781: L_3781: {
         // LDH A,(0xFF45)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x45] : gb_read8(ctx, 0xFF45));
         gb_tick(ctx, 1);
@@ -42820,7 +43073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3783: L_3783: {
         // CP 0x7F
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_cp8(ctx, 0x7F);
         ctx->pc = 0x3785;
         gb_tick(ctx, 8);
@@ -42829,11 +43082,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3785: L_3785: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3796, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x3796) == 0x00) goto L_3796;
             return;
         }
         gbrt_timed_jump(ctx, 0x3787, 8);
@@ -42842,15 +43095,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3787: L_3787: {
         // CALL 0x37A2
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x37A2, 0x378A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[77] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
+        if (!off[78] && gb_rom_bank_of(ctx, 0x37A2) == 0x00) goto L_37A2;
         return;
     }
     case 0x378A: L_378A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         ctx->e = ctx->a;
         ctx->pc = 0x378B;
         gb_tick(ctx, 4);
@@ -42859,7 +43112,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378B: L_378B: {
         // LDH A,(0xFF41)
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x41] : gb_read8(ctx, 0xFF41));
         gb_tick(ctx, 1);
@@ -42869,7 +43122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378D: L_378D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x378F;
         gb_tick(ctx, 8);
@@ -42878,11 +43131,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x378F: L_378F: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x378B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[76] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
+            if (!off[77] && gb_rom_bank_of(ctx, 0x378B) == 0x00) goto L_378B;
             return;
         }
         gbrt_timed_jump(ctx, 0x3791, 8);
@@ -42891,7 +43144,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3791: L_3791: {
         // LD A,E
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         ctx->a = ctx->e;
         ctx->pc = 0x3792;
         gb_tick(ctx, 4);
@@ -42900,7 +43153,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3792: L_3792: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -42911,23 +43164,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3794: L_3794: {
         // JR 3
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_jump(ctx, 0x3799, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[76] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
+        if (!off[77] && gb_rom_bank_of(ctx, 0x3799) == 0x00) goto L_3799;
         return;
     }
     case 0x3796: L_3796: {
         // CALL 0x13B0
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_call(ctx, 0x13B0, 0x3799);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[210] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
+        if (!off[212] && gb_rom_bank_of(ctx, 0x13B0) == 0x00) return func_13b0(ctx);
         return;
     }
     case 0x3799: L_3799: {
         // POP AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -42940,7 +43193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379A: L_379A: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -42956,7 +43209,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379C: L_379C: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -42967,7 +43220,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379E: L_379E: {
         // POP AF
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -42980,7 +43233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x379F: L_379F: {
         // POP DE
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42988,7 +43241,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A0: L_37A0: {
         // POP HL
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -42996,13 +43249,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A1: L_37A1: {
         // RETI
-        GBRT_COUNT_NATIVE(76);
+        GBRT_COUNT_NATIVE(77);
         gbrt_timed_reti(ctx);
         return;
     }
     case 0x37A2: L_37A2: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x37A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43010,7 +43263,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A3: L_37A3: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -43020,7 +43273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A5: L_37A5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37A6;
@@ -43029,7 +43282,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A6: L_37A6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = 0x01;
         ctx->pc = 0x37A8;
         gb_tick(ctx, 8);
@@ -43038,7 +43291,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37A8: L_37A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43054,7 +43307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AA: L_37AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -43065,7 +43318,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AC: L_37AC: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -43075,7 +43328,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37AF: L_37AF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->c = ctx->a;
         ctx->pc = 0x37B0;
         gb_tick(ctx, 4);
@@ -43084,7 +43337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B0: L_37B0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x37B1;
         gb_tick(ctx, 4);
@@ -43093,7 +43346,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B1: L_37B1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x37B2;
         gb_tick(ctx, 4);
@@ -43102,7 +43355,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B2: L_37B2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->c = ctx->a;
         ctx->pc = 0x37B3;
         gb_tick(ctx, 4);
@@ -43111,7 +43364,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B3: L_37B3: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->b = 0x00;
         ctx->pc = 0x37B5;
         gb_tick(ctx, 8);
@@ -43120,7 +43373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B5: L_37B5: {
         // LD HL,0x3768
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->hl = 0x3768;
         ctx->pc = 0x37B8;
         gb_tick(ctx, 12);
@@ -43129,7 +43382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B8: L_37B8: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x37B9;
         gb_tick(ctx, 8);
@@ -43138,7 +43391,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37B9: L_37B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43146,7 +43399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BA: L_37BA: {
         // DEC A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x37BB;
         gb_tick(ctx, 4);
@@ -43155,7 +43408,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BB: L_37BB: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -43166,7 +43419,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BD: L_37BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43174,7 +43427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BE: L_37BE: {
         // LD E,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->e = ctx->a;
         ctx->pc = 0x37BF;
         gb_tick(ctx, 4);
@@ -43183,7 +43436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37BF: L_37BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x37C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43191,7 +43444,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C0: L_37C0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->d = ctx->a;
         ctx->pc = 0x37C1;
         gb_tick(ctx, 4);
@@ -43200,7 +43453,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C1: L_37C1: {
         // LD A,(0xDCE8)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
         gb_tick(ctx, 1);
@@ -43210,7 +43463,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C4: L_37C4: {
         // INC A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x37C5;
         gb_tick(ctx, 4);
@@ -43219,7 +43472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C5: L_37C5: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43235,7 +43488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C8: L_37C8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -43245,7 +43498,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37C9: L_37C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->c = ctx->a;
         ctx->pc = 0x37CA;
         gb_tick(ctx, 4);
@@ -43254,7 +43507,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CA: L_37CA: {
         // POP AF
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -43267,7 +43520,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CB: L_37CB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43283,7 +43536,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CD: L_37CD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -43294,7 +43547,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37CF: L_37CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->a = ctx->c;
         ctx->pc = 0x37D0;
         gb_tick(ctx, 4);
@@ -43303,7 +43556,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D0: L_37D0: {
         // POP BC
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x37D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43311,13 +43564,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D1: L_37D1: {
         // RET
-        GBRT_COUNT_NATIVE(77);
+        GBRT_COUNT_NATIVE(78);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x37D2: L_37D2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -43327,7 +43580,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D4: L_37D4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37D5;
@@ -43336,7 +43589,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D5: L_37D5: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -43346,7 +43599,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D7: L_37D7: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37D8;
@@ -43355,7 +43608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37D8: L_37D8: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
         gb_tick(ctx, 1);
@@ -43365,7 +43618,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37DA: L_37DA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x37DB;
@@ -43374,7 +43627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37DB: L_37DB: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x0D;
         ctx->pc = 0x37DD;
         gb_tick(ctx, 8);
@@ -43383,7 +43636,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37DD: L_37DD: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43399,7 +43652,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37DF: L_37DF: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -43411,7 +43664,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37E2: L_37E2: {
         // LD HL,0x4E18
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x4E18;
         ctx->pc = 0x37E5;
         gb_tick(ctx, 12);
@@ -43420,7 +43673,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37E5: L_37E5: {
         // LD DE,0x8000
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = 0x8000;
         ctx->pc = 0x37E8;
         gb_tick(ctx, 12);
@@ -43429,15 +43682,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37E8: L_37E8: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x0CAA, 0x37EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x37EB: L_37EB: {
         // LD HL,0x8000
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x8000;
         ctx->pc = 0x37EE;
         gb_tick(ctx, 12);
@@ -43446,7 +43699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37EE: L_37EE: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = 0x9000;
         ctx->pc = 0x37F1;
         gb_tick(ctx, 12);
@@ -43455,7 +43708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37F1: L_37F1: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = 0x0800;
         ctx->pc = 0x37F4;
         gb_tick(ctx, 12);
@@ -43464,15 +43717,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37F4: L_37F4: {
         // RST 00H
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_rst(ctx, 0x0000, 0x37F5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x37F5: L_37F5: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x12;
         ctx->pc = 0x37F7;
         gb_tick(ctx, 8);
@@ -43481,7 +43734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37F7: L_37F7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43497,7 +43750,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37F9: L_37F9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -43509,7 +43762,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37FC: L_37FC: {
         // LD HL,0x5A00
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x5A00;
         ctx->pc = 0x37FF;
         gb_tick(ctx, 12);
@@ -43518,7 +43771,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x37FF: L_37FF: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = 0x9800;
         ctx->pc = 0x3802;
         gb_tick(ctx, 12);
@@ -43527,7 +43780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3802: L_3802: {
         // LD BC,0x00E0
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = 0x00E0;
         ctx->pc = 0x3805;
         gb_tick(ctx, 12);
@@ -43536,15 +43789,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3805: L_3805: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x0CAA, 0x3808);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3808: L_3808: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x9800;
         ctx->pc = 0x380B;
         gb_tick(ctx, 12);
@@ -43553,7 +43806,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x380B: L_380B: {
         // LD B,0xE0
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->b = 0xE0;
         ctx->pc = 0x380D;
         gb_tick(ctx, 8);
@@ -43562,7 +43815,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x380D: L_380D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -43572,7 +43825,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x380E: L_380E: {
         // ADD A,0x80
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_add8(ctx, 0x80);
         ctx->pc = 0x3810;
         gb_tick(ctx, 8);
@@ -43581,7 +43834,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3810: L_3810: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3811;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43589,7 +43842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3811: L_3811: {
         // DEC B
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3812;
         gb_tick(ctx, 4);
@@ -43598,11 +43851,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3812: L_3812: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x380D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x380D) == 0x00) goto L_380D;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x380D) == 0x00) goto L_380D;
             return;
         }
         gbrt_timed_jump(ctx, 0x3814, 8);
@@ -43611,7 +43864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3814: L_3814: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x01;
         ctx->pc = 0x3816;
         gb_tick(ctx, 8);
@@ -43620,7 +43873,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3816: L_3816: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43636,7 +43889,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3818: L_3818: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -43647,7 +43900,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x381A: L_381A: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x11;
         ctx->pc = 0x381C;
         gb_tick(ctx, 8);
@@ -43656,7 +43909,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x381C: L_381C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43672,7 +43925,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x381E: L_381E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -43684,7 +43937,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3821: L_3821: {
         // LD HL,0x6ADC
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x6ADC;
         ctx->pc = 0x3824;
         gb_tick(ctx, 12);
@@ -43693,7 +43946,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3824: L_3824: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = 0x8800;
         ctx->pc = 0x3827;
         gb_tick(ctx, 12);
@@ -43702,7 +43955,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3827: L_3827: {
         // LD BC,0x01D5
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = 0x01D5;
         ctx->pc = 0x382A;
         gb_tick(ctx, 12);
@@ -43711,15 +43964,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x382A: L_382A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x0CAA, 0x382D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x382D: L_382D: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x12;
         ctx->pc = 0x382F;
         gb_tick(ctx, 8);
@@ -43728,7 +43981,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x382F: L_382F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43744,7 +43997,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3831: L_3831: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -43756,7 +44009,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3834: L_3834: {
         // LD HL,0x5AE0
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x5AE0;
         ctx->pc = 0x3837;
         gb_tick(ctx, 12);
@@ -43765,7 +44018,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3837: L_3837: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = 0x9800;
         ctx->pc = 0x383A;
         gb_tick(ctx, 12);
@@ -43774,7 +44027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x383A: L_383A: {
         // LD BC,0x00E0
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = 0x00E0;
         ctx->pc = 0x383D;
         gb_tick(ctx, 12);
@@ -43783,15 +44036,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x383D: L_383D: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x0CAA, 0x3840);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3840: L_3840: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x9800;
         ctx->pc = 0x3843;
         gb_tick(ctx, 12);
@@ -43800,7 +44053,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3843: L_3843: {
         // LD B,0xE0
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->b = 0xE0;
         ctx->pc = 0x3845;
         gb_tick(ctx, 8);
@@ -43809,7 +44062,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3845: L_3845: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -43819,7 +44072,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3846: L_3846: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x3848;
         gb_tick(ctx, 8);
@@ -43828,7 +44081,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3848: L_3848: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x3849;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -43836,7 +44089,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3849: L_3849: {
         // DEC B
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x384A;
         gb_tick(ctx, 4);
@@ -43845,11 +44098,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x384A: L_384A: {
         // JR NZ,-7
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3845, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[90] && gb_rom_bank_of(ctx, 0x3845) == 0x00) goto L_3845;
+            if (!off[92] && gb_rom_bank_of(ctx, 0x3845) == 0x00) goto L_3845;
             return;
         }
         gbrt_timed_jump(ctx, 0x384C, 8);
@@ -43858,7 +44111,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x384C: L_384C: {
         // XOR A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x384D;
         gb_tick(ctx, 4);
@@ -43867,7 +44120,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x384D: L_384D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43883,7 +44136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x384F: L_384F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -43894,7 +44147,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3851: L_3851: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x0A;
         ctx->pc = 0x3853;
         gb_tick(ctx, 8);
@@ -43903,7 +44156,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3853: L_3853: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43919,7 +44172,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3855: L_3855: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -43931,7 +44184,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3858: L_3858: {
         // LD HL,0x4AB8
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x4AB8;
         ctx->pc = 0x385B;
         gb_tick(ctx, 12);
@@ -43940,7 +44193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x385B: L_385B: {
         // LD DE,0xC4B1
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = 0xC4B1;
         ctx->pc = 0x385E;
         gb_tick(ctx, 12);
@@ -43949,7 +44202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x385E: L_385E: {
         // LD BC,0x0A50
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = 0x0A50;
         ctx->pc = 0x3861;
         gb_tick(ctx, 12);
@@ -43958,15 +44211,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3861: L_3861: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x0CAA, 0x3864);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3864: L_3864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->a = 0x02;
         ctx->pc = 0x3866;
         gb_tick(ctx, 8);
@@ -43975,7 +44228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3866: L_3866: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -43991,7 +44244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3868: L_3868: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -44002,7 +44255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x386A: L_386A: {
         // LD HL,0x5508
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->hl = 0x5508;
         ctx->pc = 0x386D;
         gb_tick(ctx, 12);
@@ -44011,7 +44264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x386D: L_386D: {
         // LD DE,0xD260
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->de = 0xD260;
         ctx->pc = 0x3870;
         gb_tick(ctx, 12);
@@ -44020,7 +44273,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3870: L_3870: {
         // LD BC,0x0A50
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         ctx->bc = 0x0A50;
         ctx->pc = 0x3873;
         gb_tick(ctx, 12);
@@ -44029,15 +44282,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3873: L_3873: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_call(ctx, 0x0CAA, 0x3876);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3876: L_3876: {
         // POP AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -44050,7 +44303,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3877: L_3877: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44066,7 +44319,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3879: L_3879: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -44077,7 +44330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x387B: L_387B: {
         // POP AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -44090,7 +44343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x387C: L_387C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44106,7 +44359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x387E: L_387E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -44117,7 +44370,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3880: L_3880: {
         // POP AF
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -44130,7 +44383,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3881: L_3881: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44146,7 +44399,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3883: L_3883: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -44158,13 +44411,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3886: L_3886: {
         // RET
-        GBRT_COUNT_NATIVE(90);
+        GBRT_COUNT_NATIVE(92);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x389A: L_389A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -44174,7 +44427,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389C: L_389C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x389D;
@@ -44183,7 +44436,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389D: L_389D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -44193,7 +44446,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x389F: L_389F: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44209,7 +44462,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A1: L_38A1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -44219,7 +44472,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A3: L_38A3: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44235,7 +44488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A5: L_38A5: {
         // XOR A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38A6;
         gb_tick(ctx, 4);
@@ -44244,7 +44497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A6: L_38A6: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44260,7 +44513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38A8: L_38A8: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44276,7 +44529,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AA: L_38AA: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44292,7 +44545,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AC: L_38AC: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDE]);
         gb_tick(ctx, 1);
@@ -44302,7 +44555,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38AF: L_38AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         ctx->b = ctx->a;
         ctx->pc = 0x38B0;
         gb_tick(ctx, 4);
@@ -44311,7 +44564,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B0: L_38B0: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x04;
         ctx->pc = 0x38B2;
         gb_tick(ctx, 8);
@@ -44320,7 +44573,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B2: L_38B2: {
         // SUB B
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x38B3;
         gb_tick(ctx, 4);
@@ -44329,7 +44582,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B3: L_38B3: {
         // AND 0xFF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_and8(ctx, 0xFF);
         ctx->pc = 0x38B5;
         gb_tick(ctx, 8);
@@ -44338,7 +44591,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B5: L_38B5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44354,7 +44607,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B7: L_38B7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         ctx->a = 0x01;
         ctx->pc = 0x38B9;
         gb_tick(ctx, 8);
@@ -44363,7 +44616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38B9: L_38B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44379,7 +44632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38BB: L_38BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -44391,7 +44644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38BE: L_38BE: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
         gb_tick(ctx, 1);
@@ -44401,7 +44654,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C0: L_38C0: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x38C2;
         gb_tick(ctx, 8);
@@ -44410,15 +44663,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C2: L_38C2: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x1BCA, 0x38C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
         return;
     }
     case 0x38C5: L_38C5: {
         // LD BC,0xFFD5
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         ctx->bc = 0xFFD5;
         ctx->pc = 0x38C8;
         gb_tick(ctx, 12);
@@ -44427,15 +44680,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38C8: L_38C8: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_call(ctx, 0x1B58, 0x38CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[215] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
         return;
     }
     case 0x38CB: L_38CB: {
         // POP AF
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -44448,7 +44701,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CC: L_38CC: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44464,7 +44717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38CE: L_38CE: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -44476,13 +44729,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D1: L_38D1: {
         // RET
-        GBRT_COUNT_NATIVE(108);
+        GBRT_COUNT_NATIVE(110);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38D2: L_38D2: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -44492,7 +44745,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D4: L_38D4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x38D5;
@@ -44501,7 +44754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D5: L_38D5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -44511,7 +44764,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D7: L_38D7: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44527,7 +44780,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38D9: L_38D9: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x78;
         ctx->pc = 0x38DB;
         gb_tick(ctx, 8);
@@ -44536,7 +44789,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DB: L_38DB: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44552,7 +44805,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DD: L_38DD: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x00;
         ctx->pc = 0x38DF;
         gb_tick(ctx, 8);
@@ -44561,7 +44814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38DF: L_38DF: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44577,7 +44830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E1: L_38E1: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44593,7 +44846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E3: L_38E3: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44609,7 +44862,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E5: L_38E5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44625,7 +44878,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E7: L_38E7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x01;
         ctx->pc = 0x38E9;
         gb_tick(ctx, 8);
@@ -44634,7 +44887,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38E9: L_38E9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44650,7 +44903,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38EB: L_38EB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -44662,7 +44915,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38EE: L_38EE: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         ctx->a = 0x0E;
         ctx->pc = 0x38F0;
         gb_tick(ctx, 8);
@@ -44671,23 +44924,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F0: L_38F0: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_call(ctx, 0x1BCA, 0x38F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
         return;
     }
     case 0x38F3: L_38F3: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_call(ctx, 0x1B58, 0x38F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[215] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
         return;
     }
     case 0x38F6: L_38F6: {
         // POP AF
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -44700,7 +44953,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F7: L_38F7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44716,7 +44969,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38F9: L_38F9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -44728,13 +44981,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FC: L_38FC: {
         // RET
-        GBRT_COUNT_NATIVE(109);
+        GBRT_COUNT_NATIVE(111);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x38FD: L_38FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(105);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x38FE;
         gb_tick(ctx, 4);
@@ -44743,7 +44996,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44759,7 +45012,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44775,15 +45028,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3904: L_3904: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_call(ctx, 0x14A1, 0x3907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
         return;
     }
     case 0x3907: L_3907: {
         // XOR A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(105);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3908;
         gb_tick(ctx, 4);
@@ -44792,7 +45045,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(105);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44808,13 +45061,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x390B: L_390B: {
         // RET
-        GBRT_COUNT_NATIVE(103);
+        GBRT_COUNT_NATIVE(105);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3910: L_3910: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -44824,7 +45077,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3912: L_3912: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3913;
@@ -44833,7 +45086,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3913: L_3913: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3914;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -44841,7 +45094,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3914: L_3914: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -44851,7 +45104,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3915: L_3915: {
         // LD C,A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         ctx->c = ctx->a;
         ctx->pc = 0x3916;
         gb_tick(ctx, 4);
@@ -44860,7 +45113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3916: L_3916: {
         // INC HL
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -44868,7 +45121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3917: L_3917: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -44878,7 +45131,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3918: L_3918: {
         // LD D,A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         ctx->d = ctx->a;
         ctx->pc = 0x3919;
         gb_tick(ctx, 4);
@@ -44887,7 +45140,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3919: L_3919: {
         // LD E,C
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         ctx->e = ctx->c;
         ctx->pc = 0x391A;
         gb_tick(ctx, 4);
@@ -44896,7 +45149,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x391A: L_391A: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         ctx->a = 0x05;
         ctx->pc = 0x391C;
         gb_tick(ctx, 8);
@@ -44905,7 +45158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x391C: L_391C: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44921,7 +45174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x391E: L_391E: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -44933,7 +45186,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3921: L_3921: {
         // POP HL
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3922;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -44941,7 +45194,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3922: L_3922: {
         // XOR A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x3923;
         gb_tick(ctx, 4);
@@ -44950,7 +45203,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3923: L_3923: {
         // LD BC,0x00BD
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         ctx->bc = 0x00BD;
         ctx->pc = 0x3926;
         gb_tick(ctx, 12);
@@ -44959,15 +45212,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3926: L_3926: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_call(ctx, 0x0289, 0x3929);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3929: L_3929: {
         // POP AF
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -44980,7 +45233,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x392A: L_392A: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -44996,7 +45249,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x392C: L_392C: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45008,13 +45261,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x392F: L_392F: {
         // RET
-        GBRT_COUNT_NATIVE(116);
+        GBRT_COUNT_NATIVE(118);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3930: L_3930: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -45024,7 +45277,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3932: L_3932: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3933;
@@ -45033,7 +45286,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3933: L_3933: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3934;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -45041,7 +45294,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3934: L_3934: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -45051,7 +45304,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3937: L_3937: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3938;
         gb_tick(ctx, 4);
@@ -45060,7 +45313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3938: L_3938: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x3939;
         gb_tick(ctx, 4);
@@ -45069,7 +45322,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3939: L_3939: {
         // LD E,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->e = ctx->a;
         ctx->pc = 0x393A;
         gb_tick(ctx, 4);
@@ -45078,7 +45331,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393A: L_393A: {
         // LD A,D
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->a = ctx->d;
         ctx->pc = 0x393B;
         gb_tick(ctx, 4);
@@ -45087,7 +45340,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393B: L_393B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x393D;
         gb_tick(ctx, 8);
@@ -45096,7 +45349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393D: L_393D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->d = ctx->a;
         ctx->pc = 0x393E;
         gb_tick(ctx, 4);
@@ -45105,7 +45358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393E: L_393E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -45115,7 +45368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x393F: L_393F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->c = ctx->a;
         ctx->pc = 0x3940;
         gb_tick(ctx, 4);
@@ -45124,7 +45377,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3940: L_3940: {
         // INC DE
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3941;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -45132,7 +45385,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3941: L_3941: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -45142,7 +45395,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3942: L_3942: {
         // LD D,A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->d = ctx->a;
         ctx->pc = 0x3943;
         gb_tick(ctx, 4);
@@ -45151,7 +45404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3943: L_3943: {
         // LD E,C
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->e = ctx->c;
         ctx->pc = 0x3944;
         gb_tick(ctx, 4);
@@ -45160,7 +45413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3944: L_3944: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->a = 0x05;
         ctx->pc = 0x3946;
         gb_tick(ctx, 8);
@@ -45169,7 +45422,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3946: L_3946: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45185,7 +45438,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3948: L_3948: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45197,7 +45450,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x394B: L_394B: {
         // POP HL
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x394C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -45205,7 +45458,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x394C: L_394C: {
         // XOR A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x394D;
         gb_tick(ctx, 4);
@@ -45214,7 +45467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x394D: L_394D: {
         // LD BC,0x00BD
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         ctx->bc = 0x00BD;
         ctx->pc = 0x3950;
         gb_tick(ctx, 12);
@@ -45223,15 +45476,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3950: L_3950: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_call(ctx, 0x0289, 0x3953);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3953: L_3953: {
         // POP AF
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -45244,7 +45497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3954: L_3954: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45260,7 +45513,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3956: L_3956: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45272,13 +45525,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3959: L_3959: {
         // RET
-        GBRT_COUNT_NATIVE(117);
+        GBRT_COUNT_NATIVE(119);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x395A: L_395A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -45288,7 +45541,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x395C: L_395C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x395D;
@@ -45297,7 +45550,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x395D: L_395D: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x04;
         ctx->pc = 0x395F;
         gb_tick(ctx, 8);
@@ -45306,7 +45559,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x395F: L_395F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45322,7 +45575,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3961: L_3961: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45334,7 +45587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3964: L_3964: {
         // LD HL,0x62A2
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         ctx->hl = 0x62A2;
         ctx->pc = 0x3967;
         gb_tick(ctx, 12);
@@ -45343,7 +45596,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3967: L_3967: {
         // LD DE,0x8BD0
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         ctx->de = 0x8BD0;
         ctx->pc = 0x396A;
         gb_tick(ctx, 12);
@@ -45352,15 +45605,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x396A: L_396A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0x0CAA, 0x396D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x396D: L_396D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         ctx->a = 0x01;
         ctx->pc = 0x396F;
         gb_tick(ctx, 8);
@@ -45369,7 +45622,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x396F: L_396F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45385,7 +45638,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3971: L_3971: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45397,7 +45650,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3974: L_3974: {
         // LD HL,0x39CB
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         ctx->hl = 0x39CB;
         ctx->pc = 0x3977;
         gb_tick(ctx, 12);
@@ -45406,7 +45659,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3977: L_3977: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_call(ctx, 0x225E, 0x397A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
@@ -45414,7 +45667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x397A: L_397A: {
         // POP AF
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -45427,7 +45680,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x397B: L_397B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45443,7 +45696,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x397D: L_397D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45455,13 +45708,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3980: L_3980: {
         // RET
-        GBRT_COUNT_NATIVE(91);
+        GBRT_COUNT_NATIVE(93);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3981: L_3981: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -45471,7 +45724,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3983: L_3983: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3984;
@@ -45480,7 +45733,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3984: L_3984: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x12;
         ctx->pc = 0x3986;
         gb_tick(ctx, 8);
@@ -45489,7 +45742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3986: L_3986: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45505,7 +45758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3988: L_3988: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45517,7 +45770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x398B: L_398B: {
         // LD HL,0x7D48
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->hl = 0x7D48;
         ctx->pc = 0x398E;
         gb_tick(ctx, 12);
@@ -45526,7 +45779,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x398E: L_398E: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->de = 0x9000;
         ctx->pc = 0x3991;
         gb_tick(ctx, 12);
@@ -45535,7 +45788,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3991: L_3991: {
         // LD BC,0x0081
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->bc = 0x0081;
         ctx->pc = 0x3994;
         gb_tick(ctx, 12);
@@ -45544,15 +45797,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3994: L_3994: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x0CAA, 0x3997);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3997: L_3997: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x13;
         ctx->pc = 0x3999;
         gb_tick(ctx, 8);
@@ -45561,7 +45814,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3999: L_3999: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45577,7 +45830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x399B: L_399B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45589,7 +45842,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x399E: L_399E: {
         // LD HL,0x6490
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->hl = 0x6490;
         ctx->pc = 0x39A1;
         gb_tick(ctx, 12);
@@ -45598,7 +45851,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39A1: L_39A1: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->de = 0xC835;
         ctx->pc = 0x39A4;
         gb_tick(ctx, 12);
@@ -45607,15 +45860,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39A4: L_39A4: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x0CAA, 0x39A7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x39A7: L_39A7: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x0C;
         ctx->pc = 0x39A9;
         gb_tick(ctx, 8);
@@ -45624,7 +45877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39A9: L_39A9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45640,7 +45893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39AB: L_39AB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45652,7 +45905,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39AE: L_39AE: {
         // LD HL,0x7FD8
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->hl = 0x7FD8;
         ctx->pc = 0x39B1;
         gb_tick(ctx, 12);
@@ -45661,7 +45914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39B1: L_39B1: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->de = 0xCC1D;
         ctx->pc = 0x39B4;
         gb_tick(ctx, 12);
@@ -45670,15 +45923,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39B4: L_39B4: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x0CAA, 0x39B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x39B7: L_39B7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->a = 0x01;
         ctx->pc = 0x39B9;
         gb_tick(ctx, 8);
@@ -45687,7 +45940,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39B9: L_39B9: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45703,7 +45956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39BB: L_39BB: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45715,7 +45968,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39BE: L_39BE: {
         // LD HL,0x39CB
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         ctx->hl = 0x39CB;
         ctx->pc = 0x39C1;
         gb_tick(ctx, 12);
@@ -45724,7 +45977,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39C1: L_39C1: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_call(ctx, 0x225E, 0x39C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
@@ -45732,7 +45985,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39C4: L_39C4: {
         // POP AF
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -45745,7 +45998,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39C5: L_39C5: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45761,7 +46014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39C7: L_39C7: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45773,13 +46026,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39CA: L_39CA: {
         // RET
-        GBRT_COUNT_NATIVE(92);
+        GBRT_COUNT_NATIVE(94);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x39CD: L_39CD: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -45789,7 +46042,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39CF: L_39CF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x39D0;
@@ -45798,7 +46051,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D0: L_39D0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x01;
         ctx->pc = 0x39D2;
         gb_tick(ctx, 8);
@@ -45807,7 +46060,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D2: L_39D2: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45823,7 +46076,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D4: L_39D4: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -45835,7 +46088,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D7: L_39D7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x00;
         ctx->pc = 0x39D9;
         gb_tick(ctx, 8);
@@ -45844,7 +46097,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39D9: L_39D9: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45860,7 +46113,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DB: L_39DB: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0xC0;
         ctx->pc = 0x39DD;
         gb_tick(ctx, 8);
@@ -45869,7 +46122,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DD: L_39DD: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45885,7 +46138,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39DF: L_39DF: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -45895,7 +46148,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E1: L_39E1: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45911,7 +46164,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E3: L_39E3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -45921,7 +46174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E5: L_39E5: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45937,7 +46190,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E7: L_39E7: {
         // XOR A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x39E8;
         gb_tick(ctx, 4);
@@ -45946,7 +46199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39E8: L_39E8: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -45962,7 +46215,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EA: L_39EA: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
         gb_tick(ctx, 1);
@@ -45972,7 +46225,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EC: L_39EC: {
         // AND 0x0C
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_and8(ctx, 0x0C);
         ctx->pc = 0x39EE;
         gb_tick(ctx, 8);
@@ -45981,7 +46234,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39EE: L_39EE: {
         // SRL A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x39F0;
         gb_tick(ctx, 8);
@@ -45990,7 +46243,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F0: L_39F0: {
         // SRL A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x39F2;
         gb_tick(ctx, 8);
@@ -45999,7 +46252,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F2: L_39F2: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46015,7 +46268,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F4: L_39F4: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         ctx->a = 0x0A;
         ctx->pc = 0x39F6;
         gb_tick(ctx, 8);
@@ -46024,23 +46277,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39F6: L_39F6: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x1BCA, 0x39F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[174] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
+        if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
         return;
     }
     case 0x39F9: L_39F9: {
         // CALL 0x1B58
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x1B58, 0x39FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[215] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
+        if (!off[217] && gb_rom_bank_of(ctx, 0x1B58) == 0x00) return func_1b58(ctx);
         return;
     }
     case 0x39FC: L_39FC: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_call(ctx, 0x1548, 0x39FF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) goto L_1548;
@@ -46048,7 +46301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x39FF: L_39FF: {
         // POP AF
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -46061,7 +46314,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A00: L_3A00: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46077,7 +46330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A02: L_3A02: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46089,13 +46342,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A05: L_3A05: {
         // RET
-        GBRT_COUNT_NATIVE(110);
+        GBRT_COUNT_NATIVE(112);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3A06: L_3A06: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -46105,7 +46358,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A08: L_3A08: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3A09;
@@ -46114,7 +46367,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A09: L_3A09: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x11;
         ctx->pc = 0x3A0B;
         gb_tick(ctx, 8);
@@ -46123,7 +46376,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A0B: L_3A0B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46139,7 +46392,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A0D: L_3A0D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46151,7 +46404,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A10: L_3A10: {
         // LD HL,0x59A0
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->hl = 0x59A0;
         ctx->pc = 0x3A13;
         gb_tick(ctx, 12);
@@ -46160,7 +46413,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A13: L_3A13: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->de = 0x9000;
         ctx->pc = 0x3A16;
         gb_tick(ctx, 12);
@@ -46169,15 +46422,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A16: L_3A16: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x0CAA, 0x3A19);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3A19: L_3A19: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x12;
         ctx->pc = 0x3A1B;
         gb_tick(ctx, 8);
@@ -46186,7 +46439,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A1B: L_3A1B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46202,7 +46455,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A1D: L_3A1D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46214,7 +46467,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A20: L_3A20: {
         // LD HL,0x7A88
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->hl = 0x7A88;
         ctx->pc = 0x3A23;
         gb_tick(ctx, 12);
@@ -46223,7 +46476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A23: L_3A23: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->de = 0xC835;
         ctx->pc = 0x3A26;
         gb_tick(ctx, 12);
@@ -46232,7 +46485,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A26: L_3A26: {
         // LD BC,0x0168
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->bc = 0x0168;
         ctx->pc = 0x3A29;
         gb_tick(ctx, 12);
@@ -46241,15 +46494,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A29: L_3A29: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x0CAA, 0x3A2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3A2C: L_3A2C: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->a = 0x13;
         ctx->pc = 0x3A2E;
         gb_tick(ctx, 8);
@@ -46258,7 +46511,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A2E: L_3A2E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46274,7 +46527,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A30: L_3A30: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46286,7 +46539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A33: L_3A33: {
         // LD HL,0x6650
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->hl = 0x6650;
         ctx->pc = 0x3A36;
         gb_tick(ctx, 12);
@@ -46295,7 +46548,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A36: L_3A36: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->de = 0xCC1D;
         ctx->pc = 0x3A39;
         gb_tick(ctx, 12);
@@ -46304,7 +46557,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A39: L_3A39: {
         // LD BC,0x0168
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         ctx->bc = 0x0168;
         ctx->pc = 0x3A3C;
         gb_tick(ctx, 12);
@@ -46313,15 +46566,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A3C: L_3A3C: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_call(ctx, 0x0CAA, 0x3A3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3A3F: L_3A3F: {
         // POP AF
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -46334,7 +46587,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A40: L_3A40: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46350,7 +46603,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A42: L_3A42: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46362,13 +46615,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A45: L_3A45: {
         // RET
-        GBRT_COUNT_NATIVE(93);
+        GBRT_COUNT_NATIVE(95);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3A46: L_3A46: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -46378,7 +46631,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A48: L_3A48: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3A49;
@@ -46387,7 +46640,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A49: L_3A49: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x11;
         ctx->pc = 0x3A4B;
         gb_tick(ctx, 8);
@@ -46396,7 +46649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A4B: L_3A4B: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46412,7 +46665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A4D: L_3A4D: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46424,7 +46677,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A50: L_3A50: {
         // LD HL,0x6E84
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0x6E84;
         ctx->pc = 0x3A53;
         gb_tick(ctx, 12);
@@ -46433,7 +46686,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A53: L_3A53: {
         // LD DE,0x8810
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->de = 0x8810;
         ctx->pc = 0x3A56;
         gb_tick(ctx, 12);
@@ -46442,7 +46695,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A56: L_3A56: {
         // LD BC,0x01F0
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = 0x01F0;
         ctx->pc = 0x3A59;
         gb_tick(ctx, 12);
@@ -46451,15 +46704,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A59: L_3A59: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x0CAA, 0x3A5C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3A5C: L_3A5C: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x10;
         ctx->pc = 0x3A5E;
         gb_tick(ctx, 8);
@@ -46468,7 +46721,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A5E: L_3A5E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46484,7 +46737,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A60: L_3A60: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46496,7 +46749,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A63: L_3A63: {
         // LD HL,0x7B08
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0x7B08;
         ctx->pc = 0x3A66;
         gb_tick(ctx, 12);
@@ -46505,7 +46758,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A66: L_3A66: {
         // LD DE,0x89F0
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->de = 0x89F0;
         ctx->pc = 0x3A69;
         gb_tick(ctx, 12);
@@ -46514,15 +46767,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A69: L_3A69: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x0CAA, 0x3A6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3A6C: L_3A6C: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x12;
         ctx->pc = 0x3A6E;
         gb_tick(ctx, 8);
@@ -46531,7 +46784,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A6E: L_3A6E: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46547,7 +46800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A70: L_3A70: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46559,7 +46812,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A73: L_3A73: {
         // LD HL,0x5E3C
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0x5E3C;
         ctx->pc = 0x3A76;
         gb_tick(ctx, 12);
@@ -46568,7 +46821,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A76: L_3A76: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->de = 0xC835;
         ctx->pc = 0x3A79;
         gb_tick(ctx, 12);
@@ -46577,7 +46830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A79: L_3A79: {
         // LD BC,0x0168
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = 0x0168;
         ctx->pc = 0x3A7C;
         gb_tick(ctx, 12);
@@ -46586,15 +46839,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A7C: L_3A7C: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x0CAA, 0x3A7F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3A7F: L_3A7F: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x13;
         ctx->pc = 0x3A81;
         gb_tick(ctx, 8);
@@ -46603,7 +46856,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A81: L_3A81: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46619,7 +46872,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A83: L_3A83: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46631,7 +46884,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A86: L_3A86: {
         // LD HL,0x6138
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0x6138;
         ctx->pc = 0x3A89;
         gb_tick(ctx, 12);
@@ -46640,7 +46893,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A89: L_3A89: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->de = 0xCC1D;
         ctx->pc = 0x3A8C;
         gb_tick(ctx, 12);
@@ -46649,7 +46902,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A8C: L_3A8C: {
         // LD BC,0x0168
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->bc = 0x0168;
         ctx->pc = 0x3A8F;
         gb_tick(ctx, 12);
@@ -46658,15 +46911,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A8F: L_3A8F: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x0CAA, 0x3A92);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3A92: L_3A92: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->a = 0x01;
         ctx->pc = 0x3A94;
         gb_tick(ctx, 8);
@@ -46675,7 +46928,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A94: L_3A94: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46691,7 +46944,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A96: L_3A96: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46703,7 +46956,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A99: L_3A99: {
         // LD HL,0x39CB
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         ctx->hl = 0x39CB;
         ctx->pc = 0x3A9C;
         gb_tick(ctx, 12);
@@ -46712,7 +46965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A9C: L_3A9C: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_call(ctx, 0x225E, 0x3A9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) goto L_225E;
@@ -46720,7 +46973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3A9F: L_3A9F: {
         // POP AF
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -46733,7 +46986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AA0: L_3AA0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46749,7 +47002,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AA2: L_3AA2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46761,13 +47014,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AA5: L_3AA5: {
         // RET
-        GBRT_COUNT_NATIVE(94);
+        GBRT_COUNT_NATIVE(96);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3AA6: L_3AA6: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         ctx->de = 0xC835;
         ctx->pc = 0x3AA9;
         gb_tick(ctx, 12);
@@ -46776,7 +47029,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AA9: L_3AA9: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         ctx->bc = 0x0800;
         ctx->pc = 0x3AAC;
         gb_tick(ctx, 12);
@@ -46785,15 +47038,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AAC: L_3AAC: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_call(ctx, 0x0CAA, 0x3AAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3AAF: L_3AAF: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         ctx->hl = 0xC835;
         ctx->pc = 0x3AB2;
         gb_tick(ctx, 12);
@@ -46802,7 +47055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AB2: L_3AB2: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         ctx->de = 0x9000;
         ctx->pc = 0x3AB5;
         gb_tick(ctx, 12);
@@ -46811,7 +47064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AB5: L_3AB5: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         ctx->bc = 0x0800;
         ctx->pc = 0x3AB8;
         gb_tick(ctx, 12);
@@ -46820,15 +47073,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AB8: L_3AB8: {
         // RST 00H
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_rst(ctx, 0x0000, 0x3AB9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3AB9: L_3AB9: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         ctx->de = 0x8800;
         ctx->pc = 0x3ABC;
         gb_tick(ctx, 12);
@@ -46837,7 +47090,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ABC: L_3ABC: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         ctx->bc = 0x0800;
         ctx->pc = 0x3ABF;
         gb_tick(ctx, 12);
@@ -46846,21 +47099,21 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ABF: L_3ABF: {
         // RST 00H
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_rst(ctx, 0x0000, 0x3AC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3AC0: L_3AC0: {
         // RET
-        GBRT_COUNT_NATIVE(95);
+        GBRT_COUNT_NATIVE(97);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3AF6: L_3AF6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -46870,7 +47123,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AF8: L_3AF8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3AF9;
@@ -46879,7 +47132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AF9: L_3AF9: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
         gb_tick(ctx, 1);
@@ -46889,7 +47142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AFB: L_3AFB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -46905,7 +47158,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3AFD: L_3AFD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -46917,7 +47170,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B00: L_3B00: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
         gb_tick(ctx, 1);
@@ -46927,7 +47180,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B02: L_3B02: {
         // LD L,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->l = ctx->a;
         ctx->pc = 0x3B03;
         gb_tick(ctx, 4);
@@ -46936,7 +47189,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B03: L_3B03: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
         gb_tick(ctx, 1);
@@ -46946,7 +47199,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B05: L_3B05: {
         // LD H,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->h = ctx->a;
         ctx->pc = 0x3B06;
         gb_tick(ctx, 4);
@@ -46955,15 +47208,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B06: L_3B06: {
         // CALL 0x3AA6
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3AA6, 0x3B09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
+        if (!off[97] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
         return;
     }
     case 0x3B09: L_3B09: {
         // LD A,(0xDEC9)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
         gb_tick(ctx, 1);
@@ -46973,7 +47226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B0C: L_3B0C: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
         gb_tick(ctx, 1);
@@ -46983,7 +47236,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B0E: L_3B0E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->b = ctx->a;
         ctx->pc = 0x3B0F;
         gb_tick(ctx, 4);
@@ -46992,7 +47245,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B0F: L_3B0F: {
         // LDH A,(0xFFB5)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
         gb_tick(ctx, 1);
@@ -47002,7 +47255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B11: L_3B11: {
         // AND B
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x3B12;
         gb_tick(ctx, 4);
@@ -47011,7 +47264,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B12: L_3B12: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x3B14;
         gb_tick(ctx, 8);
@@ -47020,11 +47273,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B14: L_3B14: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B19, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[96] && gb_rom_bank_of(ctx, 0x3B19) == 0x00) goto L_3B19;
+            if (!off[98] && gb_rom_bank_of(ctx, 0x3B19) == 0x00) goto L_3B19;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B16, 8);
@@ -47033,15 +47286,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B16: L_3B16: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3AC1, 0x3B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[256] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
         return;
     }
     case 0x3B19: L_3B19: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0xC5;
         ctx->pc = 0x3B1B;
         gb_tick(ctx, 8);
@@ -47050,15 +47303,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B1B: L_3B1B: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x0BDC, 0x3B1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[187] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
         return;
     }
     case 0x3B1E: L_3B1E: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
         gb_tick(ctx, 1);
@@ -47068,7 +47321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B20: L_3B20: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47084,7 +47337,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B22: L_3B22: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -47096,7 +47349,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B25: L_3B25: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
         gb_tick(ctx, 1);
@@ -47106,7 +47359,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B27: L_3B27: {
         // LD L,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->l = ctx->a;
         ctx->pc = 0x3B28;
         gb_tick(ctx, 4);
@@ -47115,7 +47368,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B28: L_3B28: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
         gb_tick(ctx, 1);
@@ -47125,7 +47378,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B2A: L_3B2A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->h = ctx->a;
         ctx->pc = 0x3B2B;
         gb_tick(ctx, 4);
@@ -47134,7 +47387,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B2B: L_3B2B: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0xC835;
         ctx->pc = 0x3B2E;
         gb_tick(ctx, 12);
@@ -47143,7 +47396,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B2E: L_3B2E: {
         // LD BC,0x00C4
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = 0x00C4;
         ctx->pc = 0x3B31;
         gb_tick(ctx, 12);
@@ -47152,23 +47405,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B31: L_3B31: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x0CAA, 0x3B34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3B34: L_3B34: {
         // CALL 0x3B7D
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3B7D, 0x3B37);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
+        if (!off[75] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
         return;
     }
     case 0x3B37: L_3B37: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
         gb_tick(ctx, 1);
@@ -47178,7 +47431,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B39: L_3B39: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47194,7 +47447,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B3B: L_3B3B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -47206,7 +47459,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B3E: L_3B3E: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
         gb_tick(ctx, 1);
@@ -47216,7 +47469,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B40: L_3B40: {
         // LD L,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->l = ctx->a;
         ctx->pc = 0x3B41;
         gb_tick(ctx, 4);
@@ -47225,7 +47478,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B41: L_3B41: {
         // LDH A,(0xFFB7)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
         gb_tick(ctx, 1);
@@ -47235,7 +47488,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B43: L_3B43: {
         // LD H,A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->h = ctx->a;
         ctx->pc = 0x3B44;
         gb_tick(ctx, 4);
@@ -47244,7 +47497,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B44: L_3B44: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->de = 0xC835;
         ctx->pc = 0x3B47;
         gb_tick(ctx, 12);
@@ -47253,7 +47506,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B47: L_3B47: {
         // LD BC,0x00C4
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->bc = 0x00C4;
         ctx->pc = 0x3B4A;
         gb_tick(ctx, 12);
@@ -47262,15 +47515,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B4A: L_3B4A: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x0CAA, 0x3B4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3B4D: L_3B4D: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -47280,7 +47533,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B4F: L_3B4F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3B50;
@@ -47289,7 +47542,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B50: L_3B50: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x01;
         ctx->pc = 0x3B52;
         gb_tick(ctx, 8);
@@ -47298,7 +47551,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B52: L_3B52: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47314,7 +47567,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B54: L_3B54: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -47325,7 +47578,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B56: L_3B56: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         ctx->a = 0x07;
         ctx->pc = 0x3B58;
         gb_tick(ctx, 8);
@@ -47334,23 +47587,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B58: L_3B58: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x0BDC, 0x3B5B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[187] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
         return;
     }
     case 0x3B5B: L_3B5B: {
         // CALL 0x3B7D
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_call(ctx, 0x3B7D, 0x3B5E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[74] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
+        if (!off[75] && gb_rom_bank_of(ctx, 0x3B7D) == 0x00) goto L_3B7D;
         return;
     }
     case 0x3B5E: L_3B5E: {
         // POP AF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -47363,7 +47616,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B5F: L_3B5F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47379,7 +47632,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B61: L_3B61: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -47390,7 +47643,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B63: L_3B63: {
         // POP AF
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -47403,7 +47656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B64: L_3B64: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47419,7 +47672,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B66: L_3B66: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -47431,13 +47684,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B69: L_3B69: {
         // RET
-        GBRT_COUNT_NATIVE(96);
+        GBRT_COUNT_NATIVE(98);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3B7D: L_3B7D: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->hl = 0xC835;
         ctx->pc = 0x3B80;
         gb_tick(ctx, 12);
@@ -47446,7 +47699,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B80: L_3B80: {
         // LD DE,0x9883
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->de = 0x9883;
         ctx->pc = 0x3B83;
         gb_tick(ctx, 12);
@@ -47455,7 +47708,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B83: L_3B83: {
         // LD C,0x0E
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->c = 0x0E;
         ctx->pc = 0x3B85;
         gb_tick(ctx, 8);
@@ -47464,7 +47717,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B85: L_3B85: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x3B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47472,7 +47725,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B86: L_3B86: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->b = 0x0E;
         ctx->pc = 0x3B88;
         gb_tick(ctx, 8);
@@ -47481,7 +47734,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B88: L_3B88: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47489,7 +47742,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B89: L_3B89: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -47499,7 +47752,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8A: L_3B8A: {
         // INC DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47507,7 +47760,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8B: L_3B8B: {
         // DEC B
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x3B8C;
         gb_tick(ctx, 4);
@@ -47516,11 +47769,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8C: L_3B8C: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
+            if (!off[75] && gb_rom_bank_of(ctx, 0x3B88) == 0x00) goto L_3B88;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B8E, 8);
@@ -47529,7 +47782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8E: L_3B8E: {
         // POP DE
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47537,7 +47790,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B8F: L_3B8F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->a = ctx->e;
         ctx->pc = 0x3B90;
         gb_tick(ctx, 4);
@@ -47546,7 +47799,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B90: L_3B90: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x3B92;
         gb_tick(ctx, 8);
@@ -47555,7 +47808,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B92: L_3B92: {
         // LD E,A
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->e = ctx->a;
         ctx->pc = 0x3B93;
         gb_tick(ctx, 4);
@@ -47564,11 +47817,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B93: L_3B93: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x3B96, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
+            if (!off[75] && gb_rom_bank_of(ctx, 0x3B96) == 0x00) goto L_3B96;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B95, 8);
@@ -47577,7 +47830,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B95: L_3B95: {
         // INC D
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x3B96;
         gb_tick(ctx, 4);
@@ -47586,7 +47839,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B96: L_3B96: {
         // DEC C
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x3B97;
         gb_tick(ctx, 4);
@@ -47595,11 +47848,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B97: L_3B97: {
         // JR NZ,-20
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3B85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[74] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
+            if (!off[75] && gb_rom_bank_of(ctx, 0x3B85) == 0x00) goto L_3B85;
             return;
         }
         gbrt_timed_jump(ctx, 0x3B99, 8);
@@ -47608,13 +47861,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B99: L_3B99: {
         // RET
-        GBRT_COUNT_NATIVE(74);
+        GBRT_COUNT_NATIVE(75);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3B9A: L_3B9A: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -47624,7 +47877,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B9C: L_3B9C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3B9D;
@@ -47633,7 +47886,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B9D: L_3B9D: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = 0x04;
         ctx->pc = 0x3B9F;
         gb_tick(ctx, 8);
@@ -47642,7 +47895,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3B9F: L_3B9F: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47658,7 +47911,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BA1: L_3BA1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -47670,7 +47923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BA4: L_3BA4: {
         // LD HL,0x62A2
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->hl = 0x62A2;
         ctx->pc = 0x3BA7;
         gb_tick(ctx, 12);
@@ -47679,7 +47932,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BA7: L_3BA7: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0xC835;
         ctx->pc = 0x3BAA;
         gb_tick(ctx, 12);
@@ -47688,15 +47941,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BAA: L_3BAA: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_call(ctx, 0x0CAA, 0x3BAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3BAD: L_3BAD: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->hl = 0xC835;
         ctx->pc = 0x3BB0;
         gb_tick(ctx, 12);
@@ -47705,7 +47958,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BB0: L_3BB0: {
         // LD DE,0x8C50
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->de = 0x8C50;
         ctx->pc = 0x3BB3;
         gb_tick(ctx, 12);
@@ -47714,7 +47967,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BB3: L_3BB3: {
         // LD BC,0x03B0
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->bc = 0x03B0;
         ctx->pc = 0x3BB6;
         gb_tick(ctx, 12);
@@ -47723,7 +47976,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BB6: L_3BB6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -47733,7 +47986,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BB7: L_3BB7: {
         // SRL A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x3BB9;
         gb_tick(ctx, 8);
@@ -47742,7 +47995,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BB9: L_3BB9: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -47753,7 +48006,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BBA: L_3BBA: {
         // INC HL
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x3BBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47761,7 +48014,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BBB: L_3BBB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -47771,7 +48024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BBC: L_3BBC: {
         // INC DE
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x3BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47779,7 +48032,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BBD: L_3BBD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x3BBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47787,7 +48040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BBE: L_3BBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         ctx->a = ctx->b;
         ctx->pc = 0x3BBF;
         gb_tick(ctx, 4);
@@ -47796,7 +48049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BBF: L_3BBF: {
         // OR C
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x3BC0;
         gb_tick(ctx, 4);
@@ -47805,11 +48058,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BC0: L_3BC0: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3BB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[97] && gb_rom_bank_of(ctx, 0x3BB6) == 0x00) goto L_3BB6;
+            if (!off[99] && gb_rom_bank_of(ctx, 0x3BB6) == 0x00) goto L_3BB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3BC2, 8);
@@ -47818,7 +48071,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BC2: L_3BC2: {
         // POP AF
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -47831,7 +48084,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BC3: L_3BC3: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47847,7 +48100,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BC5: L_3BC5: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -47859,13 +48112,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BC8: L_3BC8: {
         // RET
-        GBRT_COUNT_NATIVE(97);
+        GBRT_COUNT_NATIVE(99);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3BC9: L_3BC9: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -47875,7 +48128,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCB: L_3BCB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3BCC;
@@ -47884,7 +48137,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCC: L_3BCC: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = 0x05;
         ctx->pc = 0x3BCE;
         gb_tick(ctx, 8);
@@ -47893,7 +48146,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BCE: L_3BCE: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -47909,7 +48162,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD0: L_3BD0: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -47921,7 +48174,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD3: L_3BD3: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = 0xC835;
         ctx->pc = 0x3BD6;
         gb_tick(ctx, 12);
@@ -47930,7 +48183,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD6: L_3BD6: {
         // LD (HL),0xC5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC5);
         gb_tick(ctx, 1);
@@ -47940,7 +48193,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BD8: L_3BD8: {
         // LD DE,0xC836
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->de = 0xC836;
         ctx->pc = 0x3BDB;
         gb_tick(ctx, 12);
@@ -47949,7 +48202,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BDB: L_3BDB: {
         // LD BC,0x0FFF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->bc = 0x0FFF;
         ctx->pc = 0x3BDE;
         gb_tick(ctx, 12);
@@ -47958,15 +48211,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BDE: L_3BDE: {
         // RST 00H
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_rst(ctx, 0x0000, 0x3BDF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3BDF: L_3BDF: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->hl = 0xC835;
         ctx->pc = 0x3BE2;
         gb_tick(ctx, 12);
@@ -47975,7 +48228,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE2: L_3BE2: {
         // LD DE,0x7236
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->de = 0x7236;
         ctx->pc = 0x3BE5;
         gb_tick(ctx, 12);
@@ -47984,7 +48237,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE5: L_3BE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->a = 0x02;
         ctx->pc = 0x3BE7;
         gb_tick(ctx, 8);
@@ -47993,7 +48246,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE7: L_3BE7: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->b = 0x00;
         ctx->pc = 0x3BE9;
         gb_tick(ctx, 8);
@@ -48002,7 +48255,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BE9: L_3BE9: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         ctx->c = 0xC5;
         ctx->pc = 0x3BEB;
         gb_tick(ctx, 8);
@@ -48011,15 +48264,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BEB: L_3BEB: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_call(ctx, 0x0289, 0x3BEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3BEE: L_3BEE: {
         // POP AF
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -48032,7 +48285,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BEF: L_3BEF: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -48048,7 +48301,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BF1: L_3BF1: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -48060,7 +48313,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3BF4: L_3BF4: {
         // RET
-        GBRT_COUNT_NATIVE(121);
+        GBRT_COUNT_NATIVE(123);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -48196,7 +48449,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(11);
         gbrt_timed_rst(ctx, 0x0000, 0x3C12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3C12: L_3C12: {
@@ -48241,7 +48494,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(11);
         gbrt_timed_rst(ctx, 0x0000, 0x3C1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3C1E: L_3C1E: {
@@ -48323,7 +48576,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(11);
         gbrt_timed_call(ctx, 0x0289, 0x3C30);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3C30: L_3C30: {
@@ -49326,7 +49579,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_call(ctx, 0x196B, 0x3CF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[67] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
+        if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) goto L_196B;
         return;
     }
     case 0x3CF1: L_3CF1: {
@@ -49371,7 +49624,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_call(ctx, 0x3AF6, 0x3CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[96] && gb_rom_bank_of(ctx, 0x3AF6) == 0x00) goto L_3AF6;
+        if (!off[98] && gb_rom_bank_of(ctx, 0x3AF6) == 0x00) goto L_3AF6;
         return;
     }
     case 0x3CFB: L_3CFB: {
@@ -49527,7 +49780,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_call(ctx, 0x3FC1, 0x3D1B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3D1B: L_3D1B: {
@@ -49840,7 +50093,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(12);
         gbrt_timed_call(ctx, 0x0B3B, 0x3D58);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
         return;
     }
     case 0x3D58: L_3D58: {
@@ -50357,7 +50610,7 @@ static void home_main_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(13);
         gbrt_timed_call(ctx, 0x3E05, 0x3DB7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[257] && gb_rom_bank_of(ctx, 0x3E05) == 0x00) return func_3e05(ctx);
+        if (!off[259] && gb_rom_bank_of(ctx, 0x3E05) == 0x00) return func_3e05(ctx);
         return;
     }
     case 0x3DB7: L_3DB7: {
@@ -50879,7 +51132,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E3E: L_3E3E: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -50889,7 +51142,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E40: L_3E40: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3E41;
@@ -50898,7 +51151,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E41: L_3E41: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = 0x0A;
         ctx->pc = 0x3E43;
         gb_tick(ctx, 8);
@@ -50907,7 +51160,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E43: L_3E43: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -50923,7 +51176,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E45: L_3E45: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -50935,7 +51188,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E48: L_3E48: {
         // LD HL,0x7394
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->hl = 0x7394;
         ctx->pc = 0x3E4B;
         gb_tick(ctx, 12);
@@ -50944,7 +51197,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E4B: L_3E4B: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->de = 0xC835;
         ctx->pc = 0x3E4E;
         gb_tick(ctx, 12);
@@ -50953,15 +51206,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E4E: L_3E4E: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_call(ctx, 0x0CAA, 0x3E51);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3E51: L_3E51: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->hl = 0xC835;
         ctx->pc = 0x3E54;
         gb_tick(ctx, 12);
@@ -50970,7 +51223,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E54: L_3E54: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->de = 0x9000;
         ctx->pc = 0x3E57;
         gb_tick(ctx, 12);
@@ -50979,7 +51232,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E57: L_3E57: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->bc = 0x0800;
         ctx->pc = 0x3E5A;
         gb_tick(ctx, 12);
@@ -50988,15 +51241,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E5A: L_3E5A: {
         // RST 00H
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_rst(ctx, 0x0000, 0x3E5B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3E5B: L_3E5B: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->de = 0x8800;
         ctx->pc = 0x3E5E;
         gb_tick(ctx, 12);
@@ -51005,7 +51258,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E5E: L_3E5E: {
         // LD BC,0x0800
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->bc = 0x0800;
         ctx->pc = 0x3E61;
         gb_tick(ctx, 12);
@@ -51014,15 +51267,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E61: L_3E61: {
         // RST 00H
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_rst(ctx, 0x0000, 0x3E62);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[140]) return rst_00(ctx);
+        if (!off[142]) return rst_00(ctx);
         return;
     }
     case 0x3E62: L_3E62: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = 0x12;
         ctx->pc = 0x3E64;
         gb_tick(ctx, 8);
@@ -51031,7 +51284,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E64: L_3E64: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51047,7 +51300,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E66: L_3E66: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51059,7 +51312,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E69: L_3E69: {
         // LD HL,0x4618
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->hl = 0x4618;
         ctx->pc = 0x3E6C;
         gb_tick(ctx, 12);
@@ -51068,7 +51321,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E6C: L_3E6C: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->de = 0xCC1D;
         ctx->pc = 0x3E6F;
         gb_tick(ctx, 12);
@@ -51077,7 +51330,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E6F: L_3E6F: {
         // LD BC,0x0123
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->bc = 0x0123;
         ctx->pc = 0x3E72;
         gb_tick(ctx, 12);
@@ -51086,15 +51339,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E72: L_3E72: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_call(ctx, 0x0CAA, 0x3E75);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3E75: L_3E75: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->a = 0x13;
         ctx->pc = 0x3E77;
         gb_tick(ctx, 8);
@@ -51103,7 +51356,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E77: L_3E77: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51119,7 +51372,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E79: L_3E79: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51131,7 +51384,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E7C: L_3E7C: {
         // LD HL,0x440C
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->hl = 0x440C;
         ctx->pc = 0x3E7F;
         gb_tick(ctx, 12);
@@ -51140,7 +51393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E7F: L_3E7F: {
         // LD DE,0xD005
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->de = 0xD005;
         ctx->pc = 0x3E82;
         gb_tick(ctx, 12);
@@ -51149,7 +51402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E82: L_3E82: {
         // LD BC,0x0067
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         ctx->bc = 0x0067;
         ctx->pc = 0x3E85;
         gb_tick(ctx, 12);
@@ -51158,15 +51411,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E85: L_3E85: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_call(ctx, 0x0CAA, 0x3E88);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3E88: L_3E88: {
         // POP AF
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -51179,7 +51432,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E89: L_3E89: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51195,7 +51448,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E8B: L_3E8B: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51207,13 +51460,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E8E: L_3E8E: {
         // RET
-        GBRT_COUNT_NATIVE(98);
+        GBRT_COUNT_NATIVE(100);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3E8F: L_3E8F: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -51223,7 +51476,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E91: L_3E91: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3E92;
@@ -51232,15 +51485,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E92: L_3E92: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x3AC1, 0x3E95);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[256] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
+        if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
         return;
     }
     case 0x3E95: L_3E95: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x10;
         ctx->pc = 0x3E97;
         gb_tick(ctx, 8);
@@ -51249,7 +51502,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E97: L_3E97: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51265,7 +51518,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E99: L_3E99: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51277,7 +51530,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E9C: L_3E9C: {
         // LD HL,0x6E88
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->hl = 0x6E88;
         ctx->pc = 0x3E9F;
         gb_tick(ctx, 12);
@@ -51286,7 +51539,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3E9F: L_3E9F: {
         // LD DE,0x9000
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = 0x9000;
         ctx->pc = 0x3EA2;
         gb_tick(ctx, 12);
@@ -51295,15 +51548,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EA2: L_3EA2: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x0CAA, 0x3EA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3EA5: L_3EA5: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x12;
         ctx->pc = 0x3EA7;
         gb_tick(ctx, 8);
@@ -51312,7 +51565,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EA7: L_3EA7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51328,7 +51581,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EA9: L_3EA9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51340,7 +51593,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EAC: L_3EAC: {
         // LD HL,0x7564
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->hl = 0x7564;
         ctx->pc = 0x3EAF;
         gb_tick(ctx, 12);
@@ -51349,7 +51602,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EAF: L_3EAF: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = 0xCC1D;
         ctx->pc = 0x3EB2;
         gb_tick(ctx, 12);
@@ -51358,15 +51611,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EB2: L_3EB2: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x0CAA, 0x3EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3EB5: L_3EB5: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x13;
         ctx->pc = 0x3EB7;
         gb_tick(ctx, 8);
@@ -51375,7 +51628,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EB7: L_3EB7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51391,7 +51644,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EB9: L_3EB9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51403,7 +51656,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EBC: L_3EBC: {
         // LD HL,0x69FC
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->hl = 0x69FC;
         ctx->pc = 0x3EBF;
         gb_tick(ctx, 12);
@@ -51412,7 +51665,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EBF: L_3EBF: {
         // LD DE,0xD005
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->de = 0xD005;
         ctx->pc = 0x3EC2;
         gb_tick(ctx, 12);
@@ -51421,15 +51674,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EC2: L_3EC2: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x0CAA, 0x3EC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3EC5: L_3EC5: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         ctx->a = 0x04;
         ctx->pc = 0x3EC7;
         gb_tick(ctx, 8);
@@ -51438,7 +51691,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EC7: L_3EC7: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51454,7 +51707,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EC9: L_3EC9: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51466,13 +51719,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ECC: L_3ECC: {
         // CALL 0x619A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_call(ctx, 0x619A, 0x3ECF);
         return;
     }
     case 0x3ECF: L_3ECF: {
         // POP AF
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -51485,7 +51738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED0: L_3ED0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51501,7 +51754,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED2: L_3ED2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51513,13 +51766,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED5: L_3ED5: {
         // RET
-        GBRT_COUNT_NATIVE(99);
+        GBRT_COUNT_NATIVE(101);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3ED6: L_3ED6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -51529,7 +51782,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED8: L_3ED8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3ED9;
@@ -51538,7 +51791,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3ED9: L_3ED9: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x05;
         ctx->pc = 0x3EDB;
         gb_tick(ctx, 8);
@@ -51547,7 +51800,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EDB: L_3EDB: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51563,7 +51816,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EDD: L_3EDD: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51575,7 +51828,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE0: L_3EE0: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         ctx->hl = 0xC835;
         ctx->pc = 0x3EE3;
         gb_tick(ctx, 12);
@@ -51584,7 +51837,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE3: L_3EE3: {
         // LD DE,0x7502
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         ctx->de = 0x7502;
         ctx->pc = 0x3EE6;
         gb_tick(ctx, 12);
@@ -51593,7 +51846,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE6: L_3EE6: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         ctx->a = 0x02;
         ctx->pc = 0x3EE8;
         gb_tick(ctx, 8);
@@ -51602,7 +51855,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EE8: L_3EE8: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         ctx->b = 0x00;
         ctx->pc = 0x3EEA;
         gb_tick(ctx, 8);
@@ -51611,7 +51864,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EEA: L_3EEA: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         ctx->c = 0xC5;
         ctx->pc = 0x3EEC;
         gb_tick(ctx, 8);
@@ -51620,15 +51873,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EEC: L_3EEC: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_call(ctx, 0x0289, 0x3EEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3EEF: L_3EEF: {
         // POP AF
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -51641,7 +51894,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF0: L_3EF0: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51657,7 +51910,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF2: L_3EF2: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51669,13 +51922,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF5: L_3EF5: {
         // RET
-        GBRT_COUNT_NATIVE(122);
+        GBRT_COUNT_NATIVE(124);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3EF6: L_3EF6: {
         // LDH A,(0xFF8F)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
         gb_tick(ctx, 1);
@@ -51685,7 +51938,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF8: L_3EF8: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x3EF9;
@@ -51694,7 +51947,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EF9: L_3EF9: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0xC5;
         ctx->pc = 0x3EFB;
         gb_tick(ctx, 8);
@@ -51703,15 +51956,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3EFB: L_3EFB: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_call(ctx, 0x0BDC, 0x3EFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[187] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
+        if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
         return;
     }
     case 0x3EFE: L_3EFE: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x0B;
         ctx->pc = 0x3F00;
         gb_tick(ctx, 8);
@@ -51720,7 +51973,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F00: L_3F00: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51736,7 +51989,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F02: L_3F02: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51748,7 +52001,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F05: L_3F05: {
         // LD HL,0x63EC
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->hl = 0x63EC;
         ctx->pc = 0x3F08;
         gb_tick(ctx, 12);
@@ -51757,15 +52010,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F08: L_3F08: {
         // CALL 0x3AA6
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_call(ctx, 0x3AA6, 0x3F0B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[95] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
+        if (!off[97] && gb_rom_bank_of(ctx, 0x3AA6) == 0x00) goto L_3AA6;
         return;
     }
     case 0x3F0B: L_3F0B: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x12;
         ctx->pc = 0x3F0D;
         gb_tick(ctx, 8);
@@ -51774,7 +52027,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F0D: L_3F0D: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51790,7 +52043,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F0F: L_3F0F: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51802,7 +52055,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F12: L_3F12: {
         // LD HL,0x4148
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->hl = 0x4148;
         ctx->pc = 0x3F15;
         gb_tick(ctx, 12);
@@ -51811,7 +52064,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F15: L_3F15: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->de = 0xC835;
         ctx->pc = 0x3F18;
         gb_tick(ctx, 12);
@@ -51820,7 +52073,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F18: L_3F18: {
         // LD BC,0x0147
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->bc = 0x0147;
         ctx->pc = 0x3F1B;
         gb_tick(ctx, 12);
@@ -51829,15 +52082,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F1B: L_3F1B: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_call(ctx, 0x0CAA, 0x3F1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3F1E: L_3F1E: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x12;
         ctx->pc = 0x3F20;
         gb_tick(ctx, 8);
@@ -51846,7 +52099,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F20: L_3F20: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51862,7 +52115,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F22: L_3F22: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51874,7 +52127,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F25: L_3F25: {
         // LD HL,0x7ECC
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->hl = 0x7ECC;
         ctx->pc = 0x3F28;
         gb_tick(ctx, 12);
@@ -51883,7 +52136,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F28: L_3F28: {
         // LD DE,0xCC1D
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->de = 0xCC1D;
         ctx->pc = 0x3F2B;
         gb_tick(ctx, 12);
@@ -51892,7 +52145,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F2B: L_3F2B: {
         // LD BC,0x007E
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->bc = 0x007E;
         ctx->pc = 0x3F2E;
         gb_tick(ctx, 12);
@@ -51901,23 +52154,23 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F2E: L_3F2E: {
         // CALL 0x0CAA
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_call(ctx, 0x0CAA, 0x3F31);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[160] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
+        if (!off[162] && gb_rom_bank_of(ctx, 0x0CAA) == 0x00) return func_0caa(ctx);
         return;
     }
     case 0x3F31: L_3F31: {
         // RST 08H
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_rst(ctx, 0x0008, 0x3F32);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[128]) goto L_0008;
+        if (!off[130]) goto L_0008;
         return;
     }
     case 0x3F35: L_3F35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x05;
         ctx->pc = 0x3F37;
         gb_tick(ctx, 8);
@@ -51926,7 +52179,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F37: L_3F37: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -51942,7 +52195,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F39: L_3F39: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -51954,7 +52207,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F3C: L_3F3C: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
         gb_tick(ctx, 1);
@@ -51964,7 +52217,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F3F: L_3F3F: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x3F40;
         gb_tick(ctx, 4);
@@ -51973,7 +52226,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F40: L_3F40: {
         // LD E,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->e = ctx->a;
         ctx->pc = 0x3F41;
         gb_tick(ctx, 4);
@@ -51982,7 +52235,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F41: L_3F41: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->d = 0x00;
         ctx->pc = 0x3F43;
         gb_tick(ctx, 8);
@@ -51991,7 +52244,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F43: L_3F43: {
         // LD HL,0x3F77
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->hl = 0x3F77;
         ctx->pc = 0x3F46;
         gb_tick(ctx, 12);
@@ -52000,7 +52253,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F46: L_3F46: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x3F47;
         gb_tick(ctx, 8);
@@ -52009,7 +52262,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F47: L_3F47: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x3F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -52017,7 +52270,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F48: L_3F48: {
         // LD E,A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->e = ctx->a;
         ctx->pc = 0x3F49;
         gb_tick(ctx, 4);
@@ -52026,7 +52279,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F49: L_3F49: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -52036,7 +52289,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4A: L_3F4A: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->hl = 0x9A20;
         ctx->pc = 0x3F4D;
         gb_tick(ctx, 12);
@@ -52045,7 +52298,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4D: L_3F4D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x02;
         ctx->pc = 0x3F4F;
         gb_tick(ctx, 8);
@@ -52054,7 +52307,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F4F: L_3F4F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->b = 0x00;
         ctx->pc = 0x3F51;
         gb_tick(ctx, 8);
@@ -52063,7 +52316,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F51: L_3F51: {
         // LD C,0xC5
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->c = 0xC5;
         ctx->pc = 0x3F53;
         gb_tick(ctx, 8);
@@ -52072,15 +52325,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F53: L_3F53: {
         // CALL 0x0289
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_call(ctx, 0x0289, 0x3F56);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[114] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
+        if (!off[116] && gb_rom_bank_of(ctx, 0x0289) == 0x00) goto L_0289;
         return;
     }
     case 0x3F56: L_3F56: {
         // LD A,(0xC2F3)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F3) : ctx->wram[0x02F3]);
         gb_tick(ctx, 1);
@@ -52090,7 +52343,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F59: L_3F59: {
         // ADD A,0xA5
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_add8(ctx, 0xA5);
         ctx->pc = 0x3F5B;
         gb_tick(ctx, 8);
@@ -52099,7 +52352,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F5B: L_3F5B: {
         // LD (0x9A2E),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9A2E, v);
@@ -52110,7 +52363,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F5E: L_3F5E: {
         // LD A,(0xC2F4)
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F4) : ctx->wram[0x02F4]);
         gb_tick(ctx, 1);
@@ -52120,7 +52373,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F61: L_3F61: {
         // ADD A,0xA5
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_add8(ctx, 0xA5);
         ctx->pc = 0x3F63;
         gb_tick(ctx, 8);
@@ -52129,7 +52382,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F63: L_3F63: {
         // LD (0x9A2F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x9A2F, v);
@@ -52140,7 +52393,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F66: L_3F66: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         ctx->a = 0x03;
         ctx->pc = 0x3F68;
         gb_tick(ctx, 8);
@@ -52149,7 +52402,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F68: L_3F68: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52165,7 +52418,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F6A: L_3F6A: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -52177,13 +52430,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F6D: L_3F6D: {
         // CALL 0x7E86
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_call(ctx, 0x7E86, 0x3F70);
         return;
     }
     case 0x3F70: L_3F70: {
         // POP AF
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -52196,7 +52449,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F71: L_3F71: {
         // LDH (0xFF8F),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52212,7 +52465,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F73: L_3F73: {
         // LD (0x2000),A
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0x2000, v);
@@ -52224,7 +52477,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F76: L_3F76: {
         // RET
-        GBRT_COUNT_NATIVE(123);
+        GBRT_COUNT_NATIVE(125);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -52339,7 +52592,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F92: L_3F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x3F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -52347,7 +52600,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F93: L_3F93: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x3F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -52355,7 +52608,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F94: L_3F94: {
         // LD C,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->c = ctx->a;
         ctx->pc = 0x3F95;
         gb_tick(ctx, 4);
@@ -52364,7 +52617,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
         gb_tick(ctx, 1);
@@ -52374,7 +52627,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F98: L_3F98: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x3F9A;
         gb_tick(ctx, 8);
@@ -52383,11 +52636,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9A: L_3F9A: {
         // JP Z,0x3FAA
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FAA, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[100] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
+            if (!off[102] && gb_rom_bank_of(ctx, 0x3FAA) == 0x00) goto L_3FAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x3F9D, 12);
@@ -52396,7 +52649,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9D: L_3F9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->b = ctx->a;
         ctx->pc = 0x3F9E;
         gb_tick(ctx, 4);
@@ -52405,7 +52658,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3F9E: L_3F9E: {
         // LD A,0xDB
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = 0xDB;
         ctx->pc = 0x3FA0;
         gb_tick(ctx, 8);
@@ -52414,7 +52667,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA0: L_3FA0: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x3FA1;
         gb_tick(ctx, 4);
@@ -52423,7 +52676,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA1: L_3FA1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->l = ctx->a;
         ctx->pc = 0x3FA2;
         gb_tick(ctx, 4);
@@ -52432,7 +52685,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA2: L_3FA2: {
         // LD H,0xC2
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->h = 0xC2;
         ctx->pc = 0x3FA4;
         gb_tick(ctx, 8);
@@ -52441,7 +52694,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -52451,7 +52704,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA5: L_3FA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = ctx->b;
         ctx->pc = 0x3FA6;
         gb_tick(ctx, 4);
@@ -52460,7 +52713,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA6: L_3FA6: {
         // INC A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x3FA7;
         gb_tick(ctx, 4);
@@ -52469,7 +52722,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52485,7 +52738,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAA: L_3FAA: {
         // POP BC
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -52493,7 +52746,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAB: L_3FAB: {
         // POP HL
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x3FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -52501,13 +52754,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FAC: L_3FAC: {
         // RET
-        GBRT_COUNT_NATIVE(100);
+        GBRT_COUNT_NATIVE(102);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -52517,7 +52770,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB0: L_3FB0: {
         // AND A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FB1;
         gb_tick(ctx, 4);
@@ -52526,11 +52779,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB1: L_3FB1: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[101] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
+            if (!off[103] && gb_rom_bank_of(ctx, 0x3FB6) == 0x00) goto L_3FB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FB3, 8);
@@ -52539,7 +52792,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB3: L_3FB3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->de = 0x4053;
         ctx->pc = 0x3FB6;
         gb_tick(ctx, 12);
@@ -52548,15 +52801,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FB6: L_3FB6: {
         // JR 28
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_jump(ctx, 0x3FD4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
         return;
     }
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
         gb_tick(ctx, 1);
@@ -52566,7 +52819,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBB: L_3FBB: {
         // AND A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x3FBC;
         gb_tick(ctx, 4);
@@ -52575,11 +52828,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBC: L_3FBC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+            if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FBE, 8);
@@ -52588,7 +52841,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FBE: L_3FBE: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->de = 0x4053;
         ctx->pc = 0x3FC1;
         gb_tick(ctx, 12);
@@ -52597,7 +52850,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
         gb_tick(ctx, 1);
@@ -52607,7 +52860,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC4: L_3FC4: {
         // CP E
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x3FC5;
         gb_tick(ctx, 4);
@@ -52616,11 +52869,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC5: L_3FC5: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[103] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FC7, 8);
@@ -52629,7 +52882,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
         gb_tick(ctx, 1);
@@ -52639,7 +52892,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCA: L_3FCA: {
         // CP D
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x3FCB;
         gb_tick(ctx, 4);
@@ -52648,11 +52901,11 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCB: L_3FCB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x3FD4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[101] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
+            if (!off[103] && gb_rom_bank_of(ctx, 0x3FD4) == 0x00) goto L_3FD4;
             return;
         }
         gbrt_timed_jump(ctx, 0x3FCD, 8);
@@ -52661,7 +52914,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FCD: L_3FCD: {
         // LD DE,0x405C
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->de = 0x405C;
         ctx->pc = 0x3FD0;
         gb_tick(ctx, 12);
@@ -52670,7 +52923,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD0: L_3FD0: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->c = 0x02;
         ctx->pc = 0x3FD2;
         gb_tick(ctx, 8);
@@ -52679,15 +52932,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD2: L_3FD2: {
         // JR 8
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_jump(ctx, 0x3FDC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FDC) == 0x00) goto L_3FDC;
         return;
     }
     case 0x3FD4: L_3FD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->a = ctx->e;
         ctx->pc = 0x3FD5;
         gb_tick(ctx, 4);
@@ -52696,7 +52949,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52712,7 +52965,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD8: L_3FD8: {
         // LD A,D
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->a = ctx->d;
         ctx->pc = 0x3FD9;
         gb_tick(ctx, 4);
@@ -52721,7 +52974,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52737,7 +52990,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDC: L_3FDC: {
         // LD A,E
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->a = ctx->e;
         ctx->pc = 0x3FDD;
         gb_tick(ctx, 4);
@@ -52746,7 +52999,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52762,7 +53015,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE0: L_3FE0: {
         // LD A,D
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->a = ctx->d;
         ctx->pc = 0x3FE1;
         gb_tick(ctx, 4);
@@ -52771,7 +53024,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52787,7 +53040,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE4: L_3FE4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         ctx->a = ctx->c;
         ctx->pc = 0x3FE5;
         gb_tick(ctx, 4);
@@ -52796,7 +53049,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52812,13 +53065,13 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FE8: L_3FE8: {
         // RET
-        GBRT_COUNT_NATIVE(101);
+        GBRT_COUNT_NATIVE(103);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x3FE9: L_3FE9: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         ctx->a = 0x00;
         ctx->pc = 0x3FEB;
         gb_tick(ctx, 8);
@@ -52827,7 +53080,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52843,7 +53096,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FEE: L_3FEE: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         ctx->a = 0x00;
         ctx->pc = 0x3FF0;
         gb_tick(ctx, 8);
@@ -52852,7 +53105,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -52868,7 +53121,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF3: L_3FF3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         ctx->de = 0x4053;
         ctx->pc = 0x3FF6;
         gb_tick(ctx, 12);
@@ -52877,7 +53130,7 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF6: L_3FF6: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         ctx->c = 0x00;
         ctx->pc = 0x3FF8;
         gb_tick(ctx, 8);
@@ -52886,15 +53139,15 @@ static void home_main_region(gb_context* ctx) {
     }
     case 0x3FF8: L_3FF8: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_call(ctx, 0x3FC1, 0x3FFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) goto L_3FC1;
         return;
     }
     case 0x3FFB: L_3FFB: {
         // RET
-        GBRT_COUNT_NATIVE(102);
+        GBRT_COUNT_NATIVE(104);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -52963,6 +53216,8 @@ void func_04a8(gb_context* ctx) { home_main_region(ctx); }
 void func_04e2(gb_context* ctx) { home_main_region(ctx); }
 void func_0535(gb_context* ctx) { home_main_region(ctx); }
 void func_05f8(gb_context* ctx) { home_main_region(ctx); }
+void func_062d(gb_context* ctx) { home_main_region(ctx); }
+void func_0656(gb_context* ctx) { home_main_region(ctx); }
 void func_065f(gb_context* ctx) { home_main_region(ctx); }
 void func_06a6(gb_context* ctx) { home_main_region(ctx); }
 void func_06b3(gb_context* ctx) { home_main_region(ctx); }
@@ -53076,6 +53331,7 @@ void func_1a93(gb_context* ctx) { home_main_region(ctx); }
 void func_1aa4(gb_context* ctx) { home_main_region(ctx); }
 void func_1ab5(gb_context* ctx) { home_main_region(ctx); }
 void func_1ac6(gb_context* ctx) { home_main_region(ctx); }
+void func_1afe(gb_context* ctx) { home_main_region(ctx); }
 void func_1cf2(gb_context* ctx) { home_main_region(ctx); }
 void func_1d92(gb_context* ctx) { home_main_region(ctx); }
 void func_1da1(gb_context* ctx) { home_main_region(ctx); }
@@ -53098,8 +53354,7 @@ void func_1fb5(gb_context* ctx) { home_main_region(ctx); }
 void func_2071(gb_context* ctx) { home_main_region(ctx); }
 void func_2080(gb_context* ctx) { home_main_region(ctx); }
 void func_2084(gb_context* ctx) { home_main_region(ctx); }
-void func_20a7(gb_context* ctx) { home_main_region(ctx); }
-void func_20ad(gb_context* ctx) { home_main_region(ctx); }
+void func_20ab(gb_context* ctx) { home_main_region(ctx); }
 void func_20b0(gb_context* ctx) { home_main_region(ctx); }
 void func_2101(gb_context* ctx) { home_main_region(ctx); }
 void func_2106(gb_context* ctx) { home_main_region(ctx); }
@@ -53108,6 +53363,7 @@ void func_210e(gb_context* ctx) { home_main_region(ctx); }
 void func_2114(gb_context* ctx) { home_main_region(ctx); }
 void func_2119(gb_context* ctx) { home_main_region(ctx); }
 void func_2124(gb_context* ctx) { home_main_region(ctx); }
+void func_215d(gb_context* ctx) { home_main_region(ctx); }
 void func_2167(gb_context* ctx) { home_main_region(ctx); }
 void func_217d(gb_context* ctx) { home_main_region(ctx); }
 void func_217e(gb_context* ctx) { home_main_region(ctx); }
@@ -53316,6 +53572,10 @@ void rst_38(gb_context* ctx) {
     // 0x0038 has no case: the interpreter runs it.
     gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);
 }
+void func_215e(gb_context* ctx) {
+    // 0x215E has no case: the interpreter runs it.
+    gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);
+}
 
 // ---------------------------------------------------------------------------
 // Region copy_bytes_region: bank 0x00, 9 instruction(s) in 2 routine(s):
@@ -53330,15 +53590,15 @@ static void copy_bytes_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x0000: L_0000: {
         // JP 0x14AA
-        GBRT_COUNT_NATIVE(140);
+        GBRT_COUNT_NATIVE(142);
         gbrt_timed_jump(ctx, 0x14AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[139] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+        if (!off[141] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
         return;
     }
     case 0x14AA: L_14AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x14AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -53346,7 +53606,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AB: L_14AB: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -53356,7 +53616,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AC: L_14AC: {
         // INC DE
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x14AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -53364,7 +53624,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AD: L_14AD: {
         // DEC BC
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x14AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -53372,7 +53632,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AE: L_14AE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         ctx->a = ctx->b;
         ctx->pc = 0x14AF;
         gb_tick(ctx, 4);
@@ -53381,7 +53641,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14AF: L_14AF: {
         // OR C
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x14B0;
         gb_tick(ctx, 4);
@@ -53390,11 +53650,11 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B0: L_14B0: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x14AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[139] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
+            if (!off[141] && gb_rom_bank_of(ctx, 0x14AA) == 0x00) goto L_14AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x14B2, 8);
@@ -53403,7 +53663,7 @@ static void copy_bytes_region(gb_context* ctx) {
     }
     case 0x14B2: L_14B2: {
         // RET
-        GBRT_COUNT_NATIVE(139);
+        GBRT_COUNT_NATIVE(141);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -65,7 +65,7 @@ void func_02_4bc0(gb_context* ctx);
 void func_02_4bcb(gb_context* ctx);
 void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
-void func_02_4c9f(gb_context* ctx);
+void func_02_4c9d(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
 void func_030a(gb_context* ctx);
 void func_03b1(gb_context* ctx);
@@ -163,6 +163,7 @@ void func_19d5(gb_context* ctx);
 void func_19e0(gb_context* ctx);
 void func_1ad7(gb_context* ctx);
 void func_1aec(gb_context* ctx);
+void func_1afe(gb_context* ctx);
 void func_1b0e(gb_context* ctx);
 void func_1b33(gb_context* ctx);
 void func_1b46(gb_context* ctx);
@@ -175,6 +176,7 @@ void func_1cb5(gb_context* ctx);
 void func_1ce5(gb_context* ctx);
 void func_1cf2(gb_context* ctx);
 void func_2071(gb_context* ctx);
+void func_215d(gb_context* ctx);
 void func_2167(gb_context* ctx);
 void func_217e(gb_context* ctx);
 void func_21ea(gb_context* ctx);
@@ -316,74 +318,74 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0000:
         if (bank == 0x00) {
-            if (!off[140]) return rst_00(ctx);
+            if (!off[142]) return rst_00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0008:
         if (bank == 0x00) {
-            if (!off[128]) return rst_08(ctx);
+            if (!off[130]) return rst_08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0010:
         if (bank == 0x00) {
-            if (!off[129]) return rst_10(ctx);
+            if (!off[131]) return rst_10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0018: case 0x0019: case 0x001A: case 0x001B: case 0x001C: case 0x001D:
         if (bank == 0x00) {
-            if (!off[130]) return rst_18(ctx);
+            if (!off[132]) return rst_18(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0020: case 0x0021: case 0x0022: case 0x0023: case 0x0024: case 0x0025:
         if (bank == 0x00) {
-            if (!off[131]) return rst_20(ctx);
+            if (!off[133]) return rst_20(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0028: case 0x0029: case 0x002A: case 0x002B: case 0x002C: case 0x002D:
     case 0x002E:
         if (bank == 0x00) {
-            if (!off[132]) return rst_28(ctx);
+            if (!off[134]) return rst_28(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0030: case 0x0031: case 0x0032: case 0x0033: case 0x0034:
         if (bank == 0x00) {
-            if (!off[133]) return rst_30(ctx);
+            if (!off[135]) return rst_30(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0040:
         if (bank == 0x00) {
-            if (!off[134]) return int_vblank(ctx);
+            if (!off[136]) return int_vblank(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0048:
         if (bank == 0x00) {
-            if (!off[135]) return int_lcd_stat(ctx);
+            if (!off[137]) return int_lcd_stat(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0050:
         if (bank == 0x00) {
-            if (!off[136]) return int_timer(ctx);
+            if (!off[138]) return int_timer(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0058:
         if (bank == 0x00) {
-            if (!off[137]) return int_serial(ctx);
+            if (!off[139]) return int_serial(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0060:
         if (bank == 0x00) {
-            if (!off[138]) return int_joypad(ctx);
+            if (!off[140]) return int_joypad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -394,7 +396,7 @@ void dorvex_dispatch_00(gb_context* ctx, u16 pc, u32 bank) {
     case 0x00E0: case 0x00E2: case 0x00E4: case 0x00E7: case 0x00EA: case 0x00EB:
     case 0x00ED: case 0x00F0:
         if (bank == 0x00) {
-            if (!off[118]) return func_00b0(ctx);
+            if (!off[120]) return func_00b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -421,7 +423,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0154: case 0x0155: case 0x0157: case 0x0159: case 0x015C: case 0x015E:
     case 0x015F: case 0x0162: case 0x0163: case 0x0165: case 0x0168: case 0x016B:
         if (bank == 0x00) {
-            if (!off[126]) return func_0154(ctx);
+            if (!off[128]) return func_0154(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -448,7 +450,7 @@ void dorvex_dispatch_01(gb_context* ctx, u16 pc, u32 bank) {
     case 0x01E5: case 0x01E7: case 0x01E9: case 0x01EC: case 0x01EF: case 0x01F2:
     case 0x01F5: case 0x01F8: case 0x01F9: case 0x01FB: case 0x01FD: case 0x01FE:
         if (bank == 0x00) {
-            if (!off[84]) return func_019c(ctx);
+            if (!off[86]) return func_019c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -462,7 +464,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0200: case 0x0203: case 0x0206: case 0x0208: case 0x020B:
         if (bank == 0x00) {
-            if (!off[84]) return func_019c(ctx);
+            if (!off[86]) return func_019c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -470,7 +472,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0219: case 0x021A: case 0x021D: case 0x021F: case 0x0220: case 0x0222:
     case 0x0223: case 0x0224: case 0x0225: case 0x0226: case 0x0229:
         if (bank == 0x00) {
-            if (!off[119]) return func_020e(ctx);
+            if (!off[121]) return func_020e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -486,13 +488,13 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x025C: case 0x025E: case 0x025F: case 0x0262: case 0x0265: case 0x0268:
     case 0x026B:
         if (bank == 0x00) {
-            if (!off[120]) return func_0230(ctx);
+            if (!off[122]) return func_0230(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x026C: case 0x026F: case 0x0270: case 0x0271:
         if (bank == 0x00) {
-            if (!off[194]) return func_026c(ctx);
+            if (!off[196]) return func_026c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -500,7 +502,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x027B: case 0x027C: case 0x027E: case 0x0281: case 0x0282: case 0x0283:
     case 0x0284: case 0x0286: case 0x0287: case 0x0288:
         if (bank == 0x00) {
-            if (!off[113]) return func_0272(ctx);
+            if (!off[115]) return func_0272(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -517,7 +519,7 @@ void dorvex_dispatch_02(gb_context* ctx, u16 pc, u32 bank) {
     case 0x02EB: case 0x02ED: case 0x02EF: case 0x02F2: case 0x02F3: case 0x02F5:
     case 0x02F8: case 0x02FA: case 0x02FB: case 0x02FC: case 0x02FE:
         if (bank == 0x00) {
-            if (!off[114]) return func_0289(ctx);
+            if (!off[116]) return func_0289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -531,7 +533,7 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0300: case 0x0303: case 0x0304: case 0x0306: case 0x0307: case 0x0309:
         if (bank == 0x00) {
-            if (!off[114]) return func_0289(ctx);
+            if (!off[116]) return func_0289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -552,13 +554,13 @@ void dorvex_dispatch_03(gb_context* ctx, u16 pc, u32 bank) {
     case 0x03A0: case 0x03A2: case 0x03A4: case 0x03A6: case 0x03A8: case 0x03AB:
     case 0x03AD: case 0x03AE: case 0x03B0:
         if (bank == 0x00) {
-            if (!off[115]) return func_030a(ctx);
+            if (!off[117]) return func_030a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x03B1: case 0x03B4:
         if (bank == 0x00) {
-            if (!off[195]) return func_03b1(ctx);
+            if (!off[197]) return func_03b1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -609,25 +611,25 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0454: case 0x0458:
         if (bank == 0x00) {
-            if (!off[196]) return func_0454(ctx);
+            if (!off[198]) return func_0454(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0459:
         if (bank == 0x00) {
-            if (!off[197]) return func_0459(ctx);
+            if (!off[199]) return func_0459(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x045D:
         if (bank == 0x00) {
-            if (!off[198]) return func_045d(ctx);
+            if (!off[200]) return func_045d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x045E: case 0x0462:
         if (bank == 0x00) {
-            if (!off[199]) return func_045e(ctx);
+            if (!off[201]) return func_045e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -660,7 +662,7 @@ void dorvex_dispatch_04(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x04D3: case 0x04D6: case 0x04D9: case 0x04DB: case 0x04DE: case 0x04E1:
         if (bank == 0x00) {
-            if (!off[200]) return func_04d3(ctx);
+            if (!off[202]) return func_04d3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -698,7 +700,7 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x055C: case 0x0560:
         if (bank == 0x00) {
-            if (!off[176]) return func_055c(ctx);
+            if (!off[178]) return func_055c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -710,41 +712,41 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0593: case 0x0594: case 0x0596: case 0x0597: case 0x0598: case 0x0599:
     case 0x059A: case 0x059B: case 0x059D: case 0x059E: case 0x05A1:
         if (bank == 0x00) {
-            if (!off[177]) return func_0561(ctx);
+            if (!off[179]) return func_0561(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05A2: case 0x05A6: case 0x05A9: case 0x05AC: case 0x05AD: case 0x05AF:
     case 0x05B0: case 0x05B2: case 0x05B3: case 0x05B5: case 0x05B6: case 0x05B8:
         if (bank == 0x00) {
-            if (!off[178]) return func_05a2(ctx);
+            if (!off[180]) return func_05a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05B9: case 0x05BC: case 0x05BF: case 0x05C2: case 0x05C5: case 0x05C8:
     case 0x05CB:
         if (bank == 0x00) {
-            if (!off[179]) return func_05b9(ctx);
+            if (!off[181]) return func_05b9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05CC: case 0x05CF: case 0x05D2: case 0x05D5: case 0x05D8: case 0x05DB:
     case 0x05DC: case 0x05DE: case 0x05E1: case 0x05E4:
         if (bank == 0x00) {
-            if (!off[180]) return func_05cc(ctx);
+            if (!off[182]) return func_05cc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05E5: case 0x05E8: case 0x05EB: case 0x05EE: case 0x05F1: case 0x05F4:
     case 0x05F7:
         if (bank == 0x00) {
-            if (!off[181]) return func_05e5(ctx);
+            if (!off[183]) return func_05e5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x05F8: case 0x05FB: case 0x05FE:
         if (bank == 0x00) {
-            if (!off[78]) return func_05f8(ctx);
+            if (!off[80]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -756,13 +758,14 @@ void dorvex_dispatch_05(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x0601: case 0x0604: case 0x0607: case 0x060A: case 0x060C: case 0x060E:
-    case 0x060F: case 0x0611: case 0x0613: case 0x0614: case 0x0616: case 0x0618:
-    case 0x061A: case 0x061C: case 0x061D: case 0x0620: case 0x0621: case 0x0622:
-    case 0x0625: case 0x0627: case 0x062A: case 0x062D: case 0x062F: case 0x0632:
-    case 0x0634: case 0x0637: case 0x0639: case 0x063C: case 0x063E: case 0x0641:
+    case 0x0601: case 0x0604: case 0x0607: case 0x060A: case 0x060D: case 0x060F:
+    case 0x0612: case 0x0615: case 0x0617: case 0x061A: case 0x061D: case 0x061F:
+    case 0x0622: case 0x0625: case 0x0628: case 0x062A: case 0x062D: case 0x0630:
+    case 0x0631: case 0x0634: case 0x0637: case 0x0638: case 0x063B: case 0x063C:
+    case 0x063F: case 0x0640: case 0x0641: case 0x0644: case 0x0645: case 0x0648:
+    case 0x064A: case 0x064D: case 0x064F: case 0x0652: case 0x0653: case 0x0656:
         if (bank == 0x00) {
-            if (!off[78]) return func_05f8(ctx);
+            if (!off[80]) return func_05f8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -770,7 +773,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x066D: case 0x066F: case 0x0671: case 0x0674: case 0x0675: case 0x0677:
     case 0x0679: case 0x067B:
         if (bank == 0x00) {
-            if (!off[79]) return func_065f(ctx);
+            if (!off[81]) return func_065f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -783,7 +786,7 @@ void dorvex_dispatch_06(gb_context* ctx, u16 pc, u32 bank) {
     case 0x06EC: case 0x06EF: case 0x06F2: case 0x06F4: case 0x06F6: case 0x06F8:
     case 0x06FB: case 0x06FE: case 0x06FF:
         if (bank == 0x00) {
-            if (!off[80]) return func_06a6(ctx);
+            if (!off[82]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -805,7 +808,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x075F: case 0x0763: case 0x0765: case 0x0768: case 0x076B: case 0x076C:
     case 0x076E: case 0x0771: case 0x0772: case 0x0776:
         if (bank == 0x00) {
-            if (!off[80]) return func_06a6(ctx);
+            if (!off[82]) return func_06a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -816,7 +819,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07A3: case 0x07A6: case 0x07A7: case 0x07A8: case 0x07AB: case 0x07AE:
     case 0x07B0: case 0x07B3:
         if (bank == 0x00) {
-            if (!off[81]) return func_0777(ctx);
+            if (!off[83]) return func_0777(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -828,7 +831,7 @@ void dorvex_dispatch_07(gb_context* ctx, u16 pc, u32 bank) {
     case 0x07F1: case 0x07F4: case 0x07F6: case 0x07F8: case 0x07FA: case 0x07FC:
     case 0x07FF:
         if (bank == 0x00) {
-            if (!off[212]) return func_07b4(ctx);
+            if (!off[214]) return func_07b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -852,7 +855,7 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0877: case 0x087A: case 0x087C: case 0x087F: case 0x0882: case 0x0883:
     case 0x0886: case 0x0887: case 0x0889: case 0x088B: case 0x088C: case 0x088F:
         if (bank == 0x00) {
-            if (!off[212]) return func_07b4(ctx);
+            if (!off[214]) return func_07b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -860,7 +863,7 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     case 0x089E: case 0x08A1: case 0x08A2: case 0x08A3: case 0x08A4: case 0x08A5:
     case 0x08A6: case 0x08A8:
         if (bank == 0x00) {
-            if (!off[216]) return func_0890(ctx);
+            if (!off[218]) return func_0890(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -872,7 +875,7 @@ void dorvex_dispatch_08(gb_context* ctx, u16 pc, u32 bank) {
     case 0x08EE: case 0x08F0: case 0x08F2: case 0x08F3: case 0x08F4: case 0x08F5:
     case 0x08F6: case 0x08F7: case 0x08F9: case 0x08FB: case 0x08FC: case 0x08FE:
         if (bank == 0x00) {
-            if (!off[85]) return func_08a9(ctx);
+            if (!off[87]) return func_08a9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -894,7 +897,7 @@ void dorvex_dispatch_09(gb_context* ctx, u16 pc, u32 bank) {
     case 0x095B: case 0x095E: case 0x0961: case 0x0964: case 0x0967: case 0x0969:
     case 0x096C: case 0x096E: case 0x0971: case 0x0973: case 0x0976: case 0x0977:
         if (bank == 0x00) {
-            if (!off[85]) return func_08a9(ctx);
+            if (!off[87]) return func_08a9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -986,25 +989,25 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B1F: case 0x0B20: case 0x0B22: case 0x0B25: case 0x0B26: case 0x0B29:
     case 0x0B2A: case 0x0B2D: case 0x0B2E:
         if (bank == 0x00) {
-            if (!off[163]) return func_0b1f(ctx);
+            if (!off[165]) return func_0b1f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B2F: case 0x0B30: case 0x0B32: case 0x0B35: case 0x0B36:
         if (bank == 0x00) {
-            if (!off[165]) return func_0b2f(ctx);
+            if (!off[167]) return func_0b2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B37: case 0x0B38:
         if (bank == 0x00) {
-            if (!off[166]) return func_0b37(ctx);
+            if (!off[168]) return func_0b37(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B39: case 0x0B3A:
         if (bank == 0x00) {
-            if (!off[167]) return func_0b39(ctx);
+            if (!off[169]) return func_0b39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1016,21 +1019,21 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0B5F: case 0x0B60: case 0x0B61: case 0x0B63: case 0x0B64: case 0x0B66:
     case 0x0B67: case 0x0B68: case 0x0B6A: case 0x0B6B: case 0x0B6D: case 0x0B6E:
         if (bank == 0x00) {
-            if (!off[164]) return func_0b3b(ctx);
+            if (!off[166]) return func_0b3b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B6F: case 0x0B71: case 0x0B73: case 0x0B76: case 0x0B77: case 0x0B78:
     case 0x0B79: case 0x0B7A: case 0x0B7C:
         if (bank == 0x00) {
-            if (!off[175]) return func_0b6f(ctx);
+            if (!off[177]) return func_0b6f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0B87: case 0x0B88: case 0x0B89: case 0x0B8B: case 0x0B8D: case 0x0B8F:
     case 0x0B91: case 0x0B93: case 0x0B95: case 0x0B96: case 0x0B97:
         if (bank == 0x00) {
-            if (!off[168]) return func_0b87(ctx);
+            if (!off[170]) return func_0b87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1040,39 +1043,39 @@ void dorvex_dispatch_0b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0BBB: case 0x0BBD: case 0x0BBF: case 0x0BC2: case 0x0BC5: case 0x0BC8:
     case 0x0BCA: case 0x0BCB: case 0x0BCC: case 0x0BCD: case 0x0BCE:
         if (bank == 0x00) {
-            if (!off[169]) return func_0b98(ctx);
+            if (!off[171]) return func_0b98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BCF: case 0x0BD2: case 0x0BD3: case 0x0BD5: case 0x0BD6: case 0x0BD7:
     case 0x0BD9:
         if (bank == 0x00) {
-            if (!off[186]) return func_0bcf(ctx);
+            if (!off[188]) return func_0bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BDA: case 0x0BDC: case 0x0BDF: case 0x0BE0: case 0x0BE2: case 0x0BE4:
         if (bank == 0x00) {
-            if (!off[187]) return func_0bda(ctx);
+            if (!off[189]) return func_0bda(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BE5: case 0x0BE7: case 0x0BEA: case 0x0BEB: case 0x0BED: case 0x0BEF:
         if (bank == 0x00) {
-            if (!off[188]) return func_0be5(ctx);
+            if (!off[190]) return func_0be5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BF0: case 0x0BF1: case 0x0BF2: case 0x0BF3: case 0x0BF4: case 0x0BF5:
     case 0x0BF6: case 0x0BF7: case 0x0BF8: case 0x0BFA:
         if (bank == 0x00) {
-            if (!off[189]) return func_0bf0(ctx);
+            if (!off[191]) return func_0bf0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0BFB: case 0x0BFD: case 0x0BFE: case 0x0BFF:
         if (bank == 0x00) {
-            if (!off[190]) return func_0bfb(ctx);
+            if (!off[192]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1086,13 +1089,13 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x0C01: case 0x0C02:
         if (bank == 0x00) {
-            if (!off[190]) return func_0bfb(ctx);
+            if (!off[192]) return func_0bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0C03: case 0x0C04: case 0x0C06: case 0x0C07:
         if (bank == 0x00) {
-            if (!off[191]) return func_0c03(ctx);
+            if (!off[193]) return func_0c03(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1109,7 +1112,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0C95: case 0x0C98: case 0x0C9A: case 0x0C9C: case 0x0C9E: case 0x0CA0:
     case 0x0CA2: case 0x0CA4: case 0x0CA6: case 0x0CA8:
         if (bank == 0x00) {
-            if (!off[192]) return func_0c08(ctx);
+            if (!off[194]) return func_0c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1124,7 +1127,7 @@ void dorvex_dispatch_0c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0CF7: case 0x0CF8: case 0x0CF9: case 0x0CFB: case 0x0CFC: case 0x0CFD:
     case 0x0CFF:
         if (bank == 0x00) {
-            if (!off[160]) return func_0caa(ctx);
+            if (!off[162]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1160,7 +1163,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DAF: case 0x0DB0: case 0x0DB1: case 0x0DB2: case 0x0DB3: case 0x0DB4:
     case 0x0DB7:
         if (bank == 0x00) {
-            if (!off[160]) return func_0caa(ctx);
+            if (!off[162]) return func_0caa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1172,7 +1175,7 @@ void dorvex_dispatch_0d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0DEF: case 0x0DF0: case 0x0DF2: case 0x0DF5: case 0x0DF8: case 0x0DFA:
     case 0x0DFB: case 0x0DFD: case 0x0DFF:
         if (bank == 0x00) {
-            if (!off[124]) return func_0dba(ctx);
+            if (!off[126]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1194,19 +1197,19 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0E5A: case 0x0E5C: case 0x0E5E: case 0x0E5F: case 0x0E61: case 0x0E63:
     case 0x0E64: case 0x0E65: case 0x0E66: case 0x0E67:
         if (bank == 0x00) {
-            if (!off[124]) return func_0dba(ctx);
+            if (!off[126]) return func_0dba(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E7E: case 0x0E7F: case 0x0E81: case 0x0E83: case 0x0E86:
         if (bank == 0x00) {
-            if (!off[125]) return func_0e7e(ctx);
+            if (!off[127]) return func_0e7e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0E87: case 0x0E8A: case 0x0E8C: case 0x0E8F: case 0x0E91:
         if (bank == 0x00) {
-            if (!off[193]) return func_0e87(ctx);
+            if (!off[195]) return func_0e87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1218,7 +1221,7 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0ED1: case 0x0ED4: case 0x0ED7: case 0x0ED8: case 0x0ED9: case 0x0EDC:
     case 0x0EDF:
         if (bank == 0x00) {
-            if (!off[170]) return func_0e92(ctx);
+            if (!off[172]) return func_0e92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1227,7 +1230,7 @@ void dorvex_dispatch_0e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0EF9: case 0x0EFA: case 0x0EFB: case 0x0EFC: case 0x0EFD: case 0x0EFE:
     case 0x0EFF:
         if (bank == 0x00) {
-            if (!off[144]) return dorvex_upload_actor_tiles_0_to_3(ctx);
+            if (!off[146]) return dorvex_upload_actor_tiles_0_to_3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1278,14 +1281,14 @@ void dorvex_dispatch_0f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x0FE1: case 0x0FE2: case 0x0FE3: case 0x0FE4: case 0x0FE5: case 0x0FE6:
     case 0x0FE7: case 0x0FE8: case 0x0FEA: case 0x0FEC:
         if (bank == 0x00) {
-            if (!off[144]) return dorvex_upload_actor_tiles_0_to_3(ctx);
+            if (!off[146]) return dorvex_upload_actor_tiles_0_to_3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x0FED: case 0x0FF0: case 0x0FF1: case 0x0FF3: case 0x0FF6: case 0x0FF8:
     case 0x0FFB: case 0x0FFE: case 0x0FFF:
         if (bank == 0x00) {
-            if (!off[145]) return dorvex_upload_actor_tiles_4_to_7(ctx);
+            if (!off[147]) return dorvex_upload_actor_tiles_4_to_7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1338,13 +1341,13 @@ void dorvex_dispatch_10(gb_context* ctx, u16 pc, u32 bank) {
     case 0x10F0: case 0x10F1: case 0x10F2: case 0x10F3: case 0x10F4: case 0x10F5:
     case 0x10F7: case 0x10F9:
         if (bank == 0x00) {
-            if (!off[145]) return dorvex_upload_actor_tiles_4_to_7(ctx);
+            if (!off[147]) return dorvex_upload_actor_tiles_4_to_7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x10FA: case 0x10FD: case 0x10FE:
         if (bank == 0x00) {
-            if (!off[146]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            if (!off[148]) return dorvex_upload_actor_tiles_8_to_11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1397,7 +1400,7 @@ void dorvex_dispatch_11(gb_context* ctx, u16 pc, u32 bank) {
     case 0x11F7: case 0x11F8: case 0x11F9: case 0x11FA: case 0x11FB: case 0x11FC:
     case 0x11FD: case 0x11FE: case 0x11FF:
         if (bank == 0x00) {
-            if (!off[146]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            if (!off[148]) return dorvex_upload_actor_tiles_8_to_11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1411,7 +1414,7 @@ void dorvex_dispatch_12(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1200: case 0x1201: case 0x1202: case 0x1204: case 0x1206:
         if (bank == 0x00) {
-            if (!off[146]) return dorvex_upload_actor_tiles_8_to_11(ctx);
+            if (!off[148]) return dorvex_upload_actor_tiles_8_to_11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1454,7 +1457,7 @@ void dorvex_dispatch_12(gb_context* ctx, u16 pc, u32 bank) {
     case 0x12F5: case 0x12F6: case 0x12F7: case 0x12F8: case 0x12F9: case 0x12FA:
     case 0x12FB: case 0x12FC: case 0x12FD: case 0x12FE: case 0x12FF:
         if (bank == 0x00) {
-            if (!off[147]) return dorvex_upload_actor_tiles_12_to_15(ctx);
+            if (!off[149]) return dorvex_upload_actor_tiles_12_to_15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1470,7 +1473,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1306: case 0x1307: case 0x1308: case 0x1309: case 0x130A: case 0x130B:
     case 0x130C: case 0x130D: case 0x130E: case 0x130F: case 0x1311: case 0x1313:
         if (bank == 0x00) {
-            if (!off[147]) return dorvex_upload_actor_tiles_12_to_15(ctx);
+            if (!off[149]) return dorvex_upload_actor_tiles_12_to_15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1478,7 +1481,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1320: case 0x1322: case 0x1323: case 0x1326: case 0x1327: case 0x132A:
     case 0x132B: case 0x132E:
         if (bank == 0x00) {
-            if (!off[148]) return dorvex_upload_actor_tile_quarter(ctx);
+            if (!off[150]) return dorvex_upload_actor_tile_quarter(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1487,7 +1490,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1345: case 0x1348: case 0x134B: case 0x134C: case 0x134D: case 0x134E:
     case 0x134F:
         if (bank == 0x00) {
-            if (!off[206]) return func_1331(ctx);
+            if (!off[208]) return func_1331(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1495,7 +1498,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1359: case 0x135B: case 0x135E: case 0x1361: case 0x1362: case 0x1363:
     case 0x1364: case 0x1365:
         if (bank == 0x00) {
-            if (!off[207]) return func_1350(ctx);
+            if (!off[209]) return func_1350(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1504,7 +1507,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x137B: case 0x137D: case 0x1380: case 0x1382: case 0x1384: case 0x1386:
     case 0x1389: case 0x138C: case 0x138D: case 0x138E: case 0x138F: case 0x1390:
         if (bank == 0x00) {
-            if (!off[208]) return func_1366(ctx);
+            if (!off[210]) return func_1366(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1513,21 +1516,21 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13A5: case 0x13A8: case 0x13AB: case 0x13AC: case 0x13AD: case 0x13AE:
     case 0x13AF:
         if (bank == 0x00) {
-            if (!off[209]) return func_1391(ctx);
+            if (!off[211]) return func_1391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13B0: case 0x13B2: case 0x13B4: case 0x13B7: case 0x13B9: case 0x13BB:
     case 0x13BD: case 0x13BF: case 0x13C0: case 0x13C2: case 0x13C4:
         if (bank == 0x00) {
-            if (!off[210]) return func_13b0(ctx);
+            if (!off[212]) return func_13b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x13C5: case 0x13C6: case 0x13C7: case 0x13C8: case 0x13C9: case 0x13CC:
     case 0x13CD: case 0x13CE: case 0x13CF: case 0x13D0:
         if (bank == 0x00) {
-            if (!off[211]) return func_13c5(ctx);
+            if (!off[213]) return func_13c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1537,7 +1540,7 @@ void dorvex_dispatch_13(gb_context* ctx, u16 pc, u32 bank) {
     case 0x13ED: case 0x13EF: case 0x13F1: case 0x13F3: case 0x13F5: case 0x13F7:
     case 0x13F9: case 0x13FB: case 0x13FD: case 0x13FE: case 0x13FF:
         if (bank == 0x00) {
-            if (!off[205]) return func_13d1(ctx);
+            if (!off[207]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1551,7 +1554,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1400: case 0x1401:
         if (bank == 0x00) {
-            if (!off[205]) return func_13d1(ctx);
+            if (!off[207]) return func_13d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1577,7 +1580,7 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x146D: case 0x146E: case 0x1470: case 0x1473:
         if (bank == 0x00) {
-            if (!off[161]) return func_146d(ctx);
+            if (!off[163]) return func_146d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1601,40 +1604,40 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1496:
         if (bank == 0x00) {
-            if (!off[162]) return func_1496(ctx);
+            if (!off[164]) return func_1496(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1497: case 0x1498: case 0x149C: case 0x149F: case 0x14A0:
         if (bank == 0x00) {
-            if (!off[153]) return func_1497(ctx);
+            if (!off[155]) return func_1497(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14A1: case 0x14A2: case 0x14A4: case 0x14A6: case 0x14A7: case 0x14A9:
         if (bank == 0x00) {
-            if (!off[154]) return func_14a1(ctx);
+            if (!off[156]) return func_14a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14AA: case 0x14AB: case 0x14AC: case 0x14AD: case 0x14AE: case 0x14AF:
     case 0x14B0: case 0x14B2:
         if (bank == 0x00) {
-            if (!off[139]) return func_14aa(ctx);
+            if (!off[141]) return func_14aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14B3: case 0x14B4: case 0x14B6: case 0x14B7: case 0x14B9: case 0x14BA:
     case 0x14BC: case 0x14BD: case 0x14BF: case 0x14C0: case 0x14C1:
         if (bank == 0x00) {
-            if (!off[149]) return func_14b3(ctx);
+            if (!off[151]) return func_14b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14C2: case 0x14C3: case 0x14C5: case 0x14C6: case 0x14C8: case 0x14C9:
     case 0x14CB: case 0x14CC: case 0x14CE: case 0x14CF: case 0x14D0:
         if (bank == 0x00) {
-            if (!off[150]) return func_14c2(ctx);
+            if (!off[152]) return func_14c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1642,21 +1645,21 @@ void dorvex_dispatch_14(gb_context* ctx, u16 pc, u32 bank) {
     case 0x14D9: case 0x14DC: case 0x14DD: case 0x14DE: case 0x14DF: case 0x14E0:
     case 0x14E2: case 0x14E5: case 0x14E6:
         if (bank == 0x00) {
-            if (!off[151]) return func_14d1(ctx);
+            if (!off[153]) return func_14d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14E7: case 0x14E9: case 0x14EA: case 0x14EB: case 0x14EC: case 0x14ED:
     case 0x14EE: case 0x14F0: case 0x14F1: case 0x14F3: case 0x14F4: case 0x14F5:
         if (bank == 0x00) {
-            if (!off[155]) return func_14e7(ctx);
+            if (!off[157]) return func_14e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x14F6: case 0x14F7: case 0x14F8: case 0x14F9: case 0x14FC: case 0x14FD:
     case 0x14FE:
         if (bank == 0x00) {
-            if (!off[156]) return func_14f6(ctx);
+            if (!off[158]) return func_14f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1670,20 +1673,20 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x1500: case 0x1501: case 0x1502: case 0x1504: case 0x1505:
         if (bank == 0x00) {
-            if (!off[156]) return func_14f6(ctx);
+            if (!off[158]) return func_14f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1506: case 0x1508: case 0x150B: case 0x150C: case 0x150D: case 0x150F:
     case 0x1512: case 0x1513: case 0x1514: case 0x1515:
         if (bank == 0x00) {
-            if (!off[152]) return func_1506(ctx);
+            if (!off[154]) return func_1506(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1516: case 0x1518: case 0x1519: case 0x151A: case 0x151C: case 0x151D:
         if (bank == 0x00) {
-            if (!off[157]) return func_1516(ctx);
+            if (!off[159]) return func_1516(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1692,7 +1695,7 @@ void dorvex_dispatch_15(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1537: case 0x1538: case 0x153A: case 0x153C: case 0x153E: case 0x153F:
     case 0x1541: case 0x1542: case 0x1544: case 0x1545: case 0x1547:
         if (bank == 0x00) {
-            if (!off[127]) return func_151e(ctx);
+            if (!off[129]) return func_151e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1786,7 +1789,7 @@ void dorvex_dispatch_17(gb_context* ctx, u16 pc, u32 bank) {
     case 0x17F2: case 0x17F4: case 0x17F5: case 0x17F7: case 0x17F9: case 0x17FB:
     case 0x17FE: case 0x17FF:
         if (bank == 0x00) {
-            if (!off[104]) return func_17f2(ctx);
+            if (!off[106]) return func_17f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1814,7 +1817,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x187D: case 0x187F: case 0x1880: case 0x1883: case 0x1884: case 0x1885:
     case 0x1887:
         if (bank == 0x00) {
-            if (!off[104]) return func_17f2(ctx);
+            if (!off[106]) return func_17f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1822,7 +1825,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1894: case 0x1897: case 0x1898: case 0x189A: case 0x189C: case 0x189D:
     case 0x189F:
         if (bank == 0x00) {
-            if (!off[105]) return func_1889(ctx);
+            if (!off[107]) return func_1889(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1833,7 +1836,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18D2: case 0x18D5: case 0x18D6: case 0x18D9: case 0x18DA: case 0x18DC:
     case 0x18DF:
         if (bank == 0x00) {
-            if (!off[66]) return func_18a0(ctx);
+            if (!off[67]) return func_18a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1847,7 +1850,7 @@ void dorvex_dispatch_18(gb_context* ctx, u16 pc, u32 bank) {
     case 0x18F2: case 0x18F4: case 0x18F5: case 0x18F7: case 0x18FA: case 0x18FB:
     case 0x18FD: case 0x18FF:
         if (bank == 0x00) {
-            if (!off[111]) return func_18f2(ctx);
+            if (!off[113]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1867,13 +1870,13 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x193F: case 0x1941: case 0x1943: case 0x1945: case 0x1947: case 0x1948:
     case 0x1949: case 0x194B: case 0x194E:
         if (bank == 0x00) {
-            if (!off[111]) return func_18f2(ctx);
+            if (!off[113]) return func_18f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x194F: case 0x1952: case 0x1953: case 0x1956: case 0x1957:
         if (bank == 0x00) {
-            if (!off[112]) return func_194f(ctx);
+            if (!off[114]) return func_194f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1890,7 +1893,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x198B: case 0x198C: case 0x198E: case 0x1990: case 0x1991: case 0x1993:
     case 0x1996:
         if (bank == 0x00) {
-            if (!off[67]) return func_196b(ctx);
+            if (!off[68]) return func_196b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1898,7 +1901,7 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19A3: case 0x19A6: case 0x19A8: case 0x19AB: case 0x19AC: case 0x19AE:
     case 0x19B0:
         if (bank == 0x00) {
-            if (!off[68]) return func_1997(ctx);
+            if (!off[69]) return func_1997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1907,14 +1910,14 @@ void dorvex_dispatch_19(gb_context* ctx, u16 pc, u32 bank) {
     case 0x19C5: case 0x19C6: case 0x19C7: case 0x19C9: case 0x19CA: case 0x19CC:
     case 0x19CE: case 0x19CF: case 0x19D1: case 0x19D4:
         if (bank == 0x00) {
-            if (!off[69]) return func_19b1(ctx);
+            if (!off[70]) return func_19b1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x19D5: case 0x19D7: case 0x19D8: case 0x19DA: case 0x19DB: case 0x19DC:
     case 0x19DF:
         if (bank == 0x00) {
-            if (!off[70]) return func_19d5(ctx);
+            if (!off[71]) return func_19d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1960,14 +1963,20 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1AE2: case 0x1AE3: case 0x1AE4: case 0x1AE6: case 0x1AE9: case 0x1AEA:
     case 0x1AEB:
         if (bank == 0x00) {
-            if (!off[213]) return func_1ad7(ctx);
+            if (!off[215]) return func_1ad7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1AEC: case 0x1AEE: case 0x1AEF: case 0x1AF1: case 0x1AF3: case 0x1AF6:
     case 0x1AF7: case 0x1AF8: case 0x1AFA: case 0x1AFD:
         if (bank == 0x00) {
-            if (!off[158]) return func_1aec(ctx);
+            if (!off[160]) return func_1aec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x1AFE: case 0x1AFF:
+        if (bank == 0x00) {
+            if (!off[79]) return func_1afe(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1979,13 +1988,21 @@ void dorvex_dispatch_1a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x1B00: case 0x1B01: case 0x1B02: case 0x1B03: case 0x1B04: case 0x1B05:
+    case 0x1B06: case 0x1B07: case 0x1B08: case 0x1B09: case 0x1B0A: case 0x1B0B:
+    case 0x1B0C: case 0x1B0D:
+        if (bank == 0x00) {
+            if (!off[79]) return func_1afe(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1B0E: case 0x1B0F: case 0x1B10: case 0x1B11: case 0x1B12: case 0x1B13:
     case 0x1B14: case 0x1B15: case 0x1B16: case 0x1B17: case 0x1B18: case 0x1B19:
     case 0x1B1A: case 0x1B1D: case 0x1B1E: case 0x1B20: case 0x1B22: case 0x1B23:
     case 0x1B25: case 0x1B27: case 0x1B28: case 0x1B2A: case 0x1B2B: case 0x1B2C:
     case 0x1B2D: case 0x1B2F: case 0x1B30: case 0x1B31: case 0x1B32:
         if (bank == 0x00) {
-            if (!off[214]) return func_1b0e(ctx);
+            if (!off[216]) return func_1b0e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -1993,7 +2010,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B39: case 0x1B3B: case 0x1B3C: case 0x1B3D: case 0x1B3F: case 0x1B40:
     case 0x1B41: case 0x1B43: case 0x1B44: case 0x1B45:
         if (bank == 0x00) {
-            if (!off[185]) return func_1b33(ctx);
+            if (!off[187]) return func_1b33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2001,7 +2018,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1B4C: case 0x1B4E: case 0x1B4F: case 0x1B50: case 0x1B51: case 0x1B52:
     case 0x1B53: case 0x1B54: case 0x1B55: case 0x1B56: case 0x1B57:
         if (bank == 0x00) {
-            if (!off[159]) return func_1b46(ctx);
+            if (!off[161]) return func_1b46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2020,13 +2037,13 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1BB4: case 0x1BB6: case 0x1BB7: case 0x1BB8: case 0x1BBA: case 0x1BBB:
     case 0x1BBD: case 0x1BBE: case 0x1BC0: case 0x1BC1: case 0x1BC2:
         if (bank == 0x00) {
-            if (!off[215]) return func_1b58(ctx);
+            if (!off[217]) return func_1b58(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1BC3: case 0x1BC4: case 0x1BC6: case 0x1BC7: case 0x1BC9:
         if (bank == 0x00) {
-            if (!off[173]) return func_1bc3(ctx);
+            if (!off[175]) return func_1bc3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2038,7 +2055,7 @@ void dorvex_dispatch_1b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1BF6: case 0x1BF7: case 0x1BF8: case 0x1BF9: case 0x1BFB: case 0x1BFC:
     case 0x1BFD: case 0x1BFF:
         if (bank == 0x00) {
-            if (!off[174]) return func_1bca(ctx);
+            if (!off[176]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2057,7 +2074,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C1D: case 0x1C1E: case 0x1C1F: case 0x1C21: case 0x1C23: case 0x1C24:
     case 0x1C26: case 0x1C27: case 0x1C28: case 0x1C2A: case 0x1C2D: case 0x1C2E:
         if (bank == 0x00) {
-            if (!off[174]) return func_1bca(ctx);
+            if (!off[176]) return func_1bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2070,7 +2087,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1C75: case 0x1C77: case 0x1C79: case 0x1C7A: case 0x1C7B: case 0x1C7D:
     case 0x1C80:
         if (bank == 0x00) {
-            if (!off[182]) return func_1c2f(ctx);
+            if (!off[184]) return func_1c2f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2081,7 +2098,7 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CA7: case 0x1CA9: case 0x1CAC: case 0x1CAE: case 0x1CB0: case 0x1CB1:
     case 0x1CB2: case 0x1CB4:
         if (bank == 0x00) {
-            if (!off[171]) return func_1c81(ctx);
+            if (!off[173]) return func_1c81(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2090,21 +2107,21 @@ void dorvex_dispatch_1c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1CD2: case 0x1CD5: case 0x1CD8: case 0x1CDB: case 0x1CDE: case 0x1CE1:
     case 0x1CE4:
         if (bank == 0x00) {
-            if (!off[172]) return func_1cb5(ctx);
+            if (!off[174]) return func_1cb5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1CE5: case 0x1CE6: case 0x1CE7: case 0x1CE9: case 0x1CEA: case 0x1CEB:
     case 0x1CEC: case 0x1CED: case 0x1CEE: case 0x1CEF: case 0x1CF0: case 0x1CF1:
         if (bank == 0x00) {
-            if (!off[183]) return func_1ce5(ctx);
+            if (!off[185]) return func_1ce5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x1CF2: case 0x1CF5: case 0x1CF8: case 0x1CF9: case 0x1CFC: case 0x1CFD:
     case 0x1CFE: case 0x1CFF:
         if (bank == 0x00) {
-            if (!off[83]) return func_1cf2(ctx);
+            if (!off[85]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2135,7 +2152,7 @@ void dorvex_dispatch_1d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1DE5: case 0x1DE8: case 0x1DEB: case 0x1DED: case 0x1DEE: case 0x1DF1:
     case 0x1DF4: case 0x1DF6: case 0x1DF7: case 0x1DFA: case 0x1DFD:
         if (bank == 0x00) {
-            if (!off[83]) return func_1cf2(ctx);
+            if (!off[85]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2169,7 +2186,7 @@ void dorvex_dispatch_1e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1EED: case 0x1EF0: case 0x1EF1: case 0x1EF4: case 0x1EF5: case 0x1EF8:
     case 0x1EF9: case 0x1EFC: case 0x1EFD:
         if (bank == 0x00) {
-            if (!off[83]) return func_1cf2(ctx);
+            if (!off[85]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2204,7 +2221,7 @@ void dorvex_dispatch_1f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x1FE6: case 0x1FE9: case 0x1FEC: case 0x1FEF: case 0x1FF1: case 0x1FF2:
     case 0x1FF4: case 0x1FF6: case 0x1FF9: case 0x1FFC: case 0x1FFE:
         if (bank == 0x00) {
-            if (!off[83]) return func_1cf2(ctx);
+            if (!off[85]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2227,7 +2244,7 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2061: case 0x2064: case 0x2067: case 0x2069: case 0x206C: case 0x206F:
     case 0x2070:
         if (bank == 0x00) {
-            if (!off[83]) return func_1cf2(ctx);
+            if (!off[85]) return func_1cf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2235,8 +2252,8 @@ void dorvex_dispatch_20(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2080: case 0x2084: case 0x2085: case 0x2086: case 0x2088: case 0x2089:
     case 0x208B: case 0x208C: case 0x208E: case 0x208F: case 0x2091: case 0x2092:
     case 0x2094: case 0x2095: case 0x2097: case 0x2098: case 0x209A: case 0x209C:
-    case 0x209E: case 0x20A1: case 0x20A3: case 0x20A5: case 0x20A7: case 0x20A8:
-    case 0x20AA: case 0x20AD: case 0x20AE: case 0x20B0: case 0x20B1: case 0x20B3:
+    case 0x209E: case 0x20A1: case 0x20A4: case 0x20A6: case 0x20A7: case 0x20A9:
+    case 0x20AB: case 0x20AC: case 0x20AE: case 0x20B0: case 0x20B1: case 0x20B3:
     case 0x20B6: case 0x20B8: case 0x20BA: case 0x20BB: case 0x20BD: case 0x20BF:
     case 0x20C0: case 0x20C3: case 0x20C4: case 0x20C7: case 0x20C8: case 0x20CA:
     case 0x20CD: case 0x20CE: case 0x20D1: case 0x20D2: case 0x20D4: case 0x20D6:
@@ -2267,10 +2284,16 @@ void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x215D: case 0x2160: case 0x2162: case 0x2165:
+        if (bank == 0x00) {
+            if (!off[62]) return func_215d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2167: case 0x216A: case 0x216B: case 0x216E: case 0x2170: case 0x2172:
     case 0x2174: case 0x2176: case 0x2179: case 0x217B: case 0x217D:
         if (bank == 0x00) {
-            if (!off[62]) return func_2167(ctx);
+            if (!off[63]) return func_2167(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2287,7 +2310,7 @@ void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
     case 0x21D1: case 0x21D2: case 0x21D3: case 0x21D4: case 0x21D5: case 0x21D6:
     case 0x21D7: case 0x21D9: case 0x21DC: case 0x21DD:
         if (bank == 0x00) {
-            if (!off[63]) return func_217e(ctx);
+            if (!off[64]) return func_217e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2295,7 +2318,7 @@ void dorvex_dispatch_21(gb_context* ctx, u16 pc, u32 bank) {
     case 0x21F5: case 0x21F7: case 0x21F8: case 0x21F9: case 0x21FB: case 0x21FC:
     case 0x21FD: case 0x21FF:
         if (bank == 0x00) {
-            if (!off[64]) return func_21ea(ctx);
+            if (!off[65]) return func_21ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2309,7 +2332,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x2200:
         if (bank == 0x00) {
-            if (!off[64]) return func_21ea(ctx);
+            if (!off[65]) return func_21ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2317,7 +2340,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x220A: case 0x220C: case 0x220D: case 0x220E: case 0x2210: case 0x2211:
     case 0x2212:
         if (bank == 0x00) {
-            if (!off[184]) return func_2202(ctx);
+            if (!off[186]) return func_2202(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2329,7 +2352,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x223E: case 0x223F: case 0x2240: case 0x2241: case 0x2243: case 0x2245:
     case 0x2246: case 0x2247: case 0x2248: case 0x2249: case 0x224A: case 0x224B:
         if (bank == 0x00) {
-            if (!off[65]) return func_2213(ctx);
+            if (!off[66]) return func_2213(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2346,13 +2369,13 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2292: case 0x2293: case 0x2295: case 0x2296: case 0x2299: case 0x229B:
     case 0x229E: case 0x229F: case 0x22A1: case 0x22A3: case 0x22A6: case 0x22A7:
         if (bank == 0x00) {
-            if (!off[71]) return func_2272(ctx);
+            if (!off[72]) return func_2272(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x22A9: case 0x22AC:
         if (bank == 0x00) {
-            if (!off[202]) return func_22a9(ctx);
+            if (!off[204]) return func_22a9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2367,7 +2390,7 @@ void dorvex_dispatch_22(gb_context* ctx, u16 pc, u32 bank) {
     case 0x22F4: case 0x22F6: case 0x22F7: case 0x22F9: case 0x22FA: case 0x22FC:
     case 0x22FD: case 0x22FF:
         if (bank == 0x00) {
-            if (!off[72]) return func_22ad(ctx);
+            if (!off[73]) return func_22ad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2395,7 +2418,7 @@ void dorvex_dispatch_23(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2383: case 0x2384: case 0x2387: case 0x238A: case 0x238B: case 0x238C:
     case 0x238D:
         if (bank == 0x00) {
-            if (!off[72]) return func_22ad(ctx);
+            if (!off[73]) return func_22ad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2408,7 +2431,7 @@ void dorvex_dispatch_23(gb_context* ctx, u16 pc, u32 bank) {
     case 0x23CB: case 0x23CD: case 0x23CF: case 0x23D1: case 0x23D3: case 0x23D4:
     case 0x23D6:
         if (bank == 0x00) {
-            if (!off[141]) return func_2390(ctx);
+            if (!off[143]) return func_2390(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2417,7 +2440,7 @@ void dorvex_dispatch_23(gb_context* ctx, u16 pc, u32 bank) {
     case 0x23EE: case 0x23EF: case 0x23F1: case 0x23F2: case 0x23F3: case 0x23F5:
     case 0x23F6: case 0x23F8: case 0x23FA: case 0x23FD: case 0x23FE:
         if (bank == 0x00) {
-            if (!off[142]) return func_23d7(ctx);
+            if (!off[144]) return func_23d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2440,7 +2463,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2453: case 0x2455: case 0x2456: case 0x2457: case 0x2458: case 0x245A:
     case 0x245B: case 0x245D: case 0x245E:
         if (bank == 0x00) {
-            if (!off[142]) return func_23d7(ctx);
+            if (!off[144]) return func_23d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2464,7 +2487,7 @@ void dorvex_dispatch_24(gb_context* ctx, u16 pc, u32 bank) {
     case 0x24EB: case 0x24EE: case 0x24F1: case 0x24F2: case 0x24F4: case 0x24F5:
     case 0x24F7: case 0x24FA: case 0x24FD:
         if (bank == 0x00) {
-            if (!off[82]) return func_24d2(ctx);
+            if (!off[84]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2496,7 +2519,7 @@ void dorvex_dispatch_25(gb_context* ctx, u16 pc, u32 bank) {
     case 0x25F3: case 0x25F6: case 0x25F7: case 0x25F9: case 0x25FB: case 0x25FC:
     case 0x25FE:
         if (bank == 0x00) {
-            if (!off[82]) return func_24d2(ctx);
+            if (!off[84]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2516,7 +2539,7 @@ void dorvex_dispatch_26(gb_context* ctx, u16 pc, u32 bank) {
     case 0x264C: case 0x264E: case 0x2650: case 0x2653: case 0x2656: case 0x2658:
     case 0x265B: case 0x265E:
         if (bank == 0x00) {
-            if (!off[82]) return func_24d2(ctx);
+            if (!off[84]) return func_24d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2568,7 +2591,7 @@ void dorvex_dispatch_27(gb_context* ctx, u16 pc, u32 bank) {
     case 0x27C5: case 0x27C7: case 0x27C8: case 0x27CB: case 0x27CE: case 0x27D1:
     case 0x27D4: case 0x27D5: case 0x27D7: case 0x27DA:
         if (bank == 0x00) {
-            if (!off[143]) return func_27c5(ctx);
+            if (!off[145]) return func_27c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2615,7 +2638,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x28DD: case 0x28DE: case 0x28DF: case 0x28E0: case 0x28E1: case 0x28E2:
     case 0x28E3: case 0x28E5: case 0x28E6: case 0x28E8: case 0x28E9: case 0x28EB:
         if (bank == 0x00) {
-            if (!off[106]) return func_285c(ctx);
+            if (!off[108]) return func_285c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2623,7 +2646,7 @@ void dorvex_dispatch_28(gb_context* ctx, u16 pc, u32 bank) {
     case 0x28F2: case 0x28F3: case 0x28F4: case 0x28F5: case 0x28F6: case 0x28F8:
     case 0x28F9: case 0x28FB: case 0x28FC: case 0x28FD: case 0x28FF:
         if (bank == 0x00) {
-            if (!off[204]) return func_28ec(ctx);
+            if (!off[206]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2642,7 +2665,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2923: case 0x2924: case 0x2926: case 0x2928: case 0x292A: case 0x292B:
     case 0x292C: case 0x292D: case 0x292E: case 0x292F: case 0x2930:
         if (bank == 0x00) {
-            if (!off[204]) return func_28ec(ctx);
+            if (!off[206]) return func_28ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2651,7 +2674,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2941: case 0x2942: case 0x2943: case 0x2944: case 0x2945: case 0x2946:
     case 0x2949: case 0x294A: case 0x294B:
         if (bank == 0x00) {
-            if (!off[201]) return func_2932(ctx);
+            if (!off[203]) return func_2932(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2666,13 +2689,13 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x298C: case 0x298D: case 0x298F: case 0x2990: case 0x2991: case 0x2992:
     case 0x2994: case 0x2995:
         if (bank == 0x00) {
-            if (!off[107]) return func_294c(ctx);
+            if (!off[109]) return func_294c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2997:
         if (bank == 0x00) {
-            if (!off[203]) return func_2997(ctx);
+            if (!off[205]) return func_2997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2687,7 +2710,7 @@ void dorvex_dispatch_29(gb_context* ctx, u16 pc, u32 bank) {
     case 0x29F2: case 0x29F3: case 0x29F6: case 0x29F8: case 0x29FA: case 0x29FC:
     case 0x29FF:
         if (bank == 0x00) {
-            if (!off[247]) return func_2998(ctx);
+            if (!off[249]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2702,13 +2725,13 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A01: case 0x2A04: case 0x2A07: case 0x2A08: case 0x2A09: case 0x2A0A:
     case 0x2A0D: case 0x2A0E: case 0x2A10: case 0x2A13: case 0x2A15: case 0x2A18:
         if (bank == 0x00) {
-            if (!off[247]) return func_2998(ctx);
+            if (!off[249]) return func_2998(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A19: case 0x2A1C: case 0x2A1D: case 0x2A1E: case 0x2A1F: case 0x2A22:
         if (bank == 0x00) {
-            if (!off[248]) return func_2a19(ctx);
+            if (!off[250]) return func_2a19(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2723,14 +2746,14 @@ void dorvex_dispatch_2a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2A7C: case 0x2A7E: case 0x2A80: case 0x2A81: case 0x2A84: case 0x2A85:
     case 0x2A88: case 0x2A8B: case 0x2A8D: case 0x2A90:
         if (bank == 0x00) {
-            if (!off[255]) return func_2a23(ctx);
+            if (!off[257]) return func_2a23(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2A97: case 0x2A99: case 0x2A9A: case 0x2A9D: case 0x2A9E: case 0x2AA1:
     case 0x2AA4:
         if (bank == 0x00) {
-            if (!off[249]) return func_2a97(ctx);
+            if (!off[251]) return func_2a97(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2773,31 +2796,31 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B54: case 0x2B56: case 0x2B59:
         if (bank == 0x00) {
-            if (!off[250]) return func_2b54(ctx);
+            if (!off[252]) return func_2b54(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B5A: case 0x2B5D: case 0x2B5F: case 0x2B62:
         if (bank == 0x00) {
-            if (!off[251]) return func_2b5a(ctx);
+            if (!off[253]) return func_2b5a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B63: case 0x2B64: case 0x2B67:
         if (bank == 0x00) {
-            if (!off[252]) return func_2b63(ctx);
+            if (!off[254]) return func_2b63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B68: case 0x2B69: case 0x2B6C:
         if (bank == 0x00) {
-            if (!off[253]) return func_2b68(ctx);
+            if (!off[255]) return func_2b68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2B6D: case 0x2B6E: case 0x2B71: case 0x2B74:
         if (bank == 0x00) {
-            if (!off[254]) return func_2b6d(ctx);
+            if (!off[256]) return func_2b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2810,14 +2833,14 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BCA: case 0x2BCD: case 0x2BCE: case 0x2BD1: case 0x2BD4: case 0x2BD5:
     case 0x2BD7: case 0x2BDA: case 0x2BDD:
         if (bank == 0x00) {
-            if (!off[219]) return func_2b75(ctx);
+            if (!off[221]) return func_2b75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2BDE: case 0x2BE0: case 0x2BE3: case 0x2BE4: case 0x2BE7: case 0x2BEA:
     case 0x2BEB:
         if (bank == 0x00) {
-            if (!off[217]) return func_2bde(ctx);
+            if (!off[219]) return func_2bde(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2825,7 +2848,7 @@ void dorvex_dispatch_2b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2BF6: case 0x2BF7: case 0x2BF9: case 0x2BFA: case 0x2BFB: case 0x2BFD:
     case 0x2BFE:
         if (bank == 0x00) {
-            if (!off[218]) return func_2bec(ctx);
+            if (!off[220]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2840,7 +2863,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2C00: case 0x2C01: case 0x2C02: case 0x2C04: case 0x2C05: case 0x2C06:
     case 0x2C08: case 0x2C09:
         if (bank == 0x00) {
-            if (!off[218]) return func_2bec(ctx);
+            if (!off[220]) return func_2bec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2866,7 +2889,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CA6: case 0x2CA9: case 0x2CAA: case 0x2CAC: case 0x2CAE: case 0x2CAF:
     case 0x2CB1: case 0x2CB4:
         if (bank == 0x00) {
-            if (!off[86]) return func_2c8d(ctx);
+            if (!off[88]) return func_2c8d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2875,7 +2898,7 @@ void dorvex_dispatch_2c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2CD1: case 0x2CD2: case 0x2CD3: case 0x2CD4: case 0x2CD5: case 0x2CD7:
     case 0x2CD8: case 0x2CDA: case 0x2CDD:
         if (bank == 0x00) {
-            if (!off[75]) return func_2cb6(ctx);
+            if (!off[76]) return func_2cb6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2905,7 +2928,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D11: case 0x2D13: case 0x2D15: case 0x2D17: case 0x2D19: case 0x2D1A:
     case 0x2D1D: case 0x2D1F: case 0x2D21:
         if (bank == 0x00) {
-            if (!off[260]) return func_2d11(ctx);
+            if (!off[262]) return func_2d11(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2922,7 +2945,7 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D56: case 0x2D57: case 0x2D5A: case 0x2D5B: case 0x2D5E: case 0x2D5F:
     case 0x2D62: case 0x2D63: case 0x2D66:
         if (bank == 0x00) {
-            if (!off[220]) return func_2d56(ctx);
+            if (!off[222]) return func_2d56(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2935,19 +2958,19 @@ void dorvex_dispatch_2d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2D9D: case 0x2D9F: case 0x2DA2: case 0x2DA4: case 0x2DA7: case 0x2DA9:
     case 0x2DAC: case 0x2DAE: case 0x2DB1:
         if (bank == 0x00) {
-            if (!off[221]) return func_2d9d(ctx);
+            if (!off[223]) return func_2d9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DB2: case 0x2DB4: case 0x2DB7: case 0x2DB9: case 0x2DBC:
         if (bank == 0x00) {
-            if (!off[222]) return func_2db2(ctx);
+            if (!off[224]) return func_2db2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2DBD: case 0x2DBF: case 0x2DC2:
         if (bank == 0x00) {
-            if (!off[223]) return func_2dbd(ctx);
+            if (!off[225]) return func_2dbd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -2974,34 +2997,34 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F46: case 0x2F48: case 0x2F49: case 0x2F4B: case 0x2F4D: case 0x2F4E:
     case 0x2F50:
         if (bank == 0x00) {
-            if (!off[232]) return func_2f46(ctx);
+            if (!off[234]) return func_2f46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F51: case 0x2F53: case 0x2F54: case 0x2F56: case 0x2F58: case 0x2F59:
     case 0x2F5B:
         if (bank == 0x00) {
-            if (!off[233]) return func_2f51(ctx);
+            if (!off[235]) return func_2f51(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F5C: case 0x2F5E: case 0x2F5F: case 0x2F61: case 0x2F63: case 0x2F64:
     case 0x2F66:
         if (bank == 0x00) {
-            if (!off[234]) return func_2f5c(ctx);
+            if (!off[236]) return func_2f5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F67: case 0x2F68: case 0x2F6A: case 0x2F6B: case 0x2F6C: case 0x2F6E:
     case 0x2F6F: case 0x2F72: case 0x2F73:
         if (bank == 0x00) {
-            if (!off[236]) return func_2f67(ctx);
+            if (!off[238]) return func_2f67(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F74: case 0x2F76: case 0x2F77: case 0x2F78: case 0x2F7A: case 0x2F7B:
         if (bank == 0x00) {
-            if (!off[237]) return func_2f74(ctx);
+            if (!off[239]) return func_2f74(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3009,21 +3032,21 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2F88: case 0x2F8A: case 0x2F8B: case 0x2F8D: case 0x2F8E: case 0x2F90:
     case 0x2F91: case 0x2F93: case 0x2F94: case 0x2F96: case 0x2F99:
         if (bank == 0x00) {
-            if (!off[238]) return func_2f7c(ctx);
+            if (!off[240]) return func_2f7c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2F9A: case 0x2F9C: case 0x2F9E: case 0x2F9F: case 0x2FA1: case 0x2FA2:
     case 0x2FA3: case 0x2FA5: case 0x2FA7: case 0x2FA9: case 0x2FAA:
         if (bank == 0x00) {
-            if (!off[235]) return func_2f9a(ctx);
+            if (!off[237]) return func_2f9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x2FAB: case 0x2FAD: case 0x2FAE: case 0x2FB0: case 0x2FB1: case 0x2FB4:
     case 0x2FB5: case 0x2FB6: case 0x2FB8:
         if (bank == 0x00) {
-            if (!off[239]) return func_2fab(ctx);
+            if (!off[241]) return func_2fab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3031,7 +3054,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FC4: case 0x2FC5: case 0x2FC8: case 0x2FC9: case 0x2FCA: case 0x2FCB:
     case 0x2FCD: case 0x2FCF: case 0x2FD1:
         if (bank == 0x00) {
-            if (!off[225]) return func_2fb9(ctx);
+            if (!off[227]) return func_2fb9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3041,7 +3064,7 @@ void dorvex_dispatch_2f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x2FEF: case 0x2FF0: case 0x2FF3: case 0x2FF4: case 0x2FF5: case 0x2FF6:
     case 0x2FF8: case 0x2FFA: case 0x2FFD: case 0x2FFE: case 0x2FFF:
         if (bank == 0x00) {
-            if (!off[226]) return func_2fd2(ctx);
+            if (!off[228]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3057,7 +3080,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x300A: case 0x300B: case 0x300D: case 0x300F: case 0x3010: case 0x3012:
     case 0x3014: case 0x3016: case 0x3018: case 0x3019: case 0x301B: case 0x301E:
         if (bank == 0x00) {
-            if (!off[226]) return func_2fd2(ctx);
+            if (!off[228]) return func_2fd2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3067,7 +3090,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x303D: case 0x303E: case 0x3040: case 0x3042: case 0x3044: case 0x3046:
     case 0x3048: case 0x304A:
         if (bank == 0x00) {
-            if (!off[227]) return func_301f(ctx);
+            if (!off[229]) return func_301f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3083,7 +3106,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30A2: case 0x30A5: case 0x30A6: case 0x30A7: case 0x30A9: case 0x30AA:
     case 0x30AC: case 0x30AD: case 0x30AF: case 0x30B2:
         if (bank == 0x00) {
-            if (!off[228]) return func_304d(ctx);
+            if (!off[230]) return func_304d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3091,7 +3114,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30C0: case 0x30C1: case 0x30C2: case 0x30C3: case 0x30C4: case 0x30C7:
     case 0x30C8: case 0x30C9: case 0x30CC: case 0x30CE: case 0x30CF:
         if (bank == 0x00) {
-            if (!off[229]) return func_30b3(ctx);
+            if (!off[231]) return func_30b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3101,7 +3124,7 @@ void dorvex_dispatch_30(gb_context* ctx, u16 pc, u32 bank) {
     case 0x30EF: case 0x30F1: case 0x30F2: case 0x30F3: case 0x30F4: case 0x30F7:
     case 0x30F8: case 0x30FA: case 0x30FD: case 0x30FE: case 0x30FF:
         if (bank == 0x00) {
-            if (!off[230]) return func_30d1(ctx);
+            if (!off[232]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3116,7 +3139,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3102: case 0x3103: case 0x3105: case 0x3108: case 0x3109: case 0x310B:
     case 0x310E:
         if (bank == 0x00) {
-            if (!off[230]) return func_30d1(ctx);
+            if (!off[232]) return func_30d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3130,7 +3153,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x314E: case 0x3150: case 0x3152: case 0x3153: case 0x3155: case 0x3157:
     case 0x3158: case 0x315A: case 0x315B: case 0x315C: case 0x315D: case 0x315F:
         if (bank == 0x00) {
-            if (!off[231]) return func_310f(ctx);
+            if (!off[233]) return func_310f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3147,13 +3170,13 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31BB: case 0x31BD: case 0x31BF: case 0x31C1: case 0x31C3: case 0x31C5:
     case 0x31C6: case 0x31C8: case 0x31C9: case 0x31CA: case 0x31CB: case 0x31CD:
         if (bank == 0x00) {
-            if (!off[243]) return func_3160(ctx);
+            if (!off[245]) return func_3160(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x31CE:
         if (bank == 0x00) {
-            if (!off[261]) return func_31ce(ctx);
+            if (!off[263]) return func_31ce(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3163,7 +3186,7 @@ void dorvex_dispatch_31(gb_context* ctx, u16 pc, u32 bank) {
     case 0x31F0: case 0x31F1: case 0x31F3: case 0x31F4: case 0x31F6: case 0x31F7:
     case 0x31F9: case 0x31FB: case 0x31FC: case 0x31FF:
         if (bank == 0x00) {
-            if (!off[240]) return func_31cf(ctx);
+            if (!off[242]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3185,7 +3208,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3242: case 0x3244: case 0x3247: case 0x3248: case 0x3249: case 0x324B:
     case 0x324C: case 0x324E: case 0x324F: case 0x3251: case 0x3253:
         if (bank == 0x00) {
-            if (!off[240]) return func_31cf(ctx);
+            if (!off[242]) return func_31cf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3199,7 +3222,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3298: case 0x3299: case 0x329B: case 0x329C: case 0x329E: case 0x32A2:
     case 0x32A3: case 0x32A5: case 0x32A6: case 0x32A8: case 0x32A9:
         if (bank == 0x00) {
-            if (!off[241]) return func_3254(ctx);
+            if (!off[243]) return func_3254(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3215,7 +3238,7 @@ void dorvex_dispatch_32(gb_context* ctx, u16 pc, u32 bank) {
     case 0x32F7: case 0x32F9: case 0x32FB: case 0x32FC: case 0x32FD: case 0x32FE:
     case 0x32FF:
         if (bank == 0x00) {
-            if (!off[242]) return func_32aa(ctx);
+            if (!off[244]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3234,7 +3257,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3318: case 0x3319: case 0x331A: case 0x331B: case 0x331C: case 0x331D:
     case 0x331E: case 0x331F:
         if (bank == 0x00) {
-            if (!off[242]) return func_32aa(ctx);
+            if (!off[244]) return func_32aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3246,7 +3269,7 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
     case 0x334E: case 0x334F: case 0x3350: case 0x3351: case 0x3352: case 0x3353:
     case 0x3354: case 0x3355: case 0x3357:
         if (bank == 0x00) {
-            if (!off[244]) return func_3320(ctx);
+            if (!off[246]) return func_3320(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3261,13 +3284,13 @@ void dorvex_dispatch_33(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3376: case 0x3378: case 0x3379: case 0x337A:
         if (bank == 0x00) {
-            if (!off[245]) return func_3376(ctx);
+            if (!off[247]) return func_3376(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x337B: case 0x337E: case 0x3381:
         if (bank == 0x00) {
-            if (!off[246]) return func_337b(ctx);
+            if (!off[248]) return func_337b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3443,7 +3466,7 @@ void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3624: case 0x3627: case 0x362A: case 0x362E: case 0x3631: case 0x3633:
     case 0x3635: case 0x3637: case 0x363A: case 0x363B: case 0x363D: case 0x3640:
         if (bank == 0x00) {
-            if (!off[87]) return func_3618(ctx);
+            if (!off[89]) return func_3618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3454,7 +3477,7 @@ void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3664: case 0x3665: case 0x3666: case 0x3668: case 0x3669: case 0x366B:
     case 0x366E:
         if (bank == 0x00) {
-            if (!off[73]) return func_3641(ctx);
+            if (!off[74]) return func_3641(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3469,14 +3492,14 @@ void dorvex_dispatch_36(gb_context* ctx, u16 pc, u32 bank) {
     case 0x36E9: case 0x36EA: case 0x36EB: case 0x36ED: case 0x36EE: case 0x36F0:
     case 0x36F3:
         if (bank == 0x00) {
-            if (!off[88]) return func_366f(ctx);
+            if (!off[90]) return func_366f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x36F4: case 0x36F7: case 0x36F8: case 0x36F9: case 0x36FA: case 0x36FB:
     case 0x36FC: case 0x36FD: case 0x36FF:
         if (bank == 0x00) {
-            if (!off[89]) return func_36f4(ctx);
+            if (!off[91]) return func_36f4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3491,7 +3514,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3700: case 0x3701: case 0x3702: case 0x3704: case 0x3705: case 0x3706:
     case 0x3708:
         if (bank == 0x00) {
-            if (!off[258]) return func_3700(ctx);
+            if (!off[260]) return func_3700(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3526,7 +3549,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3794: case 0x3796: case 0x3799: case 0x379A: case 0x379C: case 0x379E:
     case 0x379F: case 0x37A0: case 0x37A1:
         if (bank == 0x00) {
-            if (!off[76]) return func_3775(ctx);
+            if (!off[77]) return func_3775(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3537,7 +3560,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x37C8: case 0x37C9: case 0x37CA: case 0x37CB: case 0x37CD: case 0x37CF:
     case 0x37D0: case 0x37D1:
         if (bank == 0x00) {
-            if (!off[77]) return func_37a2(ctx);
+            if (!off[78]) return func_37a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3546,7 +3569,7 @@ void dorvex_dispatch_37(gb_context* ctx, u16 pc, u32 bank) {
     case 0x37EB: case 0x37EE: case 0x37F1: case 0x37F4: case 0x37F5: case 0x37F7:
     case 0x37F9: case 0x37FC: case 0x37FF:
         if (bank == 0x00) {
-            if (!off[90]) return func_37d2(ctx);
+            if (!off[92]) return func_37d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3569,7 +3592,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3870: case 0x3873: case 0x3876: case 0x3877: case 0x3879: case 0x387B:
     case 0x387C: case 0x387E: case 0x3880: case 0x3881: case 0x3883: case 0x3886:
         if (bank == 0x00) {
-            if (!off[90]) return func_37d2(ctx);
+            if (!off[92]) return func_37d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3579,7 +3602,7 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     case 0x38BB: case 0x38BE: case 0x38C0: case 0x38C2: case 0x38C5: case 0x38C8:
     case 0x38CB: case 0x38CC: case 0x38CE: case 0x38D1:
         if (bank == 0x00) {
-            if (!off[108]) return func_389a(ctx);
+            if (!off[110]) return func_389a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3588,13 +3611,13 @@ void dorvex_dispatch_38(gb_context* ctx, u16 pc, u32 bank) {
     case 0x38E9: case 0x38EB: case 0x38EE: case 0x38F0: case 0x38F3: case 0x38F6:
     case 0x38F7: case 0x38F9: case 0x38FC:
         if (bank == 0x00) {
-            if (!off[109]) return func_38d2(ctx);
+            if (!off[111]) return func_38d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x38FD: case 0x38FE:
         if (bank == 0x00) {
-            if (!off[103]) return func_38fd(ctx);
+            if (!off[105]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3608,7 +3631,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3901: case 0x3904: case 0x3907: case 0x3908: case 0x390B:
         if (bank == 0x00) {
-            if (!off[103]) return func_38fd(ctx);
+            if (!off[105]) return func_38fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3617,7 +3640,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3921: case 0x3922: case 0x3923: case 0x3926: case 0x3929: case 0x392A:
     case 0x392C: case 0x392F:
         if (bank == 0x00) {
-            if (!off[116]) return func_3910(ctx);
+            if (!off[118]) return func_3910(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3627,7 +3650,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3948: case 0x394B: case 0x394C: case 0x394D: case 0x3950: case 0x3953:
     case 0x3954: case 0x3956: case 0x3959:
         if (bank == 0x00) {
-            if (!off[117]) return func_3930(ctx);
+            if (!off[119]) return func_3930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3635,7 +3658,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3967: case 0x396A: case 0x396D: case 0x396F: case 0x3971: case 0x3974:
     case 0x3977: case 0x397A: case 0x397B: case 0x397D: case 0x3980:
         if (bank == 0x00) {
-            if (!off[91]) return func_395a(ctx);
+            if (!off[93]) return func_395a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3645,7 +3668,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     case 0x39AE: case 0x39B1: case 0x39B4: case 0x39B7: case 0x39B9: case 0x39BB:
     case 0x39BE: case 0x39C1: case 0x39C4: case 0x39C5: case 0x39C7: case 0x39CA:
         if (bank == 0x00) {
-            if (!off[92]) return func_3981(ctx);
+            if (!off[94]) return func_3981(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3655,7 +3678,7 @@ void dorvex_dispatch_39(gb_context* ctx, u16 pc, u32 bank) {
     case 0x39F0: case 0x39F2: case 0x39F4: case 0x39F6: case 0x39F9: case 0x39FC:
     case 0x39FF:
         if (bank == 0x00) {
-            if (!off[110]) return func_39cd(ctx);
+            if (!off[112]) return func_39cd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3669,7 +3692,7 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x3A00: case 0x3A02: case 0x3A05:
         if (bank == 0x00) {
-            if (!off[110]) return func_39cd(ctx);
+            if (!off[112]) return func_39cd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3679,7 +3702,7 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3A33: case 0x3A36: case 0x3A39: case 0x3A3C: case 0x3A3F: case 0x3A40:
     case 0x3A42: case 0x3A45:
         if (bank == 0x00) {
-            if (!off[93]) return func_3a06(ctx);
+            if (!off[95]) return func_3a06(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3691,14 +3714,14 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3A94: case 0x3A96: case 0x3A99: case 0x3A9C: case 0x3A9F: case 0x3AA0:
     case 0x3AA2: case 0x3AA5:
         if (bank == 0x00) {
-            if (!off[94]) return func_3a46(ctx);
+            if (!off[96]) return func_3a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3AA6: case 0x3AA9: case 0x3AAC: case 0x3AAF: case 0x3AB2: case 0x3AB5:
     case 0x3AB8: case 0x3AB9: case 0x3ABC: case 0x3ABF: case 0x3AC0:
         if (bank == 0x00) {
-            if (!off[95]) return func_3aa6(ctx);
+            if (!off[97]) return func_3aa6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3706,13 +3729,13 @@ void dorvex_dispatch_3a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3ACE: case 0x3AD1: case 0x3AD4: case 0x3AD7: case 0x3ADA: case 0x3ADD:
     case 0x3ADE: case 0x3ADF: case 0x3AE1: case 0x3AE4:
         if (bank == 0x00) {
-            if (!off[256]) return func_3ac1(ctx);
+            if (!off[258]) return func_3ac1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3AF6: case 0x3AF8: case 0x3AF9: case 0x3AFB: case 0x3AFD:
         if (bank == 0x00) {
-            if (!off[96]) return func_3af6(ctx);
+            if (!off[98]) return func_3af6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3734,7 +3757,7 @@ void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3B58: case 0x3B5B: case 0x3B5E: case 0x3B5F: case 0x3B61: case 0x3B63:
     case 0x3B64: case 0x3B66: case 0x3B69:
         if (bank == 0x00) {
-            if (!off[96]) return func_3af6(ctx);
+            if (!off[98]) return func_3af6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3743,7 +3766,7 @@ void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3B90: case 0x3B92: case 0x3B93: case 0x3B95: case 0x3B96: case 0x3B97:
     case 0x3B99:
         if (bank == 0x00) {
-            if (!off[74]) return func_3b7d(ctx);
+            if (!off[75]) return func_3b7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3753,7 +3776,7 @@ void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3BBE: case 0x3BBF: case 0x3BC0: case 0x3BC2: case 0x3BC3: case 0x3BC5:
     case 0x3BC8:
         if (bank == 0x00) {
-            if (!off[97]) return func_3b9a(ctx);
+            if (!off[99]) return func_3b9a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3762,7 +3785,7 @@ void dorvex_dispatch_3b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3BE5: case 0x3BE7: case 0x3BE9: case 0x3BEB: case 0x3BEE: case 0x3BEF:
     case 0x3BF1: case 0x3BF4:
         if (bank == 0x00) {
-            if (!off[121]) return func_3bc9(ctx);
+            if (!off[123]) return func_3bc9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3870,7 +3893,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E0F: case 0x3E11: case 0x3E12: case 0x3E15: case 0x3E16: case 0x3E18:
     case 0x3E19: case 0x3E1B: case 0x3E1D: case 0x3E20:
         if (bank == 0x00) {
-            if (!off[257]) return func_3e05(ctx);
+            if (!off[259]) return func_3e05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3879,7 +3902,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E31: case 0x3E32: case 0x3E33: case 0x3E34: case 0x3E35: case 0x3E36:
     case 0x3E37: case 0x3E38: case 0x3E39: case 0x3E3A: case 0x3E3B: case 0x3E3D:
         if (bank == 0x00) {
-            if (!off[259]) return func_3e25(ctx);
+            if (!off[261]) return func_3e25(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3890,7 +3913,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3E79: case 0x3E7C: case 0x3E7F: case 0x3E82: case 0x3E85: case 0x3E88:
     case 0x3E89: case 0x3E8B: case 0x3E8E:
         if (bank == 0x00) {
-            if (!off[98]) return func_3e3e(ctx);
+            if (!off[100]) return func_3e3e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3900,7 +3923,7 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3EBC: case 0x3EBF: case 0x3EC2: case 0x3EC5: case 0x3EC7: case 0x3EC9:
     case 0x3ECC: case 0x3ECF: case 0x3ED0: case 0x3ED2: case 0x3ED5:
         if (bank == 0x00) {
-            if (!off[99]) return func_3e8f(ctx);
+            if (!off[101]) return func_3e8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3908,13 +3931,13 @@ void dorvex_dispatch_3e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3EE3: case 0x3EE6: case 0x3EE8: case 0x3EEA: case 0x3EEC: case 0x3EEF:
     case 0x3EF0: case 0x3EF2: case 0x3EF5:
         if (bank == 0x00) {
-            if (!off[122]) return func_3ed6(ctx);
+            if (!off[124]) return func_3ed6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3EF6: case 0x3EF8: case 0x3EF9: case 0x3EFB: case 0x3EFE:
         if (bank == 0x00) {
-            if (!off[123]) return func_3ef6(ctx);
+            if (!off[125]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3936,7 +3959,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F66: case 0x3F68: case 0x3F6A: case 0x3F6D: case 0x3F70: case 0x3F71:
     case 0x3F73: case 0x3F76:
         if (bank == 0x00) {
-            if (!off[123]) return func_3ef6(ctx);
+            if (!off[125]) return func_3ef6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3951,7 +3974,7 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3F9D: case 0x3F9E: case 0x3FA0: case 0x3FA1: case 0x3FA2: case 0x3FA4:
     case 0x3FA5: case 0x3FA6: case 0x3FA7: case 0x3FAA: case 0x3FAB: case 0x3FAC:
         if (bank == 0x00) {
-            if (!off[100]) return func_3f92(ctx);
+            if (!off[102]) return func_3f92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3961,14 +3984,14 @@ void dorvex_dispatch_3f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x3FD4: case 0x3FD5: case 0x3FD8: case 0x3FD9: case 0x3FDC: case 0x3FDD:
     case 0x3FE0: case 0x3FE1: case 0x3FE4: case 0x3FE5: case 0x3FE8:
         if (bank == 0x00) {
-            if (!off[101]) return func_3fad(ctx);
+            if (!off[103]) return func_3fad(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x3FE9: case 0x3FEB: case 0x3FEE: case 0x3FF0: case 0x3FF3: case 0x3FF6:
     case 0x3FF8: case 0x3FFB:
         if (bank == 0x00) {
-            if (!off[102]) return func_3fe9(ctx);
+            if (!off[104]) return func_3fe9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -3992,7 +4015,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
     case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4000(ctx);
+            if (!off[298]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4000,7 +4023,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
     case 0x40BA: case 0x40BB: case 0x40BD:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_40aa(ctx);
+            if (!off[299]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4009,7 +4032,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
     case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_40be(ctx);
+            if (!off[294]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4027,14 +4050,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
     case 0x4135: case 0x4136: case 0x4138: case 0x413B:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_40be(ctx);
+            if (!off[294]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
     case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_413c(ctx);
+            if (!off[295]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4045,7 +4068,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
     case 0x418A: case 0x418B: case 0x418E:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_4158(ctx);
+            if (!off[296]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4054,7 +4077,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_418f(ctx);
+            if (!off[297]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4065,7 +4088,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_41bb(ctx);
+            if (!off[291]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4079,14 +4102,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_41bb(ctx);
+            if (!off[291]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_4207(ctx);
+            if (!off[292]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4118,7 +4141,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_4216(ctx);
+            if (!off[293]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4129,7 +4152,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[300]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4165,7 +4188,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[300]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4182,7 +4205,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[300]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4190,7 +4213,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_4432(ctx);
+            if (!off[302]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4198,7 +4221,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_4444(ctx);
+            if (!off[303]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4206,7 +4229,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_4456(ctx);
+            if (!off[301]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4214,7 +4237,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[302]) return func_02_446b(ctx);
+            if (!off[304]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4222,13 +4245,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_4480(ctx);
+            if (!off[305]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         if (bank == 0x02) {
-            if (!off[274]) return func_02_44b5(ctx);
+            if (!off[276]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4240,7 +4263,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
     case 0x44FF:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_44bd(ctx);
+            if (!off[277]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4260,7 +4283,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
     case 0x4547: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_44bd(ctx);
+            if (!off[277]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4273,7 +4296,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
     case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[276]) return func_02_4553(ctx);
+            if (!off[278]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4281,7 +4304,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
     case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_45ea(ctx);
+            if (!off[279]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4297,7 +4320,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
     case 0x4612: case 0x4613:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_45ea(ctx);
+            if (!off[279]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4306,7 +4329,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
     case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_4614(ctx);
+            if (!off[280]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4318,7 +4341,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
     case 0x4686: case 0x4688: case 0x468A: case 0x468D:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_4640(ctx);
+            if (!off[281]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4327,7 +4350,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_469a(ctx);
+            if (!off[282]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4336,7 +4359,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_46c6(ctx);
+            if (!off[283]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4351,7 +4374,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_46c6(ctx);
+            if (!off[283]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4361,7 +4384,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_470f(ctx);
+            if (!off[284]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4371,7 +4394,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
     case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_4758(ctx);
+            if (!off[285]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4383,7 +4406,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
     case 0x47DD:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_47a1(ctx);
+            if (!off[286]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4392,7 +4415,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
     case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_47de(ctx);
+            if (!off[287]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4408,7 +4431,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
     case 0x481C: case 0x481E: case 0x4821:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_47de(ctx);
+            if (!off[287]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4425,13 +4448,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
     case 0x4898:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_482e(ctx);
+            if (!off[288]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_48a8(ctx);
+            if (!off[289]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4443,7 +4466,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_48af(ctx);
+            if (!off[290]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4460,7 +4483,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_48af(ctx);
+            if (!off[290]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4469,7 +4492,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_4929(ctx);
+            if (!off[306]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4477,7 +4500,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
     case 0x49A5:
         if (bank == 0x02) {
-            if (!off[265]) return func_02_498d(ctx);
+            if (!off[267]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4489,7 +4512,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
     case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
         if (bank == 0x02) {
-            if (!off[266]) return func_02_49a6(ctx);
+            if (!off[268]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4503,7 +4526,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[266]) return func_02_49a6(ctx);
+            if (!off[268]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4514,21 +4537,21 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
     case 0x4A5C: case 0x4A5F: case 0x4A60:
         if (bank == 0x02) {
-            if (!off[267]) return func_02_4a0a(ctx);
+            if (!off[269]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
     case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[268]) return func_02_4a61(ctx);
+            if (!off[270]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[269]) return func_02_4a75(ctx);
+            if (!off[271]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4540,7 +4563,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[262]) return func_02_4abc(ctx);
+            if (!off[264]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4571,13 +4594,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[262]) return func_02_4abc(ctx);
+            if (!off[264]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[264]) return func_02_4bc0(ctx);
+            if (!off[266]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4587,7 +4610,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[263]) return func_02_4bcb(ctx);
+            if (!off[265]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4602,21 +4625,21 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[263]) return func_02_4bcb(ctx);
+            if (!off[265]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[270]) return func_02_4c14(ctx);
+            if (!off[272]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C1E: case 0x4C21: case 0x4C23: case 0x4C24: case 0x4C27: case 0x4C28:
     case 0x4C2A: case 0x4C2B: case 0x4C2D: case 0x4C2F: case 0x4C31: case 0x4C33:
     case 0x4C35: case 0x4C37: case 0x4C3A: case 0x4C3B: case 0x4C3C: case 0x4C3D:
-    case 0x4C3E: case 0x4C40: case 0x4C43: case 0x4C46: case 0x4C49: case 0x4C4C:
-    case 0x4C4F: case 0x4C50: case 0x4C51: case 0x4C52: case 0x4C53: case 0x4C54:
+    case 0x4C3E: case 0x4C40: case 0x4C43: case 0x4C46: case 0x4C48: case 0x4C4A:
+    case 0x4C4D: case 0x4C50: case 0x4C51: case 0x4C52: case 0x4C53: case 0x4C54:
     case 0x4C55: case 0x4C56: case 0x4C57: case 0x4C58: case 0x4C59: case 0x4C5A:
     case 0x4C5B: case 0x4C5C: case 0x4C5D: case 0x4C5E: case 0x4C5F: case 0x4C60:
     case 0x4C61: case 0x4C62: case 0x4C63: case 0x4C64: case 0x4C65: case 0x4C66:
@@ -4626,16 +4649,16 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C79: case 0x4C7A: case 0x4C7B: case 0x4C7C: case 0x4C7D: case 0x4C7E:
     case 0x4C7F: case 0x4C80: case 0x4C81: case 0x4C82: case 0x4C83: case 0x4C84:
     case 0x4C85: case 0x4C86: case 0x4C87: case 0x4C88: case 0x4C89: case 0x4C8A:
-    case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
-    case 0x4C93: case 0x4C94: case 0x4C96:
+    case 0x4C8B: case 0x4C8C: case 0x4C8D: case 0x4C8F: case 0x4C90: case 0x4C91:
+    case 0x4C93: case 0x4C94: case 0x4C95: case 0x4C97:
         if (bank == 0x02) {
-            if (!off[271]) return func_02_4c1e(ctx);
+            if (!off[273]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
+    case 0x4C9D: case 0x4CA0: case 0x4CA2: case 0x4CA4: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[272]) return func_02_4c9f(ctx);
+            if (!off[274]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4643,7 +4666,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[273]) return func_02_4ca8(ctx);
+            if (!off[275]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4810,7 +4833,7 @@ void dorvex_dispatch_ff(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0xFF80: case 0xFF82: case 0xFF84: case 0xFF86: case 0xFF87: case 0xFF89:
         if (bank == 0x00) {
-            if (!off[224]) return func_ff80(ctx);
+            if (!off[226]) return func_ff80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

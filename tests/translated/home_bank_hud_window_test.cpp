@@ -472,6 +472,23 @@ TEST_F(HomeBankHudWindow, RecordsAndTableIndex) {
              EXPECT_EQ(c->a, 0);
              EXPECT_FALSE(c->flag_c);
          }, {"record_writer_masked"}},
+        {"plain record, wrapping inside its page", 0x1AFE,
+         [](gb_context* c) {
+             bus_write(c, 0xC300, 0x81); bus_write(c, 0xC301, 0x92); bus_write(c, 0xC302, 0xA3); bus_write(c, 0xC303, 0xB4);
+             bus_write(c, 0xDD00, 0xEE); bus_write(c, 0xDE00, 0xEE);
+             c->hl = 0xC300; c->de = 0xDDFD; c->bc = 0x7788; flags(c, false, true, true, true);
+         },
+         [](gb_context* c) {
+             const u8 want[5] = {0x81, 0x92, 0xA3, 0xB4, 0x00};
+             const u16 at[5] = {0xDDFD, 0xDDFE, 0xDDFF, 0xDD00, 0xDD01};
+             for (int k = 0; k < 5; ++k) EXPECT_EQ(ram(c, at[k]), want[k]) << k;
+             EXPECT_EQ(ram(c, 0xDE00), 0xEE) << "D is never advanced";
+             EXPECT_EQ(c->hl, 0xC304);
+             EXPECT_EQ(c->de, 0xDD02);
+             EXPECT_EQ(c->bc, 0x7788);
+             EXPECT_EQ(c->a, 0);
+             EXPECT_FALSE(c->flag_c);
+         }, {"record_writer_plain"}},
         {"bank-6 byte", 0x1AD7,
          [](gb_context* c) { c->hl = 0x4123; c->bc = 0x1122; c->de = 0x3344; flags(c, true, false, true, true); },
          [](gb_context* c) {

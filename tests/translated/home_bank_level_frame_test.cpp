@@ -213,6 +213,16 @@ void set_level(gb_context* ctx, const Level& l) {
         kit::bus_write(ctx, a, 0);
 }
 
+// Both machines at the frame driver (bank 0x33) on the level `l`.
+void start_frames(gb_context* t, gb_context* i, const Level& l) {
+    for (gb_context* ctx : {t, i}) {
+        set_level(ctx, l);
+        map_driver_bank(ctx);
+        ctx->sp = 0xC100;
+        ctx->pc = kFrameDriver;
+    }
+}
+
 class HomeBankLevelFrame : public kit::TranslatedTest {
 protected:
     HomeBankLevelFrame() : TranslatedTest(level_image(), {"level_frame"}) {}
@@ -256,12 +266,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     l.y_step = 2;
     l.timer = 1;
     l.timer_steps = 0x2A;
-    for (gb_context* ctx : {t.get(), i.get()}) {
-        set_level(ctx, l);
-        map_driver_bank(ctx);
-        ctx->sp = 0xC100;
-        ctx->pc = kFrameDriver;
-    }
+    start_frames(t.get(), i.get(), l);
     const kit::CountMark from = kit::mark(t.get());
     Lockstep ls(t.get(), i.get());
     gb_context* ctx = t.get();
@@ -364,12 +369,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     l.x = 0x0274;
     l.x_step = 1;
     l.mark_objects = 1;
-    for (gb_context* ctx : {t.get(), i.get()}) {
-        set_level(ctx, l);
-        map_driver_bank(ctx);
-        ctx->sp = 0xC100;
-        ctx->pc = kFrameDriver;
-    }
+    start_frames(t.get(), i.get(), l);
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
     const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
@@ -488,6 +488,36 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
         EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), c.fires ? 1 : c.taken);
         EXPECT_GT(run.counted.native_in("frame_handler_05f8"), 5u);
     }
+}
+
+// A frame of the trigger, through the handler's own layout: scene_x_limit is
+// written by the store at 0x064A (the low byte 0x30 first, the high byte
+// after it) and the handler leaves by its RET at 0x0656, the last byte
+// before the timed-step table; translated and interpreted agree at every
+// instruction of the frame.
+TEST_F(HomeBankLevelFrame, TriggerFrameWritesTheLimitAtItsStore) {
+    auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
+    ASSERT_TRUE(t && i);
+    Level l;
+    l.handler = 0x05F8;
+    l.y = 0x0170;
+    l.x = 0x0278;
+    start_frames(t.get(), i.get(), l);
+    for (gb_context* ctx : {t.get(), i.get()}) kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
+    const kit::CountMark from = kit::mark(t.get());
+    Lockstep ls(t.get(), i.get());
+    gb_context* ctx = t.get();
+    ASSERT_EQ(ls.until_pc(0x064A, 4000000), "");
+    EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0xBBBB);
+    EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), 0x0180) << "camera x 0x0130 + 0x50, written before the limit";
+    ASSERT_EQ(ls.step(), "");
+    EXPECT_EQ(ctx->pc, 0x064D);
+    EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0xBB30);
+    ASSERT_EQ(ls.until_pc(0x0656, 100), "");
+    EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0x0230);
+    EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), 1);
+    ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "");
+    EXPECT_GT(kit::since(from, ctx).native_in("frame_handler_05f8"), 30u);
 }
 
 // Frame handler 0x065F's band 0x09E8-0x09F0 with the status panel off (the

@@ -285,6 +285,10 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
     };
     std::vector<kit::Case> cases;
     for (const PassRow& r : rows) {
+        // An entry of kind 0x80 is tested at the pass's end (0x215D).
+        std::vector<std::string> spans = {"spawn_pass"};
+        for (const Entry& e : r.table)
+            if ((e.b4 & 0xC0) == 0x80) spans = {"spawn_pass", "spawn_pass_hard_kind"};
         cases.push_back({r.name, 0x2071,
                          [&r](gb_context* c) {
                              pass_setup(c, r.table);
@@ -307,8 +311,16 @@ TEST_F(HomeBankObjectsSpawn, SpawnPassWindowKindsAndStops) {
                              if (!r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(n) + 4)), 0xFD);
                              if (r.all_live) EXPECT_EQ(ram(c, static_cast<u16>(record(0) + 4)), 0x50);
                          },
-                         {"spawn_pass"}, 0.5});
+                         spans, 0.5});
     }
+    // The byte at 0x215E is the operand 0xD9 of the kind-0x80 test's load of
+    // difficulty_level; entered as code it is a RETI (func_215e), which the
+    // interpreter runs: back to the caller with interrupts enabled.
+    kit::Case reti = {"0x215E is the RETI of the operand byte 0xD9", 0x215E, [](gb_context* c) { c->ime = 0; },
+                      [](gb_context* c) { EXPECT_EQ(c->ime, 1); }};
+    reti.max_interpreted_share = 1.0;
+    reti.require_spans_on = false;
+    cases.push_back(reti);
     run_cases(cases);
 }
 
@@ -927,8 +939,8 @@ TEST_F(HomeBankObjectsSpawn, CameraSweepMatchesTheInterpreterAndTheRules) {
     EXPECT_EQ(ram(t.get(), kFrameVisits), m.visits);
     EXPECT_EQ(ram(t.get(), kHandlerGood), m.visits);
     EXPECT_EQ(ram(t.get(), kHandlerBad), 0);
-    for (const char* s : {"spawn_pass", "spawn_object", "free_record_search", "area_test", "type_dispatch",
-                          "despawn_check"})
+    for (const char* s : {"spawn_pass", "spawn_pass_hard_kind", "spawn_object", "free_record_search", "area_test",
+                          "type_dispatch", "despawn_check"})
         EXPECT_GT(native_since(from, s), 0u) << s;
     // The stand-ins (camera, searches, window tests, handler, per-frame
     // routine, driver) run interpreted; the home-bank routines native.

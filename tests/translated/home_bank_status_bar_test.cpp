@@ -242,9 +242,9 @@ TEST_F(HomeBankStatusBar, ZeroRowsCountDownFrom256AsTheBytesDo) {
     const kit::RoutineRun run = kit::run_checked(built(), call);
     const gb_context* t = run.translated.get();
     EXPECT_EQ(kit::io_register(t, 0xFF45), 0xFF);
-    // 25 instructions up to the loop, 67 a row (59 copying, 6 moving DE on,
-    // the count and the jump), the return.
-    EXPECT_EQ(run.counted.native_in("status_bar_split"), 25u + 256u * 67u + 1u);
+    // 26 instructions up to the loop (DE is set a byte at a time), 67 a row
+    // (59 copying, 6 moving DE on, the count and the jump), the return.
+    EXPECT_EQ(run.counted.native_in("status_bar_split"), 26u + 256u * 67u + 1u);
     EXPECT_EQ(kit::vram(t, 0, 0x9FE0), kit::ram(t, static_cast<u16>(kBandMap + 20 * 31)));
 }
 

@@ -113,4 +113,9 @@ TEST(Regenerate, EveryGuestRoutineStatesItsProvenance) {
     EXPECT_GT(routines, 0);
     // The anchors of reconstructed routines hold (reading them checks them).
     EXPECT_TRUE(check_anchors(p).empty());
+    // Every byte of the home bank is listed, or said to be data or unknown.
+    bool home_table = false;
+    for (const ByteTable& t : p.byte_tables) home_table |= t.bank == 0;
+    EXPECT_TRUE(home_table) << "the home bank has no byte table";
+    EXPECT_TRUE(check_byte_tables(p).empty());
 }

@@ -587,6 +587,44 @@ TEST(Routines, AnchorsThatDoNotHoldAreReportedWithTheirLine) {
               std::string::npos);
 }
 
+// A bank's byte table says what every byte that no routine lists is: the
+// table and the routines together cover the bank's window exactly once, and
+// the provenance table counts the bytes listed, data and unknown.
+TEST(ByteTables, CoverTheBankOnceAndAreCounted) {
+    const std::string routines = ".unit u\n.region r 00\n.routine boot exact\n0000: nop\n0001: jp $0000\n"
+                                 ".routine tail exact\n0010: ret\n";
+    Program p = read_listing_text("t.sm83", routines +
+                                                ".bytes 00\n"
+                                                ".data 0004-000F filler after the jump\n"
+                                                ".unknown 0011-0013 given nowhere\n"
+                                                ".data 0014-3FFF the rest\n");
+    std::string table = provenance_table(p);
+    EXPECT_NE(table.find("bank 00 0000-3FFF: 5 bytes listed, 16376 data, 3 unknown"), std::string::npos) << table;
+    EXPECT_NE(table.find("unknown  0011-0013     3  given nowhere"), std::string::npos) << table;
+    EXPECT_NE(table.find("data     0004-000F    12  filler after the jump"), std::string::npos) << table;
+    EXPECT_LT(table.find("unknown  0011"), table.find("data     0004")) << "the unknown stretches come first";
+
+    struct Case {
+        const char* table;
+        const char* message;
+    } cases[] = {
+        {".bytes 00\n.data 0004-000F f\n.data 0014-3FFF r\n", "bank 00 bytes 0x0011-0x0013 are neither listed nor in its byte table"},
+        {".bytes 00\n.data 0004-0010 f\n.unknown 0011-3FFF r\n", "t.sm83:9: 0x0004-0x0010: byte 0x0010 is also listed or in another stretch"},
+        {".bytes 00\n.data 0004-000F f\n.unknown 0011-3FFF r\n.data 3FFF-3FFF again\n",
+         "t.sm83:11: 0x3FFF-0x3FFF: byte 0x3FFF is also listed"},
+        {".bytes 00\n.data 0004-000F f\n.unknown 0011-4000 r\n", "t.sm83:10: 0x0011-0x4000 lies outside bank 00's 0x0000-0x3FFF"},
+        {".data 0004-000F f\n", "t.sm83:8: .data outside a byte table"},
+        {".bytes 00\n.unknown 0004-000F\n", "t.sm83:9: .unknown needs FIRST-LAST and what the bytes are"},
+        {".bytes 00\n.bytes 0\n", "t.sm83:9: bank 0 already has a byte table at t.sm83:8"},
+    };
+    for (const Case& c : cases) {
+        std::string e = error_of(routines + c.table);
+        EXPECT_NE(e.find(c.message), std::string::npos) << "got: " << e << "\nwanted: " << c.message;
+    }
+    // A bank without a table is not checked.
+    EXPECT_EQ(error_of(routines), "");
+}
+
 // Translated code over an image's bytes: the listings give units, regions,
 // routines, entries and hooks, the image gives the instructions. Where the
 // image differs, its own instructions are translated; entries and hooks that

@@ -73,6 +73,7 @@ public:
     std::vector<std::string> unit_order;
     std::vector<RawRegion> regions;
     std::map<std::string, int64_t> constants;
+    std::vector<ByteTable> byte_tables;
 
     void read_file(const std::string& path, int depth = 0) {
         std::ifstream in(path, std::ios::binary);
@@ -87,6 +88,7 @@ public:
         if (depth == 0) {
             region_ = -1;
             span_ = -1;
+            table_ = -1;
             unit_.clear();
         }
         std::istringstream lines(text);
@@ -113,6 +115,7 @@ private:
     std::string unit_;
     int region_ = -1;           // index into regions
     int span_ = -1;             // index into the open region's spans (-1: none yet)
+    int table_ = -1;            // index into byte_tables of the open .bytes table
 
     static std::string strip_comment(const std::string& line) {
         bool quoted = false;
@@ -331,6 +334,27 @@ private:
             (d == ".entry" ? r.entries : d == ".hook" ? r.hooks : r.stubs).push_back(p);
             return;
         }
+        if (d == ".bytes") {
+            if (w.size() != 2) throw TranslateError(".bytes needs a BANK");
+            uint32_t bank = static_cast<uint32_t>(evaluate(w[1].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos ? "0x" + w[1] : w[1], lookup()));
+            if (bank > 0x1FF) throw TranslateError("bank out of range");
+            auto it = std::find_if(byte_tables.begin(), byte_tables.end(), [&](const ByteTable& t) { return t.bank == bank; });
+            if (it != byte_tables.end()) throw TranslateError("bank " + w[1] + " already has a byte table at " + it->origin);
+            byte_tables.push_back(ByteTable{bank, origin, {}});
+            table_ = static_cast<int>(byte_tables.size() - 1);
+            return;
+        }
+        if (d == ".data" || d == ".unknown") {
+            if (table_ < 0) throw TranslateError(d + " outside a byte table (use .bytes first)");
+            if (w.size() < 3) throw TranslateError(d + " needs FIRST-LAST and what the bytes are");
+            ByteStretch s;
+            s.data = d == ".data";
+            std::tie(s.first, s.last) = parse_range(w[1]);
+            s.reason = trim(line.substr(line.find(w[1]) + w[1].size()));
+            s.origin = origin;
+            byte_tables[static_cast<size_t>(table_)].stretches.push_back(s);
+            return;
+        }
         if (d == ".interp") {
             RawRegion& r = region();
             if (w.size() != 2) throw TranslateError(".interp needs ADDR or ADDR-ADDR");
@@ -515,6 +539,7 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
 Program build(Reader& reader, const ByteSource& source) {
     Program program;
     program.constants = reader.constants;
+    program.byte_tables = reader.byte_tables;
     for (const std::string& name : reader.unit_order) program.units.push_back(Unit{name, {}});
     // Two lines of the listings placing different bytes at one image offset
     // contradict each other.
@@ -535,6 +560,7 @@ Program build(Reader& reader, const ByteSource& source) {
     finalize_program(program);
     if (!source.image) {
         std::vector<std::string> failed = check_anchors(program);
+        for (std::string& f : check_byte_tables(program)) failed.push_back(std::move(f));
         if (!failed.empty()) {
             std::string all;
             for (const std::string& f : failed) all += (all.empty() ? "" : "\n") + f;

@@ -24,6 +24,13 @@
 //                                  case, which hands its pc to the interpreter
 //   .hook ADDR KIND                start_scene, scene_intro_previous, initial_lives
 //   .interp ADDR[-ADDR]            instructions there get no case (interpreter)
+//   .bytes BANK                    opens the byte table of ROM bank BANK: what
+//                                  its bytes that no routine lists are. The
+//                                  bank must then be whole: every byte of its
+//                                  window in one routine or one stretch
+//   .data FIRST-LAST TEXT          a stretch of that bank that is data (a
+//                                  table, operand bytes, filler), and what
+//   .unknown FIRST-LAST TEXT       a stretch no description gives, and why
 //   ADDR: MNEMONIC                 one instruction, e.g. "0150: ld a,($c000)"
 //   ADDR: .db V, V, ...            data bytes inside a region (no case)
 //

@@ -209,6 +209,65 @@ std::vector<std::string> check_anchors(const Program& program) {
     return failed;
 }
 
+namespace {
+
+// The first and one-past-last address of a bank's window.
+std::pair<uint32_t, uint32_t> bank_window(uint32_t bank) {
+    return bank == 0 ? std::make_pair(0x0000u, 0x4000u) : std::make_pair(0x4000u, 0x8000u);
+}
+
+// Per byte of the bank's window: how many routine spans cover it.
+std::vector<int> span_cover(const Program& program, uint32_t bank) {
+    auto [lo, hi] = bank_window(bank);
+    std::vector<int> cover(hi - lo, 0);
+    for (const Unit& u : program.units)
+        for (const Region& r : u.regions) {
+            if (r.bank != bank) continue;
+            for (const Span& s : r.spans)
+                for (uint32_t a = std::max<uint32_t>(s.first, lo); a < std::min(s.end, hi); ++a) ++cover[a - lo];
+        }
+    return cover;
+}
+
+} // namespace
+
+std::vector<std::string> check_byte_tables(const Program& program) {
+    std::vector<std::string> failed;
+    char line[256];
+    for (const ByteTable& t : program.byte_tables) {
+        auto [lo, hi] = bank_window(t.bank);
+        std::vector<int> cover = span_cover(program, t.bank);
+        for (const ByteStretch& s : t.stretches) {
+            if (s.first < lo || s.last >= hi) {
+                std::snprintf(line, sizeof line, "%s: 0x%04X-0x%04X lies outside bank %02X's 0x%04X-0x%04X", s.origin.c_str(), s.first,
+                              s.last, t.bank, lo, hi - 1);
+                failed.push_back(line);
+                continue;
+            }
+            for (uint32_t a = s.first; a <= s.last; ++a)
+                if (cover[a - lo]++ > 0) {
+                    std::snprintf(line, sizeof line, "%s: 0x%04X-0x%04X: byte 0x%04X is also listed or in another stretch", s.origin.c_str(),
+                                  s.first, s.last, a);
+                    failed.push_back(line);
+                    break;
+                }
+        }
+        for (uint32_t a = lo; a < hi;) {
+            if (cover[a - lo] != 0) {
+                ++a;
+                continue;
+            }
+            uint32_t b = a;
+            while (b + 1 < hi && cover[b + 1 - lo] == 0) ++b;
+            std::snprintf(line, sizeof line, "%s: bank %02X bytes 0x%04X-0x%04X are neither listed nor in its byte table", t.origin.c_str(),
+                          t.bank, a, b);
+            failed.push_back(line);
+            a = b + 1;
+        }
+    }
+    return failed;
+}
+
 std::string provenance_table(const Program& program) {
     std::ostringstream out;
     for (const Unit& unit : program.units) {
@@ -225,6 +284,23 @@ std::string provenance_table(const Program& program) {
                 std::snprintf(bytes, sizeof bytes, "%02X:%04X-%04X", region.bank, s.first, s.end - 1);
                 std::snprintf(line, sizeof line, "  %-26s %-22s %-10s %-14s ", s.name.c_str(), region.name.c_str(), bytes, provenance_name(s.provenance));
                 out << line << anchors << "\n";
+            }
+    }
+    for (const ByteTable& t : program.byte_tables) {
+        auto [lo, hi] = bank_window(t.bank);
+        std::vector<int> cover = span_cover(program, t.bank);
+        uint32_t listed = 0, data = 0, unknown = 0;
+        for (int c : cover) listed += c != 0;
+        for (const ByteStretch& s : t.stretches) (s.data ? data : unknown) += s.last - s.first + 1u;
+        char line[512];
+        std::snprintf(line, sizeof line, "bank %02X %04X-%04X: %u bytes listed, %u data, %u unknown\n", t.bank, lo, hi - 1, listed, data,
+                      unknown);
+        out << line;
+        for (bool kind : {false, true})
+            for (const ByteStretch& s : t.stretches) {
+                if (s.data != kind) continue;
+                std::snprintf(line, sizeof line, "  %-8s %04X-%04X %5u  ", s.data ? "data" : "unknown", s.first, s.last, s.last - s.first + 1u);
+                out << line << s.reason << "\n";
             }
     }
     return out.str();

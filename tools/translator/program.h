@@ -101,8 +101,27 @@ struct Unit {
 // keyed by image offset.
 using SparseImage = std::map<uint32_t, uint8_t>;
 
+// A stretch of a ROM bank that no routine lists, said to be data (a table,
+// operand bytes, filler, the cartridge header) or unknown (no description
+// gives its bytes), with the reason.
+struct ByteStretch {
+    bool data = false;
+    uint16_t first = 0, last = 0;
+    std::string reason;
+    std::string origin;
+};
+
+// What a bank's unlisted bytes are. A bank with a table must be whole:
+// every byte of its window is in one routine's span or in one stretch.
+struct ByteTable {
+    uint32_t bank = 0;
+    std::string origin;
+    std::vector<ByteStretch> stretches;
+};
+
 struct Program {
     std::vector<Unit> units;
+    std::vector<ByteTable> byte_tables;
     SparseImage image;
     // Named constants of the listings (variables, tables, banks).
     std::map<std::string, int64_t> constants;
@@ -138,7 +157,15 @@ void finalize_program(Program& program);
 // Returns one message per anchor that does not hold (empty: all hold).
 std::vector<std::string> check_anchors(const Program& program);
 
-// The provenance table: one block per unit, one row per routine.
+// Checks every bank's byte table against the routines of that bank: each
+// byte of the bank's window (0x0000-0x3FFF for bank 0, 0x4000-0x7FFF
+// otherwise) belongs to exactly one routine or stretch. Returns one message
+// per fault (empty: every table is whole).
+std::vector<std::string> check_byte_tables(const Program& program);
+
+// The provenance table: one block per unit, one row per routine; then, per
+// bank with a byte table, its bytes listed, data and unknown, and the
+// stretches with their reasons.
 std::string provenance_table(const Program& program);
 
 } // namespace dorvex::translate
