@@ -135,8 +135,8 @@ void BM_TickRoundTripGame(benchmark::State& state) {
   std::filesystem::create_directories(data);
   setenv("XDG_DATA_HOME", data.c_str(), 1);
   auto load = dorvex::command_dispatcher(dorvex::default_services(), "load_rom",
-                                         dorvex::CommandRequest::from_bytes({image.begin(), image.end()}));
-  if (load.kind == dorvex::CommandReply::Kind::Error) {
+                                         dorvex::command_request::from_bytes({image.begin(), image.end()}));
+  if (load.kind == dorvex::reply_kind::error) {
     state.SkipWithError(("load_rom: " + load.error).c_str());
     return;
   }
@@ -144,8 +144,8 @@ void BM_TickRoundTripGame(benchmark::State& state) {
   commands.route = [](std::string_view n) { return n == "tick" ? command_route::worker : command_route::unknown; };
   commands.run = [](const std::string& name, command_input in) {
     auto reply = dorvex::command_dispatcher(dorvex::default_services(), name,
-                                            dorvex::CommandRequest::from_json(std::move(in.json)));
-    if (reply.kind == dorvex::CommandReply::Kind::Bytes)
+                                            dorvex::command_request::from_json(std::move(in.json)));
+    if (reply.kind == dorvex::reply_kind::bytes)
       return command_output::raw(std::string(reply.bytes.begin(), reply.bytes.end()));
     return command_output::failure(reply.error);
   };
@@ -228,8 +228,8 @@ void window_round_trips(benchmark::State& state, const std::string& setup, const
   builder.invoke_handler(commands).launch(launch_options{});
   auto built = builder.build(dorvex::config::build_app_context(asset_table(embedded_assets())));
   std::vector<double> us;
-  if (built.index() == 0) {
-    auto& app = std::get<0>(built);
+  if (built) {
+    auto& app = *built;
     pump_until([&] { return !webkit_web_view_is_loading(app->web_view()); }, 120000);
     const int count = static_cast<int>(state.max_iterations);
     const std::string script = setup +
@@ -276,9 +276,9 @@ void window_round_trips(benchmark::State& state, const std::string& setup, const
       state.SkipWithError(("the page's ticks failed: " + res.json).c_str());
     }
   } else {
-    state.SkipWithError(("the window could not be opened: " + std::get<1>(built)).c_str());
+    state.SkipWithError(("the window could not be opened: " + built.error()).c_str());
   }
-  built = std::string();
+  built = dorvex::fail("closed");
   std::filesystem::remove_all(scratch);
   report(state, us);
 }

@@ -180,12 +180,12 @@ std::string loopback_host::url() const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/?token=" + token_;
 }
 
-std::optional<std::string> loopback_host::start() {
+status loopback_host::start() {
   auto token = random_token_hex();
-  if (!token) return "Could not create the loopback host's token.";
+  if (!token) return fail("Could not create the loopback host's token.");
   token_ = *token;
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listen_fd_ < 0) return std::string("Could not open the loopback host: ") + std::strerror(errno);
+  if (listen_fd_ < 0) return fail(std::string("Could not open the loopback host: ") + std::strerror(errno));
   int one = 1;
   ::setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in addr{};
@@ -196,7 +196,7 @@ std::optional<std::string> loopback_host::start() {
     std::string err = std::string("Could not open the loopback host: ") + std::strerror(errno);
     ::close(listen_fd_);
     listen_fd_ = -1;
-    return err;
+    return fail(err);
   }
   socklen_t len = sizeof addr;
   ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -205,10 +205,10 @@ std::optional<std::string> loopback_host::start() {
   if (wake_fd_ < 0) {
     ::close(listen_fd_);
     listen_fd_ = -1;
-    return std::string("Could not open the loopback host: ") + std::strerror(errno);
+    return fail(std::string("Could not open the loopback host: ") + std::strerror(errno));
   }
   acceptor_ = std::thread([this] { accept_loop(); });
-  return std::nullopt;
+  return success();
 }
 
 void loopback_host::stop() {

@@ -20,6 +20,7 @@
 #include "asset_table.h"
 #include "command_channel.h"
 #include "event_hub.h"
+#include "lib/result.h"
 
 namespace dorvex::platform {
 
@@ -56,7 +57,7 @@ class loopback_host {
   loopback_host& operator=(const loopback_host&) = delete;
 
   // Binds and starts serving; an error text on failure.
-  std::optional<std::string> start();
+  status start();
   // Stops accepting, ends every connection and waits for them.
   void stop();
 
