@@ -97,6 +97,7 @@ struct host_fixture {
   task_pool blocking{0, 4, std::chrono::seconds(10), "bench-blocking"};
   std::unique_ptr<command_channel> channel;
   std::unique_ptr<loopback_host> host;
+  dorvex::status started = dorvex::success();
 
   explicit host_fixture(app_commands commands) {
     channel_services s;
@@ -109,7 +110,7 @@ struct host_fixture {
     channel = std::make_unique<command_channel>(std::move(s));
     host = std::make_unique<loopback_host>(*channel, hub, asset_table(embedded_assets()),
                                            [](std::string_view o) { return dorvex::config::content_security_policy(o); });
-    host->start();
+    started = host->start();
   }
 };
 
@@ -119,6 +120,7 @@ void BM_TickRoundTripStub(benchmark::State& state) {
   commands.route = [](std::string_view n) { return n == "tick" ? command_route::worker : command_route::unknown; };
   commands.run = [&frame](const std::string&, command_input) { return command_output::raw(frame); };
   host_fixture f(commands);
+  if (!f.started) return state.SkipWithError(f.started.error().c_str());
   round_trips(state, *f.host, frame_bytes);
 }
 BENCHMARK(BM_TickRoundTripStub)->Name("BM_TickRoundTrip/stub")->Iterations(2000)->UseRealTime();
@@ -150,6 +152,7 @@ void BM_TickRoundTripGame(benchmark::State& state) {
     return command_output::failure(reply.error);
   };
   host_fixture f(commands);
+  if (!f.started) return state.SkipWithError(f.started.error().c_str());
   round_trips(state, *f.host, 0);
 #else
   state.SkipWithError("built without the test cartridge");

@@ -80,7 +80,17 @@ class loopback_host {
   bool make_room();
   void set_trusted(int fd);
   void serve(int fd);
+  // One request and its answer; false when the connection must end.
   bool serve_one(connection& c);
+  struct exchange;
+  struct request;
+  // The steps of a request. The checks give the answer that ended the
+  // request (serve_one's result), or nothing to go on.
+  std::optional<bool> read_head(exchange& x, request& req);
+  std::optional<bool> check_framing(exchange& x, request& req);
+  std::optional<bool> check_host(exchange& x, request& req);
+  bool serve_command(exchange& x, request& req);
+  bool serve_page_file(exchange& x, request& req);
   void serve_events(connection& c, bool head_only);
   bool send_all(int fd, std::string_view data, std::string_view more = {});
 
