@@ -97,6 +97,7 @@ struct host_fixture {
   task_pool blocking{0, 4, std::chrono::seconds(10), "bench-blocking"};
   std::unique_ptr<command_channel> channel;
   std::unique_ptr<loopback_host> host;
+  dorvex::status started = dorvex::success();
 
   explicit host_fixture(app_commands commands) {
     channel_services s;
@@ -109,7 +110,7 @@ struct host_fixture {
     channel = std::make_unique<command_channel>(std::move(s));
     host = std::make_unique<loopback_host>(*channel, hub, asset_table(embedded_assets()),
                                            [](std::string_view o) { return dorvex::config::content_security_policy(o); });
-    host->start();
+    started = host->start();
   }
 };
 
@@ -119,6 +120,7 @@ void BM_TickRoundTripStub(benchmark::State& state) {
   commands.route = [](std::string_view n) { return n == "tick" ? command_route::worker : command_route::unknown; };
   commands.run = [&frame](const std::string&, command_input) { return command_output::raw(frame); };
   host_fixture f(commands);
+  if (!f.started) return state.SkipWithError(f.started.error().c_str());
   round_trips(state, *f.host, frame_bytes);
 }
 BENCHMARK(BM_TickRoundTripStub)->Name("BM_TickRoundTrip/stub")->Iterations(2000)->UseRealTime();
@@ -135,8 +137,8 @@ void BM_TickRoundTripGame(benchmark::State& state) {
   std::filesystem::create_directories(data);
   setenv("XDG_DATA_HOME", data.c_str(), 1);
   auto load = dorvex::command_dispatcher(dorvex::default_services(), "load_rom",
-                                         dorvex::CommandRequest::from_bytes({image.begin(), image.end()}));
-  if (load.kind == dorvex::CommandReply::Kind::Error) {
+                                         dorvex::command_request::from_bytes({image.begin(), image.end()}));
+  if (load.kind == dorvex::reply_kind::error) {
     state.SkipWithError(("load_rom: " + load.error).c_str());
     return;
   }
@@ -144,12 +146,13 @@ void BM_TickRoundTripGame(benchmark::State& state) {
   commands.route = [](std::string_view n) { return n == "tick" ? command_route::worker : command_route::unknown; };
   commands.run = [](const std::string& name, command_input in) {
     auto reply = dorvex::command_dispatcher(dorvex::default_services(), name,
-                                            dorvex::CommandRequest::from_json(std::move(in.json)));
-    if (reply.kind == dorvex::CommandReply::Kind::Bytes)
+                                            dorvex::command_request::from_json(std::move(in.json)));
+    if (reply.kind == dorvex::reply_kind::bytes)
       return command_output::raw(std::string(reply.bytes.begin(), reply.bytes.end()));
     return command_output::failure(reply.error);
   };
   host_fixture f(commands);
+  if (!f.started) return state.SkipWithError(f.started.error().c_str());
   round_trips(state, *f.host, 0);
 #else
   state.SkipWithError("built without the test cartridge");
@@ -228,8 +231,8 @@ void window_round_trips(benchmark::State& state, const std::string& setup, const
   builder.invoke_handler(commands).launch(launch_options{});
   auto built = builder.build(dorvex::config::build_app_context(asset_table(embedded_assets())));
   std::vector<double> us;
-  if (built.index() == 0) {
-    auto& app = std::get<0>(built);
+  if (built) {
+    auto& app = *built;
     pump_until([&] { return !webkit_web_view_is_loading(app->web_view()); }, 120000);
     const int count = static_cast<int>(state.max_iterations);
     const std::string script = setup +
@@ -276,9 +279,9 @@ void window_round_trips(benchmark::State& state, const std::string& setup, const
       state.SkipWithError(("the page's ticks failed: " + res.json).c_str());
     }
   } else {
-    state.SkipWithError(("the window could not be opened: " + std::get<1>(built)).c_str());
+    state.SkipWithError(("the window could not be opened: " + built.error()).c_str());
   }
-  built = std::string();
+  built = dorvex::fail("closed");
   std::filesystem::remove_all(scratch);
   report(state, us);
 }

@@ -73,37 +73,37 @@ u8 io_read(gb_context* ctx, u16 addr) {
     const u8 index = static_cast<u8>(addr - 0xFF00);
     const bool native = gb_is_cgb_native(ctx);
     const bool cgb = gb_is_cgb(ctx);
-    switch (addr) {
-    case 0xFF00: {
+    switch (index) {
+    case IO_P1: {
         const u8 select = io[IO_P1];
         u8 value = select | 0xCF;
         if (!(select & 0x10)) value &= joypad_lines(ctx, 0);
         if (!(select & 0x20)) value &= joypad_lines(ctx, 1);
         return value;
     }
-    case 0xFF04: return static_cast<u8>(ctx->divider >> 8);
-    case 0xFF0F: return io[IO_IF] | 0xE0;
-    case 0xFF46: return ppu_register_or_stored(ctx, addr);
-    case 0xFF4D: return native ? static_cast<u8>(0x7E | (ctx->double_speed ? 0x80 : 0) | (io[IO_KEY1] & 1)) : 0xFF;
-    case 0xFF4F: return native ? static_cast<u8>((ctx->vram_bank & 1) | 0xFE) : 0xFF;
-    case 0xFF51: case 0xFF52: case 0xFF53: case 0xFF54: return native ? io[index] : 0xFF;
-    case 0xFF55: return gb_hdma_status(ctx);
-    case 0xFF56:
+    case IO_DIV: return static_cast<u8>(ctx->divider >> 8);
+    case IO_IF: return io[IO_IF] | 0xE0;
+    case IO_DMA: return ppu_register_or_stored(ctx, addr);
+    case IO_KEY1: return native ? static_cast<u8>(0x7E | (ctx->double_speed ? 0x80 : 0) | (io[IO_KEY1] & 1)) : 0xFF;
+    case IO_VBK: return native ? static_cast<u8>((ctx->vram_bank & 1) | 0xFE) : 0xFF;
+    case IO_HDMA1: case IO_HDMA2: case IO_HDMA3: case IO_HDMA4: return native ? io[index] : 0xFF;
+    case IO_HDMA5: return gb_hdma_status(ctx);
+    case IO_RP:
         if (!cgb) return 0xFF;
         return (ctx->config.cgb_compat & 1) ? 0xFF : 0x3E;
-    case 0xFF6C:
+    case IO_OPRI:
         if (!native) return 0xFF;
         return static_cast<u8>((ctx->ppu ? (ctx->ppu->opri & 1) : (io[IO_OPRI] & 1)) | 0xFE);
-    case 0xFF70: return native ? io[IO_SVBK] : 0xFF;
-    case 0xFF72: case 0xFF73: return cgb ? io[index] : 0xFF;
-    case 0xFF74: return native ? io[index] : 0xFF;
-    case 0xFF75: return cgb ? static_cast<u8>(io[index] | 0x8F) : 0xFF;
-    case 0xFF76:
-    case 0xFF77:
+    case IO_SVBK: return native ? io[IO_SVBK] : 0xFF;
+    case IO_UNDOC72: case IO_UNDOC73: return cgb ? io[index] : 0xFF;
+    case IO_UNDOC74: return native ? io[index] : 0xFF;
+    case IO_UNDOC75: return cgb ? static_cast<u8>(io[index] | 0x8F) : 0xFF;
+    case IO_PCM12:
+    case IO_PCM34:
         if (!cgb) return 0xFF;
         if (!ctx->apu) return 0;
         gbrt_audio_sync(ctx);
-        return addr == 0xFF76 ? gb_audio_read_pcm12(ctx->apu) : gb_audio_read_pcm34(ctx->apu);
+        return index == IO_PCM12 ? gb_audio_read_pcm12(ctx->apu) : gb_audio_read_pcm34(ctx->apu);
     default: break;
     }
     if (in_range(addr, 0xFF10, 0xFF3F)) {
@@ -121,9 +121,9 @@ u8 io_read(gb_context* ctx, u16 addr) {
 // Scroll, window and palette registers, banks and the joypad select do not:
 // they change what the picture unit draws, never when its next event comes.
 bool reshapes_clock_plan(u16 addr) {
-    switch (addr) {
-    case 0xFF02: case 0xFF04: case 0xFF05: case 0xFF06: case 0xFF07: case 0xFF0F:
-    case 0xFF40: case 0xFF41: case 0xFF45: case 0xFF46: case 0xFF4D: case 0xFF55:
+    switch (static_cast<u8>(addr - 0xFF00)) {
+    case IO_SC: case IO_DIV: case IO_TIMA: case IO_TMA: case IO_TAC: case IO_IF:
+    case IO_LCDC: case IO_STAT: case IO_LYC: case IO_DMA: case IO_KEY1: case IO_HDMA5:
         return true;
     default:
         return false;
@@ -139,80 +139,80 @@ void io_write(gb_context* ctx, u16 addr, u8 value) {
     const u8 index = static_cast<u8>(addr - 0xFF00);
     const bool native = gb_is_cgb_native(ctx);
     const bool cgb = gb_is_cgb(ctx);
-    switch (addr) {
-    case 0xFF02: gb_write_sc(ctx, value); return;
-    case 0xFF04: gb_write_div(ctx); return;
-    case 0xFF05: gb_write_tima(ctx, value); return;
-    case 0xFF06: gb_write_tma(ctx, value); return;
-    case 0xFF07: gb_write_tac(ctx, value); return;
-    case 0xFF0F: io[IO_IF] = value & 0x1F; return;
-    case 0xFF46:
+    switch (index) {
+    case IO_SC: gb_write_sc(ctx, value); return;
+    case IO_DIV: gb_write_div(ctx); return;
+    case IO_TIMA: gb_write_tima(ctx, value); return;
+    case IO_TMA: gb_write_tma(ctx, value); return;
+    case IO_TAC: gb_write_tac(ctx, value); return;
+    case IO_IF: io[IO_IF] = value & 0x1F; return;
+    case IO_DMA:
         gb_log_dma_start(ctx, value);
         gb_oam_dma_start(ctx, value);
         return;
-    case 0xFF4D:
+    case IO_KEY1:
         if (native) io[IO_KEY1] = value & 1;
         return;
-    case 0xFF4F:
+    case IO_VBK:
         if (native) {
             ctx->vram_bank = value & 1;
             io[IO_VBK] = value | 0xFE;
         }
         return;
-    case 0xFF51:
+    case IO_HDMA1:
         if (native) {
             io[IO_HDMA1] = value;
             ctx->hdma_source = static_cast<u16>((value << 8) | (ctx->hdma_source & 0xF0));
         }
         return;
-    case 0xFF52:
+    case IO_HDMA2:
         if (native) {
             io[IO_HDMA2] = value & 0xF0;
             ctx->hdma_source = static_cast<u16>((ctx->hdma_source & 0xFF00) | (value & 0xF0));
         }
         return;
-    case 0xFF53:
+    case IO_HDMA3:
         if (native) {
             io[IO_HDMA3] = value & 0x1F;
             ctx->hdma_dest = static_cast<u16>(0x8000 | ((value & 0x1F) << 8) | (ctx->hdma_dest & 0xF0));
         }
         return;
-    case 0xFF54:
+    case IO_HDMA4:
         if (native) {
             io[IO_HDMA4] = value & 0xF0;
             ctx->hdma_dest = static_cast<u16>(0x8000 | (ctx->hdma_dest & 0x1F00) | (value & 0xF0));
         }
         return;
-    case 0xFF55:
+    case IO_HDMA5:
         gb_ppu_catch_up(ctx);
         gb_hdma_start(ctx, value);
         return;
-    case 0xFF56:
+    case IO_RP:
         if (native) io[IO_RP] = value | 0x3E;
         return;
-    case 0xFF6C:
+    case IO_OPRI:
         if (native && ctx->ppu) {
             ctx->ppu->opri = value & 1;
             io[IO_OPRI] = value | 0xFE;
         }
         return;
-    case 0xFF70:
+    case IO_SVBK:
         if (native) {
             const u8 bank = value & 7;
             ctx->wram_bank = bank ? bank : 1;
             io[IO_SVBK] = ctx->wram_bank | 0xF8;
         }
         return;
-    case 0xFF72: case 0xFF73:
+    case IO_UNDOC72: case IO_UNDOC73:
         if (cgb) io[index] = value;
         return;
-    case 0xFF74:
+    case IO_UNDOC74:
         if (native) io[index] = value;
         return;
-    case 0xFF75:
+    case IO_UNDOC75:
         if (cgb) io[index] = value & 0x70;
         return;
-    case 0xFF76: case 0xFF77: return;
+    case IO_PCM12: case IO_PCM34: return;
     default: break;
     }
     if (in_range(addr, 0xFF10, 0xFF3F)) {
@@ -249,7 +249,7 @@ bool gb_oam_locked(gb_context* ctx) {
 bool gb_dma_bus_conflict(gb_context* ctx, u16 addr) {
     const bool starting = ctx->oam_dma_pending && ctx->oam_dma_delay < 5;
     if (!ctx->oam_dma_active && !starting) return false;
-    if (addr == 0xFF46 || in_range(addr, 0xFF80, 0xFFFE)) return false;
+    if (addr == 0xFF00 + IO_DMA || in_range(addr, 0xFF80, 0xFFFE)) return false;
     const u8 page = ctx->oam_dma_active ? ctx->oam_dma_source : ctx->oam_dma_source_written;
     const bool video = in_range(addr, 0x8000, 0x9FFF);
     if (gb_is_cgb(ctx)) {

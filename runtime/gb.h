@@ -4,6 +4,18 @@
 //
 // Everything here is plain C-style: fixed-layout records and free functions
 // that take the context first. Nothing throws.
+//
+// Name prefixes across the runtime:
+//   gb_      the machine: its records, devices and the operations on them
+//            (bus, clock, CPU helpers, picture and sound units, cartridge);
+//   gbrt_    services around the machine: dispatch, the interpreter's
+//            bookkeeping, RAM-code executors, check spans, tracing, status
+//            lines and the debug switches;
+//   dv_      the host API the shell calls (dv_load, dv_tick, dv_save ...)
+//            and the host-side helpers behind it;
+//   dorvex_  hooks shared with the game code (scene requests, initial lives)
+//            and the default configuration;
+//   g_       process-wide globals (g_joypad_*, g_audio_stats).
 #pragma once
 
 #include <cstddef>
@@ -31,13 +43,15 @@ struct gbrt_port;   // optional port module (persistence.cpp)
 struct gb_config {
     u32 model;                 // 1 = CGB; every other value behaves as a DMG
     u8 cgb_compat;             // bit 0: a CGB runs in DMG compatibility mode
-    u8 reserved5;
-    u8 reserved6;
+    u8 reserved5;              // not read; 1 in the default configuration, which
+                               // savestates carry byte for byte
+    u8 reserved6;              // not read; 1 by default, as reserved5
     u8 reserved7;
     u8 apu_enabled;            // exactly 1: the sound unit is created
     u8 serial_completes;       // exactly 1: internal-clock transfers complete
     u8 reserved10[2];
-    u32 reserved12;
+    u32 reserved12;            // not read; 100 by default (and for a context made
+                               // without a configuration), carried in savestates
     u8 rtc_use_fixed_time;     // exactly 1: clock persistence uses rtc_fixed_time
     u8 reserved17[7];
     u64 rtc_fixed_time;
@@ -143,7 +157,9 @@ enum {
     IO_WY = 0x4A, IO_WX = 0x4B, IO_KEY1 = 0x4D, IO_VBK = 0x4F,
     IO_HDMA1 = 0x51, IO_HDMA2 = 0x52, IO_HDMA3 = 0x53, IO_HDMA4 = 0x54, IO_HDMA5 = 0x55,
     IO_RP = 0x56, IO_BCPS = 0x68, IO_BCPD = 0x69, IO_OCPS = 0x6A, IO_OCPD = 0x6B,
-    IO_OPRI = 0x6C, IO_SVBK = 0x70, IO_PCM12 = 0x76, IO_PCM34 = 0x77,
+    IO_OPRI = 0x6C, IO_SVBK = 0x70,
+    IO_UNDOC72 = 0x72, IO_UNDOC73 = 0x73, IO_UNDOC74 = 0x74, IO_UNDOC75 = 0x75, // CGB's undocumented registers
+    IO_PCM12 = 0x76, IO_PCM34 = 0x77,
 };
 
 enum { INT_VBLANK = 0x01, INT_STAT = 0x02, INT_TIMER = 0x04, INT_SERIAL = 0x08, INT_JOYPAD = 0x10 };
@@ -429,7 +445,7 @@ int gbrt_try_execute_ram_stub(gb_context* ctx, u16 pc);
 
 // ---------------------------------------------------------------------------
 // Debug switches and limits (trace.cpp). All off in this program except the
-// RGB frame buffer.
+// RGB frame buffer; trace.h says where each acts and who sets it.
 // ---------------------------------------------------------------------------
 extern u64 gbrt_instruction_limit;
 extern u64 gbrt_instruction_count;

@@ -7,6 +7,7 @@
 #include "alu.h"
 #include "bus.h"
 #include "clock.h"
+#include "opcodes.h"
 #include "owed_clock.h"
 #include "ram_code.h"
 #include "timed.h"
@@ -95,7 +96,18 @@ u16 peek16(gb_context* ctx, u16 addr, Clock& clock) {
     return static_cast<u16>(low | (clock.peek(ctx, static_cast<u16>(addr + 1)) << 8));
 }
 
-u16 relative(u16 pc, u8 e) { return static_cast<u16>(pc + 2 + static_cast<i8>(e)); }
+// Lengths and cycle counts come from the interpreter's instruction table, so
+// both executors charge the same time for the same bytes. The timed helpers
+// for returns, RETI, ADD SP,e, LD HL,SP+e and LD (HL+/-) count their own
+// cycles (they are the ones translated code calls).
+u16 after(u16 pc, u8 op) { return static_cast<u16>(pc + gb_opcodes[op].length); }
+u32 cycles_of(u8 op) { return gb_opcodes[op].cycles; }
+u32 taken_cycles_of(u8 op) { return gb_opcodes[op].cycles_taken; }
+// The lead of a call or RST: everything before its two stack writes.
+u32 push_lead_of(u8 op) { return gb_opcodes[op].cycles_taken - 8; }
+
+// The target of JR / JR cc at pc with displacement e.
+u16 relative(u16 pc, u8 op, u8 e) { return static_cast<u16>(after(pc, op) + static_cast<i8>(e)); }
 
 } // namespace
 
@@ -121,42 +133,39 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
     gb_direct_clock clock;
     const u8 op = clock.peek(ctx, pc);
     const u32 cc = (op >> 3) & 3;
+    const u16 next = after(pc, op);
     switch (op) {
     case 0x00:
-        finish(ctx, clock, static_cast<u16>(pc + 1), 4);
+        finish(ctx, clock, next, cycles_of(op));
         return 1;
     case 0x18:
-        finish(ctx, clock, relative(pc, clock.peek(ctx, static_cast<u16>(pc + 1))), 12);
+        finish(ctx, clock, relative(pc, op, clock.peek(ctx, static_cast<u16>(pc + 1))), cycles_of(op));
         return 1;
     case 0x20: case 0x28: case 0x30: case 0x38:
         if (gbrt_condition_met(ctx, cc)) {
-            finish(ctx, clock, relative(pc, clock.peek(ctx, static_cast<u16>(pc + 1))), 12);
+            finish(ctx, clock, relative(pc, op, clock.peek(ctx, static_cast<u16>(pc + 1))), taken_cycles_of(op));
         } else {
-            finish(ctx, clock, static_cast<u16>(pc + 2), 8);
+            finish(ctx, clock, next, cycles_of(op));
         }
         return 1;
-    case 0xC3: {
-        const u16 target = peek16(ctx, static_cast<u16>(pc + 1), clock);
-        gbrt_timed_jump(ctx, target, 16);
+    case 0xC3:
+        gbrt_timed_jump(ctx, peek16(ctx, static_cast<u16>(pc + 1), clock), cycles_of(op));
         return 1;
-    }
-    case 0xC2: case 0xCA: case 0xD2: case 0xDA: {
-        const u16 target = peek16(ctx, static_cast<u16>(pc + 1), clock);
+    case 0xC2: case 0xCA: case 0xD2: case 0xDA:
         if (gbrt_condition_met(ctx, cc)) {
-            gbrt_timed_jump(ctx, target, 16);
+            gbrt_timed_jump(ctx, peek16(ctx, static_cast<u16>(pc + 1), clock), taken_cycles_of(op));
         } else {
-            gbrt_timed_jump(ctx, static_cast<u16>(pc + 3), 12);
+            gbrt_timed_jump(ctx, next, cycles_of(op));
         }
         return 1;
-    }
     case 0xCD:
-        gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, peek16(ctx, static_cast<u16>(pc + 1), clock));
+        gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, static_cast<u16>(pc + 1), clock));
         return 1;
     case 0xC4: case 0xCC: case 0xD4: case 0xDC:
         if (gbrt_condition_met(ctx, cc)) {
-            gb_timed_push(ctx, static_cast<u16>(pc + 3), 16, true, peek16(ctx, static_cast<u16>(pc + 1), clock));
+            gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, static_cast<u16>(pc + 1), clock));
         } else {
-            gbrt_timed_jump(ctx, static_cast<u16>(pc + 3), 12);
+            gbrt_timed_jump(ctx, next, cycles_of(op));
         }
         return 1;
     case 0xC9:
@@ -166,26 +175,26 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
         if (gbrt_condition_met(ctx, cc)) {
             gbrt_timed_ret_cc(ctx);
         } else {
-            gbrt_timed_jump(ctx, static_cast<u16>(pc + 1), 8);
+            gbrt_timed_jump(ctx, next, cycles_of(op));
         }
         return 1;
     case 0xD9:
         gbrt_timed_reti(ctx);
         return 1;
     case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF:
-        gb_timed_push(ctx, static_cast<u16>(pc + 1), 8, true, op & 0x38);
+        gb_timed_push(ctx, next, push_lead_of(op), true, op & 0x38);
         return 1;
     case 0xE9:
-        gbrt_timed_jump(ctx, ctx->hl, 4);
+        gbrt_timed_jump(ctx, ctx->hl, cycles_of(op));
         return 1;
     case 0xF3:
         ctx->ime = 0;
-        finish(ctx, clock, static_cast<u16>(pc + 1), 4);
+        finish(ctx, clock, next, cycles_of(op));
         return 1;
     case 0xFB:
         ctx->ime = 1;
         ctx->clock_quiet = 0; // an interrupt may be waiting for IME
-        finish(ctx, clock, static_cast<u16>(pc + 1), 4);
+        finish(ctx, clock, next, cycles_of(op));
         return 1;
     default:
         return 0;
@@ -209,101 +218,97 @@ bool ram_stub_area(const gb_context* ctx, u16 pc) {
 template <class Clock>
 int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
     const u32 cc = (op >> 3) & 3;
-    const u16 pc1 = static_cast<u16>(pc + 1);
-    const u16 pc2 = static_cast<u16>(pc + 2);
-    const u16 pc3 = static_cast<u16>(pc + 3);
+    const u16 operand = static_cast<u16>(pc + 1);
+    const u16 next = after(pc, op);
+    const u32 cycles = cycles_of(op);
     switch (op) {
     case 0x00:
-        finish(ctx, clock, pc1, 4);
+        finish(ctx, clock, next, cycles);
         return 1;
     case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C: {
         u8* r = reg8(ctx, (op >> 3) & 7);
         *r = gb_inc8(ctx, *r);
-        finish(ctx, clock, pc1, 4);
+        finish(ctx, clock, next, cycles);
         return 1;
     }
     case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D: {
         u8* r = reg8(ctx, (op >> 3) & 7);
         *r = gb_dec8(ctx, *r);
-        finish(ctx, clock, pc1, 4);
+        finish(ctx, clock, next, cycles);
         return 1;
     }
     case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
-        *reg8(ctx, (op >> 3) & 7) = clock.peek(ctx, pc1);
-        finish(ctx, clock, pc2, 8);
+        *reg8(ctx, (op >> 3) & 7) = clock.peek(ctx, operand);
+        finish(ctx, clock, next, cycles);
         return 1;
     case 0x18:
-        finish(ctx, clock, relative(pc, clock.peek(ctx, pc1)), 12);
+        finish(ctx, clock, relative(pc, op, clock.peek(ctx, operand)), cycles);
         return 1;
     case 0x20: case 0x28: case 0x30: case 0x38:
         if (gbrt_condition_met(ctx, cc)) {
-            finish(ctx, clock, relative(pc, clock.peek(ctx, pc1)), 12);
+            finish(ctx, clock, relative(pc, op, clock.peek(ctx, operand)), taken_cycles_of(op));
         } else {
-            finish(ctx, clock, pc2, 8);
+            finish(ctx, clock, next, cycles);
         }
         return 1;
     case 0x22: case 0x32:
         clock.pay(ctx);
         gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
         clock.resume(ctx);
-        ctx->pc = pc1;
+        ctx->pc = next;
         return 1;
     case 0x2A: case 0x3A:
         clock.pay(ctx);
         ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
         clock.resume(ctx);
-        ctx->pc = pc1;
+        ctx->pc = next;
         return 1;
     case 0x40:
-        finish(ctx, clock, pc1, 4);
+        finish(ctx, clock, next, cycles);
         if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
         return 1;
     case 0x77:
-        clock.write(ctx, ctx->hl, ctx->a, 8);
-        ctx->pc = pc1;
+        clock.write(ctx, ctx->hl, ctx->a, cycles);
+        ctx->pc = next;
         return 1;
     case 0x7E:
-        ctx->a = clock.read(ctx, ctx->hl, 8);
-        ctx->pc = pc1;
+        ctx->a = clock.read(ctx, ctx->hl, cycles);
+        ctx->pc = next;
         return 1;
     case 0xAF:
         gb_xor8(ctx, ctx->a);
-        finish(ctx, clock, pc1, 4);
+        finish(ctx, clock, next, cycles);
         return 1;
     case 0xC3:
         clock.pay(ctx);
-        gbrt_timed_jump(ctx, peek16(ctx, pc1, clock), 16);
+        gbrt_timed_jump(ctx, peek16(ctx, operand, clock), cycles);
         clock.resume(ctx);
         return 1;
     case 0xC2: case 0xCA: case 0xD2: case 0xDA:
         if (pc > 0xFFFD) return 0;
+        clock.pay(ctx);
         if (gbrt_condition_met(ctx, cc)) {
-            clock.pay(ctx);
-            gbrt_timed_jump(ctx, peek16(ctx, pc1, clock), 16);
-            clock.resume(ctx);
+            gbrt_timed_jump(ctx, peek16(ctx, operand, clock), taken_cycles_of(op));
         } else {
-            clock.pay(ctx);
-            gbrt_timed_jump(ctx, pc3, 12);
-            clock.resume(ctx);
+            gbrt_timed_jump(ctx, next, cycles);
         }
+        clock.resume(ctx);
         return 1;
     case 0xCD:
         if (pc > 0xFFFC) return 0;
         clock.pay(ctx);
-        gb_timed_push(ctx, pc3, 16, true, peek16(ctx, pc1, clock));
+        gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, operand, clock));
         clock.resume(ctx);
         return 1;
     case 0xC4: case 0xCC: case 0xD4: case 0xDC:
         if (pc > 0xFFFC) return 0;
+        clock.pay(ctx);
         if (gbrt_condition_met(ctx, cc)) {
-            clock.pay(ctx);
-            gb_timed_push(ctx, pc3, 16, true, peek16(ctx, pc1, clock));
-            clock.resume(ctx);
+            gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, operand, clock));
         } else {
-            clock.pay(ctx);
-            gbrt_timed_jump(ctx, pc3, 12);
-            clock.resume(ctx);
+            gbrt_timed_jump(ctx, next, cycles);
         }
+        clock.resume(ctx);
         return 1;
     case 0xC9:
         clock.pay(ctx);
@@ -311,15 +316,13 @@ int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
         clock.resume(ctx);
         return 1;
     case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+        clock.pay(ctx);
         if (gbrt_condition_met(ctx, cc)) {
-            clock.pay(ctx);
             gbrt_timed_ret_cc(ctx);
-            clock.resume(ctx);
         } else {
-            clock.pay(ctx);
-            gbrt_timed_jump(ctx, pc1, 8);
-            clock.resume(ctx);
+            gbrt_timed_jump(ctx, next, cycles);
         }
+        clock.resume(ctx);
         return 1;
     case 0xD9:
         clock.pay(ctx);
@@ -327,63 +330,63 @@ int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
         clock.resume(ctx);
         return 1;
     case 0xE0:
-        clock.write(ctx, static_cast<u16>(0xFF00 + clock.peek(ctx, pc1)), ctx->a, 12);
-        ctx->pc = pc2;
+        clock.write(ctx, static_cast<u16>(0xFF00 + clock.peek(ctx, operand)), ctx->a, cycles);
+        ctx->pc = next;
         return 1;
     case 0xE2:
-        clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, 8);
-        ctx->pc = pc1;
+        clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, cycles);
+        ctx->pc = next;
         return 1;
     case 0xE6:
-        gb_and8(ctx, clock.peek(ctx, pc1));
-        finish(ctx, clock, pc2, 8);
+        gb_and8(ctx, clock.peek(ctx, operand));
+        finish(ctx, clock, next, cycles);
         return 1;
     case 0xE8:
-        ctx->pc = pc2;
+        ctx->pc = next;
         clock.pay(ctx);
-        gbrt_timed_add_sp(ctx, pc1);
+        gbrt_timed_add_sp(ctx, operand);
         clock.resume(ctx);
         return 1;
     case 0xE9:
         clock.pay(ctx);
-        gbrt_timed_jump(ctx, ctx->hl, 4);
+        gbrt_timed_jump(ctx, ctx->hl, cycles);
         clock.resume(ctx);
         return 1;
     case 0xEA:
         if (pc > 0xFFFD) return 0;
-        clock.write(ctx, peek16(ctx, pc1, clock), ctx->a, 16);
-        ctx->pc = pc3;
+        clock.write(ctx, peek16(ctx, operand, clock), ctx->a, cycles);
+        ctx->pc = next;
         return 1;
     case 0xEE:
-        gb_xor8(ctx, clock.peek(ctx, pc1));
-        finish(ctx, clock, pc2, 8);
+        gb_xor8(ctx, clock.peek(ctx, operand));
+        finish(ctx, clock, next, cycles);
         return 1;
     case 0xF0:
-        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + clock.peek(ctx, pc1)), 12);
-        ctx->pc = pc2;
+        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + clock.peek(ctx, operand)), cycles);
+        ctx->pc = next;
         return 1;
     case 0xF2:
-        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), 8);
-        ctx->pc = pc1;
+        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), cycles);
+        ctx->pc = next;
         return 1;
     case 0xF6:
-        gb_or8(ctx, clock.peek(ctx, pc1));
-        finish(ctx, clock, pc2, 8);
+        gb_or8(ctx, clock.peek(ctx, operand));
+        finish(ctx, clock, next, cycles);
         return 1;
     case 0xF8:
-        ctx->pc = pc2;
+        ctx->pc = next;
         clock.pay(ctx);
-        gbrt_timed_ld_hl_sp_n(ctx, pc1);
+        gbrt_timed_ld_hl_sp_n(ctx, operand);
         clock.resume(ctx);
         return 1;
     case 0xFA:
         if (pc > 0xFFFD) return 0;
-        ctx->a = clock.read(ctx, peek16(ctx, pc1, clock), 16);
-        ctx->pc = pc3;
+        ctx->a = clock.read(ctx, peek16(ctx, operand, clock), cycles);
+        ctx->pc = next;
         return 1;
     case 0xFE:
-        gb_cp8(ctx, clock.peek(ctx, pc1));
-        finish(ctx, clock, pc2, 8);
+        gb_cp8(ctx, clock.peek(ctx, operand));
+        finish(ctx, clock, next, cycles);
         return 1;
     default:
         return 0;

@@ -30,11 +30,46 @@ bool gbrt_ppu_trace_active(const gb_context* ctx);
 void gbrt_parse_trace_frames(const char* text, u64* first, u64* last);
 
 // ---------------------------------------------------------------------------
-// Exported debug switches and limits. Nothing in the program sets them.
-// (gbrt_instruction_limit, gbrt_instruction_count,
-// gbrt_instruction_limit_callback, gbrt_trace_enabled,
-// gbrt_dispatch_fallback_tracking_enabled, gbrt_test_breakpoint_enabled and
-// gbrt_benchmark_fast_tick_enabled are declared in gb.h.)
+// Exported debug switches and limits, kept for debugging by hand (set them
+// from a debugger or a scratch build). Where each acts, and who sets it:
+//   gbrt_trace_enabled          [TRACE] lines from dispatch, the interpreter,
+//                               gb_tick and OAM DMA; it also sends every tick
+//                               down the clock's full step. Dormant: nothing
+//                               sets it.
+//   gbrt_force_scalar_timer     the clock steps the divider and TIMA one cycle
+//                               at a time instead of in spans. Dormant.
+//   gbrt_force_eager_audio      the sound unit is stepped on every tick
+//                               instead of lazily. Dormant.
+//   gbrt_force_full_tick        every tick takes the clock's full step; set by
+//                               the quiet-span conformance test.
+//   gbrt_force_spans_off        the image check switches every translated
+//                               routine off; set by the translated tests'
+//                               forced-off runs.
+//   gbrt_benchmark_fast_tick_enabled
+//                               a coarser, inexact clock for benchmarks: the
+//                               full clock step counts quiet 4-cycle ticks
+//                               only, a halted CPU waiting for VBlank jumps to
+//                               it, and the translated units' fixed code
+//                               (translated_unit.h, so every generated unit
+//                               reads it) takes LCD registers and DIV straight
+//                               from the record. Set only by the clock test
+//                               that runs the clock both ways.
+//   gbrt_log_lcd_transitions    [LCD] lines; set by the trace test.
+//   gbrt_instruction_limit, gbrt_instruction_count,
+//   gbrt_instruction_limit_callback
+//                               dispatch counts instructions and calls the
+//                               callback at the limit; set by the translated
+//                               routines test.
+//   gbrt_dispatch_fallback_tracking_enabled
+//                               dispatch records the addresses that fell back
+//                               to the interpreter; set by the coverage tool
+//                               and the dispatch tests.
+//   gbrt_test_breakpoint_enabled
+//                               LD B,B yields (interpreter, RAM executor and
+//                               translated code); set by the rom tools and
+//                               the harness tests.
+// (gbrt_trace_enabled, the instruction limit, the fallback tracking, the test
+// breakpoint and the fast tick are declared in gb.h.)
 // ---------------------------------------------------------------------------
 extern u8 gbrt_rgb_framebuffer_enabled;  // 1: finished frames are converted to RGB
 extern u8 gbrt_log_lcd_transitions;      // 1: [LCD] lines on standard error

@@ -23,19 +23,19 @@ inline constexpr const char* RECOVERED_MANUAL_SAVE = "Recovered the previous man
 inline constexpr const char* NO_MANUAL_SAVE = "No valid manual save is available. Current progress is unchanged.";
 
 // Running game.
-Result<std::vector<std::uint8_t>> tick_command(Services& s, std::uint8_t buttons);
-Status start_level_command(Services& s, int scene);
-Status start_level_blocking(Services& s, std::uint8_t scene);
-Status unload_rom(Services& s);
-bool recent_available(Services& s);
-Status set_starting_lives(Services& s, std::uint8_t lives, bool apply_current);
-Result<std::string> load_recent(Services& s);
+result<std::vector<std::uint8_t>> tick_command(services& s, std::uint8_t buttons);
+status start_level_command(services& s, int scene);
+status start_level_blocking(services& s, std::uint8_t scene);
+status unload_rom(services& s);
+bool recent_available(services& s);
+status set_starting_lives(services& s, std::uint8_t lives, bool apply_current);
+result<std::string> load_recent(services& s);
 
 // Saves. save_to expects CORE held and a game loaded.
-Status save_to(Services& s, const std::filesystem::path& path);
-Status save_game(Services& s, bool automatic);
-Result<std::string> restore_game(Services& s);
-Result<std::vector<std::uint8_t>> export_save(Services& s);
-Status import_save(Services& s, const std::vector<std::uint8_t>& bytes);
+status save_to(services& s, const std::filesystem::path& path);
+status save_game(services& s, bool automatic);
+result<std::string> restore_game(services& s);
+result<std::vector<std::uint8_t>> export_save(services& s);
+status import_save(services& s, const std::vector<std::uint8_t>& bytes);
 
 } // namespace dorvex

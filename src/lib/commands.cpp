@@ -11,17 +11,17 @@ namespace dorvex {
 
 using nlohmann::json;
 
-CommandMode command_mode(std::string_view name) {
-    if (name == "tick") return CommandMode::Worker;
-    if (name == "start_level") return CommandMode::Blocking;
+command_mode command_mode_of(std::string_view name) {
+    if (name == "tick") return command_mode::worker;
+    if (name == "start_level") return command_mode::blocking;
     for (std::string_view n : {"load_rom", "load_recent", "recent_available", "unload_rom", "save_game",
                                "restore_game", "export_save", "import_save", "set_starting_lives"}) {
-        if (name == n) return CommandMode::Inline;
+        if (name == n) return command_mode::direct;
     }
-    return CommandMode::Unknown;
+    return command_mode::unknown;
 }
 
-Result<std::uint8_t> json_byte(const json& element) {
+result<std::uint8_t> json_byte(const json& element) {
     // Only a plain non-negative integer literal is a byte: 1.0, -0 and 1e0
     // arrive as other number kinds and are refused.
     if (!element.is_number_unsigned()) return fail(INVALID_FILE_BYTES);
@@ -106,7 +106,7 @@ private:
     std::size_t count_ = 0;
 };
 
-Result<std::vector<std::uint8_t>> stream_bytes(const std::string& text, std::size_t cap) {
+result<std::vector<std::uint8_t>> stream_bytes(const std::string& text, std::size_t cap) {
     byte_array_reader reader(cap);
     // Every element takes at least two bytes of text but the last.
     reader.bytes.reserve(std::min(cap, text.size() / 2 + 1));
@@ -118,7 +118,7 @@ Result<std::vector<std::uint8_t>> stream_bytes(const std::string& text, std::siz
 
 } // namespace
 
-Result<std::vector<std::uint8_t>> body_bytes(const CommandRequest& request, std::size_t cap) {
+result<std::vector<std::uint8_t>> body_bytes(const command_request& request, std::size_t cap) {
     // An unread body was longer than any array of cap bytes can be written.
     if (request.too_large) return fail(FILE_TOO_LARGE);
     if (request.raw) {
@@ -150,7 +150,7 @@ std::string argument_error(std::string_view command, std::string_view key, std::
 }
 
 // Argument extraction as the framework does it: by key from a JSON object.
-Result<std::uint8_t> byte_argument(const CommandRequest& r, std::string_view command, const char* key) {
+result<std::uint8_t> byte_argument(const command_request& r, std::string_view command, const char* key) {
     if (r.raw || !r.json.is_object())
         return fail(argument_error(command, key, "command arguments must be a JSON object"));
     auto it = r.json.find(key);
@@ -164,7 +164,7 @@ Result<std::uint8_t> byte_argument(const CommandRequest& r, std::string_view com
     return static_cast<std::uint8_t>(n);
 }
 
-Result<bool> bool_argument(const CommandRequest& r, std::string_view command, const char* key) {
+result<bool> bool_argument(const command_request& r, std::string_view command, const char* key) {
     if (r.raw || !r.json.is_object())
         return fail(argument_error(command, key, "command arguments must be a JSON object"));
     auto it = r.json.find(key);
@@ -173,76 +173,76 @@ Result<bool> bool_argument(const CommandRequest& r, std::string_view command, co
     return it->get<bool>();
 }
 
-CommandReply reply(Status st) {
-    if (!st) return CommandReply::failure(st.error());
-    return CommandReply::json(nullptr);
+command_reply reply(status st) {
+    if (!st) return command_reply::failure(st.error());
+    return command_reply::json(nullptr);
 }
 
-CommandReply reply(Result<std::string> r) {
-    if (!r) return CommandReply::failure(r.error());
-    return CommandReply::json(std::move(*r));
+command_reply reply(result<std::string> r) {
+    if (!r) return command_reply::failure(r.error());
+    return command_reply::json(std::move(*r));
 }
 
-CommandReply reply(Result<std::vector<std::uint8_t>> r) {
-    if (!r) return CommandReply::failure(r.error());
-    return CommandReply::raw(std::move(*r));
+command_reply reply(result<std::vector<std::uint8_t>> r) {
+    if (!r) return command_reply::failure(r.error());
+    return command_reply::raw(std::move(*r));
 }
 
-CommandReply run(Services& s, std::string_view name, const CommandRequest& request) {
-    if (request.too_large && command_mode(name) != CommandMode::Unknown && !takes_file_bytes(name))
-        return CommandReply::failure(request_too_large(name));
+command_reply run(services& s, std::string_view name, const command_request& request) {
+    if (request.too_large && command_mode_of(name) != command_mode::unknown && !takes_file_bytes(name))
+        return command_reply::failure(request_too_large(name));
     if (name == "tick") {
         auto buttons = byte_argument(request, name, "buttons");
-        if (!buttons) return CommandReply::failure(buttons.error());
+        if (!buttons) return command_reply::failure(buttons.error());
         return reply(tick_command(s, *buttons));
     }
     if (name == "start_level") {
         auto scene = byte_argument(request, name, "scene");
-        if (!scene) return CommandReply::failure(scene.error());
+        if (!scene) return command_reply::failure(scene.error());
         return reply(start_level_command(s, *scene));
     }
     if (name == "load_rom") {
         auto bytes = body_bytes(request, BODY_CAP);
-        if (!bytes) return CommandReply::failure(bytes.error());
+        if (!bytes) return command_reply::failure(bytes.error());
         return reply(load_rom_bytes(s, *bytes));
     }
     if (name == "load_recent") return reply(load_recent(s));
-    if (name == "recent_available") return CommandReply::json(recent_available(s));
+    if (name == "recent_available") return command_reply::json(recent_available(s));
     if (name == "unload_rom") return reply(unload_rom(s));
     if (name == "save_game") {
         auto automatic = bool_argument(request, name, "automatic");
-        if (!automatic) return CommandReply::failure(automatic.error());
+        if (!automatic) return command_reply::failure(automatic.error());
         return reply(save_game(s, *automatic));
     }
     if (name == "restore_game") return reply(restore_game(s));
     if (name == "export_save") return reply(export_save(s));
     if (name == "import_save") {
         auto bytes = body_bytes(request, BODY_CAP);
-        if (!bytes) return CommandReply::failure(bytes.error());
+        if (!bytes) return command_reply::failure(bytes.error());
         return reply(import_save(s, *bytes));
     }
     if (name == "set_starting_lives") {
         auto lives = byte_argument(request, name, "lives");
-        if (!lives) return CommandReply::failure(lives.error());
+        if (!lives) return command_reply::failure(lives.error());
         auto apply = bool_argument(request, name, "applyCurrent");
-        if (!apply) return CommandReply::failure(apply.error());
+        if (!apply) return command_reply::failure(apply.error());
         return reply(set_starting_lives(s, *lives, *apply));
     }
-    CommandReply r;
-    r.kind = CommandReply::Kind::NotFound;
+    command_reply r;
+    r.kind = reply_kind::not_found;
     r.error = "command " + std::string(name) + " not found";
     return r;
 }
 
 } // namespace
 
-CommandReply command_dispatcher(Services& services, std::string_view name, CommandRequest request) {
+command_reply command_dispatcher(services& services, std::string_view name, command_request request) {
     try {
         return run(services, name, request);
     } catch (const std::exception& e) {
-        return CommandReply::failure("The command " + std::string(name) + " failed: " + e.what());
+        return command_reply::failure("The command " + std::string(name) + " failed: " + e.what());
     } catch (...) {
-        return CommandReply::failure("The command " + std::string(name) + " failed.");
+        return command_reply::failure("The command " + std::string(name) + " failed.");
     }
 }
 

@@ -2,8 +2,8 @@
 
 namespace dorvex {
 
-Core& core() {
-    static Core instance;
+core_lock& core() {
+    static core_lock instance;
     return instance;
 }
 

@@ -12,22 +12,22 @@ namespace dorvex {
 
 inline constexpr const char* GAME_STATE_UNAVAILABLE = "Game state unavailable";
 
-struct CoreState {
+struct core_state {
     bool rom_loaded = false;
 };
 
-class Core {
+class core_lock {
 public:
-    // Runs body(CoreState&) with the lock held and returns its result. A
+    // Runs body(core_state&) with the lock held and returns its result. A
     // poisoned lock answers "Game state unavailable" without running body.
     // If body ends by throwing, the lock is poisoned for good and the
     // exception travels on to the caller.
     template <class F>
-    auto with(F&& body) -> std::invoke_result_t<F, CoreState&> {
+    auto with(F&& body) -> std::invoke_result_t<F, core_state&> {
         std::unique_lock<std::mutex> guard(mutex_);
         if (poisoned_) {
             guard.unlock();
-            return Error{GAME_STATE_UNAVAILABLE};
+            return error_text{GAME_STATE_UNAVAILABLE};
         }
         try {
             return std::forward<F>(body)(state_);
@@ -45,10 +45,10 @@ public:
 private:
     std::mutex mutex_;
     bool poisoned_ = false;
-    CoreState state_;
+    core_state state_;
 };
 
 // The process-wide lock that the application uses.
-Core& core();
+core_lock& core();
 
 } // namespace dorvex

@@ -9,7 +9,7 @@ namespace dorvex {
 
 namespace fs = std::filesystem;
 
-Result<fs::path> XdgAppPaths::local_data_dir() const {
+result<fs::path> xdg_app_paths::local_data_dir() const {
     if (base_) return *base_ / APPLICATION_IDENTIFIER;
     // XDG: a relative value is invalid and must be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -19,7 +19,7 @@ Result<fs::path> XdgAppPaths::local_data_dir() const {
     return fs::path(home) / ".local" / "share" / APPLICATION_IDENTIFIER;
 }
 
-Result<fs::path> data_dir(const AppPaths& app, FileOps& files) {
+result<fs::path> data_dir(const app_paths& app, file_ops& files) {
     auto base = app.local_data_dir();
     if (!base) return base.take_error();
     fs::path dir = *base / EXPECTED_ROM_DIGEST;
@@ -52,7 +52,7 @@ static bool valid_utf8(const std::string& s) {
     return true;
 }
 
-Result<std::string> c_path(const fs::path& path) {
+result<std::string> c_path(const fs::path& path) {
     const std::string& bytes = path.native();
     if (!valid_utf8(bytes)) return fail(SAVE_PATH_NOT_UTF8);
     auto nul = bytes.find('\0');

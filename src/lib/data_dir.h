@@ -14,19 +14,19 @@ inline constexpr const char* APPLICATION_IDENTIFIER = "org.dorvex.player";
 
 // What the shell needs of the application handle: the per-application
 // local data directory.
-class AppPaths {
+class app_paths {
 public:
-    virtual ~AppPaths() = default;
-    virtual Result<std::filesystem::path> local_data_dir() const = 0;
+    virtual ~app_paths() = default;
+    virtual result<std::filesystem::path> local_data_dir() const = 0;
 };
 
 // $XDG_DATA_HOME/org.dorvex.player, or ~/.local/share/org.dorvex.player.
 // With a base given, <base>/org.dorvex.player instead (tests).
-class XdgAppPaths : public AppPaths {
+class xdg_app_paths : public app_paths {
 public:
-    XdgAppPaths() = default;
-    explicit XdgAppPaths(std::filesystem::path base) : base_(std::move(base)) {}
-    Result<std::filesystem::path> local_data_dir() const override;
+    xdg_app_paths() = default;
+    explicit xdg_app_paths(std::filesystem::path base) : base_(std::move(base)) {}
+    result<std::filesystem::path> local_data_dir() const override;
 
 private:
     std::optional<std::filesystem::path> base_;
@@ -45,10 +45,10 @@ inline constexpr const char* CAPTURE_PENDING = "capture.pending";
 inline constexpr const char* SAVE_PATH_NOT_UTF8 = "Save path is not UTF-8";
 
 // The per-image directory, created when missing.
-Result<std::filesystem::path> data_dir(const AppPaths& app, FileOps& fs);
+result<std::filesystem::path> data_dir(const app_paths& app, file_ops& fs);
 
 // The path as a NUL-terminated UTF-8 string for the runtime.
-Result<std::string> c_path(const std::filesystem::path& path);
+result<std::string> c_path(const std::filesystem::path& path);
 
 // The path with its last extension replaced ("auto.state" -> "auto.<ext>").
 std::filesystem::path with_extension(const std::filesystem::path& path, const std::string& ext);

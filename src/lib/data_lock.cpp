@@ -9,11 +9,11 @@
 
 namespace dorvex {
 
-DataLock::~DataLock() {
+data_lock::~data_lock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-Result<DataLock> lock_data_dir(const AppPaths& app, FileOps& files) {
+result<data_lock> lock_data_dir(const app_paths& app, file_ops& files) {
     auto dir = data_dir(app, files);
     if (!dir) return dir.take_error();
     const std::filesystem::path path = *dir / DATA_LOCK_FILE;
@@ -23,8 +23,8 @@ Result<DataLock> lock_data_dir(const AppPaths& app, FileOps& files) {
     int fd;
     do fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Error{os_error_text(errno)};
-    DataLock lock(fd);
+    if (fd < 0) return error_text{os_error_text(errno)};
+    data_lock lock(fd);
     // A lock of the open file itself (not of the process), so it goes with
     // the last descriptor: at the latest when the process ends.
     int locked;
@@ -32,22 +32,22 @@ Result<DataLock> lock_data_dir(const AppPaths& app, FileOps& files) {
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         if (errno == EWOULDBLOCK) return fail(DATA_IN_USE);
-        return Error{os_error_text(errno)};
+        return error_text{os_error_text(errno)};
     }
     return lock;
 }
 
-std::optional<std::string> hold_data_lock_for_process(const AppPaths& app, FileOps& files) {
+status hold_data_lock_for_process(const app_paths& app, file_ops& files) {
     auto lock = lock_data_dir(app, files);
     if (lock) {
         // Held until the process ends.
-        static DataLock held(std::move(*lock));
-        return std::nullopt;
+        static data_lock held(std::move(*lock));
+        return success();
     }
-    if (lock.error() == DATA_IN_USE) return lock.error();
+    if (lock.error() == DATA_IN_USE) return lock.take_error();
     std::fprintf(stderr, "Dorvex Player: the game's data could not be locked (%s); another player on the same data "
                          "would not be noticed.\n", lock.error().c_str());
-    return std::nullopt;
+    return success();
 }
 
 } // namespace dorvex

@@ -17,13 +17,13 @@ inline constexpr const char* DATA_LOCK_FILE = "player.lock";
 inline constexpr const char* DATA_IN_USE = "The game's data is in use by another running Dorvex Player.";
 
 // The held lock; released when destroyed (or when the process ends).
-class DataLock {
+class data_lock {
 public:
-    explicit DataLock(int fd) : fd_(fd) {}
-    DataLock(DataLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    DataLock& operator=(DataLock&&) = delete;
-    DataLock(const DataLock&) = delete;
-    ~DataLock();
+    explicit data_lock(int fd) : fd_(fd) {}
+    data_lock(data_lock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    data_lock& operator=(data_lock&&) = delete;
+    data_lock(const data_lock&) = delete;
+    ~data_lock();
 
 private:
     int fd_;
@@ -32,12 +32,12 @@ private:
 // Takes the lock on the per-image directory of `app` (creating the
 // directory when missing). DATA_IN_USE when another process holds it; the
 // system's text when the lock file cannot be opened or locked.
-Result<DataLock> lock_data_dir(const AppPaths& app, FileOps& fs);
+result<data_lock> lock_data_dir(const app_paths& app, file_ops& fs);
 
 // What start-up does with the lock: nothing when it is held; the text to
 // stop with when another player holds it. Any other failure does not stop
 // the player (its saves report their own errors): a warning goes to
 // standard error and the player runs without the lock.
-std::optional<std::string> hold_data_lock_for_process(const AppPaths& app, FileOps& fs);
+status hold_data_lock_for_process(const app_paths& app, file_ops& fs);
 
 } // namespace dorvex

@@ -2,9 +2,9 @@
 
 namespace dorvex {
 
-Services& default_services() {
-    static XdgAppPaths app;
-    static Services services{app, core(), native_runtime(), posix_file_ops()};
+services& default_services() {
+    static xdg_app_paths app;
+    static services services{app, core(), native_runtime(), posix_file_ops()};
     return services;
 }
 

@@ -9,8 +9,8 @@ namespace dorvex {
 
 namespace fs = std::filesystem;
 
-Result<std::vector<std::uint8_t>> tick_command(Services& s, std::uint8_t buttons) {
-    return s.core.with([&](CoreState& core) -> Result<std::vector<std::uint8_t>> {
+result<std::vector<std::uint8_t>> tick_command(services& s, std::uint8_t buttons) {
+    return s.core.with([&](core_state& core) -> result<std::vector<std::uint8_t>> {
         if (!core.rom_loaded) return fail(CHOOSE_A_ROM_FIRST);
         std::vector<std::uint8_t> frame(TICK_BUFFER_BYTES);
         std::size_t n = s.runtime.tick(buttons, frame.data(), frame.size());
@@ -20,15 +20,15 @@ Result<std::vector<std::uint8_t>> tick_command(Services& s, std::uint8_t buttons
     });
 }
 
-Status start_level_command(Services& s, int scene) {
+status start_level_command(services& s, int scene) {
     if (scene < 0 || scene > MAX_SCENE) return fail(CHOOSE_A_LEVEL);
     return start_level_blocking(s, static_cast<std::uint8_t>(scene));
 }
 
-Status start_level_blocking(Services& s, std::uint8_t scene) {
+status start_level_blocking(services& s, std::uint8_t scene) {
     auto dir = data_dir(s.app, s.fs);
     if (!dir) return dir.take_error();
-    return s.core.with([&](CoreState& core) -> Status {
+    return s.core.with([&](core_state& core) -> status {
         if (core.rom_loaded) {
             if (auto saved = save_to(s, *dir / AUTO_STATE); !saved) return saved;
             if (s.runtime.start_level(scene) == 0) return fail(LEVEL_NOT_STARTED);
@@ -49,8 +49,8 @@ Status start_level_blocking(Services& s, std::uint8_t scene) {
     });
 }
 
-Status unload_rom(Services& s) {
-    return s.core.with([&](CoreState& core) -> Status {
+status unload_rom(services& s) {
+    return s.core.with([&](core_state& core) -> status {
         if (core.rom_loaded) {
             auto dir = data_dir(s.app, s.fs);
             if (!dir) return dir.take_error();
@@ -62,22 +62,22 @@ Status unload_rom(Services& s) {
     });
 }
 
-bool recent_available(Services& s) {
+bool recent_available(services& s) {
     auto dir = data_dir(s.app, s.fs);
     if (!dir) return false;
     auto info = s.fs.stat(*dir / LAST_ROM_FILE);
     return info && info->regular;
 }
 
-Status set_starting_lives(Services& s, std::uint8_t lives, bool apply_current) {
-    return s.core.with([&](CoreState&) -> Status {
+status set_starting_lives(services& s, std::uint8_t lives, bool apply_current) {
+    return s.core.with([&](core_state&) -> status {
         if (s.runtime.set_initial_lives(lives) == 0) return fail(LIVES_OUT_OF_RANGE);
         if (apply_current) s.runtime.apply_lives(lives);
         return success();
     });
 }
 
-Result<std::string> load_recent(Services& s) {
+result<std::string> load_recent(services& s) {
     auto dir = data_dir(s.app, s.fs);
     if (!dir) return dir.take_error();
     auto image = read_stored_rom(s.fs, *dir);

@@ -6,7 +6,7 @@ namespace dorvex {
 
 namespace {
 
-class NativeRuntime final : public HostRuntime {
+class native_host_runtime final : public host_runtime {
 public:
     int load(const std::uint8_t* image, std::size_t length) override { return dv_load(image, length); }
     void close() override { dv_close(); }
@@ -23,8 +23,8 @@ public:
 
 } // namespace
 
-HostRuntime& native_runtime() {
-    static NativeRuntime runtime;
+host_runtime& native_runtime() {
+    static native_host_runtime runtime;
     return runtime;
 }
 

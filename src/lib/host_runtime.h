@@ -8,9 +8,9 @@
 
 namespace dorvex {
 
-class HostRuntime {
+class host_runtime {
 public:
-    virtual ~HostRuntime() = default;
+    virtual ~host_runtime() = default;
     virtual int load(const std::uint8_t* image, std::size_t length) = 0;
     virtual void close() = 0;
     virtual std::size_t tick(std::uint8_t buttons, std::uint8_t* out, std::size_t capacity) = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 // The real runtime (the dv_* host API of gbrt).
-HostRuntime& native_runtime();
+host_runtime& native_runtime();
 
 inline constexpr std::size_t TICK_BUFFER_BYTES = 108552;
 inline constexpr std::size_t ROM_IMAGE_BYTES = 1048576;

@@ -1,4 +1,5 @@
-// A value or the error text that the user is shown in its place.
+// A value or the error text that the user is shown in its place: the one
+// result type of the shell, the platform layer included.
 #pragma once
 
 #include <string>
@@ -7,17 +8,17 @@
 
 namespace dorvex {
 
-struct Error {
+struct error_text {
     std::string text;
 };
 
-inline Error fail(std::string text) { return Error{std::move(text)}; }
+inline error_text fail(std::string text) { return error_text{std::move(text)}; }
 
 template <class T>
-class [[nodiscard]] Result {
+class [[nodiscard]] result {
 public:
-    Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
-    Result(Error e) : v_(std::in_place_index<1>, std::move(e)) {}
+    result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
+    result(error_text e) : v_(std::in_place_index<1>, std::move(e)) {}
 
     bool ok() const { return v_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -28,14 +29,14 @@ public:
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
     const std::string& error() const { return std::get<1>(v_).text; }
-    Error take_error() { return std::move(std::get<1>(v_)); }
+    error_text take_error() { return std::move(std::get<1>(v_)); }
 
 private:
-    std::variant<T, Error> v_;
+    std::variant<T, error_text> v_;
 };
 
-struct Ok {};
-using Status = Result<Ok>;
-inline Status success() { return Ok{}; }
+struct nothing {};
+using status = result<nothing>;
+inline status success() { return nothing{}; }
 
 } // namespace dorvex

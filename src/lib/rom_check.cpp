@@ -37,7 +37,7 @@ std::string sha256_hex(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-Status validate_rom(std::span<const std::uint8_t> bytes) {
+status validate_rom(std::span<const std::uint8_t> bytes) {
     if (bytes.size() != ROM_IMAGE_BYTES) return fail(ROM_WRONG_SIZE);
     if (sha256_hex(bytes) != EXPECTED_ROM_DIGEST) return fail(ROM_WRONG_DIGEST);
     return success();

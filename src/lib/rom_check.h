@@ -22,6 +22,6 @@ inline constexpr const char* ROM_WRONG_DIGEST = "This ROM does not match Dorvex:
 void sha256(std::initializer_list<std::span<const std::uint8_t>> parts, std::uint8_t out[32]);
 std::string sha256_hex(std::span<const std::uint8_t> bytes);
 
-Status validate_rom(std::span<const std::uint8_t> bytes);
+status validate_rom(std::span<const std::uint8_t> bytes);
 
 } // namespace dorvex

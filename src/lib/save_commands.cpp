@@ -10,9 +10,9 @@ namespace dorvex {
 
 namespace fs = std::filesystem;
 
-static Status autosave_locked(Services& s);
+static status autosave_locked(services& s);
 
-Status save_to(Services& s, const fs::path& path) {
+status save_to(services& s, const fs::path& path) {
     const fs::path dir = path.parent_path();
     if (dir.empty()) return fail(SAVE_DIRECTORY_MISSING);
     auto container = capture_export(s, dir);
@@ -20,7 +20,7 @@ Status save_to(Services& s, const fs::path& path) {
     return write_state_file(s, path, *container);
 }
 
-Status autosave(Services& s) {
+status autosave(services& s) {
     // Called by the close and exit handlers, which must get an answer even
     // when the body fails abnormally (that poisons CORE).
     try {
@@ -32,8 +32,8 @@ Status autosave(Services& s) {
     }
 }
 
-static Status autosave_locked(Services& s) {
-    return s.core.with([&](CoreState& core) -> Status {
+static status autosave_locked(services& s) {
+    return s.core.with([&](core_state& core) -> status {
         if (!core.rom_loaded) return success();
         auto dir = data_dir(s.app, s.fs);
         if (!dir) return dir.take_error();
@@ -41,9 +41,9 @@ static Status autosave_locked(Services& s) {
     });
 }
 
-Status save_game(Services& s, bool automatic) {
+status save_game(services& s, bool automatic) {
     if (automatic) return autosave(s);
-    return s.core.with([&](CoreState& core) -> Status {
+    return s.core.with([&](core_state& core) -> status {
         if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
         auto dir = data_dir(s.app, s.fs);
         if (!dir) return dir.take_error();
@@ -51,8 +51,8 @@ Status save_game(Services& s, bool automatic) {
     });
 }
 
-Result<std::string> restore_game(Services& s) {
-    return s.core.with([&](CoreState& core) -> Result<std::string> {
+result<std::string> restore_game(services& s) {
+    return s.core.with([&](core_state& core) -> result<std::string> {
         if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
         auto dir = data_dir(s.app, s.fs);
         if (!dir) return dir.take_error();
@@ -61,20 +61,20 @@ Result<std::string> restore_game(Services& s) {
         for (const auto& path : {quick, backup}) {
             auto info = s.fs.stat(path);
             if (!info || !info->regular) continue;
-            CheckFailure why;
+            check_failure why;
             auto restored = restore_from(s, path, &why);
             if (restored) return std::string(path == quick ? "" : RECOVERED_MANUAL_SAVE);
             // A check that could not be made (the scratch file cannot be
             // written) says nothing about the save: that error is the answer,
             // not a claim that no valid save exists.
-            if (why == CheckFailure::Io) return restored.take_error();
+            if (why == check_failure::io) return restored.take_error();
         }
         return fail(NO_MANUAL_SAVE);
     });
 }
 
-Result<std::vector<std::uint8_t>> export_save(Services& s) {
-    return s.core.with([&](CoreState& core) -> Result<std::vector<std::uint8_t>> {
+result<std::vector<std::uint8_t>> export_save(services& s) {
+    return s.core.with([&](core_state& core) -> result<std::vector<std::uint8_t>> {
         if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
         auto dir = data_dir(s.app, s.fs);
         if (!dir) return dir.take_error();
@@ -82,8 +82,8 @@ Result<std::vector<std::uint8_t>> export_save(Services& s) {
     });
 }
 
-Status import_save(Services& s, const std::vector<std::uint8_t>& bytes) {
-    return s.core.with([&](CoreState& core) -> Status {
+status import_save(services& s, const std::vector<std::uint8_t>& bytes) {
+    return s.core.with([&](core_state& core) -> status {
         if (!core.rom_loaded) return fail(OPEN_A_ROM_FIRST);
         auto dir = data_dir(s.app, s.fs);
         if (!dir) return dir.take_error();

@@ -9,15 +9,15 @@
 
 namespace dorvex {
 
-struct Services {
-    AppPaths& app;
-    Core& core;
-    HostRuntime& runtime;
-    FileOps& fs;
+struct services {
+    app_paths& app;
+    core_lock& core;
+    host_runtime& runtime;
+    file_ops& fs;
 };
 
 // The application's own: XDG data directory, the process-wide CORE, the
 // real runtime and the real file system.
-Services& default_services();
+services& default_services();
 
 } // namespace dorvex

@@ -24,14 +24,12 @@ std::string invalid_args(const std::string& command, const std::string& key, con
 }
 
 // The string argument `key` of a JSON object, or an error text.
-std::variant<std::string, std::string> string_arg(const std::string& command, const nlohmann::json& args,
-                                                  const std::string& key) {
-  using r = std::variant<std::string, std::string>;
-  if (!args.is_object()) return r(std::in_place_index<1>, invalid_args(command, key, "expected an object"));
+result<std::string> string_arg(const std::string& command, const nlohmann::json& args, const std::string& key) {
+  if (!args.is_object()) return fail(invalid_args(command, key, "expected an object"));
   auto it = args.find(key);
-  if (it == args.end()) return r(std::in_place_index<1>, invalid_args(command, key, "missing"));
-  if (!it->is_string()) return r(std::in_place_index<1>, invalid_args(command, key, "expected a string"));
-  return r(std::in_place_index<0>, it->get<std::string>());
+  if (it == args.end()) return fail(invalid_args(command, key, "missing"));
+  if (!it->is_string()) return fail(invalid_args(command, key, "expected a string"));
+  return it->get<std::string>();
 }
 
 // Whether text is one JSON value with nothing after it but white space. The
@@ -263,7 +261,7 @@ void command_channel::handle_framework(channel_request request, std::function<vo
 
   if (name == "plugin:event|listen") {
     auto ev = string_arg("listen", args, "event");
-    if (ev.index() == 1) return done(channel_reply::error(std::get<1>(ev)));
+    if (!ev) return done(channel_reply::error(ev.error()));
     std::lock_guard lock(listeners_mutex_);
     return done(channel_reply::json(next_listener_++));
   }
@@ -296,13 +294,13 @@ void command_channel::handle_framework(channel_request request, std::function<vo
   }
   const std::string short_name = name.substr(name.find('|') + 1);
   auto path = string_arg(short_name, args, "path");
-  if (path.index() == 1) return done(channel_reply::error(std::get<1>(path)));
-  const std::string& p = std::get<0>(path);
+  if (!path) return done(channel_reply::error(path.error()));
+  const std::string& p = *path;
 
   if (name == "plugin:fs|stat") {
     auto r = services_.files->stat(p);
-    if (r.index() == 1) return done(channel_reply::error(std::get<1>(r)));
-    const file_info& info = std::get<0>(r);
+    if (!r) return done(channel_reply::error(r.error()));
+    const file_info& info = *r;
     nlohmann::json j = {{"size", info.size},
                         {"isFile", info.is_file},
                         {"isDirectory", info.is_directory},
@@ -311,12 +309,12 @@ void command_channel::handle_framework(channel_request request, std::function<vo
   }
   if (name == "plugin:fs|read_file") {
     auto r = services_.files->read_file(p);
-    if (r.index() == 1) return done(channel_reply::error(std::get<1>(r)));
-    return done(channel_reply::bytes(std::move(std::get<0>(r))));
+    if (!r) return done(channel_reply::error(r.error()));
+    return done(channel_reply::bytes(std::move(*r)));
   }
   if (is_write) {
-    auto err = services_.files->write_file(p, request.body);
-    if (err) return done(channel_reply::error(*err));
+    auto written = services_.files->write_file(p, request.body);
+    if (!written) return done(channel_reply::error(written.error()));
     return done(channel_reply::json(nullptr));
   }
   done(channel_reply::error("command " + name + " not found"));

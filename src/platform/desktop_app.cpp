@@ -26,7 +26,7 @@ namespace dorvex::platform {
 // ---------------------------------------------------------------------------
 // Command line, data directory, configuration thread
 
-std::variant<launch_options, std::string> parse_launch_options(const std::vector<std::string>& args) {
+result<launch_options> parse_launch_options(const std::vector<std::string>& args) {
   launch_options o;
   for (const auto& a : args) {
     if (a == "--loopback-host") {
@@ -36,11 +36,11 @@ std::variant<launch_options, std::string> parse_launch_options(const std::vector
       std::string port = a.substr(16);
       if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
           std::stoul(port) > 65535)
-        return "Invalid port in " + a;
+        return fail("Invalid port in " + a);
       o.loopback = true;
       o.loopback_port = static_cast<std::uint16_t>(std::stoul(port));
     } else {
-      return "Unknown argument " + a;
+      return fail("Unknown argument " + a);
     }
   }
   return o;
@@ -73,13 +73,12 @@ std::string app_local_data_dir(const std::string& identifier) {
   return base + "/" + identifier;
 }
 
-std::optional<std::string> run_on_thread_with_stack(std::size_t stack_bytes, const char* name,
-                                                    const std::function<void()>& fn) {
+status run_on_thread_with_stack(std::size_t stack_bytes, const char* name, const std::function<void()>& fn) {
   pthread_attr_t attr;
-  if (int err = pthread_attr_init(&attr)) return std::string(std::strerror(err));
+  if (int err = pthread_attr_init(&attr)) return fail(std::strerror(err));
   if (int err = pthread_attr_setstacksize(&attr, stack_bytes)) {
     pthread_attr_destroy(&attr);
-    return std::string(std::strerror(err));
+    return fail(std::strerror(err));
   }
   struct start {
     const std::function<void()>* fn;
@@ -96,24 +95,24 @@ std::optional<std::string> run_on_thread_with_stack(std::size_t stack_bytes, con
       },
       &s);
   pthread_attr_destroy(&attr);
-  if (err) return std::string(std::strerror(err));
+  if (err) return fail(std::strerror(err));
   pthread_join(thread, nullptr);
-  return std::nullopt;
+  return success();
 }
 
 void guard_close_with_autosave(const autosave_fn& autosave, window_handle& window, window_event& event) {
   if (event.type != window_event::kind::close_requested) return;
-  if (auto failure = autosave()) {
+  if (auto saved = autosave(); !saved) {
     event.prevent_close();
-    window.emit("save-error", *failure);  // a failed delivery leaves the veto in place
+    window.emit("save-error", saved.error());  // a failed delivery leaves the veto in place
   }
 }
 
 void guard_exit_with_autosave(const autosave_fn& autosave, app_handle& app, run_event& event) {
   if (event.type != run_event::kind::exit_requested) return;
-  if (auto failure = autosave()) {
+  if (auto saved = autosave(); !saved) {
     event.prevent_exit();
-    app.emit("save-error", *failure);
+    app.emit("save-error", saved.error());
   }
 }
 
@@ -306,7 +305,7 @@ struct application::impl : window_handle, app_handle, picker_service {
     webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
   }
 
-  std::optional<std::string> create_window() {
+  status create_window() {
     const config::window_config& w = ctx.windows.front();
     std::string data_dir = app_local_data_dir(ctx.identifier);
     std::string web_data = data_dir + "/webview";
@@ -408,7 +407,7 @@ struct application::impl : window_handle, app_handle, picker_service {
     webkit_web_view_load_uri(view, page.c_str());
     if (w.visible) gtk_widget_show_all(window);
     if (w.focus) gtk_window_present(GTK_WINDOW(window));
-    return std::nullopt;
+    return success();
   }
 
   void send_window_event(window_event::kind k) {
@@ -625,16 +624,16 @@ app_builder& app_builder::single_instance(bool on) {
   return *this;
 }
 
-std::variant<std::unique_ptr<application>, std::string> app_builder::build(config::app_context context) {
+result<std::unique_ptr<application>> app_builder::build(config::app_context context) {
   launch_options launch;
   if (launch_) {
     launch = *launch_;
   } else {
     auto parsed = parse_launch_options(process_arguments());
-    if (parsed.index() == 1) return std::get<1>(parsed);
-    launch = std::get<0>(parsed);
+    if (!parsed) return parsed.take_error();
+    launch = *parsed;
   }
-  if (context.windows.empty()) return std::string("the configuration has no window");
+  if (context.windows.empty()) return fail("the configuration has no window");
 
   std::unique_ptr<application> app(new application());
   application::impl& d = *app->impl_;
@@ -663,22 +662,22 @@ std::variant<std::unique_ptr<application>, std::string> app_builder::build(confi
   d.chan = std::make_unique<command_channel>(std::move(s));
 
   if (!launch.loopback) {
-    if (!gtk_init_check(nullptr, nullptr)) return std::string("cannot open the display");
+    if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open the display");
     if (single_instance_) {
       d.register_single_instance();
       if (d.handed_over) return app;
     }
   }
   if (start_check_) {
-    if (auto err = start_check_()) return *err;
+    if (auto checked = start_check_(); !checked) return checked.take_error();
   }
   if (launch.loopback) {
     d.host = std::make_unique<loopback_host>(
         *d.chan, d.hub, d.ctx.assets, [](std::string_view origin) { return config::content_security_policy(origin); },
         loopback_options{.port = launch.loopback_port});
-    if (auto err = d.host->start()) return *err;
+    if (auto started = d.host->start(); !started) return started.take_error();
   } else {
-    if (auto err = d.create_window()) return *err;
+    if (auto created = d.create_window(); !created) return created.take_error();
   }
   return app;
 }

@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app_config.h"
+#include "lib/result.h"
 #include "command_channel.h"
 #include "event_hub.h"
 
@@ -65,7 +65,7 @@ using run_event_handler = std::function<void(app_handle&, run_event&)>;
 
 // Runs before the application goes away: the autosave; nothing on success,
 // its error text on failure.
-using autosave_fn = std::function<std::optional<std::string>()>;
+using autosave_fn = std::function<status()>;
 // On a close request, runs the autosave; when it fails, vetoes the close and
 // sends "save-error" with the text to every listener. Other events: nothing.
 void guard_close_with_autosave(const autosave_fn& autosave, window_handle& window, window_event& event);
@@ -79,7 +79,7 @@ struct launch_options {
   std::uint16_t loopback_port = 0;
 };
 // Nothing on an argument it does not understand (an error text then).
-std::variant<launch_options, std::string> parse_launch_options(const std::vector<std::string>& args);
+result<launch_options> parse_launch_options(const std::vector<std::string>& args);
 // This process's arguments after the program name.
 std::vector<std::string> process_arguments();
 
@@ -89,14 +89,13 @@ std::string app_local_data_dir(const std::string& identifier);
 
 // Runs fn on a new thread with the given stack size and waits for it. An
 // error text (the system's) when the thread cannot be started.
-std::optional<std::string> run_on_thread_with_stack(std::size_t stack_bytes, const char* name,
-                                                    const std::function<void()>& fn);
+status run_on_thread_with_stack(std::size_t stack_bytes, const char* name, const std::function<void()>& fn);
 
 class application;
 
 // Runs once start-up has got as far as bringing up the window or the
 // loopback host, just before it does: an error text stops the start.
-using start_check = std::function<std::optional<std::string>()>;
+using start_check = std::function<status()>;
 
 class app_builder {
  public:
@@ -113,7 +112,7 @@ class app_builder {
   // host.
   app_builder& single_instance(bool on);
   // The application, or the framework's error text.
-  std::variant<std::unique_ptr<application>, std::string> build(config::app_context context);
+  result<std::unique_ptr<application>> build(config::app_context context);
 
  private:
   std::vector<plugin_kind> plugins_;

@@ -51,10 +51,10 @@ bool file_scope::may_write(const std::string& path) const {
   return !k.empty() && writable_.count(k) != 0;
 }
 
-std::variant<file_info, std::string> file_scope::stat(const std::string& path) const {
-  if (!may_read(path)) return not_allowed(path);
+result<file_info> file_scope::stat(const std::string& path) const {
+  if (!may_read(path)) return fail(not_allowed(path));
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return os_error("Could not read", path, errno);
+  if (::stat(path.c_str(), &st) != 0) return fail(os_error("Could not read", path, errno));
   file_info info;
   info.size = static_cast<std::uint64_t>(st.st_size);
   info.is_file = S_ISREG(st.st_mode);
@@ -63,16 +63,15 @@ std::variant<file_info, std::string> file_scope::stat(const std::string& path) c
   return info;
 }
 
-std::variant<std::string, std::string> file_scope::read_file(const std::string& path) const {
-  using result = std::variant<std::string, std::string>;
-  if (!may_read(path)) return result(std::in_place_index<1>, not_allowed(path));
+result<std::string> file_scope::read_file(const std::string& path) const {
+  if (!may_read(path)) return fail(not_allowed(path));
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return result(std::in_place_index<1>, os_error("Could not read", path, errno));
+  if (fd < 0) return fail(os_error("Could not read", path, errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
     ::close(fd);
-    return result(std::in_place_index<1>, os_error("Could not read", path, err ? err : EINVAL));
+    return fail(os_error("Could not read", path, err ? err : EINVAL));
   }
   std::string data;
   char buf[65536];
@@ -82,29 +81,29 @@ std::variant<std::string, std::string> file_scope::read_file(const std::string& 
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
-      return result(std::in_place_index<1>, os_error("Could not read", path, err));
+      return fail(os_error("Could not read", path, err));
     }
     if (n == 0) break;
     if (data.size() + static_cast<size_t>(n) > max_read_bytes) {
       ::close(fd);
-      return result(std::in_place_index<1>, "The file " + path + " is too large to read.");
+      return fail("The file " + path + " is too large to read.");
     }
     data.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
-  return result(std::in_place_index<0>, std::move(data));
+  return data;
 }
 
-std::optional<std::string> file_scope::write_file(const std::string& path, const std::string& bytes) const {
-  if (!may_write(path)) return not_allowed(path);
+status file_scope::write_file(const std::string& path, const std::string& bytes) const {
+  if (!may_write(path)) return fail(not_allowed(path));
   std::filesystem::path target(path);
   std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".dorvex-XXXXXX")).string();
   int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd < 0) return os_error("Could not write", path, errno);
-  auto fail = [&](int err) {
+  if (fd < 0) return fail(os_error("Could not write", path, errno));
+  auto abandon = [&](int err) {
     ::close(fd);
     ::unlink(tmpl.c_str());
-    return os_error("Could not write", path, err);
+    return fail(os_error("Could not write", path, err));
   };
   // A new file gets the usual permissions (0666 less the umask), an existing
   // one keeps its own.
@@ -117,33 +116,33 @@ std::optional<std::string> file_scope::write_file(const std::string& path, const
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  if (::fchmod(fd, mode) != 0) return fail(errno);
+  if (::fchmod(fd, mode) != 0) return abandon(errno);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail(errno);
+      return abandon(errno);
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) return fail(errno);
+  if (::fsync(fd) != 0) return abandon(errno);
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());
-    return os_error("Could not write", path, err);
+    return fail(os_error("Could not write", path, err));
   }
   if (::rename(tmpl.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(tmpl.c_str());
-    return os_error("Could not write", path, err);
+    return fail(os_error("Could not write", path, err));
   }
   int dfd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  return std::nullopt;
+  return success();
 }
 
 }  // namespace dorvex::platform

@@ -8,7 +8,8 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <variant>
+
+#include "lib/result.h"
 
 namespace dorvex::platform {
 
@@ -30,12 +31,12 @@ class file_scope {
   bool may_write(const std::string& path) const;
 
   // Each returns the result or an error text.
-  std::variant<file_info, std::string> stat(const std::string& path) const;
-  std::variant<std::string, std::string> read_file(const std::string& path) const;
+  result<file_info> stat(const std::string& path) const;
+  result<std::string> read_file(const std::string& path) const;
   // Replaces the file in one step: the bytes go to a temporary beside it,
   // are flushed and then renamed over the target, so a failed write never
-  // leaves a half-written file. Returns an error text or nothing.
-  std::optional<std::string> write_file(const std::string& path, const std::string& bytes) const;
+  // leaves a half-written file.
+  status write_file(const std::string& path, const std::string& bytes) const;
 
  private:
   static std::string key(const std::string& path);

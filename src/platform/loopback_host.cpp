@@ -180,12 +180,12 @@ std::string loopback_host::url() const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/?token=" + token_;
 }
 
-std::optional<std::string> loopback_host::start() {
+status loopback_host::start() {
   auto token = random_token_hex();
-  if (!token) return "Could not create the loopback host's token.";
+  if (!token) return fail("Could not create the loopback host's token.");
   token_ = *token;
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listen_fd_ < 0) return std::string("Could not open the loopback host: ") + std::strerror(errno);
+  if (listen_fd_ < 0) return fail(std::string("Could not open the loopback host: ") + std::strerror(errno));
   int one = 1;
   ::setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in addr{};
@@ -196,7 +196,7 @@ std::optional<std::string> loopback_host::start() {
     std::string err = std::string("Could not open the loopback host: ") + std::strerror(errno);
     ::close(listen_fd_);
     listen_fd_ = -1;
-    return err;
+    return fail(err);
   }
   socklen_t len = sizeof addr;
   ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -205,10 +205,10 @@ std::optional<std::string> loopback_host::start() {
   if (wake_fd_ < 0) {
     ::close(listen_fd_);
     listen_fd_ = -1;
-    return std::string("Could not open the loopback host: ") + std::strerror(errno);
+    return fail(std::string("Could not open the loopback host: ") + std::strerror(errno));
   }
   acceptor_ = std::thread([this] { accept_loop(); });
-  return std::nullopt;
+  return success();
 }
 
 void loopback_host::stop() {
@@ -352,24 +352,33 @@ void loopback_host::serve(int fd) {
 }
 
 // Serves one request of the connection; false when the connection must end.
-bool loopback_host::serve_one(connection& c) {
+// One request on a connection: the time it must arrive by, and the ways to
+// wait for its bytes and to answer it.
+struct loopback_host::exchange {
   using clock = std::chrono::steady_clock;
+  enum class got { bytes, closed, timed_out };
+
+  loopback_host& host;
+  connection& c;
   // The request under way must have arrived whole by this time. It starts at
   // the request's first byte (a blank line before it included), so a client
   // that sends a byte now and then cannot stretch it; before that byte the
   // connection is idle and waits at most the idle time.
   std::optional<clock::time_point> deadline;
-  auto start_request = [&] {
-    if (!deadline) deadline = clock::now() + std::chrono::milliseconds(options_.request_timeout_ms);
-  };
-  if (!c.buffer.empty()) start_request();  // pipelined behind the previous one
 
-  enum class got { bytes, closed, timed_out };
+  exchange(loopback_host& h, connection& conn) : host(h), c(conn) {
+    if (!c.buffer.empty()) start_request();  // pipelined behind the previous one
+  }
+
+  void start_request() {
+    if (!deadline) deadline = clock::now() + std::chrono::milliseconds(host.options_.request_timeout_ms);
+  }
+
   // Waits for more bytes until the deadline (or the idle time).
-  auto read_more = [&]() -> got {
-    pollfd fds[2] = {{c.fd, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+  got read_more() {
+    pollfd fds[2] = {{c.fd, POLLIN, 0}, {host.wake_fd_, POLLIN, 0}};
     for (;;) {
-      int timeout_ms = options_.idle_timeout_ms;
+      int timeout_ms = host.options_.idle_timeout_ms;
       if (deadline) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - clock::now()).count();
         timeout_ms = static_cast<int>(std::max<decltype(left)>(left, 0));
@@ -377,7 +386,7 @@ bool loopback_host::serve_one(connection& c) {
       int r = ::poll(fds, 2, timeout_ms);
       if (r < 0 && errno == EINTR) continue;
       if (r == 0) return got::timed_out;
-      if (r < 0 || stopping_ || (fds[1].revents & POLLIN)) return got::closed;
+      if (r < 0 || host.stopping_ || (fds[1].revents & POLLIN)) return got::closed;
       break;
     }
     char buf[65536];
@@ -389,11 +398,12 @@ bool loopback_host::serve_one(connection& c) {
     c.buffer.append(buf, static_cast<size_t>(n));
     start_request();
     return got::bytes;
-  };
+  }
 
-  auto respond = [&](int status, std::string_view content_type, std::string_view body, bool close,
-                     const std::vector<std::pair<std::string, std::string>>& extra = {},
-                     bool head_only = false) -> bool {
+  // Sends the answer; false when the connection must end (it was asked to
+  // close, or the answer could not be sent).
+  bool respond(int status, std::string_view content_type, std::string_view body, bool close,
+               const std::vector<std::pair<std::string, std::string>>& extra = {}, bool head_only = false) {
     std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reason_phrase(status) + "\r\n";
     out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     if (!content_type.empty()) out += "Content-Type: " + std::string(content_type) + "\r\n";
@@ -405,11 +415,12 @@ bool loopback_host::serve_one(connection& c) {
     }
     out += "\r\n";
     // The body goes out from where it lies, after the head.
-    return send_all(c.fd, out, head_only ? std::string_view() : body) && !close;
-  };
+    return host.send_all(c.fd, out, head_only ? std::string_view() : body) && !close;
+  }
+
   // False when the connection must end; a request that did not arrive in
   // time is answered first.
-  auto wait_for_more = [&]() -> bool {
+  bool wait_for_more() {
     switch (read_more()) {
       case got::bytes: return true;
       case got::timed_out:
@@ -418,138 +429,175 @@ bool loopback_host::serve_one(connection& c) {
       case got::closed: return false;
     }
     return false;
-  };
-  // The connection showed the token: its slot keeps it (make_room()).
-  auto trust = [&] {
-    if (c.trusted) return;
-    c.trusted = true;
-    set_trusted(c.fd);
-  };
-
-  // 1. The head.
-  size_t end;
-  while ((end = c.buffer.find("\r\n\r\n")) == std::string::npos) {
-    if (c.buffer.size() > options_.header_cap) return respond(431, {}, {}, true);
-    // Tolerate blank lines between requests.
-    while (c.buffer.rfind("\r\n", 0) == 0) c.buffer.erase(0, 2);
-    if (!wait_for_more()) return false;
   }
-  if (end + 4 > options_.header_cap) return respond(431, {}, {}, true);
-  request_head head;
-  std::string head_text = c.buffer.substr(0, end);
-  c.buffer.erase(0, end + 4);
-  while (head_text.rfind("\r\n", 0) == 0) head_text.erase(0, 2);
-  if (!parse_head(head_text, head)) return respond(400, {}, {}, true);
-  if (head.version != "HTTP/1.1" && head.version != "HTTP/1.0") return respond(505, {}, {}, true);
-  c.keep_alive = head.version == "HTTP/1.1" && !head.has_token("connection", "close");
 
-  // 2. Framing: only Content-Length bodies.
-  bool dup_length = false;
-  auto length_text = head.one("content-length", &dup_length);
-  if (head.headers.count("transfer-encoding")) return respond(length_text ? 400 : 411, {}, {}, true);
-  std::uint64_t length = 0;
-  if (length_text) {
-    if (dup_length || length_text->empty() || length_text->size() > 18) return respond(400, {}, {}, true);
-    for (char ch : *length_text) {
-      if (ch < '0' || ch > '9') return respond(400, {}, {}, true);
-      length = length * 10 + static_cast<std::uint64_t>(ch - '0');
-    }
-  }
-  // From here a refusal that leaves a body unread must close the connection.
-  const bool unread_body = length > 0;
-  // Longer than any valid request: never read, never held.
-  const bool too_large = length > channel_.body_limit();
-  // Reads the body whole; false when the connection ended first.
-  auto read_body = [&]() -> bool {
+  // Reads a body of `length` bytes whole into the buffer; false when the
+  // connection ended first.
+  bool read_body(std::uint64_t length) {
     while (c.buffer.size() < length)
       if (!wait_for_more()) return false;
     return true;
-  };
+  }
 
-  // 3. The host must be ours, under either of its names.
-  bool dup_host = false;
-  auto host = head.one("host", &dup_host);
-  const std::string port = std::to_string(port_);
-  if (!host || dup_host || (*host != "127.0.0.1:" + port && *host != "localhost:" + port))
-    return respond(403, {}, {}, unread_body);
-  const std::string origin = "http://" + *host;
+  // The connection showed the token: its slot keeps it (make_room()).
+  void trust() {
+    if (c.trusted) return;
+    c.trusted = true;
+    host.set_trusted(c.fd);
+  }
+};
 
-  // 4. Route.
-  if (head.target.empty() || head.target.front() != '/') return respond(400, {}, {}, true);
-  std::string_view target = head.target;
-  auto qmark = target.find('?');
-  std::string_view path = target.substr(0, qmark);
-  std::string_view query = qmark == std::string_view::npos ? std::string_view() : target.substr(qmark + 1);
+// What a request asked for, once its head is read and its framing checked.
+struct loopback_host::request {
+  request_head head;
+  std::uint64_t length = 0;  // of the body, from Content-Length
+  // A refusal that leaves a body unread must close the connection.
+  bool unread_body = false;
+  // Longer than any valid request: never read, never held.
+  bool too_large = false;
+  std::string origin;  // http:// and the Host the request named
+  std::string_view path;
+  std::string_view query;
+};
 
-  const bool is_ipc = path.rfind("/ipc/", 0) == 0;
-  const bool is_events = path == "/events";
+bool loopback_host::serve_one(connection& c) {
+  exchange x(*this, c);
+  request req;
+  if (auto done = read_head(x, req)) return *done;
+  if (auto done = check_framing(x, req)) return *done;
+  if (auto done = check_host(x, req)) return *done;
+
+  const bool is_ipc = req.path.rfind("/ipc/", 0) == 0;
+  const bool is_events = req.path == "/events";
   if (is_ipc || is_events) {
-    std::optional<std::string> presented = head.one("x-dorvex-token");
-    if (!presented && is_events) presented = query_param(query, "token");
+    std::optional<std::string> presented = req.head.one("x-dorvex-token");
+    if (!presented && is_events) presented = query_param(req.query, "token");
     const bool token_ok = presented && presented->size() == token_.size() &&
                           CRYPTO_memcmp(presented->data(), token_.data(), token_.size()) == 0;
     bool dup_origin = false;
-    auto sent_origin = head.one("origin", &dup_origin);
-    const bool origin_ok = !sent_origin || (!dup_origin && *sent_origin == origin);
-    if (!token_ok || !origin_ok) return respond(403, {}, {}, unread_body);
-    trust();
+    auto sent_origin = req.head.one("origin", &dup_origin);
+    const bool origin_ok = !sent_origin || (!dup_origin && *sent_origin == req.origin);
+    if (!token_ok || !origin_ok) return x.respond(403, {}, {}, req.unread_body);
+    x.trust();
   }
-
   if (is_events) {
-    if (head.method != "GET" && head.method != "HEAD") return respond(405, {}, {}, unread_body, {{"Allow", "GET"}});
-    if (unread_body) return respond(400, {}, {}, true);
-    serve_events(c, head.method == "HEAD");
+    if (req.head.method != "GET" && req.head.method != "HEAD")
+      return x.respond(405, {}, {}, req.unread_body, {{"Allow", "GET"}});
+    if (req.unread_body) return x.respond(400, {}, {}, true);
+    serve_events(c, req.head.method == "HEAD");
     return false;
   }
+  if (is_ipc) return serve_command(x, req);
+  return serve_page_file(x, req);
+}
 
-  if (is_ipc) {
-    if (head.method != "POST") return respond(405, {}, {}, unread_body, {{"Allow", "POST"}});
-    auto name = percent_decode(path.substr(5));
-    if (!name || name->empty()) return respond(404, {}, {}, unread_body);
-    channel_request req;
-    if (too_large) {
-      // The command answers with its own text; the body stays unread and the
-      // connection closes after the answer.
-      req.too_large = true;
-    } else {
-      if (unread_body && head.has_token("expect", "100-continue")) {
-        if (!send_all(c.fd, "HTTP/1.1 100 Continue\r\n\r\n")) return false;
-      }
-      c.buffer.reserve(length);
-      if (!read_body()) return false;
-      if (c.buffer.size() == length) {
-        req.body = std::move(c.buffer);
-        c.buffer = std::string();
-      } else {
-        req.body = c.buffer.substr(0, length);
-        c.buffer.erase(0, length);
-      }
-    }
-    req.name = std::move(*name);
-    req.content_type = head.one("content-type").value_or("");
-    req.args_header = head.one("x-dorvex-args");
-    std::promise<channel_reply> answer;
-    auto future = answer.get_future();
-    channel_.handle(std::move(req), [&answer](channel_reply r) { answer.set_value(std::move(r)); });
-    channel_reply reply = future.get();
-    return respond(reply.status, reply.content_type, reply.body.view(), !c.keep_alive || too_large);
+// The head, waited for up to the header cap; an answer when it cannot be
+// had or is malformed.
+std::optional<bool> loopback_host::read_head(exchange& x, request& req) {
+  connection& c = x.c;
+  request_head& head = req.head;
+  size_t end;
+  while ((end = c.buffer.find("\r\n\r\n")) == std::string::npos) {
+    if (c.buffer.size() > options_.header_cap) return x.respond(431, {}, {}, true);
+    // Tolerate blank lines between requests.
+    while (c.buffer.rfind("\r\n", 0) == 0) c.buffer.erase(0, 2);
+    if (!x.wait_for_more()) return false;
   }
+  if (end + 4 > options_.header_cap) return x.respond(431, {}, {}, true);
+  std::string head_text = c.buffer.substr(0, end);
+  c.buffer.erase(0, end + 4);
+  while (head_text.rfind("\r\n", 0) == 0) head_text.erase(0, 2);
+  if (!parse_head(head_text, head)) return x.respond(400, {}, {}, true);
+  if (head.version != "HTTP/1.1" && head.version != "HTTP/1.0") return x.respond(505, {}, {}, true);
+  c.keep_alive = head.version == "HTTP/1.1" && !head.has_token("connection", "close");
+  return std::nullopt;
+}
 
-  // The page's files.
-  if (head.method != "GET" && head.method != "HEAD")
-    return respond(405, {}, {}, unread_body, {{"Allow", "GET, HEAD"}});
-  if (too_large) return respond(413, {}, {}, true);
-  if (!read_body()) return false;
-  c.buffer.erase(0, length);
-  const bool head_only = head.method == "HEAD";
-  std::string key = path == "/" ? "/index.html" : std::string(path);
+// Only Content-Length bodies, one length, digits only.
+std::optional<bool> loopback_host::check_framing(exchange& x, request& req) {
+  bool dup_length = false;
+  auto length_text = req.head.one("content-length", &dup_length);
+  if (req.head.headers.count("transfer-encoding")) return x.respond(length_text ? 400 : 411, {}, {}, true);
+  if (length_text) {
+    if (dup_length || length_text->empty() || length_text->size() > 18) return x.respond(400, {}, {}, true);
+    for (char ch : *length_text) {
+      if (ch < '0' || ch > '9') return x.respond(400, {}, {}, true);
+      req.length = req.length * 10 + static_cast<std::uint64_t>(ch - '0');
+    }
+  }
+  req.unread_body = req.length > 0;
+  req.too_large = req.length > channel_.body_limit();
+  return std::nullopt;
+}
+
+// The host must be ours, under either of its names, and the target a path.
+std::optional<bool> loopback_host::check_host(exchange& x, request& req) {
+  bool dup_host = false;
+  auto host = req.head.one("host", &dup_host);
+  const std::string port = std::to_string(port_);
+  if (!host || dup_host || (*host != "127.0.0.1:" + port && *host != "localhost:" + port))
+    return x.respond(403, {}, {}, req.unread_body);
+  req.origin = "http://" + *host;
+  if (req.head.target.empty() || req.head.target.front() != '/') return x.respond(400, {}, {}, true);
+  std::string_view target = req.head.target;
+  auto qmark = target.find('?');
+  req.path = target.substr(0, qmark);
+  req.query = qmark == std::string_view::npos ? std::string_view() : target.substr(qmark + 1);
+  return std::nullopt;
+}
+
+// A command of the page's (/ipc/<name>), handed to the command channel.
+bool loopback_host::serve_command(exchange& x, request& req) {
+  connection& c = x.c;
+  if (req.head.method != "POST") return x.respond(405, {}, {}, req.unread_body, {{"Allow", "POST"}});
+  auto name = percent_decode(req.path.substr(5));
+  if (!name || name->empty()) return x.respond(404, {}, {}, req.unread_body);
+  channel_request call;
+  if (req.too_large) {
+    // The command answers with its own text; the body stays unread and the
+    // connection closes after the answer.
+    call.too_large = true;
+  } else {
+    if (req.unread_body && req.head.has_token("expect", "100-continue")) {
+      if (!send_all(c.fd, "HTTP/1.1 100 Continue\r\n\r\n")) return false;
+    }
+    c.buffer.reserve(req.length);
+    if (!x.read_body(req.length)) return false;
+    if (c.buffer.size() == req.length) {
+      call.body = std::move(c.buffer);
+      c.buffer = std::string();
+    } else {
+      call.body = c.buffer.substr(0, req.length);
+      c.buffer.erase(0, req.length);
+    }
+  }
+  call.name = std::move(*name);
+  call.content_type = req.head.one("content-type").value_or("");
+  call.args_header = req.head.one("x-dorvex-args");
+  std::promise<channel_reply> answer;
+  auto future = answer.get_future();
+  channel_.handle(std::move(call), [&answer](channel_reply r) { answer.set_value(std::move(r)); });
+  channel_reply reply = future.get();
+  return x.respond(reply.status, reply.content_type, reply.body.view(), !c.keep_alive || req.too_large);
+}
+
+// One of the page's files, by GET or HEAD.
+bool loopback_host::serve_page_file(exchange& x, request& req) {
+  connection& c = x.c;
+  if (req.head.method != "GET" && req.head.method != "HEAD")
+    return x.respond(405, {}, {}, req.unread_body, {{"Allow", "GET, HEAD"}});
+  if (req.too_large) return x.respond(413, {}, {}, true);
+  if (!x.read_body(req.length)) return false;
+  c.buffer.erase(0, req.length);
+  const bool head_only = req.head.method == "HEAD";
+  std::string key = req.path == "/" ? "/index.html" : std::string(req.path);
   auto data = assets_.read(key);
-  if (!data) return respond(404, "text/plain; charset=utf-8", "Not found", !c.keep_alive, {}, head_only);
+  if (!data) return x.respond(404, "text/plain; charset=utf-8", "Not found", !c.keep_alive, {}, head_only);
   std::vector<std::pair<std::string, std::string>> extra;
   std::string_view type = content_type_for(key);
   if (type.rfind("text/html", 0) == 0 && content_policy_)
-    extra.emplace_back("Content-Security-Policy", content_policy_(origin));
-  return respond(200, type, *data, !c.keep_alive, extra, head_only);
+    extra.emplace_back("Content-Security-Policy", content_policy_(req.origin));
+  return x.respond(200, type, *data, !c.keep_alive, extra, head_only);
 }
 
 void loopback_host::serve_events(connection& c, bool head_only) {

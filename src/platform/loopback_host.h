@@ -20,6 +20,7 @@
 #include "asset_table.h"
 #include "command_channel.h"
 #include "event_hub.h"
+#include "lib/result.h"
 
 namespace dorvex::platform {
 
@@ -56,7 +57,7 @@ class loopback_host {
   loopback_host& operator=(const loopback_host&) = delete;
 
   // Binds and starts serving; an error text on failure.
-  std::optional<std::string> start();
+  status start();
   // Stops accepting, ends every connection and waits for them.
   void stop();
 
@@ -79,7 +80,17 @@ class loopback_host {
   bool make_room();
   void set_trusted(int fd);
   void serve(int fd);
+  // One request and its answer; false when the connection must end.
   bool serve_one(connection& c);
+  struct exchange;
+  struct request;
+  // The steps of a request. The checks give the answer that ended the
+  // request (serve_one's result), or nothing to go on.
+  std::optional<bool> read_head(exchange& x, request& req);
+  std::optional<bool> check_framing(exchange& x, request& req);
+  std::optional<bool> check_host(exchange& x, request& req);
+  bool serve_command(exchange& x, request& req);
+  bool serve_page_file(exchange& x, request& req);
   void serve_events(connection& c, bool head_only);
   bool send_all(int fd, std::string_view data, std::string_view more = {});
 

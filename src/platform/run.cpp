@@ -26,28 +26,28 @@ using platform::window_handle;
 constexpr std::size_t config_thread_stack = 8 * 1024 * 1024;
 
 platform::command_route route_of(std::string_view name) {
-  switch (command_mode(name)) {
-    case CommandMode::Inline: return platform::command_route::inline_call;
-    case CommandMode::Worker: return platform::command_route::worker;
-    case CommandMode::Blocking: return platform::command_route::blocking;
-    case CommandMode::Unknown: break;
+  switch (command_mode_of(name)) {
+    case command_mode::direct: return platform::command_route::inline_call;
+    case command_mode::worker: return platform::command_route::worker;
+    case command_mode::blocking: return platform::command_route::blocking;
+    case command_mode::unknown: break;
   }
   return platform::command_route::unknown;
 }
 
-platform::command_output run_command(Services& services, const std::string& name, platform::command_input input) {
-  CommandRequest request =
-      input.too_large  ? CommandRequest::unread_oversized(input.raw)
-      : input.raw      ? CommandRequest::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
-      : input.json_text ? CommandRequest::from_json_text(std::move(*input.json_text))
-                        : CommandRequest::from_json(std::move(input.json));
-  CommandReply reply = command_dispatcher(services, name, std::move(request));
+platform::command_output run_command(services& services, const std::string& name, platform::command_input input) {
+  command_request request =
+      input.too_large  ? command_request::unread_oversized(input.raw)
+      : input.raw      ? command_request::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
+      : input.json_text ? command_request::from_json_text(std::move(*input.json_text))
+                        : command_request::from_json(std::move(input.json));
+  command_reply reply = command_dispatcher(services, name, std::move(request));
   switch (reply.kind) {
-    case CommandReply::Kind::Json: return platform::command_output::value(std::move(reply.value));
+    case reply_kind::json: return platform::command_output::value(std::move(reply.value));
     // The frame (or export) buffer itself becomes the answer.
-    case CommandReply::Kind::Bytes: return platform::command_output::raw(std::move(reply.bytes));
-    case CommandReply::Kind::Error: return platform::command_output::failure(std::move(reply.error));
-    case CommandReply::Kind::NotFound: break;
+    case reply_kind::bytes: return platform::command_output::raw(std::move(reply.bytes));
+    case reply_kind::error: return platform::command_output::failure(std::move(reply.error));
+    case reply_kind::not_found: break;
   }
   return platform::command_output::unknown();
 }
@@ -56,19 +56,14 @@ platform::command_output run_command(Services& services, const std::string& name
 // export must fit under the same limit.
 static_assert(CONTAINER_MAX_BYTES <= MAX_REQUEST_BODY);
 
-// The autosave's failure text, or nothing when it succeeded.
-std::optional<std::string> autosave_failure() {
-  Status status = autosave(default_services());
-  if (status.ok()) return std::nullopt;
-  return status.error();
-}
+status autosave_now() { return autosave(default_services()); }
 
 void autosave_on_close(window_handle& window, window_event& event) {
-  platform::guard_close_with_autosave(autosave_failure, window, event);
+  platform::guard_close_with_autosave(autosave_now, window, event);
 }
 
 void autosave_on_exit(app_handle& app, run_event& event) {
-  platform::guard_exit_with_autosave(autosave_failure, app, event);
+  platform::guard_exit_with_autosave(autosave_now, app, event);
 }
 
 // The one standard-error line after a fatal error on the configuration
@@ -86,7 +81,7 @@ void report_context_failure(const char* reason) {
 
 }  // namespace
 
-platform::app_commands player_commands(Services& services) {
+platform::app_commands player_commands(services& services) {
   platform::app_commands commands;
   commands.route = route_of;
   commands.run = [&services](const std::string& name, platform::command_input input) {
@@ -110,7 +105,7 @@ void run(context_builder build) {
   // turned away before it touches anything.
   builder.single_instance(true);
   builder.before_start([] {
-    Services& services = default_services();
+    services& services = default_services();
     return hold_data_lock_for_process(services.app, services.fs);
   });
 
@@ -127,18 +122,18 @@ void run(context_builder build) {
       failed = true;
     }
   });
-  if (thread_error) {
-    std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", thread_error->c_str());
+  if (!thread_error) {
+    std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", thread_error.error().c_str());
     std::exit(EXIT_FAILURE);
   }
   if (failed || !context) std::_Exit(101);
 
   auto built = builder.build(std::move(*context));
-  if (built.index() == 1) {
-    std::fprintf(stderr, "Could not start Dorvex Player: %s\n", std::get<1>(built).c_str());
+  if (!built) {
+    std::fprintf(stderr, "Could not start Dorvex Player: %s\n", built.error().c_str());
     std::exit(EXIT_FAILURE);
   }
-  std::get<0>(built)->run(autosave_on_exit);
+  (*built)->run(autosave_on_exit);
 }
 
 }  // namespace dorvex

@@ -11,7 +11,7 @@ namespace dorvex {
 // The page's eleven commands as the framework runs them, over the given
 // services: their routes, their bodies and the longest request body they
 // accept. `run()` installs them over default_services().
-platform::app_commands player_commands(Services& services);
+platform::app_commands player_commands(services& services);
 
 // Never returns: the application's event loop owns the main thread until the
 // process ends.

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> build_container(std::span<const std::uint8_t> payload)
     return out;
 }
 
-Result<std::vector<std::uint8_t>> capture_export(Services& s, const fs::path& dir) {
+result<std::vector<std::uint8_t>> capture_export(services& s, const fs::path& dir) {
     fs::path scratch = dir / CAPTURE_PENDING;
     auto cpath = c_path(scratch);
     if (!cpath) return cpath.take_error();
@@ -48,7 +48,7 @@ Result<std::vector<std::uint8_t>> capture_export(Services& s, const fs::path& di
     return build_container(*payload);
 }
 
-Result<std::span<const std::uint8_t>> parse_export(std::span<const std::uint8_t> b) {
+result<std::span<const std::uint8_t>> parse_export(std::span<const std::uint8_t> b) {
     if (b.size() < CONTAINER_HEADER_BYTES || b.size() > CONTAINER_MAX_BYTES || std::memcmp(b.data(), MAGIC, 8) != 0)
         return fail(NOT_AN_EXPORT);
     if (std::memcmp(b.data() + DIGEST_AT, EXPECTED_ROM_DIGEST, 64) != 0) return fail(OTHER_ROM);
@@ -63,27 +63,27 @@ Result<std::span<const std::uint8_t>> parse_export(std::span<const std::uint8_t>
     return payload;
 }
 
-Result<fs::path> validate_state(Services& s, const fs::path& dir, std::span<const std::uint8_t> bytes,
-                                CheckFailure* why) {
-    auto failed = [why](CheckFailure kind, Error e) -> Result<fs::path> {
+result<fs::path> validate_state(services& s, const fs::path& dir, std::span<const std::uint8_t> bytes,
+                                check_failure* why) {
+    auto failed = [why](check_failure kind, error_text e) -> result<fs::path> {
         if (why) *why = kind;
         return e;
     };
-    if (why) *why = CheckFailure::None;
+    if (why) *why = check_failure::none;
     std::span<const std::uint8_t> payload;
     if (bytes.size() <= CONTAINER_MAX_BYTES && starts_with_savestate_magic(bytes)) {
         payload = bytes;
     } else {
         auto parsed = parse_export(bytes);
-        if (!parsed) return failed(CheckFailure::Refused, parsed.take_error());
+        if (!parsed) return failed(check_failure::refused, parsed.take_error());
         payload = *parsed;
     }
     fs::path scratch = dir / VALIDATE_PENDING;
     if (auto written = write_synced(s.fs, scratch, payload); !written)
-        return failed(CheckFailure::Io, written.take_error());
+        return failed(check_failure::io, written.take_error());
     auto cpath = c_path(scratch);
-    if (!cpath) return failed(CheckFailure::Io, cpath.take_error());
-    if (s.runtime.validate(cpath->c_str()) == 0) return failed(CheckFailure::Refused, fail(STATE_INCOMPATIBLE));
+    if (!cpath) return failed(check_failure::io, cpath.take_error());
+    if (s.runtime.validate(cpath->c_str()) == 0) return failed(check_failure::refused, fail(STATE_INCOMPATIBLE));
     return scratch;
 }
 

@@ -30,19 +30,19 @@ inline constexpr const char* STATE_INCOMPATIBLE = "This state is not compatible 
 std::vector<std::uint8_t> build_container(std::span<const std::uint8_t> payload);
 
 // Takes a savestate of the running game. CORE held, game loaded.
-Result<std::vector<std::uint8_t>> capture_export(Services& s, const std::filesystem::path& dir);
+result<std::vector<std::uint8_t>> capture_export(services& s, const std::filesystem::path& dir);
 
 // Checks a container; gives its payload (a view into bytes).
-Result<std::span<const std::uint8_t>> parse_export(std::span<const std::uint8_t> bytes);
+result<std::span<const std::uint8_t>> parse_export(std::span<const std::uint8_t> bytes);
 
 // Why a validation failed: the content was refused, or the check itself
 // could not be made (scratch file, path conversion).
-enum class CheckFailure { None, Refused, Io };
+enum class check_failure { none, refused, io };
 
 // Puts the savestate in validate.pending and has the runtime check it.
 // Gives that path. CORE held, game loaded.
-Result<std::filesystem::path> validate_state(Services& s, const std::filesystem::path& dir,
+result<std::filesystem::path> validate_state(services& s, const std::filesystem::path& dir,
                                              std::span<const std::uint8_t> bytes,
-                                             CheckFailure* why = nullptr);
+                                             check_failure* why = nullptr);
 
 } // namespace dorvex

@@ -14,7 +14,7 @@ namespace dorvex {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> save_candidates(FileOps& files, const fs::path& dir) {
+std::vector<fs::path> save_candidates(file_ops& files, const fs::path& dir) {
     std::vector<fs::path> out;
     for (const char* name : {AUTO_STATE, QUICK_STATE, AUTO_BACKUP_STATE, QUICK_BACKUP_STATE}) {
         fs::path p = dir / name;
@@ -24,19 +24,19 @@ std::vector<fs::path> save_candidates(FileOps& files, const fs::path& dir) {
     return out;
 }
 
-void sort_newest_first(FileOps& files, std::vector<fs::path>& candidates) {
+void sort_newest_first(file_ops& files, std::vector<fs::path>& candidates) {
     // Each time is read once, so the order cannot change under the sort.
-    struct Keyed {
+    struct keyed_entry {
         fs::path path;
         std::optional<timespec> mtime;
     };
-    std::vector<Keyed> keyed;
+    std::vector<keyed_entry> keyed;
     keyed.reserve(candidates.size());
     for (auto& p : candidates) {
         auto info = files.stat(p);
         keyed.push_back({std::move(p), info ? std::optional<timespec>(info->mtime) : std::nullopt});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const keyed_entry& a, const keyed_entry& b) {
         if (!a.mtime) return false;
         if (!b.mtime) return true;
         if (a.mtime->tv_sec != b.mtime->tv_sec) return a.mtime->tv_sec > b.mtime->tv_sec;
@@ -46,8 +46,8 @@ void sort_newest_first(FileOps& files, std::vector<fs::path>& candidates) {
     for (auto& k : keyed) candidates.push_back(std::move(k.path));
 }
 
-Status restore_from(Services& s, const fs::path& path, CheckFailure* why) {
-    if (why) *why = CheckFailure::Refused;
+status restore_from(services& s, const fs::path& path, check_failure* why) {
+    if (why) *why = check_failure::refused;
     const fs::path dir = path.parent_path();
     if (dir.empty()) return fail(SAVE_DIRECTORY_MISSING);
     auto bytes = read_limited(s.fs, path);
@@ -56,24 +56,24 @@ Status restore_from(Services& s, const fs::path& path, CheckFailure* why) {
     if (!scratch) return scratch.take_error();
     auto cpath = c_path(*scratch);
     if (!cpath) {
-        if (why) *why = CheckFailure::Io;
+        if (why) *why = check_failure::io;
         return cpath.take_error();
     }
     if (s.runtime.restore(cpath->c_str()) == 0) {
-        if (why) *why = CheckFailure::Refused;
+        if (why) *why = check_failure::refused;
         return fail(COULD_NOT_RESTORE);
     }
     (void)s.fs.remove(*scratch);
-    if (why) *why = CheckFailure::None;
+    if (why) *why = check_failure::none;
     return success();
 }
 
-Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> bytes) {
+result<std::string> load_rom_bytes(services& s, std::span<const std::uint8_t> bytes) {
     if (auto valid = validate_rom(bytes); !valid) return valid.take_error();
     auto dir = data_dir(s.app, s.fs);
     if (!dir) return dir.take_error();
 
-    return s.core.with([&](CoreState& core) -> Result<std::string> {
+    return s.core.with([&](core_state& core) -> result<std::string> {
         if (core.rom_loaded) {
             if (auto saved = save_to(s, *dir / AUTO_STATE); !saved) return saved.take_error();
         }
@@ -82,7 +82,7 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
         // a failure leaves of it goes again.
         auto fd = write_new(s.fs, pending, bytes);
         if (!fd) return fd.take_error();
-        Status stored = s.fs.close(*fd);
+        status stored = s.fs.close(*fd);
         if (stored) stored = s.fs.rename(pending, *dir / LAST_ROM_FILE);
         if (!stored) {
             (void)s.fs.remove(pending);
@@ -97,7 +97,7 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
         sort_newest_first(s.fs, candidates);
         bool any_failed = false;
         for (const auto& candidate : candidates) {
-            CheckFailure why;
+            check_failure why;
             auto restored = restore_from(s, candidate, &why);
             if (restored) {
                 bool backup = candidate.filename().string().find(".backup.") != std::string::npos;
@@ -108,7 +108,7 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
             // A game that ran before was saved to auto.state above; it is
             // brought back from there, or, if even that cannot be done,
             // nothing runs (its progress is safe in the file).
-            if (why == CheckFailure::Io) {
+            if (why == check_failure::io) {
                 if (!was_loaded || !restore_from(s, *dir / AUTO_STATE)) {
                     s.runtime.close();
                     core.rom_loaded = false;
@@ -122,7 +122,7 @@ Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> by
     });
 }
 
-Result<std::vector<std::uint8_t>> read_stored_rom(FileOps& files, const fs::path& dir) {
+result<std::vector<std::uint8_t>> read_stored_rom(file_ops& files, const fs::path& dir) {
     // One byte over the image size is enough for the image check to refuse it.
     return read_at_most(files, dir / LAST_ROM_FILE, ROM_IMAGE_BYTES + 1);
 }

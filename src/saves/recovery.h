@@ -23,18 +23,18 @@ inline constexpr const char* LAST_ROM_UNAVAILABLE = "The last ROM is unavailable
 
 // The save files present in `dir` (regular files), in the fixed order
 // auto, quick, auto backup, quick backup.
-std::vector<std::filesystem::path> save_candidates(FileOps& fs, const std::filesystem::path& dir);
+std::vector<std::filesystem::path> save_candidates(file_ops& fs, const std::filesystem::path& dir);
 // Newest modification time first; unreadable times last; stable.
-void sort_newest_first(FileOps& fs, std::vector<std::filesystem::path>& candidates);
+void sort_newest_first(file_ops& fs, std::vector<std::filesystem::path>& candidates);
 
 // Restores one save file. CORE held, game loaded.
-Status restore_from(Services& s, const std::filesystem::path& path, CheckFailure* why = nullptr);
+status restore_from(services& s, const std::filesystem::path& path, check_failure* why = nullptr);
 
 // Checks and stores the image, starts it, restores the newest valid save.
 // Takes CORE itself. Gives "" or one of the notices.
-Result<std::string> load_rom_bytes(Services& s, std::span<const std::uint8_t> bytes);
+result<std::string> load_rom_bytes(services& s, std::span<const std::uint8_t> bytes);
 
 // Reads the stored copy of the image (at most 1 MiB + 1 byte).
-Result<std::vector<std::uint8_t>> read_stored_rom(FileOps& fs, const std::filesystem::path& dir);
+result<std::vector<std::uint8_t>> read_stored_rom(file_ops& fs, const std::filesystem::path& dir);
 
 } // namespace dorvex

@@ -15,23 +15,23 @@ namespace {
 
 // Closes a descriptor on every path out of a scope; close() reports the
 // error of an explicit close.
-class OpenFile {
+class open_file {
 public:
-    OpenFile(FileOps& files, int fd) : files_(files), fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
+    open_file(file_ops& files, int fd) : files_(files), fd_(fd) {}
+    open_file(const open_file&) = delete;
+    open_file& operator=(const open_file&) = delete;
+    ~open_file() {
         if (fd_ >= 0) (void)files_.close(fd_);
     }
     int fd() const { return fd_; }
-    Status close() {
+    status close() {
         int fd = fd_;
         fd_ = -1;
         return files_.close(fd);
     }
 
 private:
-    FileOps& files_;
+    file_ops& files_;
     int fd_;
 };
 
@@ -48,15 +48,15 @@ std::string decimal(unsigned __int128 v) {
 
 } // namespace
 
-Result<std::vector<std::uint8_t>> read_at_most(FileOps& files, const fs::path& path, std::size_t most) {
+result<std::vector<std::uint8_t>> read_at_most(file_ops& files, const fs::path& path, std::size_t most) {
     // Opening never waits (a FIFO would hold the caller until a writer came),
     // and only a regular file is read.
     auto fd = files.open(path, O_RDONLY | O_NONBLOCK, 0);
     if (!fd) return fd.take_error();
-    OpenFile file(files, *fd);
+    open_file file(files, *fd);
     auto info = files.fstat(file.fd());
     if (!info) return info.take_error();
-    if (info->directory) return Error{os_error_text(EISDIR)};
+    if (info->directory) return error_text{os_error_text(EISDIR)};
     if (!info->regular) return fail(NOT_A_REGULAR_FILE);
     std::vector<std::uint8_t> bytes;
     const std::size_t chunk = 64 * 1024;
@@ -72,28 +72,28 @@ Result<std::vector<std::uint8_t>> read_at_most(FileOps& files, const fs::path& p
     return bytes;
 }
 
-Result<std::vector<std::uint8_t>> read_limited(FileOps& files, const fs::path& path, std::size_t limit,
+result<std::vector<std::uint8_t>> read_limited(file_ops& files, const fs::path& path, std::size_t limit,
                                                const char* too_large) {
     auto bytes = read_at_most(files, path, limit + 1);
     if (bytes && bytes->size() > limit) return fail(too_large);
     return bytes;
 }
 
-Result<int> create_new(FileOps& files, const fs::path& path) {
+result<int> create_new(file_ops& files, const fs::path& path) {
     if (auto gone = files.remove(path); !gone) return gone.take_error();
     // Exclusive: anything that appears under the name after the removal (a
     // link, dangling or not, included) makes this fail; it is never followed.
     return files.open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
 }
 
-Result<int> write_new(FileOps& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
+result<int> write_new(file_ops& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
     auto fd = create_new(files, path);
     if (!fd) return fd.take_error();
     std::size_t done = 0;
     while (done < bytes.size()) {
         auto n = files.write(*fd, bytes.data() + done, bytes.size() - done);
         if (!n || *n == 0) {
-            Error failed = n ? Error{"failed to write whole buffer"} : n.take_error();
+            error_text failed = n ? error_text{"failed to write whole buffer"} : n.take_error();
             discard_new(files, *fd, path);
             return failed;
         }
@@ -102,12 +102,12 @@ Result<int> write_new(FileOps& files, const fs::path& path, std::span<const std:
     return *fd;
 }
 
-void discard_new(FileOps& files, int fd, const fs::path& path) {
+void discard_new(file_ops& files, int fd, const fs::path& path) {
     (void)files.close(fd);
     (void)files.remove(path);
 }
 
-Status write_synced(FileOps& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
+status write_synced(file_ops& files, const fs::path& path, std::span<const std::uint8_t> bytes) {
     auto fd = write_new(files, path, bytes);
     if (!fd) return fd.take_error();
     if (auto synced = files.sync(*fd); !synced) {
@@ -121,15 +121,15 @@ Status write_synced(FileOps& files, const fs::path& path, std::span<const std::u
     return success();
 }
 
-Status sync_dir(FileOps& files, const fs::path& dir) {
+status sync_dir(file_ops& files, const fs::path& dir) {
     auto fd = files.open(dir, O_RDONLY | O_DIRECTORY, 0);
     if (!fd) return fd.take_error();
-    OpenFile handle(files, *fd);
+    open_file handle(files, *fd);
     if (auto synced = files.sync(handle.fd()); !synced) return synced;
     return handle.close();
 }
 
-Result<fs::path> quarantine(FileOps& files, const fs::path& path) {
+result<fs::path> quarantine(file_ops& files, const fs::path& path) {
     timespec now = files.now();
     if (now.tv_sec < 0) return fail(CLOCK_BEFORE_EPOCH);
     unsigned __int128 nanos = static_cast<unsigned __int128>(now.tv_sec) * 1000000000u +
@@ -143,14 +143,14 @@ Result<fs::path> quarantine(FileOps& files, const fs::path& path) {
     return target;
 }
 
-Status write_state_file(Services& s, const fs::path& path, std::span<const std::uint8_t> bytes) {
+status write_state_file(services& s, const fs::path& path, std::span<const std::uint8_t> bytes) {
     const fs::path dir = path.parent_path();
     if (dir.empty()) return fail(SAVE_DIRECTORY_MISSING);
 
-    CheckFailure why;
+    check_failure why;
     if (auto valid = validate_state(s, dir, bytes, &why); !valid) {
         // A check that could not be made is not a verdict on the content.
-        if (why == CheckFailure::Io) return valid.take_error();
+        if (why == check_failure::io) return valid.take_error();
         return fail(REFUSING_INVALID_STATE);
     }
     if (auto made = s.fs.create_directories(dir); !made) return made;
@@ -163,7 +163,7 @@ Status write_state_file(Services& s, const fs::path& path, std::span<const std::
             auto valid = validate_state(s, dir, *content, &why);
             if (valid) {
                 old = std::move(*content);
-            } else if (why == CheckFailure::Io) {
+            } else if (why == check_failure::io) {
                 // Nothing is known about the old content: leave it alone.
                 return valid.take_error();
             } else {
@@ -182,7 +182,7 @@ Status write_state_file(Services& s, const fs::path& path, std::span<const std::
     // read, and on a full disk they hold the space that ran short.
     const fs::path pending = with_extension(path, "pending");
     const fs::path backup_pending = with_extension(path, "backup.pending");
-    auto give_up = [&](Status failed, std::optional<int> backup_fd = std::nullopt) {
+    auto give_up = [&](status failed, std::optional<int> backup_fd = std::nullopt) {
         if (backup_fd) discard_new(s.fs, *backup_fd, backup_pending);
         (void)s.fs.remove(pending);
         return failed;
@@ -201,7 +201,7 @@ Status write_state_file(Services& s, const fs::path& path, std::span<const std::
         if (auto t = s.fs.set_mtime(*fd, info->mtime); !t) return give_up(t, *fd);
         if (auto f = s.fs.sync(*fd); !f) return give_up(f, *fd);
         if (auto r = s.fs.rename(backup_pending, backup); !r) return give_up(r, *fd);
-        OpenFile handle(s.fs, *fd);
+        open_file handle(s.fs, *fd);
         if (auto d = sync_dir(s.fs, dir); !d) return give_up(d);
         if (auto c = handle.close(); !c) return give_up(c);
     }

@@ -23,9 +23,9 @@ inline constexpr const char* NOT_A_REGULAR_FILE = "Not a regular file.";
 
 // Reads a file up to `most` bytes (or its end, whichever comes first). Only
 // a regular file is read (a link to one counts); opening never waits.
-Result<std::vector<std::uint8_t>> read_at_most(FileOps& fs, const std::filesystem::path& path, std::size_t most);
+result<std::vector<std::uint8_t>> read_at_most(file_ops& fs, const std::filesystem::path& path, std::size_t most);
 // Reads a whole file of at most `limit` bytes; more gives `too_large`.
-Result<std::vector<std::uint8_t>> read_limited(FileOps& fs, const std::filesystem::path& path,
+result<std::vector<std::uint8_t>> read_limited(file_ops& fs, const std::filesystem::path& path,
                                                std::size_t limit = READ_LIMIT,
                                                const char* too_large = SAVE_FILE_TOO_LARGE);
 // Creates a temporary file, always new: whatever an earlier attempt left
@@ -33,23 +33,23 @@ Result<std::vector<std::uint8_t>> read_limited(FileOps& fs, const std::filesyste
 // file is then created exclusively, never through a link: anything that
 // takes the name between the two makes the creation fail. A directory in the
 // way is an error. Gives the descriptor, open for writing.
-Result<int> create_new(FileOps& fs, const std::filesystem::path& path);
+result<int> create_new(file_ops& fs, const std::filesystem::path& path);
 // Creates the file new (create_new) and writes all the bytes; gives the
 // descriptor, still open. A failed write takes the partial file away again.
-Result<int> write_new(FileOps& fs, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+result<int> write_new(file_ops& fs, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // Closes a file made by create_new and removes its name: what a failed
 // write leaves of it.
-void discard_new(FileOps& fs, int fd, const std::filesystem::path& path);
+void discard_new(file_ops& fs, int fd, const std::filesystem::path& path);
 // Writes the file new (write_new), flushes it to stable storage and closes
 // it. On any failure nothing is left under the name.
-Status write_synced(FileOps& fs, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-Status sync_dir(FileOps& fs, const std::filesystem::path& dir);
+status write_synced(file_ops& fs, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+status sync_dir(file_ops& fs, const std::filesystem::path& dir);
 
 // Moves a damaged file aside as <stem>.rejected-<nanoseconds>; never
 // replaces an existing file. Gives the new name.
-Result<std::filesystem::path> quarantine(FileOps& fs, const std::filesystem::path& path);
+result<std::filesystem::path> quarantine(file_ops& fs, const std::filesystem::path& path);
 
 // Replaces the save file at `path` by `bytes`. CORE held, game loaded.
-Status write_state_file(Services& s, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+status write_state_file(services& s, const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 } // namespace dorvex

@@ -433,4 +433,82 @@ TEST(RamCode, JpAtFFFETakesItsOperandFromIEAndAddressZero) {
     EXPECT_EQ(static_cast<u16>(high << 8 | 0x34), c->pc);
 }
 
+
+// --- the same time as the interpreter -------------------------------------------
+
+// What one instruction did to the clock and to pc, pc taken relative to where
+// the instruction stood unless it landed on the same absolute address in both.
+struct Outcome {
+    u32 cycles;
+    u16 pc;
+};
+
+// Runs the bytes in ROM at 0x0200 through the interpreter, one instruction.
+Outcome interpreted(const std::vector<u8>& bytes, u8 z, u8 c) {
+    std::vector<uint8_t> image = test_image::make();
+    for (size_t i = 0; i < bytes.size(); i++) image[0x0200 + i] = bytes[i];
+    test_image::context_ptr ctx(test_image::boot(image));
+    gb_context* x = ctx.get();
+    x->io[GB_IO_IE] = 0;
+    x->io[IO_IF] = 0;
+    x->ime = 0;
+    x->sp = 0xD000;
+    x->hl = 0xC100;
+    gb_write8(x, 0xD000, 0x00);
+    gb_write8(x, 0xD001, 0x03);
+    x->flag_z = z;
+    x->flag_c = c;
+    x->pc = 0x0200;
+    x->yield_flag = 0;
+    const u32 start = x->cycles;
+    gb_run_cycles(x, 1);
+    return {x->cycles - start, x->pc};
+}
+
+Outcome executed(const std::vector<u8>& bytes, u16 at, u8 z, u8 c, int (*executor)(gb_context*, u16)) {
+    Machine m;
+    m.put(at, bytes);
+    m.ctx->flag_z = z;
+    m.ctx->flag_c = c;
+    const u32 start = m.ctx->cycles;
+    EXPECT_EQ(1, executor(m.ctx, at));
+    return {m.ctx->cycles - start, m.ctx->pc};
+}
+
+// Every opcode an executor takes, each condition both ways: the cycles it
+// charges and where it leaves pc equal what the interpreter does with the
+// same bytes in ROM.
+void expect_interpreter_timing(u16 at, int (*executor)(gb_context*, u16)) {
+    int compared = 0;
+    for (u32 op = 0; op < 256; op++) {
+        const std::vector<u8> bytes = {static_cast<u8>(op), 0x20, 0xC1};
+        {
+            Machine probe;
+            probe.put(at, bytes);
+            if (executor(probe.ctx, at) == 0) continue;
+        }
+        for (u8 flags : {0, 1}) {
+            const Outcome want = interpreted(bytes, flags, flags);
+            const Outcome got = executed(bytes, at, flags, flags, executor);
+            const bool same_place = got.pc == want.pc || static_cast<u16>(got.pc - at) == static_cast<u16>(want.pc - 0x0200);
+            EXPECT_EQ(want.cycles, got.cycles) << "opcode " << op << " flags " << int(flags);
+            EXPECT_TRUE(same_place) << "opcode " << op << " flags " << int(flags) << ": pc " << got.pc
+                                    << " against the interpreter's " << want.pc;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+TEST(RamCode, ExecutorsChargeTheInterpretersCyclesAndLengths) {
+    {
+        SCOPED_TRACE("work RAM");
+        expect_interpreter_timing(0xC000, gbrt_try_execute_ram_stub);
+    }
+    {
+        SCOPED_TRACE("high memory");
+        expect_interpreter_timing(0xFF47, gbrt_try_execute_highmem_stub);
+    }
+}
+
 } // namespace

@@ -92,10 +92,10 @@ TEST(ProcessStart, LaunchOptions) {
   };
   for (const auto& r : rows) {
     auto got = parse_launch_options(r.args);
-    ASSERT_EQ(got.index() == 0, r.ok) << (r.args.empty() ? "" : r.args[0]);
+    ASSERT_EQ(got.ok(), r.ok) << (r.args.empty() ? "" : r.args[0]);
     if (!r.ok) continue;
-    EXPECT_EQ(std::get<0>(got).loopback, r.loopback);
-    EXPECT_EQ(std::get<0>(got).loopback_port, r.port);
+    EXPECT_EQ(got->loopback, r.loopback);
+    EXPECT_EQ(got->loopback_port, r.port);
   }
 }
 
@@ -127,14 +127,14 @@ TEST(ProcessStart, ConfigurationThreadHasAnEightMebibyteStack) {
     pthread_getname_np(pthread_self(), name.data(), name.size());
     ran_elsewhere = !pthread_equal(caller, pthread_self());
   });
-  ASSERT_FALSE(err.has_value()) << *err;
+  ASSERT_TRUE(err.ok()) << err.error();
   EXPECT_TRUE(ran_elsewhere);
   EXPECT_EQ(stack, 8u * 1024 * 1024);
   EXPECT_STREQ(name.c_str(), "gen-app-context");
   // A stack the system cannot give is reported with the system's text.
   auto too_small = platform::run_on_thread_with_stack(1, "tiny", [] {});
-  ASSERT_TRUE(too_small.has_value());
-  EXPECT_FALSE(too_small->empty());
+  ASSERT_FALSE(too_small.ok());
+  EXPECT_FALSE(too_small.error().empty());
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST(CommandBodies, OverTheLoopbackHost) {
   command_channel channel(std::move(s));
   ASSERT_EQ(channel.body_limit(), dorvex::MAX_REQUEST_BODY);
   loopback_host host(channel, hub, asset_table(embedded_assets()), {});
-  ASSERT_FALSE(host.start().has_value());
+  ASSERT_TRUE(host.start().ok());
   for (const auto& r : rows()) {
     if (r.needs_image && !dorvex::testing::image_is_accepted()) continue;
     const std::string sent = r.sent.bytes();
@@ -263,11 +263,11 @@ TEST(CommandBodies, InTheWindow) {
     app_builder builder;
     builder.invoke_handler(commands_for(rig)).launch(launch_options{});
     auto built = builder.build(dorvex::config::build_app_context(asset_table(embedded_assets())));
-    if (built.index() == 1) {
+    if (!built) {
       virtual_display::stop();
-      GTEST_SKIP() << "the window could not be opened: " << std::get<1>(built);
+      GTEST_SKIP() << "the window could not be opened: " << built.error();
     }
-    auto& app = std::get<0>(built);
+    auto& app = *built;
     ASSERT_EQ(app->channel().body_limit(), dorvex::MAX_REQUEST_BODY);
     ASSERT_TRUE(pump_until([&] { return !webkit_web_view_is_loading(app->web_view()); }, 120000));
     const std::string helpers =

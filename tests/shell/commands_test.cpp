@@ -18,7 +18,7 @@ namespace dorvex::testing {
 namespace {
 
 using nlohmann::json;
-using Kind = CommandReply::Kind;
+using Kind = reply_kind;
 
 TEST(BodyBytes, RawBodiesUpToTheCapPass) {
     struct Case {
@@ -27,7 +27,7 @@ TEST(BodyBytes, RawBodiesUpToTheCapPass) {
     } cases[] = {{0, nullptr}, {1, nullptr}, {BODY_CAP, nullptr}, {BODY_CAP + 1, FILE_TOO_LARGE}};
     for (const auto& c : cases) {
         std::vector<std::uint8_t> body(c.size, 0xA5);
-        auto r = body_bytes(CommandRequest::from_bytes(body), BODY_CAP);
+        auto r = body_bytes(command_request::from_bytes(body), BODY_CAP);
         if (c.error == nullptr) {
             ASSERT_TRUE(r.ok()) << c.size;
             EXPECT_EQ(*r, body);
@@ -71,8 +71,8 @@ TEST(BodyBytes, JsonBodiesAreArraysOfPlainByteIntegers) {
     // The same rules for a parsed document and for the text read as a stream.
     for (const auto& c : cases) {
         for (bool text : {false, true}) {
-            auto r = body_bytes(text ? CommandRequest::from_json_text(c.body)
-                                     : CommandRequest::from_json(json::parse(c.body)),
+            auto r = body_bytes(text ? command_request::from_json_text(c.body)
+                                     : command_request::from_json(json::parse(c.body)),
                                 BODY_CAP);
             const std::string what = std::string(c.body) + (text ? " (text)" : " (parsed)");
             if (c.error == nullptr) {
@@ -115,7 +115,7 @@ TEST(BodyBytes, ArrayTextIsCountedElementByElementWhateverItsSpacing) {
         {"text that breaks off past the cap", array_text(BODY_CAP + 1, "1", ",", "[", ", }{"), FILE_TOO_LARGE},
     };
     for (const auto& c : cases) {
-        auto r = body_bytes(CommandRequest::from_json_text(c.text), BODY_CAP);
+        auto r = body_bytes(command_request::from_json_text(c.text), BODY_CAP);
         if (c.error == nullptr) {
             ASSERT_TRUE(r.ok()) << c.what << ": " << r.error();
             EXPECT_EQ(r->size(), BODY_CAP) << c.what;
@@ -130,7 +130,7 @@ TEST(BodyBytes, ArrayTextIsCountedElementByElementWhateverItsSpacing) {
 TEST(BodyBytes, ArrayLengthIsCheckedBeforeAnyElement) {
     json at_cap = json::array();
     for (std::size_t i = 0; i < BODY_CAP; ++i) at_cap.push_back(i & 0xFF);
-    auto ok = body_bytes(CommandRequest::from_json(at_cap), BODY_CAP);
+    auto ok = body_bytes(command_request::from_json(at_cap), BODY_CAP);
     ASSERT_TRUE(ok.ok());
     EXPECT_EQ(ok->size(), BODY_CAP);
     EXPECT_EQ((*ok)[300], 300 & 0xFF);
@@ -138,7 +138,7 @@ TEST(BodyBytes, ArrayLengthIsCheckedBeforeAnyElement) {
     json over = at_cap;
     over[0] = "not a byte";
     over.push_back(1);
-    auto r = body_bytes(CommandRequest::from_json(over), BODY_CAP);
+    auto r = body_bytes(command_request::from_json(over), BODY_CAP);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), FILE_TOO_LARGE);
 }
@@ -154,36 +154,36 @@ TEST(BodyBytes, UnreadOversizedBodiesAreAnsweredBeforeAnythingRuns) {
             const std::string file_bytes = name == std::string("load_rom") || name == std::string("import_save")
                                                ? FILE_TOO_LARGE
                                                : request_too_large(name);
-            auto reply = command_dispatcher(rig.services, name, CommandRequest::unread_oversized(raw));
-            ASSERT_EQ(reply.kind, Kind::Error) << name << (raw ? " raw" : " json");
+            auto reply = command_dispatcher(rig.services, name, command_request::unread_oversized(raw));
+            ASSERT_EQ(reply.kind, reply_kind::error) << name << (raw ? " raw" : " json");
             EXPECT_EQ(reply.error, file_bytes) << name << (raw ? " raw" : " json");
             EXPECT_TRUE(rig.runtime.calls.empty()) << name;
             EXPECT_FALSE(std::filesystem::exists(rig.dir)) << name << ": the data directory was touched";
         }
     }
     ShellRig rig;
-    auto unknown = command_dispatcher(rig.services, "nope", CommandRequest::unread_oversized(true));
-    EXPECT_EQ(unknown.kind, Kind::NotFound);
+    auto unknown = command_dispatcher(rig.services, "nope", command_request::unread_oversized(true));
+    EXPECT_EQ(unknown.kind, reply_kind::not_found);
 }
 
 TEST(Dispatch, ModesAndUnknownNames) {
-    EXPECT_EQ(command_mode("tick"), CommandMode::Worker);
-    EXPECT_EQ(command_mode("start_level"), CommandMode::Blocking);
+    EXPECT_EQ(command_mode_of("tick"), command_mode::worker);
+    EXPECT_EQ(command_mode_of("start_level"), command_mode::blocking);
     for (const char* name : {"load_rom", "load_recent", "recent_available", "unload_rom", "save_game",
                              "restore_game", "export_save", "import_save", "set_starting_lives"})
-        EXPECT_EQ(command_mode(name), CommandMode::Inline) << name;
-    for (const char* name : {"", "Tick", "tick ", "autosave", "run"}) EXPECT_EQ(command_mode(name), CommandMode::Unknown);
+        EXPECT_EQ(command_mode_of(name), command_mode::direct) << name;
+    for (const char* name : {"", "Tick", "tick ", "autosave", "run"}) EXPECT_EQ(command_mode_of(name), command_mode::unknown);
 
     ShellRig rig;
     auto r = rig.call("Tick", {{"buttons", 0}});
-    EXPECT_EQ(r.kind, Kind::NotFound);
+    EXPECT_EQ(r.kind, reply_kind::not_found);
     EXPECT_TRUE(rig.runtime.calls.empty());
 }
 
 TEST(Dispatch, ArgumentChecksRefuseBeforeTheBodyRuns) {
     struct Case {
         const char* command;
-        std::function<CommandReply(ShellRig&)> send;
+        std::function<command_reply(ShellRig&)> send;
     } cases[] = {
         {"tick missing", [](ShellRig& r) { return r.call("tick", json::object()); }},
         {"tick null", [](ShellRig& r) { return r.call("tick", nullptr); }},
@@ -206,7 +206,7 @@ TEST(Dispatch, ArgumentChecksRefuseBeforeTheBodyRuns) {
         ShellRig rig;
         rig.poison(); // a body that ran would answer "Game state unavailable"
         auto reply = c.send(rig);
-        EXPECT_EQ(reply.kind, Kind::Error) << c.command;
+        EXPECT_EQ(reply.kind, reply_kind::error) << c.command;
         EXPECT_NE(reply.error, GAME_STATE_UNAVAILABLE) << c.command;
         EXPECT_FALSE(reply.error.empty()) << c.command;
         EXPECT_TRUE(rig.runtime.calls.empty()) << c.command;
@@ -217,7 +217,7 @@ TEST(Dispatch, ArgumentChecksRefuseBeforeTheBodyRuns) {
 struct ErrorCase {
     const char* label;
     std::function<void(ShellRig&)> setup;
-    std::function<CommandReply(ShellRig&)> send;
+    std::function<command_reply(ShellRig&)> send;
     std::string expected;
 };
 
@@ -236,7 +236,7 @@ TEST_P(CommandErrors, AnswersTheText) {
     ShellRig rig;
     c.setup(rig);
     auto reply = c.send(rig);
-    ASSERT_EQ(reply.kind, Kind::Error) << c.label;
+    ASSERT_EQ(reply.kind, reply_kind::error) << c.label;
     EXPECT_EQ(reply.error, c.expected) << c.label;
 }
 
@@ -245,7 +245,7 @@ const ErrorCase kErrorCases[] = {
     {"tick poisoned", [](ShellRig& r) { r.load_game(); r.poison(); },
      [](ShellRig& r) { return r.call("tick", {{"buttons", 0}}); }, GAME_STATE_UNAVAILABLE},
     {"tick no game", nothing, [](ShellRig& r) { return r.call("tick", {{"buttons", 0}}); }, CHOOSE_A_ROM_FIRST},
-    {"tick after unload", [](ShellRig& r) { r.load_game(); ASSERT_EQ(r.call("unload_rom").kind, Kind::Json); },
+    {"tick after unload", [](ShellRig& r) { r.load_game(); ASSERT_EQ(r.call("unload_rom").kind, reply_kind::json); },
      [](ShellRig& r) { return r.call("tick", {{"buttons", 0}}); }, CHOOSE_A_ROM_FIRST},
     {"tick short frame", [](ShellRig& r) { r.load_game(); r.runtime.tick_result_override = 7; },
      [](ShellRig& r) { return r.call("tick", {{"buttons", 0}}); }, NO_FRAME},
@@ -379,10 +379,10 @@ TEST(DataDirectoryErrors, ReachThePageUnchanged) {
     std::filesystem::create_directories(rig.base);
     { std::ofstream(rig.base / APPLICATION_IDENTIFIER) << "x"; }
     for (const char* command : {"load_rom", "start_level", "load_recent"}) {
-        CommandReply r = std::string(command) == "load_rom" ? rig.call_raw(command, accepted_image())
+        command_reply r = std::string(command) == "load_rom" ? rig.call_raw(command, accepted_image())
                        : std::string(command) == "start_level" ? rig.call(command, {{"scene", 1}})
                                                                : rig.call(command);
-        ASSERT_EQ(r.kind, Kind::Error) << command;
+        ASSERT_EQ(r.kind, reply_kind::error) << command;
         EXPECT_EQ(r.error, os_error_text(ENOTDIR)) << command;
     }
     auto avail = rig.call("recent_available");
@@ -399,7 +399,7 @@ TEST(PoisonedLock, EveryTakerAnswersUnavailableAndNothingRuns) {
     rig.runtime.calls.clear();
     auto before = rig.listing();
 
-    std::vector<std::pair<std::string, CommandReply>> replies = {
+    std::vector<std::pair<std::string, command_reply>> replies = {
         {"tick", rig.call("tick", {{"buttons", 255}})},
         {"load_rom", rig.call_raw("load_rom", accepted_image())},
         {"load_recent", rig.call("load_recent")},
@@ -413,7 +413,7 @@ TEST(PoisonedLock, EveryTakerAnswersUnavailableAndNothingRuns) {
         {"start_level", rig.call("start_level", {{"scene", 3}})},
     };
     for (const auto& [name, r] : replies) {
-        EXPECT_EQ(r.kind, Kind::Error) << name;
+        EXPECT_EQ(r.kind, reply_kind::error) << name;
         EXPECT_EQ(r.error, GAME_STATE_UNAVAILABLE) << name;
     }
     auto saved = autosave(rig.services);
@@ -421,7 +421,7 @@ TEST(PoisonedLock, EveryTakerAnswersUnavailableAndNothingRuns) {
     EXPECT_EQ(saved.error(), GAME_STATE_UNAVAILABLE);
 
     auto avail = rig.call("recent_available");
-    ASSERT_EQ(avail.kind, Kind::Json);
+    ASSERT_EQ(avail.kind, reply_kind::json);
     EXPECT_EQ(avail.value, json(true));
     // Checks before the lock still answer their own texts.
     EXPECT_EQ(rig.call("start_level", {{"scene", 31}}).error, CHOOSE_A_LEVEL);
@@ -437,7 +437,7 @@ TEST(PoisonedLock, AFailingHolderPoisonsAndItsCallerGetsAnError) {
     rig.load_game();
     rig.runtime.throw_in_tick = true;
     auto r = rig.call("tick", {{"buttons", 0}});
-    ASSERT_EQ(r.kind, Kind::Error);
+    ASSERT_EQ(r.kind, reply_kind::error);
     EXPECT_NE(r.error.find("the machine stopped"), std::string::npos) << r.error;
     EXPECT_TRUE(rig.core.poisoned());
     rig.runtime.throw_in_tick = false;

@@ -17,7 +17,7 @@ namespace dorvex::testing {
 namespace {
 
 using nlohmann::json;
-using Kind = CommandReply::Kind;
+using Kind = reply_kind;
 
 TEST(Concurrency, ManyThreadsOneRuntime) {
     if (!image_is_accepted()) GTEST_SKIP() << "the build does not accept the test cartridge";
@@ -37,13 +37,13 @@ TEST(Concurrency, ManyThreadsOneRuntime) {
     auto worker = [&](unsigned seed) {
         std::mt19937 gen(seed);
         for (int i = 0; i < 40; ++i) {
-            CommandReply r;
+            command_reply r;
             std::string what;
             switch (gen() % 12) {
             case 0: case 1: case 2: case 3:
                 what = "tick";
                 r = rig.call("tick", {{"buttons", static_cast<int>(gen() % 256)}});
-                if (r.kind == Kind::Bytes) {
+                if (r.kind == reply_kind::bytes) {
                     if (r.bytes.size() != 92168 + 4 * 738) ++bad;
                     ++frames;
                     continue;
@@ -54,7 +54,7 @@ TEST(Concurrency, ManyThreadsOneRuntime) {
             case 6:
                 what = "export_save";
                 r = rig.call("export_save");
-                if (r.kind == Kind::Bytes) {
+                if (r.kind == reply_kind::bytes) {
                     if (!parse_export(r.bytes).ok()) ++bad;
                     continue;
                 }
@@ -68,12 +68,12 @@ TEST(Concurrency, ManyThreadsOneRuntime) {
                 r = rig.call("set_starting_lives", {{"lives", static_cast<int>(gen() % 10)}, {"applyCurrent", true}});
                 break;
             }
-            bool fine = (r.kind == Kind::Json && (r.value.is_null() || (r.value.is_string() && texts.count(r.value.get<std::string>())))) ||
-                        (r.kind == Kind::Error && texts.count(r.error));
+            bool fine = (r.kind == reply_kind::json && (r.value.is_null() || (r.value.is_string() && texts.count(r.value.get<std::string>())))) ||
+                        (r.kind == reply_kind::error && texts.count(r.error));
             if (!fine) {
                 ++bad;
                 std::lock_guard<std::mutex> g(report_mutex);
-                reports.push_back(what + ": " + (r.kind == Kind::Error ? r.error : r.value.dump()));
+                reports.push_back(what + ": " + (r.kind == reply_kind::error ? r.error : r.value.dump()));
             }
             if (gen() % 8 == 0) (void)rig.call("recent_available");
         }
@@ -107,7 +107,7 @@ TEST(Concurrency, APoisonedLockAnswersEveryThread) {
         threads.emplace_back([&] {
             for (int i = 0; i < 50; ++i) {
                 auto r = rig.call("tick", {{"buttons", 1}});
-                if (r.kind != Kind::Error || r.error != GAME_STATE_UNAVAILABLE) ++other;
+                if (r.kind != reply_kind::error || r.error != GAME_STATE_UNAVAILABLE) ++other;
                 auto s = autosave(rig.services);
                 if (s.ok() || s.error() != GAME_STATE_UNAVAILABLE) ++other;
             }

@@ -125,28 +125,28 @@ TEST_F(Validation, AcceptsContainersAndRawSavestatesAndLeavesThePayloadForTheRun
         {"damaged container", [] { Bytes b = build_container(payload()); b.back() ^= 1; return b; }(), CHECKSUM_FAILED},
     };
     for (const auto& c : cases) {
-        CheckFailure why;
+        check_failure why;
         auto r = validate_state(rig.services, rig.dir, c.bytes, &why);
         if (c.error == nullptr) {
             ASSERT_TRUE(r.ok()) << c.label << ": " << r.error();
             EXPECT_EQ(*r, rig.dir / VALIDATE_PENDING);
             EXPECT_EQ(rig.read(VALIDATE_PENDING), payload()) << c.label;
-            EXPECT_EQ(why, CheckFailure::None);
+            EXPECT_EQ(why, check_failure::none);
         } else {
             ASSERT_FALSE(r.ok()) << c.label;
             EXPECT_EQ(r.error(), c.error) << c.label;
-            EXPECT_EQ(why, CheckFailure::Refused) << c.label;
+            EXPECT_EQ(why, check_failure::refused) << c.label;
         }
     }
 }
 
 TEST_F(Validation, AScratchFileThatCannotBeWrittenIsAnIoFailure) {
     fs::create_directories(rig.dir / VALIDATE_PENDING);
-    CheckFailure why;
+    check_failure why;
     auto r = validate_state(rig.services, rig.dir, payload(), &why);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), os_error_text(EISDIR));
-    EXPECT_EQ(why, CheckFailure::Io);
+    EXPECT_EQ(why, check_failure::io);
 }
 
 TEST_F(Validation, CaptureRoundTripsAndCleansUp) {

@@ -21,10 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DataLock, OneHolderAtATime) {
+TEST(data_lock, OneHolderAtATime) {
     const fs::path base = make_temp_dir();
-    XdgAppPaths app(base);
-    std::optional<DataLock> first;
+    xdg_app_paths app(base);
+    std::optional<data_lock> first;
     {
         auto lock = lock_data_dir(app, posix_file_ops());
         ASSERT_TRUE(lock.ok()) << lock.error();
@@ -35,7 +35,7 @@ TEST(DataLock, OneHolderAtATime) {
     EXPECT_EQ(second.error(), DATA_IN_USE);
 
     // Another data directory is another lock.
-    XdgAppPaths elsewhere(base / "elsewhere");
+    xdg_app_paths elsewhere(base / "elsewhere");
     EXPECT_TRUE(lock_data_dir(elsewhere, posix_file_ops()).ok());
 
     first.reset();
@@ -44,7 +44,7 @@ TEST(DataLock, OneHolderAtATime) {
     fs::remove_all(base);
 }
 
-TEST(DataLock, WhatStandsAtTheLockFileIsNeverFollowedOrWaitedOn) {
+TEST(data_lock, WhatStandsAtTheLockFileIsNeverFollowedOrWaitedOn) {
     struct Case {
         const char* what;
         std::function<void(const fs::path& at, const fs::path& outside, const fs::path& nowhere)> plant;
@@ -61,7 +61,7 @@ TEST(DataLock, WhatStandsAtTheLockFileIsNeverFollowedOrWaitedOn) {
     };
     for (const auto& c : cases) {
         const fs::path base = make_temp_dir();
-        XdgAppPaths app(base);
+        xdg_app_paths app(base);
         const fs::path dir = base / APPLICATION_IDENTIFIER / EXPECTED_ROM_DIGEST;
         fs::create_directories(dir);
         const fs::path outside = base / "outside", nowhere = base / "nowhere";

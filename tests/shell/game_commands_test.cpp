@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using Kind = CommandReply::Kind;
+using Kind = reply_kind;
 
 class Commands : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ TEST_F(Commands, TickAnswersTheRuntimesFrameBytes) {
     rig.load_game();
     for (int buttons : {0, 0x10, 255}) {
         auto r = rig.call("tick", {{"buttons", buttons}});
-        ASSERT_EQ(r.kind, Kind::Bytes);
+        ASSERT_EQ(r.kind, reply_kind::bytes);
         ASSERT_EQ(r.bytes.size(), 92168u + 4 * 738);
         std::uint32_t n, frame;
         std::memcpy(&n, r.bytes.data(), 4);
@@ -42,7 +42,7 @@ TEST_F(Commands, TickAnswersTheRuntimesFrameBytes) {
     for (std::size_t n : {std::size_t(8), TICK_BUFFER_BYTES}) {
         rig.runtime.tick_result_override = n;
         auto r = rig.call("tick", {{"buttons", 0}});
-        ASSERT_EQ(r.kind, Kind::Bytes) << n;
+        ASSERT_EQ(r.kind, reply_kind::bytes) << n;
         EXPECT_EQ(r.bytes.size(), n);
     }
 }
@@ -62,11 +62,11 @@ TEST_F(Commands, RecentAvailableCreatesTheDirectoryAndFollowsLinks) {
 }
 
 TEST_F(Commands, UnloadSavesThenEndsTheGame) {
-    EXPECT_EQ(rig.call("unload_rom").kind, Kind::Json) << "nothing loaded is fine";
+    EXPECT_EQ(rig.call("unload_rom").kind, reply_kind::json) << "nothing loaded is fine";
     rig.load_game();
     rig.runtime.machine->frame = 12;
     auto r = rig.call("unload_rom");
-    ASSERT_EQ(r.kind, Kind::Json);
+    ASSERT_EQ(r.kind, reply_kind::json);
     EXPECT_TRUE(r.value.is_null());
     EXPECT_EQ(rig.read(AUTO_STATE), rig.container(12));
     EXPECT_FALSE(rig.runtime.machine.has_value());
@@ -77,21 +77,21 @@ TEST_F(Commands, UnloadSavesThenEndsTheGame) {
     rig.runtime.refuse_save = true;
     EXPECT_EQ(rig.call("unload_rom").error, CAPTURE_FAILED);
     EXPECT_TRUE(rig.runtime.machine.has_value());
-    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, Kind::Bytes);
+    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, reply_kind::bytes);
 }
 
 TEST_F(Commands, StartingALevel) {
     // From the main menu with a stored image: checked, loaded, started.
     rig.write(LAST_ROM_FILE, accepted_image());
     auto r = rig.call("start_level", {{"scene", 30}});
-    ASSERT_EQ(r.kind, Kind::Json) << r.error;
+    ASSERT_EQ(r.kind, reply_kind::json) << r.error;
     EXPECT_EQ(rig.runtime.machine->scene, 30);
     EXPECT_FALSE(rig.exists(AUTO_STATE)) << "nothing to save from the menu";
-    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, Kind::Bytes);
+    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, reply_kind::bytes);
 
     // While a game runs: auto.state is written first.
     rig.runtime.machine->frame = 44;
-    ASSERT_EQ(rig.call("start_level", {{"scene", 3}}).kind, Kind::Json);
+    ASSERT_EQ(rig.call("start_level", {{"scene", 3}}).kind, reply_kind::json);
     EXPECT_EQ(rig.read(AUTO_STATE), rig.container(44));
     EXPECT_EQ(rig.runtime.machine->scene, 3);
 
@@ -100,7 +100,7 @@ TEST_F(Commands, StartingALevel) {
     rig.runtime.refuse_start_level = true;
     EXPECT_EQ(rig.call("start_level", {{"scene", 4}}).error, LEVEL_NOT_STARTED);
     EXPECT_EQ(rig.runtime.machine->frame, 45u);
-    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, Kind::Bytes);
+    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, reply_kind::bytes);
 }
 
 TEST_F(Commands, AFailedLevelStartFromTheMenuLeavesNothingLoaded) {
@@ -129,28 +129,28 @@ TEST_F(Commands, StartingLives) {
     rig.load_game();
     for (const auto& c : cases) {
         auto r = rig.call("set_starting_lives", {{"lives", c.lives}, {"applyCurrent", c.apply}});
-        EXPECT_EQ(r.kind == Kind::Json, c.ok) << c.lives;
+        EXPECT_EQ(r.kind == reply_kind::json, c.ok) << c.lives;
         EXPECT_EQ(rig.runtime.lives_setting, c.setting_after) << c.lives;
         EXPECT_EQ(rig.runtime.machine->lives, c.running_after) << c.lives;
     }
     // Before any game exists the setting is still taken.
     ShellRig fresh;
-    EXPECT_EQ(fresh.call("set_starting_lives", {{"lives", 2}, {"applyCurrent", true}}).kind, Kind::Json);
+    EXPECT_EQ(fresh.call("set_starting_lives", {{"lives", 2}, {"applyCurrent", true}}).kind, reply_kind::json);
     EXPECT_EQ(fresh.runtime.lives_setting, 2);
 }
 
 TEST_F(Commands, SavingManuallyKeepsOneBackupGeneration) {
-    EXPECT_EQ(rig.call("save_game", {{"automatic", true}}).kind, Kind::Json) << "no game: nothing to do";
+    EXPECT_EQ(rig.call("save_game", {{"automatic", true}}).kind, reply_kind::json) << "no game: nothing to do";
     EXPECT_FALSE(fs::exists(rig.dir / AUTO_STATE));
     rig.load_game();
     rig.runtime.machine->frame = 1;
-    ASSERT_EQ(rig.call("save_game", {{"automatic", false}}).kind, Kind::Json);
+    ASSERT_EQ(rig.call("save_game", {{"automatic", false}}).kind, reply_kind::json);
     rig.runtime.machine->frame = 2;
-    ASSERT_EQ(rig.call("save_game", {{"automatic", false}}).kind, Kind::Json);
-    ASSERT_EQ(rig.call("save_game", {{"automatic", false}}).kind, Kind::Json);
+    ASSERT_EQ(rig.call("save_game", {{"automatic", false}}).kind, reply_kind::json);
+    ASSERT_EQ(rig.call("save_game", {{"automatic", false}}).kind, reply_kind::json);
     EXPECT_EQ(rig.read(QUICK_STATE), rig.container(2));
     EXPECT_EQ(rig.read(QUICK_BACKUP_STATE), rig.container(1));
-    ASSERT_EQ(rig.call("save_game", {{"automatic", true}}).kind, Kind::Json);
+    ASSERT_EQ(rig.call("save_game", {{"automatic", true}}).kind, reply_kind::json);
     EXPECT_EQ(rig.read(AUTO_STATE), rig.container(2));
 }
 
@@ -159,7 +159,7 @@ TEST_F(Commands, RestoreGamePrefersTheManualSaveThenItsBackup) {
     rig.write(QUICK_STATE, rig.container(6));
     rig.write(QUICK_BACKUP_STATE, rig.container(5));
     auto r = rig.call("restore_game");
-    ASSERT_EQ(r.kind, Kind::Json);
+    ASSERT_EQ(r.kind, reply_kind::json);
     EXPECT_EQ(r.value, json(""));
     EXPECT_EQ(rig.runtime.machine->frame, 6u);
 
@@ -167,7 +167,7 @@ TEST_F(Commands, RestoreGamePrefersTheManualSaveThenItsBackup) {
     damaged[160] ^= 1;
     rig.write(QUICK_STATE, damaged);
     r = rig.call("restore_game");
-    ASSERT_EQ(r.kind, Kind::Json);
+    ASSERT_EQ(r.kind, reply_kind::json);
     EXPECT_EQ(r.value, json(RECOVERED_MANUAL_SAVE));
     EXPECT_EQ(rig.runtime.machine->frame, 5u);
     EXPECT_EQ(rig.read(QUICK_STATE), damaged) << "left where it is";
@@ -182,13 +182,13 @@ TEST_F(Commands, ExportThenImportMakesTheExportTheManualSave) {
     rig.load_game();
     rig.runtime.machine->frame = 30;
     auto exported = rig.call("export_save");
-    ASSERT_EQ(exported.kind, Kind::Bytes);
+    ASSERT_EQ(exported.kind, reply_kind::bytes);
     EXPECT_EQ(exported.bytes, rig.container(30));
     EXPECT_FALSE(rig.exists(QUICK_STATE)) << "an export writes no save file";
 
     rig.runtime.machine->frame = 31;
     auto imported = rig.call_raw("import_save", exported.bytes);
-    ASSERT_EQ(imported.kind, Kind::Json) << imported.error;
+    ASSERT_EQ(imported.kind, reply_kind::json) << imported.error;
     EXPECT_TRUE(imported.value.is_null());
     EXPECT_EQ(rig.read(AUTO_STATE), rig.container(31)) << "the running game was saved first";
     EXPECT_EQ(rig.read(QUICK_STATE), exported.bytes);
@@ -197,7 +197,7 @@ TEST_F(Commands, ExportThenImportMakesTheExportTheManualSave) {
     // The JSON-array form of the same bytes works as well.
     json arr = json::array();
     for (auto b : rig.container(32)) arr.push_back(b);
-    ASSERT_EQ(rig.call("import_save", arr).kind, Kind::Json);
+    ASSERT_EQ(rig.call("import_save", arr).kind, reply_kind::json);
     EXPECT_EQ(rig.runtime.machine->frame, 32u);
     EXPECT_EQ(rig.read(QUICK_BACKUP_STATE), exported.bytes);
 }

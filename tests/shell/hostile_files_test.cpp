@@ -32,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using Kind = CommandReply::Kind;
+using Kind = reply_kind;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes read_bytes(const fs::path& p) {
@@ -90,7 +90,7 @@ struct Player {
     explicit Player(bool real)
         : base(make_temp_dir()),
           app(base),
-          services{app, core, real ? native_runtime() : static_cast<HostRuntime&>(fake), posix_file_ops()},
+          services{app, core, real ? native_runtime() : static_cast<host_runtime&>(fake), posix_file_ops()},
           dir(base / APPLICATION_IDENTIFIER / EXPECTED_ROM_DIGEST),
           real_(real) {
         fs::create_directories(dir);
@@ -100,11 +100,11 @@ struct Player {
         std::error_code ec;
         fs::remove_all(base, ec);
     }
-    CommandReply call(const std::string& name, json args = nullptr) {
-        return command_dispatcher(services, name, CommandRequest::from_json(std::move(args)));
+    command_reply call(const std::string& name, json args = nullptr) {
+        return command_dispatcher(services, name, command_request::from_json(std::move(args)));
     }
-    CommandReply call_raw(const std::string& name, Bytes body) {
-        return command_dispatcher(services, name, CommandRequest::from_bytes(std::move(body)));
+    command_reply call_raw(const std::string& name, Bytes body) {
+        return command_dispatcher(services, name, command_request::from_bytes(std::move(body)));
     }
     std::optional<std::uint32_t> frame() const {
         if (real_ || !fake.machine) return std::nullopt;
@@ -115,10 +115,10 @@ struct Player {
     }
 
     fs::path base;
-    XdgAppPaths app;
-    Core core;
+    xdg_app_paths app;
+    core_lock core;
     FakeRuntime fake;
-    Services services;
+    dorvex::services services;
     fs::path dir;
     Bytes last_export;
 
@@ -130,7 +130,7 @@ private:
 // plants or checks what it needs.
 struct Step {
     const char* label;
-    std::function<CommandReply(Player&)> run;
+    std::function<command_reply(Player&)> run;
 };
 
 const std::vector<Step>& session() {
@@ -147,7 +147,7 @@ const std::vector<Step>& session() {
         {"export_save",
          [](Player& p) {
              auto r = p.call("export_save");
-             if (r.kind == Kind::Bytes) p.last_export = r.bytes;
+             if (r.kind == reply_kind::bytes) p.last_export = r.bytes;
              return r;
          }},
         {"tick", [](Player& p) { return p.call("tick", {{"buttons", 4}}); }},
@@ -158,11 +158,11 @@ const std::vector<Step>& session() {
     return steps;
 }
 
-std::string describe(const CommandReply& r) {
+std::string describe(const command_reply& r) {
     switch (r.kind) {
-    case Kind::Error: return "error \"" + r.error + "\"";
-    case Kind::NotFound: return "not found";
-    case Kind::Bytes: return std::to_string(r.bytes.size()) + " bytes";
+    case reply_kind::error: return "error \"" + r.error + "\"";
+    case reply_kind::not_found: return "not found";
+    case reply_kind::bytes: return std::to_string(r.bytes.size()) + " bytes";
     default: return r.value.dump();
     }
 }
@@ -199,7 +199,7 @@ TEST_F(HostileFiles, ALinkAtATemporaryNameIsNeverWrittenThrough) {
                     fs::remove(at, ec);
                     fs::create_symlink(dangling ? nowhere : outside, at);
                     auto r = step.run(p);
-                    ASSERT_NE(r.kind, Kind::Error) << label << ": " << step.label << " " << describe(r);
+                    ASSERT_NE(r.kind, reply_kind::error) << label << ": " << step.label << " " << describe(r);
                     ASSERT_EQ(read_bytes(outside), precious) << label << ": written through by " << step.label;
                     ASSERT_FALSE(fs::exists(nowhere)) << label << ": created through by " << step.label;
                     if (kind_at(at) != Entry::Link) ++made_new;
@@ -227,7 +227,7 @@ TEST_F(HostileFiles, LinksReplantedDuringSavesAreNeverWrittenThrough) {
     write_bytes(outside, precious);
     fs::create_directories(nowhere.parent_path());
     auto loaded = p.call_raw("load_rom", accepted_image());
-    ASSERT_EQ(loaded.kind, Kind::Json) << describe(loaded);
+    ASSERT_EQ(loaded.kind, reply_kind::json) << describe(loaded);
 
     std::atomic<bool> stop{false};
     std::atomic<long> planted{0};
@@ -245,9 +245,9 @@ TEST_F(HostileFiles, LinksReplantedDuringSavesAreNeverWrittenThrough) {
     for (int i = 0; i < 300 && failure.empty(); ++i) {
         (void)p.call("tick", {{"buttons", i % 8}});
         auto r = p.call("save_game", {{"automatic", i % 2 == 0}});
-        if (r.kind == Kind::Json && r.value.is_null()) {
+        if (r.kind == reply_kind::json && r.value.is_null()) {
             ++saved;
-        } else if (r.kind == Kind::Error && !r.error.empty()) {
+        } else if (r.kind == reply_kind::error && !r.error.empty()) {
             ++refused;
         } else {
             failure = "save " + std::to_string(i) + ": " + describe(r);
@@ -266,7 +266,7 @@ TEST_F(HostileFiles, LinksReplantedDuringSavesAreNeverWrittenThrough) {
     for (bool automatic : {true, false}) {
         (void)p.call("tick", {{"buttons", 0}});
         auto r = p.call("save_game", {{"automatic", automatic}});
-        ASSERT_EQ(r.kind, Kind::Json) << describe(r);
+        ASSERT_EQ(r.kind, reply_kind::json) << describe(r);
     }
     for (const char* save : {AUTO_STATE, QUICK_STATE}) {
         ASSERT_EQ(kind_at(p.dir / save), Entry::Regular) << save;
@@ -323,7 +323,7 @@ TEST_F(HostileFiles, AFifoOrASocketAtASaveNameIsMovedAsideWithoutWaiting) {
                 for (const auto& step : session()) {
                     if (std::string(step.label) == "unload_rom") break;
                     auto r = step.run(p);
-                    EXPECT_NE(r.kind, Kind::Error) << label << ": " << step.label << " " << describe(r);
+                    EXPECT_NE(r.kind, reply_kind::error) << label << ": " << step.label << " " << describe(r);
                 }
                 ASSERT_FALSE(watchdog.fired()) << label << ": a command waited on the FIFO";
             }
@@ -358,7 +358,7 @@ TEST_F(HostileFiles, AFifoAtTheStoredImageIsNeverRead) {
         EXPECT_EQ(p.call("start_level", {{"scene", 1}}).error, CHOOSE_YOUR_ROM_FIRST);
         EXPECT_EQ(p.call("tick", {{"buttons", 0}}).error, CHOOSE_A_ROM_FIRST) << "nothing was started";
         auto loaded = p.call_raw("load_rom", accepted_image());
-        EXPECT_EQ(loaded.kind, Kind::Json) << describe(loaded);
+        EXPECT_EQ(loaded.kind, reply_kind::json) << describe(loaded);
         ASSERT_FALSE(watchdog.fired()) << "a command waited on the FIFO";
     }
     EXPECT_EQ(kind_at(at), Entry::Regular);
@@ -415,14 +415,14 @@ TEST_F(HostileFiles, ADirectoryAtAFixedNameFailsCleanlyAndLosesNothing) {
             auto r = step.run(p);
             const std::string& want = c.outcomes[static_cast<std::size_t>(i)];
             if (want == OK) {
-                ASSERT_NE(r.kind, Kind::Error) << label << ": " << step.label << " " << describe(r);
+                ASSERT_NE(r.kind, reply_kind::error) << label << ": " << step.label << " " << describe(r);
             } else {
-                ASSERT_EQ(r.kind, Kind::Error) << label << ": " << step.label << " " << describe(r);
+                ASSERT_EQ(r.kind, reply_kind::error) << label << ": " << step.label << " " << describe(r);
                 EXPECT_EQ(r.error, want) << label << ": " << step.label;
             }
             const bool saving = std::string(step.label).find("save") != std::string::npos &&
                                 std::string(step.label) != "restore_game";
-            if (saving && r.kind != Kind::Error && p.frame()) {
+            if (saving && r.kind != reply_kind::error && p.frame()) {
                 auto& last = std::string(step.label).find("auto") == 0 ? last_auto : last_quick;
                 last = p.container(*p.frame());
             }

@@ -56,8 +56,8 @@ class LoopbackHost : public ::testing::Test {
                                              return dorvex::config::content_security_policy(origin);
                                            },
                                            o);
-    auto err = host->start();
-    ASSERT_FALSE(err.has_value()) << *err;
+    auto started = host->start();
+    ASSERT_TRUE(started.ok()) << started.error();
     port = std::to_string(host->port());
   }
   void TearDown() override { host->stop(); }
@@ -439,8 +439,8 @@ class LoopbackSlots : public ::testing::Test {
     s.grants = loopback_grants();
     channel = std::make_unique<command_channel>(std::move(s));
     host = std::make_unique<loopback_host>(*channel, hub, asset_table(embedded_assets()), nullptr, o);
-    auto err = host->start();
-    ASSERT_FALSE(err.has_value()) << *err;
+    auto started = host->start();
+    ASSERT_TRUE(started.ok()) << started.error();
   }
   void TearDown() override {
     if (host) host->stop();

@@ -100,7 +100,7 @@ protected:
         if (!image_is_accepted()) GTEST_SKIP() << "the build does not accept the test cartridge";
         fs::create_directories(rig.dir);
     }
-    Result<std::string> load() { return load_rom_bytes(rig.services, accepted_image()); }
+    result<std::string> load() { return load_rom_bytes(rig.services, accepted_image()); }
     ShellRig rig;
 };
 
@@ -218,7 +218,7 @@ TEST_F(Recovery, ACheckThatCannotBeMadeStopsWithoutMovingAnything) {
     EXPECT_TRUE(rejected_files(rig).empty());
     EXPECT_FALSE(rig.runtime.machine.has_value());
     auto tick = rig.call("tick", {{"buttons", 0}});
-    EXPECT_EQ(tick.kind, CommandReply::Kind::Error);
+    EXPECT_EQ(tick.kind, reply_kind::error);
     EXPECT_EQ(tick.error, CHOOSE_A_ROM_FIRST);
     EXPECT_TRUE(fs::is_directory(rig.dir / VALIDATE_PENDING));
 }
@@ -265,7 +265,7 @@ TEST_F(Recovery, ACheckThatCannotBeMadeOverARunningGameKeepsThatGame) {
     EXPECT_EQ(r.read(AUTO_STATE), r.container(9));
     EXPECT_EQ(r.read(QUICK_STATE), r.container(5));
     EXPECT_TRUE(rejected_files(r).empty());
-    EXPECT_EQ(r.call("tick", {{"buttons", 0}}).kind, CommandReply::Kind::Bytes);
+    EXPECT_EQ(r.call("tick", {{"buttons", 0}}).kind, reply_kind::bytes);
 
     // When even the old game's save cannot be brought back, nothing runs:
     // its progress is in auto.state, and no fresh machine can overwrite it.
@@ -289,7 +289,7 @@ TEST_F(Recovery, AFailedQuarantineIsReturnedWithTheGameRunning) {
     ASSERT_FALSE(got.ok());
     EXPECT_EQ(got.error(), CLOCK_BEFORE_EPOCH);
     EXPECT_EQ(rig.read(AUTO_STATE), bad);
-    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, CommandReply::Kind::Bytes);
+    EXPECT_EQ(rig.call("tick", {{"buttons", 0}}).kind, reply_kind::bytes);
 }
 
 TEST_F(Recovery, ARefusedRestoreLeavesTheScratchFile) {

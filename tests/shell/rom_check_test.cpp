@@ -83,7 +83,7 @@ TEST(DataDirectory, ResolvedFromTheXdgBaseOrHome) {
     for (const auto& c : cases) {
         Env xdg("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
         Env home("HOME", c.home ? c.home->c_str() : nullptr);
-        XdgAppPaths app;
+        xdg_app_paths app;
         auto d = data_dir(app, posix_file_ops());
         if (!c.expected) {
             EXPECT_FALSE(d.ok()) << c.label;

@@ -34,7 +34,7 @@ protected:
         rig.load_game();
         auto_path = rig.dir / AUTO_STATE;
     }
-    Status save(std::uint32_t frame) { return write_state_file(rig.services, auto_path, rig.container(frame)); }
+    status save(std::uint32_t frame) { return write_state_file(rig.services, auto_path, rig.container(frame)); }
     ShellRig rig;
     fs::path auto_path;
 };
@@ -222,9 +222,9 @@ TEST(StoreCrash, AtEveryStepThenRestartRestoresTheNewestSave) {
         bool newest_is_new = r.read(AUTO_STATE) == r.container(2);
 
         // Restart: a new lock and a new runtime over the same directory.
-        Core core;
+        core_lock core;
         FakeRuntime runtime;
-        Services after{r.app, core, runtime, posix_file_ops()};
+        services after{r.app, core, runtime, posix_file_ops()};
         auto loaded = load_rom_bytes(after, accepted_image());
         ASSERT_TRUE(loaded.ok()) << label << ": " << loaded.error();
         EXPECT_EQ(*loaded, "") << label;
@@ -283,7 +283,7 @@ TEST(StoreFaults, AWriteCutShortLeavesNoPartialFile) {
         std::function<std::string(ShellRig&)> act; // the error text, "" on success
         const char* partial;                       // the file the limit cut short
     };
-    auto write_error = [](Status st) { return st.ok() ? std::string() : st.error(); };
+    auto write_error = [](status st) { return st.ok() ? std::string() : st.error(); };
     const Case cases[] = {
         {"the new content", [](ShellRig&) {}, (raw + whole) / 2,
          [&](ShellRig& r) { return write_error(write_state_file(r.services, r.dir / AUTO_STATE, r.container(2))); },
@@ -302,13 +302,13 @@ TEST(StoreFaults, AWriteCutShortLeavesNoPartialFile) {
         {"a manual save", [](ShellRig&) {}, (raw + whole) / 2,
          [](ShellRig& r) {
              auto reply = r.call("save_game", {{"automatic", false}});
-             return reply.kind == CommandReply::Kind::Error ? reply.error : std::string();
+             return reply.kind == reply_kind::error ? reply.error : std::string();
          },
          "quick.pending"},
         {"the stored image", [](ShellRig&) {}, 64 * 1024,
          [](ShellRig& r) {
              auto reply = r.call_raw("load_rom", accepted_image());
-             return reply.kind == CommandReply::Kind::Error ? reply.error : std::string();
+             return reply.kind == reply_kind::error ? reply.error : std::string();
          },
          LAST_ROM_PENDING},
     };

@@ -30,10 +30,10 @@ TEST(TickReply, TheRuntimesBufferIsTheAnswer) {
   if (!dorvex::testing::image_is_accepted()) GTEST_SKIP() << "the build does not accept the test cartridge";
   dorvex::testing::ShellRig rig;
   recording_runtime runtime;
-  dorvex::Services services{rig.app, rig.core, runtime, rig.files};
+  dorvex::services services{rig.app, rig.core, runtime, rig.files};
   auto loaded = dorvex::command_dispatcher(services, "load_rom",
-                                           dorvex::CommandRequest::from_bytes(dorvex::testing::accepted_image()));
-  ASSERT_EQ(loaded.kind, dorvex::CommandReply::Kind::Json) << loaded.error;
+                                           dorvex::command_request::from_bytes(dorvex::testing::accepted_image()));
+  ASSERT_EQ(loaded.kind, dorvex::reply_kind::json) << loaded.error;
 
   task_pool workers{1, 1, std::chrono::seconds(1), "test-worker"};
   task_pool blocking{0, 1, std::chrono::seconds(1), "test-blocking"};

@@ -59,25 +59,25 @@ struct tick_log {
 tick_log ticks;
 
 command_route route_of(std::string_view name) {
-  switch (dorvex::command_mode(name)) {
-    case dorvex::CommandMode::Inline: return command_route::inline_call;
-    case dorvex::CommandMode::Worker: return command_route::worker;
-    case dorvex::CommandMode::Blocking: return command_route::blocking;
-    case dorvex::CommandMode::Unknown: break;
+  switch (dorvex::command_mode_of(name)) {
+    case dorvex::command_mode::direct: return command_route::inline_call;
+    case dorvex::command_mode::worker: return command_route::worker;
+    case dorvex::command_mode::blocking: return command_route::blocking;
+    case dorvex::command_mode::unknown: break;
   }
   return command_route::unknown;
 }
 
 // The program's own dispatch, recording each tick's answer on the way out.
 command_output run_command(const std::string& name, command_input input) {
-  dorvex::CommandRequest request =
-      input.raw ? dorvex::CommandRequest::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
-                : dorvex::CommandRequest::from_json(std::move(input.json));
-  dorvex::CommandReply reply = dorvex::command_dispatcher(dorvex::default_services(), name, std::move(request));
+  dorvex::command_request request =
+      input.raw ? dorvex::command_request::from_bytes(std::vector<std::uint8_t>(input.bytes.begin(), input.bytes.end()))
+                : dorvex::command_request::from_json(std::move(input.json));
+  dorvex::command_reply reply = dorvex::command_dispatcher(dorvex::default_services(), name, std::move(request));
   if (name == "tick") {
     std::lock_guard<std::mutex> hold(ticks.lock);
     ++ticks.calls;
-    if (reply.kind == dorvex::CommandReply::Kind::Bytes && reply.bytes.size() >= kPictureOffset + kPictureBytes) {
+    if (reply.kind == dorvex::reply_kind::bytes && reply.bytes.size() >= kPictureOffset + kPictureBytes) {
       std::uint32_t counter;
       std::memcpy(&counter, reply.bytes.data() + 4, 4);
       if (!ticks.first_counter) ticks.first_counter = counter;
@@ -89,11 +89,11 @@ command_output run_command(const std::string& name, command_input input) {
     }
   }
   switch (reply.kind) {
-    case dorvex::CommandReply::Kind::Json: return command_output::value(std::move(reply.value));
-    case dorvex::CommandReply::Kind::Bytes:
+    case dorvex::reply_kind::json: return command_output::value(std::move(reply.value));
+    case dorvex::reply_kind::bytes:
       return command_output::raw(std::string(reply.bytes.begin(), reply.bytes.end()));
-    case dorvex::CommandReply::Kind::Error: return command_output::failure(std::move(reply.error));
-    case dorvex::CommandReply::Kind::NotFound: break;
+    case dorvex::reply_kind::error: return command_output::failure(std::move(reply.error));
+    case dorvex::reply_kind::not_found: break;
   }
   return command_output::unknown();
 }
@@ -136,11 +136,11 @@ class WindowPage : public ::testing::Test {
     builder.plugin(plugin_kind::dialog).plugin(plugin_kind::fs).invoke_handler({route_of, run_command});
     builder.launch(launch_options{});
     auto built = builder.build(dorvex::config::build_app_context(asset_table(embedded_assets())));
-    if (built.index() == 1) {
-      skip_reason = "the window could not be opened: " + std::get<1>(built);
+    if (!built) {
+      skip_reason = "the window could not be opened: " + built.error();
       return;
     }
-    app = std::move(std::get<0>(built));
+    app = std::move(*built);
     if (!pump_until(
             [] { return gtk_widget_get_mapped(app->main_window()) && !webkit_web_view_is_loading(app->web_view()); },
             60000))

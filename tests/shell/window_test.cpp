@@ -33,9 +33,10 @@ namespace {
 struct fake_autosave {
   int calls = 0;
   std::optional<std::string> failure;
-  std::optional<std::string> operator()() {
+  dorvex::status operator()() {
     ++calls;
-    return failure;
+    if (failure) return dorvex::fail(*failure);
+    return dorvex::success();
   }
 };
 
@@ -67,11 +68,11 @@ class Window : public ::testing::Test {
     });
     builder.launch(launch_options{});
     auto built = builder.build(dorvex::config::build_app_context(asset_table(embedded_assets())));
-    if (built.index() == 1) {
-      skip_reason = "the window could not be opened: " + std::get<1>(built);
+    if (!built) {
+      skip_reason = "the window could not be opened: " + built.error();
       return;
     }
-    app = std::move(std::get<0>(built));
+    app = std::move(*built);
     // Generous: WebKit's helper processes start slowly on a busy machine.
     if (!pump_until(
             [] { return gtk_widget_get_mapped(app->main_window()) && !webkit_web_view_is_loading(app->web_view()); },

@@ -176,24 +176,24 @@ void FaultyFileOps::arm(FaultMode mode, int nth, int fault_errno) {
     hit_ = false;
 }
 
-std::optional<Error> FaultyFileOps::changing(const std::string& what) {
+std::optional<error_text> FaultyFileOps::changing(const std::string& what) {
     int index = changing_++;
     if (mode_ == FaultMode::None) return std::nullopt;
     bool fails = mode_ == FaultMode::FailOnce ? index == nth_ : index >= nth_;
     if (!fails) return std::nullopt;
     hit_ = true;
     log.push_back("FAULT " + what);
-    return Error{os_error_text(errno_)};
+    return error_text{os_error_text(errno_)};
 }
 
-Result<int> FaultyFileOps::open(const fs::path& path, int flags, mode_t mode) {
+result<int> FaultyFileOps::open(const fs::path& path, int flags, mode_t mode) {
     std::lock_guard<std::mutex> g(m_);
     bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
     std::string what = std::string(writes ? "open-w " : "open-r ") + name(path);
     if (writes) {
         if (auto e = changing(what)) return *e;
     } else if (mode_ == FaultMode::Crash && hit_) {
-        return Error{os_error_text(errno_)};
+        return error_text{os_error_text(errno_)};
     }
     log.push_back(what);
     auto r = posix_file_ops().open(path, flags, mode);
@@ -204,13 +204,13 @@ Result<int> FaultyFileOps::open(const fs::path& path, int flags, mode_t mode) {
     return r;
 }
 
-Result<std::size_t> FaultyFileOps::read(int fd, void* buffer, std::size_t size) {
+result<std::size_t> FaultyFileOps::read(int fd, void* buffer, std::size_t size) {
     std::lock_guard<std::mutex> g(m_);
-    if (mode_ == FaultMode::Crash && hit_) return Error{os_error_text(errno_)};
+    if (mode_ == FaultMode::Crash && hit_) return error_text{os_error_text(errno_)};
     return posix_file_ops().read(fd, buffer, size);
 }
 
-Result<std::size_t> FaultyFileOps::write(int fd, const void* data, std::size_t size) {
+result<std::size_t> FaultyFileOps::write(int fd, const void* data, std::size_t size) {
     std::lock_guard<std::mutex> g(m_);
     std::string what = "write " + fd_name(fd);
     if (auto e = changing(what)) return *e;
@@ -219,7 +219,7 @@ Result<std::size_t> FaultyFileOps::write(int fd, const void* data, std::size_t s
     return posix_file_ops().write(fd, data, size);
 }
 
-Status FaultyFileOps::sync(int fd) {
+status FaultyFileOps::sync(int fd) {
     std::lock_guard<std::mutex> g(m_);
     std::string what = "sync " + fd_name(fd);
     if (auto e = changing(what)) return *e;
@@ -228,7 +228,7 @@ Status FaultyFileOps::sync(int fd) {
     return posix_file_ops().sync(fd);
 }
 
-Status FaultyFileOps::set_mtime(int fd, timespec mtime) {
+status FaultyFileOps::set_mtime(int fd, timespec mtime) {
     std::lock_guard<std::mutex> g(m_);
     std::string what = "set_mtime " + fd_name(fd);
     if (auto e = changing(what)) return *e;
@@ -236,14 +236,14 @@ Status FaultyFileOps::set_mtime(int fd, timespec mtime) {
     return posix_file_ops().set_mtime(fd, mtime);
 }
 
-Status FaultyFileOps::close(int fd) {
+status FaultyFileOps::close(int fd) {
     std::lock_guard<std::mutex> g(m_);
     log.push_back("close " + fd_name(fd));
     fds_.erase(fd);
     return posix_file_ops().close(fd);
 }
 
-Status FaultyFileOps::rename(const fs::path& from, const fs::path& to) {
+status FaultyFileOps::rename(const fs::path& from, const fs::path& to) {
     std::lock_guard<std::mutex> g(m_);
     std::string what = "rename " + name(from) + " " + name(to);
     if (auto e = changing(what)) return *e;
@@ -253,7 +253,7 @@ Status FaultyFileOps::rename(const fs::path& from, const fs::path& to) {
     return r;
 }
 
-Status FaultyFileOps::rename_noreplace(const fs::path& from, const fs::path& to) {
+status FaultyFileOps::rename_noreplace(const fs::path& from, const fs::path& to) {
     std::lock_guard<std::mutex> g(m_);
     std::string what = "rename_noreplace " + name(from) + " " + name(to);
     if (auto e = changing(what)) return *e;
@@ -261,21 +261,21 @@ Status FaultyFileOps::rename_noreplace(const fs::path& from, const fs::path& to)
     return posix_file_ops().rename_noreplace(from, to);
 }
 
-Result<FileInfo> FaultyFileOps::stat(const fs::path& path) {
+result<file_stat> FaultyFileOps::stat(const fs::path& path) {
     std::lock_guard<std::mutex> g(m_);
-    if (mode_ == FaultMode::Crash && hit_) return Error{os_error_text(errno_)};
+    if (mode_ == FaultMode::Crash && hit_) return error_text{os_error_text(errno_)};
     ++stat_count[path.filename().string()];
-    if (stat_fails.count(path.filename().string())) return Error{os_error_text(EACCES)};
+    if (stat_fails.count(path.filename().string())) return error_text{os_error_text(EACCES)};
     return posix_file_ops().stat(path);
 }
 
-Result<FileInfo> FaultyFileOps::fstat(int fd) {
+result<file_stat> FaultyFileOps::fstat(int fd) {
     std::lock_guard<std::mutex> g(m_);
-    if (mode_ == FaultMode::Crash && hit_) return Error{os_error_text(errno_)};
+    if (mode_ == FaultMode::Crash && hit_) return error_text{os_error_text(errno_)};
     return posix_file_ops().fstat(fd);
 }
 
-Status FaultyFileOps::create_directories(const fs::path& path) {
+status FaultyFileOps::create_directories(const fs::path& path) {
     std::lock_guard<std::mutex> g(m_);
     std::string what = "mkdir " + name(path);
     if (auto e = changing(what)) return *e;
@@ -283,7 +283,7 @@ Status FaultyFileOps::create_directories(const fs::path& path) {
     return posix_file_ops().create_directories(path);
 }
 
-Status FaultyFileOps::remove(const fs::path& path) {
+status FaultyFileOps::remove(const fs::path& path) {
     std::lock_guard<std::mutex> g(m_);
     std::string what = "remove " + name(path);
     if (auto e = changing(what)) return *e;
@@ -342,23 +342,23 @@ ShellRig::~ShellRig() {
     fs::remove_all(base, ec);
 }
 
-CommandReply ShellRig::call(const std::string& name, nlohmann::json args) {
-    return command_dispatcher(services, name, CommandRequest::from_json(std::move(args)));
+command_reply ShellRig::call(const std::string& name, nlohmann::json args) {
+    return command_dispatcher(services, name, command_request::from_json(std::move(args)));
 }
 
-CommandReply ShellRig::call_raw(const std::string& name, std::vector<std::uint8_t> body) {
-    return command_dispatcher(services, name, CommandRequest::from_bytes(std::move(body)));
+command_reply ShellRig::call_raw(const std::string& name, std::vector<std::uint8_t> body) {
+    return command_dispatcher(services, name, command_request::from_bytes(std::move(body)));
 }
 
 void ShellRig::load_game() {
     ASSERT_TRUE(image_is_accepted()) << "the build does not accept the test cartridge";
     auto r = call_raw("load_rom", accepted_image());
-    ASSERT_EQ(r.kind, CommandReply::Kind::Json) << r.error;
+    ASSERT_EQ(r.kind, reply_kind::json) << r.error;
 }
 
 void ShellRig::poison() {
     try {
-        (void)core.with([](CoreState&) -> Status { throw std::runtime_error("holder failed"); });
+        (void)core.with([](core_state&) -> status { throw std::runtime_error("holder failed"); });
     } catch (const std::runtime_error&) {
     }
     ASSERT_TRUE(core.poisoned());

@@ -25,7 +25,7 @@ namespace dorvex::testing {
 // Its savestates are "GBSV", the frame (u32), the image digest (32 bytes)
 // and a filler derived from both; validate refuses anything else. It
 // counts concurrent entries, which must never exceed one.
-class FakeRuntime : public HostRuntime {
+class FakeRuntime : public host_runtime {
 public:
     struct Machine {
         std::string image_digest;
@@ -83,22 +83,22 @@ enum class FaultMode {
 
 // The real file system, with a log of calls on files of the watched
 // directory and a fault at the n-th call that changes anything.
-class FaultyFileOps : public FileOps {
+class FaultyFileOps : public file_ops {
 public:
     explicit FaultyFileOps(std::filesystem::path watched = {}) : watched_(std::move(watched)) {}
 
-    Result<int> open(const std::filesystem::path& path, int flags, mode_t mode) override;
-    Result<std::size_t> read(int fd, void* buffer, std::size_t size) override;
-    Result<std::size_t> write(int fd, const void* data, std::size_t size) override;
-    Status sync(int fd) override;
-    Status set_mtime(int fd, timespec mtime) override;
-    Status close(int fd) override;
-    Status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    Status rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    Result<FileInfo> stat(const std::filesystem::path& path) override;
-    Result<FileInfo> fstat(int fd) override;
-    Status create_directories(const std::filesystem::path& path) override;
-    Status remove(const std::filesystem::path& path) override;
+    result<int> open(const std::filesystem::path& path, int flags, mode_t mode) override;
+    result<std::size_t> read(int fd, void* buffer, std::size_t size) override;
+    result<std::size_t> write(int fd, const void* data, std::size_t size) override;
+    status sync(int fd) override;
+    status set_mtime(int fd, timespec mtime) override;
+    status close(int fd) override;
+    status rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    status rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    result<file_stat> stat(const std::filesystem::path& path) override;
+    result<file_stat> fstat(int fd) override;
+    status create_directories(const std::filesystem::path& path) override;
+    status remove(const std::filesystem::path& path) override;
     timespec now() override;
 
     void watch(std::filesystem::path dir) { watched_ = std::move(dir); }
@@ -120,7 +120,7 @@ private:
     std::string name(const std::filesystem::path& p) const;
     std::string fd_name(int fd) const;
     // Decides whether a changing call proceeds.
-    std::optional<Error> changing(const std::string& what);
+    std::optional<error_text> changing(const std::string& what);
     std::filesystem::path watched_;
     FaultMode mode_ = FaultMode::None;
     int nth_ = 0;
@@ -143,15 +143,15 @@ struct ShellRig {
     ShellRig();
     ~ShellRig();
     std::filesystem::path base;
-    XdgAppPaths app;
-    Core core;
+    xdg_app_paths app;
+    core_lock core;
     FakeRuntime runtime;
     FaultyFileOps files;
-    Services services;
+    dorvex::services services;
     std::filesystem::path dir; // the per-image directory (not created yet)
 
-    CommandReply call(const std::string& name, nlohmann::json args = nullptr);
-    CommandReply call_raw(const std::string& name, std::vector<std::uint8_t> body);
+    command_reply call(const std::string& name, nlohmann::json args = nullptr);
+    command_reply call_raw(const std::string& name, std::vector<std::uint8_t> body);
     // Loads the test image through load_rom; fails the test on error.
     void load_game();
     // Poisons CORE the way a failing holder does.
