@@ -219,27 +219,31 @@ const FadeRow kFadeRows[] = {
 constexpr u16 kSource = 0xD020, kDestination = 0xD0E0;
 constexpr u8 kScratchBefore = 0xAA;
 
+// WRAM bank 2 mapped, the source word at 0xD020 (0x5A5A after it), the
+// destination words at 0xD0E0 0xEEEE, the scratch bytes kScratchBefore, D
+// the step, E = 0x37, HL the destination.
+void fade_state(gb_context* c, u16 source, u8 step) {
+    kit::map_wram_bank(c, 2);
+    kit::set_ram16(c, kSourcePointer, kSource);
+    kit::set_ram16(c, kSource, source, 2);
+    kit::set_ram16(c, kSource + 2, 0x5A5A, 2);
+    kit::set_ram16(c, kDestination, 0xEEEE, 2);
+    kit::set_ram16(c, kDestination + 2, 0xEEEE, 2);
+    kit::set_ram(c, kRedScratch, kScratchBefore);
+    kit::set_ram(c, kGreenScratch, kScratchBefore);
+    c->d = step;
+    c->e = 0x37;
+    c->hl = kDestination;
+    set_flags(c, 0x70);
+}
+
 // One colour, entered at 06:4CA2 with WRAM bank 2 mapped: the destination
 // word, both pointers moved on by 2, the scratch bytes (kept when D is 0),
 // D and E kept, the registers and flags the two paths leave.
 TEST_F(Bank06DataArea, FadeStepMovesEachComponentByTheStepWithinTheRange) {
     std::vector<kit::Case> cases;
     for (const FadeRow& r : kFadeRows)
-        cases.push_back({r.name, kFade,
-                         [r](gb_context* c) {
-                             kit::map_wram_bank(c, 2);
-                             kit::set_ram16(c, kSourcePointer, kSource);
-                             kit::set_ram16(c, kSource, r.source, 2);
-                             kit::set_ram16(c, kSource + 2, 0x5A5A, 2);
-                             kit::set_ram16(c, kDestination, 0xEEEE, 2);
-                             kit::set_ram16(c, kDestination + 2, 0xEEEE, 2);
-                             kit::set_ram(c, kRedScratch, kScratchBefore);
-                             kit::set_ram(c, kGreenScratch, kScratchBefore);
-                             c->d = r.step;
-                             c->e = 0x37;
-                             c->hl = kDestination;
-                             set_flags(c, 0x70);
-                         },
+        cases.push_back({r.name, kFade, [r](gb_context* c) { fade_state(c, r.source, r.step); },
                          [r](gb_context* t) {
                              EXPECT_EQ(kit::ram16(t, kDestination, 2), r.want);
                              EXPECT_EQ(kit::ram16(t, kDestination + 2, 2), 0xEEEE);
@@ -267,6 +271,31 @@ TEST_F(Bank06DataArea, FadeStepMovesEachComponentByTheStepWithinTheRange) {
     kit::run_cases(image_built(), cases, kit::from_rom_bank(6));
 }
 
+// A component that reaches exactly 31 is clamped as one that goes past 31
+// is (only a sum below 0x1F is kept as it is): the two calls take the same
+// path, so the same cycles, channel by channel.
+TEST_F(Bank06DataArea, FadeClampsAComponentAtExactly31AsOneAboveIt) {
+    for (int channel = 0; channel < 3; ++channel) {
+        SCOPED_TRACE(channel);
+        u64 cycles[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const u16 source = static_cast<u16>((k == 0 ? 21 : 25) << (5 * channel));  // + 10: 31, or 35
+            kit::Case c{"a component at or above 31", kFade,
+                        [source](gb_context* ctx) {
+                            kit::map_rom_bank(ctx, 6);
+                            fade_state(ctx, source, 0x0A);
+                        },
+                        [channel](gb_context* t) {
+                            EXPECT_EQ(kit::ram16(t, kDestination, 2), static_cast<u16>(rgb(10, 10, 10) | 31 << (5 * channel)));
+                        },
+                        {"fade_palette_color"}};
+            cycles[k] = kit::run_checked(image_built(), kit::call_of(c), c.check).cycles;
+        }
+        EXPECT_NE(cycles[0], 0u);
+        EXPECT_EQ(cycles[0], cycles[1]);
+    }
+}
+
 // A component moved by a signed step and held to 0-31.
 int faded_component(int v, u8 step) { return step & 0x80 ? std::max(0, v - (256 - step)) : std::min(31, v + step); }
 u16 faded(u16 w, u8 step) {
@@ -284,28 +313,34 @@ struct AttributeRow {
     u8 select;       // actor_buffer_select
     u8 mirror;       // frame_mirror_flag
     u8 shadow, svbk; // WRAM bank shadow and register at entry
-    // What the row reads: the frame whose attribute row is copied, the
+    // What the row reads: the address of the attribute row copied (ROM
+    // bank 8, or the home bank where 16 x id + 0x56F0 passes 0xFFFF), the
     // shape entry, the half written and whether rows are reversed.
-    u16 source_frame;
+    u16 source;
     u8 rows, columns;
     u16 half;
     bool mirrored;
 };
+const u16 kAttributeTable = kit::guest_addr("frame_attribute_table");
+u16 row_of(u16 frame) { return static_cast<u16>(kAttributeTable + 16 * frame); }
 const AttributeRow kAttributeRows[] = {
-    {"2 x 3 plain at 0xD000", 0x0003, 1, 0x00, 0x00, 1, 1, 0x0003, 2, 3, 0x00, false},
-    {"2 x 3 mirrored (flag 1)", 0x0003, 1, 0x00, 0x01, 1, 1, 0x0003, 2, 3, 0x00, true},
-    {"mirror flag 0x20", 0x0004, 1, 0x00, 0x20, 1, 1, 0x0004, 2, 3, 0x00, true},
-    {"mirror flag 0xFF", 0x0004, 1, 0x00, 0xFF, 1, 1, 0x0004, 2, 3, 0x00, true},
-    {"select 1 writes at 0xD010", 0x0006, 1, 0x01, 0x00, 1, 1, 0x0006, 2, 3, 0x10, false},
-    {"select 0xFF writes at 0xD010, mirrored", 0x0006, 1, 0xFF, 0x01, 1, 1, 0x0006, 2, 3, 0x10, true},
-    {"4 x 4 fills a half", 0x0002, 0, 0x00, 0x00, 1, 1, 0x0002, 4, 4, 0x00, false},
-    {"4 x 4 mirrored", 0x0002, 0, 0x01, 0x01, 1, 1, 0x0002, 4, 4, 0x10, true},
-    {"3 x 5 mirrored", 0x0010, 2, 0x01, 0x01, 1, 1, 0x0010, 3, 5, 0x10, true},
-    {"frame id 0x1000 wraps to 0", 0x1000, 0, 0x00, 0x00, 1, 1, 0x0000, 4, 4, 0x00, false},
-    {"frame id 0x1005 wraps to 5", 0x1005, 2, 0x00, 0x01, 1, 1, 0x0005, 3, 5, 0x00, true},
-    {"shape index 0x81 reads index 1", 0x0007, 0x81, 0x00, 0x00, 1, 1, 0x0007, 2, 3, 0x00, false},
-    {"WRAM bank 3 at entry comes back", 0x0003, 1, 0x00, 0x01, 3, 3, 0x0003, 2, 3, 0x00, true},
-    {"shadow 5 with SVBK 1: both 5 afterwards", 0x0003, 1, 0x01, 0x00, 5, 1, 0x0003, 2, 3, 0x10, false},
+    {"2 x 3 plain at 0xD000", 0x0003, 1, 0x00, 0x00, 1, 1, row_of(0x0003), 2, 3, 0x00, false},
+    {"2 x 3 mirrored (flag 1)", 0x0003, 1, 0x00, 0x01, 1, 1, row_of(0x0003), 2, 3, 0x00, true},
+    {"mirror flag 0x20", 0x0004, 1, 0x00, 0x20, 1, 1, row_of(0x0004), 2, 3, 0x00, true},
+    {"mirror flag 0xFF", 0x0004, 1, 0x00, 0xFF, 1, 1, row_of(0x0004), 2, 3, 0x00, true},
+    {"select 1 writes at 0xD010", 0x0006, 1, 0x01, 0x00, 1, 1, row_of(0x0006), 2, 3, 0x10, false},
+    {"select 0xFF writes at 0xD010, mirrored", 0x0006, 1, 0xFF, 0x01, 1, 1, row_of(0x0006), 2, 3, 0x10, true},
+    {"4 x 4 fills a half", 0x0002, 0, 0x00, 0x00, 1, 1, row_of(0x0002), 4, 4, 0x00, false},
+    {"4 x 4 mirrored", 0x0002, 0, 0x01, 0x01, 1, 1, row_of(0x0002), 4, 4, 0x10, true},
+    {"3 x 5 mirrored", 0x0010, 2, 0x01, 0x01, 1, 1, row_of(0x0010), 3, 5, 0x10, true},
+    {"frame id 0x1000 wraps to 0", 0x1000, 0, 0x00, 0x00, 1, 1, row_of(0x0000), 4, 4, 0x00, false},
+    {"frame id 0x1005 wraps to 5", 0x1005, 2, 0x00, 0x01, 1, 1, row_of(0x0005), 3, 5, 0x00, true},
+    {"shape index 0x81 reads index 1", 0x0007, 0x81, 0x00, 0x00, 1, 1, row_of(0x0007), 2, 3, 0x00, false},
+    {"WRAM bank 3 at entry comes back", 0x0003, 1, 0x00, 0x01, 3, 3, row_of(0x0003), 2, 3, 0x00, true},
+    {"shadow 5 with SVBK 1: both 5 afterwards", 0x0003, 1, 0x01, 0x00, 5, 1, row_of(0x0003), 2, 3, 0x10, false},
+    // 16 x 0x0A91 + 0x56F0 = 0x10000: the row at home 0x0000, and the carry
+    // out of that sum does not reach the doubled shape index.
+    {"frame id 0x0A91: source 0x0000, shape index 1", 0x0A91, 1, 0x00, 0x00, 1, 1, 0x0000, 2, 3, 0x00, false},
 };
 constexpr u8 kNoAttribute = 0xEE;
 
@@ -333,8 +368,10 @@ void expect_attribute_bytes(gb_context* t, const AttributeRow& r) {
         const u16 a = static_cast<u16>(kAttributeBuffer + k);
         const int n = a - half, i = n / r.columns, j = n % r.columns;
         const bool written = n >= 0 && n < r.rows * r.columns;
-        const u8 want = written ? frame_attribute_byte(r.source_frame, i * r.columns + (r.mirrored ? r.columns - 1 - j : j))
-                                : kNoAttribute;
+        const int from = i * r.columns + (r.mirrored ? r.columns - 1 - j : j);
+        const u8 want = !written           ? kNoAttribute
+                        : r.source < 0x4000 ? image_built().bytes[static_cast<size_t>(r.source + from)]
+                                            : frame_attribute_byte(static_cast<u16>((r.source - kAttributeTable) / 16), from);
         EXPECT_EQ(kit::ram(t, a, 2), want) << "byte " << std::hex << a;
     }
 }
@@ -449,14 +486,40 @@ struct Share {
     }
 };
 
-// Two machines with the call entered as the harness enters it, IME on and
-// the vertical blank enabled, game mode 0 with a lone RET as its sprite DMA.
+// A call entered as the harness enters it, IME on and the vertical blank
+// enabled, game mode 0 with a lone RET as its sprite DMA.
 void enter_with_interrupts(gb_context* c, const kit::RoutineCall& call) {
     kit::enter(c, call, image_built().return_trap);
     c->hram[0] = 0xC9;
     kit::bus_write(c, guest::game_mode, 0);
     c->io[0x80] = 0x01;
     c->ime = 1;
+}
+
+// Both machines from the call, in lockstep up to `stop`, the vertical blank
+// raised the first time the translated one is about to run `inject`.
+struct InterruptedRun {
+    std::string difference;
+    kit::Lockstep::VblankSeen seen;
+    kit::Counted counted;
+    test_image::context_ptr t, i;
+};
+InterruptedRun run_with_vblank(const kit::RoutineCall& call, u16 inject, const kit::Lockstep::Stop& stop, uint64_t max_steps) {
+    InterruptedRun r;
+    r.t = machine(image_built().bytes, true);
+    r.i = machine(image_built().bytes, false);
+    if (!r.t || !r.i) {
+        r.difference = "no machine";
+        return r;
+    }
+    kit::BreakpointOn breakpoint;
+    enter_with_interrupts(r.t.get(), call);
+    enter_with_interrupts(r.i.get(), call);
+    const kit::CountMark from = kit::mark(r.t.get());
+    kit::Lockstep both(r.t.get(), r.i.get());
+    r.difference = both.until_raising_vblank(inject, false, stop, max_steps, r.seen);
+    r.counted = kit::since(from, r.t.get());
+    return r;
 }
 
 // The four routines one instruction at a time against the interpreter: the
@@ -495,13 +558,7 @@ TEST_F(Bank06DataArea, AllFourInLockstepWithVerticalBlanksInside) {
         const FadeRow& r = kFadeRows[6];
         kit::RoutineCall call;
         call.entry = kFade;
-        call.setup = from_bank6([r](gb_context* c) {
-            kit::map_wram_bank(c, 2);
-            kit::set_ram16(c, kSourcePointer, kSource);
-            kit::set_ram16(c, kSource, r.source, 2);
-            c->d = r.step;
-            c->hl = kDestination;
-        });
+        call.setup = from_bank6([r](gb_context* c) { fade_state(c, r.source, r.step); });
         call.spans = {"fade_palette_color"};
         share.add(kit::run_routine_lockstep(image_built(), call, [r](gb_context* t) {
                       EXPECT_EQ(kit::ram16(t, kDestination, 2), r.want);
@@ -542,53 +599,40 @@ TEST_F(Bank06DataArea, AllFourInLockstepWithVerticalBlanksInside) {
             }
             c->d = l.step;
         });
-        auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
-        ASSERT_TRUE(t && i);
-        kit::BreakpointOn breakpoint;
-        enter_with_interrupts(t.get(), call);
-        enter_with_interrupts(i.get(), call);
-        const kit::CountMark from = kit::mark(t.get());
-        kit::Lockstep both(t.get(), i.get());
-        kit::Lockstep::VblankSeen seen;
-        const std::string d = both.until_raising_vblank(
-            l.inject, false, [](const gb_context* c) { return c->pc == kFadeLoopEnd && !c->halted; }, 2000000, seen);
-        ASSERT_EQ(d, "");
-        EXPECT_TRUE(seen.raised);
-        EXPECT_GT(seen.handler_runs, 0) << "the vertical-blank handler ran inside the loop";
+        const InterruptedRun run =
+            run_with_vblank(call, l.inject, [](const gb_context* c) { return c->pc == kFadeLoopEnd && !c->halted; }, 2000000);
+        ASSERT_EQ(run.difference, "");
+        EXPECT_GT(run.seen.handler_runs, 0) << "the vertical-blank handler ran inside the loop";
+        const gb_context* t = run.t.get();
         for (int n = 0; n < 96; ++n)
-            ASSERT_EQ(kit::ram16(t.get(), static_cast<u16>(kDestination + 2 * n), 2), faded(palette_colour(n), l.step)) << "colour " << n;
-        EXPECT_EQ(kit::ram16(t.get(), kSourcePointer), kSource + 0xC0);
+            ASSERT_EQ(kit::ram16(t, static_cast<u16>(kDestination + 2 * n), 2), faded(palette_colour(n), l.step)) << "colour " << n;
+        EXPECT_EQ(kit::ram16(t, kSourcePointer), kSource + 0xC0);
         EXPECT_EQ(t->wram_bank, 2) << "the loop's bank after the handler";
-        const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_GT(counted.native_in("fade_palette_color"), 96u * 5u);
-        share.add(counted);
+        EXPECT_GT(run.counted.native_in("fade_palette_color"), 96u * 5u);
+        share.add(run.counted);
     }
 
-    // An attribute copy with a vertical blank after a byte of a mirrored
-    // row: the bytes, the WRAM bank of entry selected again at the return.
-    {
+    // An attribute copy of a mirrored row from WRAM bank 3 with a vertical
+    // blank after a byte, and between the shadow's and SVBK's writes of the
+    // WRAM bank on the way in (2) and out (3): the handler takes the shadow
+    // as the bank to put back, so the bytes still land in bank 2 and bank 3
+    // is selected at the return.
+    for (u16 inject : {0x4D7E, 0x4D40, 0x4DA9}) {
+        SCOPED_TRACE(inject);
         const AttributeRow& r = kAttributeRows[12];
         kit::RoutineCall call;
         call.entry = kAttributes;
         call.setup = from_bank6([r](gb_context* c) { attribute_state(c, r); });
-        auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
-        ASSERT_TRUE(t && i);
-        kit::BreakpointOn breakpoint;
-        enter_with_interrupts(t.get(), call);
-        enter_with_interrupts(i.get(), call);
-        const kit::CountMark from = kit::mark(t.get());
-        kit::Lockstep both(t.get(), i.get());
-        kit::Lockstep::VblankSeen seen;
-        const std::string d = both.until_raising_vblank(
-            0x4D7E, false, [trap](const gb_context* c) { return c->pc == trap && c->sp == 0xC100; }, 400000, seen);
-        ASSERT_EQ(d, "");
-        EXPECT_GT(seen.handler_runs, 0) << "the vertical-blank handler ran inside the copy";
-        expect_attribute_bytes(t.get(), r);
-        EXPECT_EQ(kit::ram(t.get(), guest::wram_bank_shadow), r.shadow);
+        const InterruptedRun run =
+            run_with_vblank(call, inject, [trap](const gb_context* c) { return c->pc == trap && c->sp == 0xC100; }, 400000);
+        ASSERT_EQ(run.difference, "");
+        EXPECT_GT(run.seen.handler_runs, 0) << "the vertical-blank handler ran inside the copy";
+        gb_context* t = run.t.get();
+        expect_attribute_bytes(t, r);
+        EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), r.shadow);
         EXPECT_EQ(t->wram_bank, r.shadow);
-        const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_GT(counted.native_in("copy_frame_attributes"), 0u);
-        share.add(counted);
+        EXPECT_GT(run.counted.native_in("copy_frame_attributes"), 0u);
+        share.add(run.counted);
     }
 
     const double native_share = share.native + share.interpreted
