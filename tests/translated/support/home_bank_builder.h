@@ -56,9 +56,9 @@ constexpr uint16_t kPasswordRecord = 0x7D40;
 
 // The listings with the boot's, the frame clock's and the player actor's
 // stand-ins, the starting-lives table, the game-mode table, the title
-// graphics and the actor frames' shapes and attribute rows, but no scene data and none of the scene stand-ins: for a test
-// that brings its own scene table and its own stand-ins for what the scene
-// set-up reaches.
+// graphics and the actor frames' shapes and attribute rows, but no scene
+// data and none of the scene stand-ins: for a test that brings its own scene
+// table and its own stand-ins for what the scene set-up reaches.
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06"})
