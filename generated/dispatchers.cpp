@@ -91,6 +91,10 @@ void func_05cc(gb_context* ctx);
 void func_05e5(gb_context* ctx);
 void func_05f8(gb_context* ctx);
 void func_065f(gb_context* ctx);
+void func_06_48bc(gb_context* ctx);
+void func_06_4ca2(gb_context* ctx);
+void func_06_4d39(gb_context* ctx);
+void func_06_6dbc(gb_context* ctx);
 void func_06a6(gb_context* ctx);
 void func_0777(gb_context* ctx);
 void func_07b4(gb_context* ctx);
@@ -4459,14 +4463,34 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48AF: case 0x48B1: case 0x48B2: case 0x48B3: case 0x48B6: case 0x48B7:
-    case 0x48B8: case 0x48BB: case 0x48BC: case 0x48BD: case 0x48C0: case 0x48C1:
-    case 0x48C2: case 0x48C4: case 0x48C6: case 0x48C7: case 0x48C9: case 0x48CB:
-    case 0x48CD: case 0x48CF: case 0x48D1: case 0x48D3: case 0x48D5: case 0x48D7:
-    case 0x48D8: case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3: case 0x48E5:
-    case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
-    case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
+    case 0x48B8: case 0x48BB: case 0x48BD: case 0x48C0: case 0x48C2: case 0x48C4:
+    case 0x48C6: case 0x48C7: case 0x48C9: case 0x48CB: case 0x48D5: case 0x48D7:
+    case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3: case 0x48E5: case 0x48E8:
+    case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F8: case 0x48FB:
+    case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
             if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48BC: case 0x48C1: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48D3:
+    case 0x48D8: case 0x48F3: case 0x48F6:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[307]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48BE: case 0x48BF: case 0x48C3: case 0x48C5: case 0x48C8: case 0x48CA:
+    case 0x48CE: case 0x48D0: case 0x48D4: case 0x48D6: case 0x48DA: case 0x48DD:
+    case 0x48DF: case 0x48E2: case 0x48E4: case 0x48E7: case 0x48E9: case 0x48EC:
+    case 0x48EE: case 0x48F1:
+        if (bank == 0x06) {
+            if (!off[307]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4656,26 +4680,93 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4C9D: case 0x4CA0: case 0x4CA2: case 0x4CA4: case 0x4CA7:
+    case 0x4C9D: case 0x4CA0: case 0x4CA4:
         if (bank == 0x02) {
             if (!off[274]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4CA8: case 0x4CAB: case 0x4CAE: case 0x4CB0: case 0x4CB1: case 0x4CB2:
-    case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
-    case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
+    case 0x4CA2: case 0x4CA7:
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4c9d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[308]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4CA3: case 0x4CA6: case 0x4CAA: case 0x4CAC: case 0x4CAD: case 0x4CAF:
+    case 0x4CB7: case 0x4CB8: case 0x4CBA: case 0x4CBD: case 0x4CC3: case 0x4CC6:
+    case 0x4CC8: case 0x4CCA: case 0x4CCC: case 0x4CCD: case 0x4CCF: case 0x4CD0:
+    case 0x4CD3: case 0x4CD4: case 0x4CD5: case 0x4CD6: case 0x4CD8: case 0x4CD9:
+    case 0x4CDB: case 0x4CDC: case 0x4CDE: case 0x4CDF: case 0x4CE0: case 0x4CE2:
+    case 0x4CE4: case 0x4CE6: case 0x4CE7: case 0x4CE9: case 0x4CEB: case 0x4CED:
+    case 0x4CEF: case 0x4CF0: case 0x4CF2: case 0x4CF3: case 0x4CF6: case 0x4CF8:
+    case 0x4CFA: case 0x4CFB: case 0x4CFD: case 0x4CFF:
+        if (bank == 0x06) {
+            if (!off[308]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4CA8: case 0x4CB1: case 0x4CB2: case 0x4CB6: case 0x4CBE: case 0x4CC0:
+    case 0x4CC2:
         if (bank == 0x02) {
             if (!off[275]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4CAB: case 0x4CAE: case 0x4CB0: case 0x4CB3: case 0x4CB4: case 0x4CB9:
+    case 0x4CBC: case 0x4CBF: case 0x4CC1: case 0x4CC4:
+        switch (bank) {
+        case 0x02:
+            if (!off[275]) return func_02_4ca8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[308]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4D01: case 0x4D02: case 0x4D04: case 0x4D06: case 0x4D08: case 0x4D0A:
+    case 0x4D0B: case 0x4D0D: case 0x4D0E: case 0x4D0F: case 0x4D12: case 0x4D13:
+    case 0x4D16: case 0x4D17: case 0x4D18: case 0x4D19: case 0x4D1A: case 0x4D1C:
+    case 0x4D1D: case 0x4D1F: case 0x4D20: case 0x4D21: case 0x4D22: case 0x4D23:
+    case 0x4D24: case 0x4D25: case 0x4D26: case 0x4D27: case 0x4D28:
+        if (bank == 0x06) {
+            if (!off[308]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4D39: case 0x4D3B: case 0x4D3C: case 0x4D3E: case 0x4D40: case 0x4D42:
+    case 0x4D43: case 0x4D44: case 0x4D45: case 0x4D46: case 0x4D47: case 0x4D4A:
+    case 0x4D4B: case 0x4D4E: case 0x4D4F: case 0x4D51: case 0x4D52: case 0x4D54:
+    case 0x4D55: case 0x4D56: case 0x4D57: case 0x4D58: case 0x4D5A: case 0x4D5B:
+    case 0x4D5D: case 0x4D60: case 0x4D61: case 0x4D63: case 0x4D66: case 0x4D68:
+    case 0x4D6B: case 0x4D6E: case 0x4D6F: case 0x4D71: case 0x4D73: case 0x4D75:
+    case 0x4D76: case 0x4D77: case 0x4D78: case 0x4D7A: case 0x4D7B: case 0x4D7E:
+    case 0x4D7F: case 0x4D80: case 0x4D81: case 0x4D83: case 0x4D85: case 0x4D86:
+    case 0x4D87: case 0x4D89: case 0x4D8A: case 0x4D8C: case 0x4D8D: case 0x4D8F:
+    case 0x4D91: case 0x4D93: case 0x4D95: case 0x4D96: case 0x4D99: case 0x4D9A:
+    case 0x4D9B: case 0x4D9C: case 0x4D9E: case 0x4DA0: case 0x4DA1: case 0x4DA3:
+    case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9: case 0x4DAB:
+        if (bank == 0x06) {
+            if (!off[309]) return func_06_4d39(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
@@ -4772,6 +4863,18 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
+    case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
+        if (bank == 0x06) {
+            if (!off[310]) return func_06_6dbc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {

@@ -9,11 +9,12 @@
 //
 // The image is the home-bank one (its actor stand-ins,
 // fixtures/actor_stand_ins.sm83, stand in for the bank-3 actor logic and its
-// frame variant test and the bank-6 attribute builder; the flag routine and
+// frame variant test; the bank-6 attribute copy 06:4D39, the flag routine and
 // writer 0x1889/0x17F2 are the real ones) with the frame driver of
 // fixtures/actor_drivers.sm83 in bank 0x30, and the data: anim_limit_table, the frame lists and nine
 // frame records in bank 9 whose tiles lie in banks 0x20-0x28, the size
-// classes and tile lists of the home bank, and four object types at 01:529A
+// classes (the image's frame shapes, with the attribute rows of bank 8) and
+// tile lists of the home bank, and four object types at 01:529A
 // with their lists (bank 0x14), pattern blocks (bank 0x12, one of them
 // packed) and tile-index maps (bank 0x13).
 #include <gtest/gtest.h>
@@ -79,7 +80,10 @@ const u16 kFlags = kit::guest_addr("actor_attribute_flags");
 const u16 kRowSkip = kit::guest_addr("actor_row_skip");
 const u16 kTypeListBank = kit::guest_addr("object_type_list_bank");
 // Marks of the actor stand-ins.
-constexpr u16 kAskedSequence = 0xDAC0, kLogicCalls = 0xDAC1, kBuilderFrame = 0xDAC2, kBuilderSelect = 0xDAC4, kBuilderCalls = 0xDAC5;
+constexpr u16 kAskedSequence = 0xDAC0, kLogicCalls = 0xDAC1;
+// The staged frame's attribute bytes: two 16-byte halves in WRAM bank 2.
+const u16 kAttributes = kit::guest_addr("frame_attribute_buffer");
+constexpr u8 kNoAttribute = 0xEE;  // what the halves hold before a staging
 
 // anim_limit_table: sequence 0 steps of 2 calls, 1 of 5, 2 of 3 with a
 // companion (bit 7), 3 and 4 of 2, 5 of one call (0).
@@ -120,8 +124,9 @@ std::vector<u8> frame_record(u16 id) {
 }
 const u16 kFrameIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 0x10};
 
-// Size classes (rows, columns): 4 x 4, 2 x 3, 3 x 5.
-const std::vector<u8> kSizes = {4, 4, 2, 3, 3, 5};
+// Size classes (rows, columns): the shared image's frame shapes, 4 x 4,
+// 2 x 3, 3 x 5.
+const std::vector<u8>& kSizes = kFrameShapes;
 constexpr u16 kListsBuffer0 = 0x16BF, kListsBuffer0Flipped = 0x171F, kListsBuffer1 = 0x16EF, kListsBuffer1Flipped = 0x174F, kAlternateList = 0x177F;
 
 // Object types 5-8 (records at 01:6000 + 0x20 x (t - 5)): 5 three plain
@@ -190,7 +195,6 @@ kit::ImageBuilder actor_builder() {
             for (int j = 0; j < 16; ++j) tiles.push_back(tile_byte(id, k, j));
         b.patch_at(frame_tile_bank(id), tile_address(0), tiles, "a frame's tiles");
     }
-    b.patch("frame_size_table", kSizes);
     std::vector<u8> lists;
     for (int k = 0; k < 0xC0; ++k) lists.push_back(static_cast<u8>(0x40 + k));
     b.patch("actor_tile_lists", lists);
@@ -289,11 +293,34 @@ void actor_state(gb_context* c, u8 phase, u16 frame, u8 select, u8 staged_flip, 
     kit::bus_write16(c, kPreviousFrame, 0x0003);
     for (u16 a = kSources; a < kTileList; ++a) kit::bus_write(c, a, 0xA5);
     for (u16 a = kTileList; a < guest::actor_anchor; ++a) kit::bus_write(c, a, 0x5A);
-    kit::bus_write(c, kBuilderCalls, 0);
+    for (u16 a = kAttributes; a < kAttributes + 0x20; ++a) kit::set_ram(c, a, kNoAttribute, 2);
+    kit::map_wram_bank(c, 1);
+}
+
+// The attribute bytes of `frame` (frame_attribute_table's row of its id,
+// rows x columns of its class) in the half the buffer select names
+// (0xD000 for 0, 0xD010 otherwise), each row reversed when the staged flip
+// is set; with `rest`, every other byte of both halves as actor_state left
+// it; the WRAM bank the game had (1) selected again.
+void expect_attributes(const gb_context* t, u16 frame, bool rest) {
+    const u8 rows = kSizes[2 * record_class(frame)], columns = kSizes[2 * record_class(frame) + 1];
+    const bool mirrored = kit::ram(t, kStagedFlip) != 0;
+    const u16 half = static_cast<u16>(kAttributes + (kit::ram(t, guest::actor_buffer_select) ? 0x10 : 0));
+    for (int k = 0; k < 0x20; ++k) {
+        const u16 a = static_cast<u16>(kAttributes + k);
+        const int n = a - half, i = n / columns, j = n % columns;
+        if (n >= 0 && n < rows * columns)
+            EXPECT_EQ(kit::ram(t, a, 2), frame_attribute_byte(frame, i * columns + (mirrored ? columns - 1 - j : j)))
+                << "attribute byte " << std::hex << a;
+        else if (rest)
+            EXPECT_EQ(kit::ram(t, a, 2), kNoAttribute) << "attribute byte " << std::hex << a;
+    }
+    EXPECT_EQ(t->wram_bank, 1);
+    EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 1);
 }
 
 // The staged frame's record went in: offsets, class, the sixteen sources
-// with their bank byte + 1; the attribute builder got its id.
+// with their bank byte + 1; its attribute bytes copied.
 void expect_staged(const gb_context* t, u16 frame) {
     EXPECT_EQ(kit::ram(t, kStagedX), record_x(frame));
     EXPECT_EQ(kit::ram(t, kStagedY), record_y(frame));
@@ -306,8 +333,7 @@ void expect_staged(const gb_context* t, u16 frame) {
     }
     EXPECT_EQ(kit::ram16(t, kLastFrame), frame);
     EXPECT_EQ(kit::ram16(t, kPreviousFrame), 0x0002) << "the frame staged last before";
-    EXPECT_EQ(kit::ram(t, kBuilderCalls), 1);
-    EXPECT_EQ(kit::ram16(t, kBuilderFrame), frame);
+    expect_attributes(t, frame, true);
     EXPECT_EQ(kit::ram(t, guest::current_rom_bank), kCallerBank);
 }
 
@@ -333,7 +359,8 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
                              EXPECT_EQ(kit::ram16(t, kPreviousFrame), 0x0003);
                              for (u16 a = kSources; a < guest::actor_anchor; ++a)
                                  ASSERT_EQ(kit::ram(t, a), a < kTileList ? 0xA5 : 0x5A) << std::hex << a;
-                             EXPECT_EQ(kit::ram(t, kBuilderCalls), 0);
+                             for (u16 a = kAttributes; a < kAttributes + 0x20; ++a)
+                                 ASSERT_EQ(kit::ram(t, a, 2), kNoAttribute) << "attribute byte " << std::hex << a;
                          },
                          {"stage_actor_frame"}});
     }
@@ -349,7 +376,6 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
                          EXPECT_EQ(kit::ram(t, kShownY), 0x88);
                          EXPECT_EQ(kit::ram16(t, kShownFrame), 0x1111);
                          for (u16 a = kTileList; a < guest::actor_anchor; ++a) EXPECT_EQ(kit::ram(t, a), 0x5A) << std::hex << a;
-                         EXPECT_EQ(kit::ram(t, kBuilderSelect), 0x00);
                      },
                      {"stage_actor_frame"}, 0.2});
     struct Normal {
@@ -381,7 +407,6 @@ TEST_F(HomeBankActor, StagingPhasesRestageAndNormalStaging) {
                              EXPECT_EQ(kit::ram(t, kHalfWidth), 20);
                              EXPECT_EQ(kit::ram16(t, kShownFrame), 0x0002) << "the frame staged last";
                              EXPECT_EQ(kit::ram(t, guest::actor_buffer_select), n.select_after);
-                             EXPECT_EQ(kit::ram(t, kBuilderSelect), n.select_after) << "the builder sees the new select";
                          },
                          {"stage_actor_frame"}, 0.2});
     }
@@ -696,6 +721,7 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
         kit::bus_write(c, guest::actor_frame_state, 0);
         kit::bus_write(c, guest::actor_buffer_select, 0);
         kit::bus_write16(c, kLastFrame, 0x0777);  // nothing staged yet
+        kit::map_wram_bank(c, 1);
         c->sp = 0xC100;
         c->pc = kFrameDriver;
     }
@@ -729,6 +755,7 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
         }
         if (staged) {
             EXPECT_EQ(kit::ram(c, guest::actor_frame_state), 1) << "a staging is followed by quarter 1";
+            expect_attributes(c, kit::ram16(c, kLastFrame), false);
         }
         select = kit::ram(c, guest::actor_buffer_select);
         last = kit::ram16(c, kLastFrame);
@@ -738,12 +765,12 @@ TEST_F(HomeBankActor, FramesOfStagingAndUploadMatchTheInterpreter) {
     EXPECT_EQ(restages, 3);
     EXPECT_EQ(shown_checked, 4);
     EXPECT_EQ(kit::ram(c, kLogicCalls), 20);
-    EXPECT_EQ(kit::ram(c, kBuilderCalls), 8) << "one attribute build per staging";
     for (u32 k = 0; k < 0x2000; ++k) ASSERT_EQ(c->vram[k], 0x5A) << "VRAM bank 0 at " << std::hex << (0x8000 + k);
 
     const kit::Counted counted = kit::since(from, t.get());
     for (const char* span : {"player_frame", "frame_id_lookup", "animation_step", "stage_actor_frame",
-                             "actor_sprite_setup", "dorvex_upload_actor_tile_quarter", "far_call"})
+                             "actor_sprite_setup", "dorvex_upload_actor_tile_quarter", "far_call",
+                             "copy_frame_attributes", "far_copy_1958"})
         EXPECT_GT(counted.native_in(span), 0u) << span;
     EXPECT_EQ(counted.native_in("frame_id_lookup"), 20u * 30u) << "thirty instructions a lookup";
     EXPECT_LT(counted.interpreted_share(), 0.15) << "only the stand-ins run interpreted";

@@ -161,7 +161,7 @@ const kit::BuiltImage& image_built() {
             table.push_back(text & 0xFF);
             table.push_back(text >> 8);
         }
-        b.patch_at(6, 0x6DB6, table, "message table");
+        b.patch("text_variant_pointer_table", table);
         return b.build();
     }();
     return img;

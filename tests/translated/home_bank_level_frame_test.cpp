@@ -106,6 +106,7 @@ kit::BuiltImage build_image() {
                           "sprite_writers.sm83"})
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
+    files.push_back(kit::guest_dir() + "/bank06/data_area_routines.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -126,6 +127,7 @@ kit::BuiltImage build_image() {
         .patch_at(1, kType3Record + 0x10, {kType3Height}, "type 3's standing height")
         .patch_at(2, 0x4AB3, kHandlerArea, "the area record of the handler 0x05F8");
     for (int k = 1; k <= 3; ++k) b.patch_at(5, message_table(k), message_table_bytes(k), "a message table of the queue test");
+    add_frame_attributes(b);
     return b.build();
 }
 

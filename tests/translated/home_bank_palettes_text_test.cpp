@@ -4,7 +4,8 @@
 // boundary in lockstep), and checked against what it must leave behind.
 //
 // The image is the home-bank one (its scene stand-ins run the fade-in's
-// level frames; fixtures/palette_fade_step.sm83 is the bank-6 fade step)
+// level frames; fixtures/palette_fade_step.sm83 is the bank-6 fade step's
+// loop, which calls the real colour step 06:4CA2)
 // with the drivers of fixtures/palettes_text_drivers.sm83 in the spare bank
 // 0x32 and this test's data: a palette block at 13:5000, the texts, the
 // variant lines and the character translation table of bank 5, and the text
@@ -559,7 +560,8 @@ TEST_F(HomeBankPalettesText, FadeInStepsThirtyTwoTimesFromWhiteToTheTargets) {
     EXPECT_EQ(kit::ram(t, guest::wram_bank_shadow), 3);
     // 3 to start, 15 a step, 2 between steps, 4 to end.
     EXPECT_EQ(r.counted.native_in("fade_in_steps"), 3u + 32u * 15u + 31u * 2u + 4u);
-    std::printf("[ share    ] fade-in from the driver: %llu native, %llu interpreted (the bank-6 step and the other "
+    EXPECT_GT(r.counted.native_in("fade_palette_color"), 0u) << "bank 6's colour fade step runs translated";
+    std::printf("[ share    ] fade-in from the driver: %llu native, %llu interpreted (the bank-6 step's loop and the other "
                 "banks' stand-ins; %.1f %% native)\n",
                 static_cast<unsigned long long>(r.counted.native_total),
                 static_cast<unsigned long long>(r.counted.interpreted), 100.0 * (1.0 - r.counted.interpreted_share()));

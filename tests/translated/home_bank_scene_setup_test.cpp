@@ -581,7 +581,7 @@ TEST_F(HomeBankSceneSetup, StartUpFramesUploadRunEightFramesAndSwitchTheLcdOff) 
 // SVBK writes, and just before it maps the caller's bank again. The
 // machines agree at every instruction; the level ends with the LCD on, the
 // 32 fade steps each running a level frame, the shown palettes equal to the
-// level's (bit 15 clear), 0x406B requested once and the init routine in BC.
+// level's word for word, 0x406B requested once and the init routine in BC.
 TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterruptsInside) {
     const u16 raise_at[] = {0x1D0A, 0x1FBF, 0x1FF6, 0x2050};
     for (u16 at : raise_at) {
@@ -654,13 +654,14 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
         EXPECT_EQ(fade_steps, 32);
         EXPECT_EQ(level_frames, 32) << "one level frame per fade step";
         EXPECT_EQ(static_cast<u8>(kit::ram(t.get(), guest::frame_counter) - frames_before), 32) << "frame_counter";
-        // The last step (offset 0) shows the targets, bit 15 cleared.
+        // The last step (offset 0) shows the targets word for word: the fade
+        // step copies at offset 0, bit 15 included.
         for (u16 k = 0; k < 0xC0; k += 2) {
             const u16 target = static_cast<u16>(kit::ram(t.get(), static_cast<u16>(0xD020 + k), 2) |
                                                 kit::ram(t.get(), static_cast<u16>(0xD021 + k), 2) << 8);
             const u16 shown = static_cast<u16>(kit::ram(t.get(), static_cast<u16>(0xD0E0 + k), 2) |
                                                kit::ram(t.get(), static_cast<u16>(0xD0E1 + k), 2) << 8);
-            ASSERT_EQ(shown, target & 0x7FFF) << "colour " << k / 2;
+            ASSERT_EQ(shown, target) << "colour " << k / 2;
         }
         EXPECT_EQ(kit::ram(t.get(), kPaletteBuffers, 2), palette_byte(0));
         EXPECT_EQ(kit::ram(t.get(), kObjectPaletteBuffer, 2), common_palette_byte(0));

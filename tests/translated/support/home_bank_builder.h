@@ -1,5 +1,5 @@
 // The synthetic cartridge of the home-bank tests as the kit builds it: the
-// listings of banks 0 and 2 (guest/), the stand-ins of fixtures/ for the
+// listings of banks 0, 2 and 6 (guest/), the stand-ins of fixtures/ for the
 // routines they reach elsewhere, the starting-lives and game-mode tables, the
 // title graphics and the test levels. The tests run it (home_bank_image.h),
 // and so do the benchmark and dorvex-kit-image, which writes it to a file.
@@ -32,22 +32,41 @@ inline std::vector<uint8_t> game_mode_table() {
     return t;
 }
 
+// frame_shape_table at 0x16B9: rows, columns per shape index 0-2 (4 x 4,
+// 2 x 3, 3 x 5). Every staging of an actor frame copies rows x columns
+// attribute bytes, so the shape of each index a test stages is given.
+const std::vector<uint8_t> kFrameShapes = {4, 4, 2, 3, 3, 5};
+// frame_attribute_table (08:56F0, 16 bytes per frame id) for the ids 0-0x10:
+// byte k of id's row, all bytes of a row distinct and unlike the other rows'.
+constexpr uint16_t kAttributeRows = 0x11;
+inline uint8_t frame_attribute_byte(uint16_t id, int k) {
+    return static_cast<uint8_t>((id * 16 + k) * 7 + id / 16 + 1);
+}
+// Both tables into an image.
+inline void add_frame_attributes(kit::ImageBuilder& b) {
+    std::vector<uint8_t> rows;
+    for (uint16_t id = 0; id < kAttributeRows; ++id)
+        for (int k = 0; k < 16; ++k) rows.push_back(frame_attribute_byte(id, k));
+    b.patch("frame_shape_table", kFrameShapes).patch("frame_attribute_table", rows);
+}
+
 // The password record that the stand-in password check (03:7D11) reads:
 // matched flag, scene, difficulty. Zero in the plain image (no match).
 constexpr uint16_t kPasswordRecord = 0x7D40;
 
 // The listings with the boot's, the frame clock's and the player actor's
-// stand-ins, the starting-lives table, the game-mode table and the title
-// graphics, but no scene data and none of the scene stand-ins: for a test
-// that brings its own scene table and its own stand-ins for what the scene
-// set-up reaches.
+// stand-ins, the starting-lives table, the game-mode table, the title
+// graphics and the actor frames' shapes and attribute rows, but no scene
+// data and none of the scene stand-ins: for a test that brings its own scene
+// table and its own stand-ins for what the scene set-up reaches.
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
-    b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
+    b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06"})
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
     title_graphics::add_to(b);
+    add_frame_attributes(b);
     return b;
 }
 
