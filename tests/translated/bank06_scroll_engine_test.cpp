@@ -335,21 +335,16 @@ void follow(u16& value, u16 previous, bool limited, u8 limit, u8& lower, u8& hig
     value = static_cast<u16>(down ? previous - limit : previous + limit);
 }
 
-// Strip set-up and builder: the pending count, the address word, the 96
-// bytes. The tile phase reads the map, the records and the height through
-// `tile_view` (the bank selected on entry); the attribute phase through
-// bank 1 and the attribute records through bank 2.
-void build(World& w, Strip s, u8 bg_column_term, u16 row_term, u16 map_column, u16 map_row, const Ram& tile_view) {
+// A builder: the 96 bytes of strip `s` from the map byte at `start`. The
+// tile phase reads the map, the records and the height through `tile_view`
+// (the bank selected on entry); the attribute phase the map and the height
+// through bank 1 and the records through bank 2.
+void fill(World& w, Strip s, u16 start, const Ram& tile_view, const Ram& bank1_view = level().bank1) {
     const Level& l = level();
-    w.pending[static_cast<size_t>(kPendingIndex[s])]++;
-    const u16 offset = static_cast<u16>(((w.bg_column + bg_column_term) & 0x1F) + w.row_offset + row_term) & 0x3FF;
-    w.words[static_cast<size_t>(kWordIndex[s])] = static_cast<u16>(0x9800 + offset);
-    const u16 entry = static_cast<u16>(kColumnOffsets + static_cast<u16>(2 * map_column));
-    const u16 start = static_cast<u16>(kMap + (at(l.bank1, entry) | at(l.bank1, static_cast<u16>(entry + 1)) << 8) + map_row);
     const bool column = s == kLeft || s == kRight;
     const size_t base = 48 * static_cast<size_t>(kBufferIndex[s]);
     for (int phase = 0; phase < 2; phase++) {
-        const Ram& map_view = phase == 0 ? tile_view : l.bank1;
+        const Ram& map_view = phase == 0 ? tile_view : bank1_view;
         const Ram& records = phase == 0 ? tile_view : l.bank2;
         const u16 table = phase == 0 ? kTileTable : kAttributeTable;
         auto& buffer = phase == 0 ? w.tiles : w.attributes;
@@ -363,6 +358,18 @@ void build(World& w, Strip s, u8 bg_column_term, u16 row_term, u16 map_column, u
             de = static_cast<u16>(de + (column ? 1 : at(map_view, kHeight)));
         }
     }
+}
+
+// A strip's set-up (pending count, address word, first map byte), then its
+// builder.
+void build(World& w, Strip s, u8 bg_column_term, u16 row_term, u16 map_column, u16 map_row, const Ram& tile_view) {
+    const Level& l = level();
+    w.pending[static_cast<size_t>(kPendingIndex[s])]++;
+    const u16 offset = static_cast<u16>(((w.bg_column + bg_column_term) & 0x1F) + w.row_offset + row_term) & 0x3FF;
+    w.words[static_cast<size_t>(kWordIndex[s])] = static_cast<u16>(0x9800 + offset);
+    const u16 entry = static_cast<u16>(kColumnOffsets + static_cast<u16>(2 * map_column));
+    const u16 start = static_cast<u16>(kMap + (at(l.bank1, entry) | at(l.bank1, static_cast<u16>(entry + 1)) << 8) + map_row);
+    fill(w, s, start, tile_view);
 }
 
 World expected_call(World w, const Ram* tile_view = nullptr) {
@@ -825,6 +832,182 @@ TEST_F(Bank06ScrollEngine, AShakeWaitsSixtyFourCallsThenShakesSixtyFour) {
     // After the shake the lock keeps camera_y where the shake left it.
     const World after = call_expander(w, "after the shake");
     EXPECT_EQ(after.camera_y, w.camera_y);
+}
+
+// ---------------------------------------------------------------------------
+// The builders entered at their first instruction (ROM bank 6 mapped), run
+// in lockstep with the interpreter to their exit: the 96 bytes by the
+// placement rule, nothing else of the strip buffers, and the registers and
+// banks the builder leaves.
+
+struct Builder {
+    const char* name;
+    Strip strip;
+    u16 entry, exit;
+    u16 de;
+    u8 svbk;                  // selected on entry, with the shadow at 1
+    std::vector<u8> map;      // map bytes placed at 0xC300 (for a DE there)
+    u16 bc_after;
+};
+
+TEST_F(Bank06ScrollEngine, BuildersPlaceTheirBytesAndLeaveTheirRegisters) {
+    constexpr u16 kOwnMap = 0xC300;
+    const std::vector<u8> extremes = {0x00, 0xFF, 0x01, 0xFE, 0x80, 0x7F, 0x10, 0xEF, 0x00, 0xFF, 0x55, 0xAA};
+    const Builder builders[] = {
+        {"left column, shadow 1 with SVBK 3: its tile phase reads bank 3", kLeft, 0x54C3, 0x5DBE, 0xCFFA, 3, {}, 0xD248},
+        {"right column, records 0x00 and 0xFF", kRight, 0x5979, 0x5DBE, kOwnMap, 1, extremes, 0xD218},
+        {"top row from 0xC8F0, height 0x20: metatile 1 from 0xC910", kTop, 0x5E98, 0x6886, 0xC8F0, 1, {}, 0xD1E8},
+        {"bottom row, shadow 1 with SVBK 3", kBottom, 0x63C6, 0x6886, 0xC935, 3, {}, 0xD1B8},
+    };
+    for (const Builder& b : builders) {
+        SCOPED_TRACE(b.name);
+        const World before = edited([](World&) {});
+        kit::RoutineCall call;
+        call.entry = b.entry;
+        call.spans = {"metatile_expander"};
+        call.setup = [&b, before](gb_context* c) {
+            prepare(c, before);
+            kit::map_rom_bank(c, 6);
+            for (size_t k = 0; k < b.map.size(); k++) kit::set_ram(c, static_cast<u16>(kOwnMap + k), b.map[k]);
+            kit::bus_write(c, kShadow, 1);
+            kit::bus_write(c, 0xFF70, b.svbk);
+            c->de = b.de;
+            c->bc = 0x1234;  // a row builder loads its own; a column builder's comes from its set-up
+            if (b.strip == kLeft || b.strip == kRight) c->bc = static_cast<u16>(kTileBuffers + 48 * kBufferIndex[b.strip]);
+        };
+        kit::RoutineRun run;
+        ASSERT_TRUE(kit::boot_pair(image_built(), call, run)) << run.difference;
+        gb_context* t = run.translated.get();
+        gb_context* i = run.interpreted.get();
+        kit::enter(t, call, image_built().return_trap);
+        kit::enter(i, call, image_built().return_trap);
+        const kit::CountMark from = kit::mark(t);
+        kit::Lockstep both(t, i);
+        ASSERT_EQ(both.until_pc(b.exit, 100000), "");
+        EXPECT_EQ(kit::since(from, t).interpreted, 0u) << "every instruction native";
+        // The model's bytes, with the bank the tile phase saw.
+        Ram tile_view = b.svbk == 3 ? level().bank3 : level().bank1;
+        Ram bank1_view = level().bank1;
+        for (size_t k = 0; k < b.map.size(); k++) tile_view[kOwnMap + k - 0xC000] = bank1_view[kOwnMap + k - 0xC000] = b.map[k];
+        World want = before;
+        fill(want, b.strip, b.de, tile_view, bank1_view);
+        const World got = taken(t, before);
+        EXPECT_EQ(got.tiles, want.tiles);
+        EXPECT_EQ(got.attributes, want.attributes);
+        EXPECT_NE(got.tiles, before.tiles);
+        // Registers and banks at the exit.
+        const bool column = b.strip == kLeft || b.strip == kRight;
+        const u8 height = kColumnHeight;  // the attribute phase's, from bank 1
+        u16 last = b.de;
+        for (int m = 0; m < 11; m++) last = static_cast<u16>(last + (column ? 1 : height));
+        EXPECT_EQ(t->bc, b.bc_after);
+        EXPECT_EQ(t->de, static_cast<u16>(last + (column ? 1 : height)));
+        EXPECT_EQ(t->hl, static_cast<u16>(kAttributeTable + 4 * at(bank1_view, last) + 4));
+        EXPECT_EQ(t->a, 1);
+        EXPECT_EQ(t->sp, call.sp - 2) << "SP as on entry (the trap's return address below it)";
+        EXPECT_EQ(kit::ram(t, kShadow), 1);
+        EXPECT_EQ(t->wram_bank, 1u);
+        if (column) {
+            EXPECT_FALSE(t->flag_z);
+            EXPECT_TRUE(t->flag_n) << "F 0x40 from the tile phase's last SUB 0x17";
+            EXPECT_FALSE(t->flag_h);
+            EXPECT_FALSE(t->flag_c);
+        }
+        if (b.strip == kTop) EXPECT_EQ(got.tiles[48 * kBufferIndex[kTop] + 2], tile_value(at(level().bank1, 0xC910), 0));
+        if (!b.map.empty()) {
+            // Record 0x00 at 0xD7FD-0xD800, 0xFF at 0xDBF9-0xDBFC.
+            const size_t base = 48 * static_cast<size_t>(kBufferIndex[b.strip]);
+            EXPECT_EQ(got.tiles[base + 0], at(level().bank1, 0xD7FD));
+            EXPECT_EQ(got.tiles[base + 25], at(level().bank1, 0xD800));
+            EXPECT_EQ(got.tiles[base + 2], at(level().bank1, 0xDBF9));
+            EXPECT_EQ(got.tiles[base + 27], at(level().bank1, 0xDBFC));
+            EXPECT_EQ(got.attributes[base + 2 + 25], at(level().bank2, 0xDE2F));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole calls in lockstep with the interpreter, compared at every
+// instruction: one of each strip kind and a call that builds two; and the
+// vertical-blank interrupt taken inside an attribute step, between the
+// shadow's write and SVBK's.
+
+World walking(u16 dx_to, u16 dy_to, u8 column_last, u8 row_last, std::array<u8, 4> moved) {
+    World w = edited([](World&) {});
+    w.player_x = dx_to;
+    w.player_y = w.shake_focus_y = dy_to;
+    w.bg_column_last = column_last;
+    w.bg_row_last = row_last;
+    w.moved = moved;
+    return w;
+}
+
+TEST_F(Bank06ScrollEngine, WholeCallsMatchTheInterpreterAtEveryInstruction) {
+    struct Run {
+        const char* name;
+        World before;
+        std::array<u8, 4> pending_after;
+    };
+    const Run runs[] = {
+        {"left column", walking(0x00FD, 0x0080, 0x10, 0x06, {0, 0, 0, 0}), {0, 1, 0, 0}},
+        {"right column", walking(0x0103, 0x0080, 0x10, 0x06, {0, 0, 0, 0}), {1, 0, 0, 0}},
+        {"top row", walking(0x0100, 0x007E, 0x16, 0x02, {0, 0, 0, 0}), {0, 0, 0, 1}},
+        {"bottom row", walking(0x0100, 0x0082, 0x16, 0x02, {0, 0, 0, 0}), {0, 0, 1, 0}},
+        {"a column and a row", walking(0x0103, 0x0082, 0x10, 0x02, {0, 0, 0, 0}), {1, 0, 1, 0}},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        kit::run_routine_lockstep(image_built(), expander_call(r.before), [&r](gb_context* t) {
+            const World after = taken(t, r.before);
+            expect_world(after, expected_call(r.before), r.name);
+            EXPECT_EQ(after.pending, r.pending_after);
+        });
+    }
+}
+
+TEST_F(Bank06ScrollEngine, AVerticalBlankInsideABankSwitchChangesNothing) {
+    struct Inject {
+        const char* name;
+        World before;
+        u16 at;
+    };
+    const Inject injects[] = {
+        // Right column, first attribute step: bank 2 in the shadow, SVBK still 1.
+        {"right column, between the shadow and SVBK of bank 2", walking(0x0103, 0x0080, 0x10, 0x06, {0, 0, 0, 0}), 0x5B6D},
+        // Bottom row, fifth attribute step: bank 1 again before the height.
+        {"bottom row, between the shadow and SVBK of bank 1", walking(0x0100, 0x0082, 0x16, 0x02, {0, 0, 0, 0}),
+         static_cast<u16>(0x65BD + 4 * 59 + 0x30)},
+    };
+    for (const Inject& in : injects) {
+        SCOPED_TRACE(in.name);
+        kit::RoutineCall call = expander_call(in.before);
+        const kit::Setup base = call.setup;
+        call.setup = [base](gb_context* c) {
+            base(c);
+            kit::set_ram(c, guest::game_mode, 0);
+            kit::bus_write(c, 0xFFFF, 0x01);
+            kit::bus_write(c, 0xFF0F, 0x00);
+        };
+        call.max_interpreted_share = 0.3;  // the handler's stand-ins
+        kit::RoutineRun run;
+        ASSERT_TRUE(kit::boot_pair(image_built(), call, run)) << run.difference;
+        gb_context* t = run.translated.get();
+        gb_context* i = run.interpreted.get();
+        const u16 trap = image_built().return_trap;
+        kit::enter(t, call, trap);
+        kit::enter(i, call, trap);
+        kit::Lockstep both(t, i);
+        kit::Lockstep::VblankSeen seen;
+        const u16 sp = call.sp;
+        ASSERT_EQ(both.until_raising_vblank(in.at, true, [trap, sp](const gb_context* c) { return c->pc == trap && c->sp == sp; },
+                                            400000, seen),
+                  "");
+        EXPECT_TRUE(seen.raised);
+        EXPECT_EQ(seen.handler_runs, 1);
+        EXPECT_EQ(kit::ram(t, kShadow), 1);
+        EXPECT_EQ(t->wram_bank, 1u);
+        expect_world(taken(t, in.before), expected_call(in.before), in.name);
+    }
 }
 
 }  // namespace
