@@ -3,9 +3,10 @@
 // shake, strip selection and the four unrolled strip builders, run
 // translated on the synthetic cartridge and compared with the interpreter.
 //
-// The expander is called the game's way, through the home bank's fixed far
-// call 0x19E9 with ROM bank 1 mapped; its inline far call reaches the
-// vertical target's stand-in (fixtures/scroll_engine_stand_ins.sm83). Every
+// The image is the shared home-bank one (banks 0, 2 and 6). The expander is
+// called the game's way, through the home bank's fixed far call 0x19E9 with
+// ROM bank 1 mapped; its inline far call reaches the vertical target's
+// stand-in (fixtures/scroll_engine_stand_ins.sm83). Every
 // call is also checked against a reference model written from the engine's
 // description (below): the focus with its easing and step limits, the camera
 // with floors, caps and the shake, the strip coordinates, addresses and
@@ -472,11 +473,7 @@ std::vector<u8> shake_table() {
 }
 
 const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = home_bank::base_builder()
-                                           .listings({kit::guest_dir() + "/bank06"})
-                                           .stand_ins({kit::fixture("scroll_engine_stand_ins.sm83")})
-                                           .patch("screen_shake_table", shake_table())
-                                           .build();
+    static const kit::BuiltImage img = home_bank::base_builder().patch("screen_shake_table", shake_table()).build();
     return img;
 }
 
@@ -506,10 +503,15 @@ kit::RoutineCall expander_call(const World& w) {
 }
 
 // One call through 0x19E9, matched with the interpreter and with the model;
-// returns the translated machine's world after it.
-World call_expander(const World& before, const std::string& what) {
+// returns the translated machine's world after it (and adds the call's
+// native and interpreted instructions to `counts`, when given).
+World call_expander(const World& before, const std::string& what, std::array<uint64_t, 2>* counts = nullptr) {
     SCOPED_TRACE(what);
     kit::RoutineRun run = kit::run_checked(image_built(), expander_call(before));
+    if (counts) {
+        (*counts)[0] += run.counted.native_total;
+        (*counts)[1] += run.counted.interpreted;
+    }
     if (!run.returned) return before;
     const gb_context* t = run.translated.get();
     EXPECT_EQ(kit::mapped_rom_bank(t), 1u) << "ROM bank 1 again after the far call";
@@ -583,6 +585,7 @@ TEST_F(Bank06ScrollEngine, EveryCallWhileThePlayerWalksMatchesTheModel) {
     World w;
     w.look_target = 0x20;
     std::array<int, 4> built = {0, 0, 0, 0};
+    std::array<uint64_t, 2> counts = {0, 0};
     struct Leg {
         const char* name;
         int calls, dx, dy;
@@ -598,12 +601,20 @@ TEST_F(Bank06ScrollEngine, EveryCallWhileThePlayerWalksMatchesTheModel) {
             w.player_y = static_cast<u16>(w.player_y + leg.dy);
             w.moved = {0, 0, 0, 0};  // as the level frame clears them
             const World before = w;
-            w = call_expander(before, std::string(leg.name) + " call " + std::to_string(n));
+            w = call_expander(before, std::string(leg.name) + " call " + std::to_string(n), &counts);
             for (int k = 0; k < 4; k++) built[static_cast<size_t>(k)] += w.pending[static_cast<size_t>(k)] != before.pending[static_cast<size_t>(k)];
             if (HasFailure()) return;
         }
     }
     for (int k = 0; k < 4; k++) EXPECT_GT(built[static_cast<size_t>(k)], 0) << "no " << kStripName[k] << " strip was built";
+    // The share of the walk's guest instructions that ran native (the far
+    // call's stub, the expander and the splitter; the vertical target's
+    // stand-in is interpreted).
+    const double share = static_cast<double>(counts[0]) / static_cast<double>(counts[0] + counts[1]);
+    std::printf("[ share    ] the walk: %llu instructions native, %llu interpreted (%.1f %% native)\n",
+                static_cast<unsigned long long>(counts[0]), static_cast<unsigned long long>(counts[1]), 100 * share);
+    RecordProperty("native_share", std::to_string(share));
+    EXPECT_GT(share, 0.9);
 }
 
 // One call that crosses a metatile column and a metatile row: the column
@@ -657,6 +668,15 @@ World edited(const std::function<void(World&)>& edit) {
     w.row_offset = 0x0C0;
     edit(w);
     return w;
+}
+
+template <size_t N>
+void run_edges(const Edge (&edges)[N]) {
+    for (const Edge& e : edges) {
+        const World after = call_expander(edited(e.edit), e.name);
+        SCOPED_TRACE(e.name);
+        e.check(after);
+    }
 }
 
 TEST_F(Bank06ScrollEngine, FocusEdges) {
@@ -713,11 +733,7 @@ TEST_F(Bank06ScrollEngine, FocusEdges) {
          [](World& w) { w.player_y = 0x0070; w.vertical_select = 1; w.vertical_speed = 0x5F; },
          [](const World& a) { EXPECT_EQ(a.focus_y, 0x007A); EXPECT_EQ(a.moved[2], 1); }},
     };
-    for (const Edge& e : edges) {
-        const World after = call_expander(edited(e.edit), e.name);
-        SCOPED_TRACE(e.name);
-        e.check(after);
-    }
+    run_edges(edges);
 }
 
 TEST_F(Bank06ScrollEngine, CameraEdges) {
@@ -734,6 +750,9 @@ TEST_F(Bank06ScrollEngine, CameraEdges) {
         {"focus_y below 0x46: camera_y 0; 0x54 in scene 0x15",
          [](World& w) { w.focus_y = w.focus_y_prev = w.player_y = 0x0050; w.scene = 0x15; },
          [](const World& a) { EXPECT_EQ(a.camera_y, 0); }},
+        {"camera_y_bound 0x0104: the cap 0x00FC borrows from the high byte",
+         [](World& w) { w.y_bound = 0x0104; w.focus_y = w.focus_y_prev = w.player_y = w.shake_focus_y = 0x0146; },
+         [](const World& a) { EXPECT_EQ(a.camera_y, 0x00FC); }},
         {"camera_y_bound below 8 never caps",
          [](World& w) { w.y_bound = 0x0004; },
          [](const World& a) { EXPECT_EQ(a.camera_y, 0x003A); EXPECT_EQ(a.scy, 0x3A); }},
@@ -753,11 +772,7 @@ TEST_F(Bank06ScrollEngine, CameraEdges) {
          [](World& w) { w.shake = 0x11; w.x_max = 0x0040; w.y_bound = 0x0010; },
          [](const World& a) { EXPECT_EQ(a.camera_x, 0x00B0); EXPECT_EQ(a.camera_y, 0x003A + kShakeRows[1]); }},
     };
-    for (const Edge& e : edges) {
-        const World after = call_expander(edited(e.edit), e.name);
-        SCOPED_TRACE(e.name);
-        e.check(after);
-    }
+    run_edges(edges);
 }
 
 TEST_F(Bank06ScrollEngine, StripSelectionEdges) {
@@ -783,6 +798,14 @@ TEST_F(Bank06ScrollEngine, StripSelectionEdges) {
         {"row offset 0x1C0: the bottom strip from BG row 0",
          [](World& w) { w.focus_y = w.focus_y_prev = w.player_y = w.shake_focus_y = 0x00B6; w.bg_row_last = 0x0C; w.moved[3] = 1; },
          [](const World& a) { EXPECT_EQ(a.row_offset, 0x1C0); EXPECT_EQ(a.words[kWordIndex[kBottom]], 0x9800 + 0x14); }},
+        {"bottom row at BG column 12: the column term keeps five bits",
+         [](World& w) {
+             w.focus_x = w.focus_x_prev = w.anchor_x = w.player_x = 0x00B0;
+             w.bg_column = w.bg_column_last = 0x0C;
+             w.player_y = w.shake_focus_y = 0x0082;
+             w.bg_row_last = 0x02;
+         },
+         [](const World& a) { EXPECT_EQ(a.words[kWordIndex[kBottom]], 0x9800 + 0x300 + 0x0A); }},
         {"camera_metatile_x 0: the column before the map, from the word at 0xC4B5",
          [](World& w) { w.focus_x = w.focus_x_prev = w.anchor_x = w.player_x = 0x0055; w.bg_row_last = 0x02; w.moved[2] = 1; },
          [](const World& a) {
@@ -793,11 +816,7 @@ TEST_F(Bank06ScrollEngine, StripSelectionEdges) {
          [](World& w) { w.pending[kPendingIndex[kTop]] = 0xFF; w.bg_row_last = 0x02; w.moved[2] = 1; },
          [](const World& a) { EXPECT_EQ(a.pending[kPendingIndex[kTop]], 0); EXPECT_EQ(a.words[kWordIndex[kTop]], 0x9800 + 0x080 + 0x14); }},
     };
-    for (const Edge& e : edges) {
-        const World after = call_expander(edited(e.edit), e.name);
-        SCOPED_TRACE(e.name);
-        e.check(after);
-    }
+    run_edges(edges);
 }
 
 // ---------------------------------------------------------------------------
@@ -840,8 +859,17 @@ TEST_F(Bank06ScrollEngine, AShakeWaitsSixtyFourCallsThenShakesSixtyFour) {
 // placement rule, nothing else of the strip buffers, and the registers and
 // banks the builder leaves.
 
+// Both machines of a call booted and entered, for a run in lockstep; false
+// (with the reason in run.difference) when the image cannot be installed.
+bool enter_both(const kit::RoutineCall& call, kit::RoutineRun& run) {
+    if (!kit::boot_pair(image_built(), call, run)) return false;
+    kit::enter(run.translated.get(), call, image_built().return_trap);
+    kit::enter(run.interpreted.get(), call, image_built().return_trap);
+    return true;
+}
+
 struct Builder {
-    const char* name;
+    std::string name;
     Strip strip;
     u16 entry, exit;
     u16 de;
@@ -850,78 +878,95 @@ struct Builder {
     u16 bc_after;
 };
 
-TEST_F(Bank06ScrollEngine, BuildersPlaceTheirBytesAndLeaveTheirRegisters) {
+// One builder entered alone and run in lockstep to its exit, checked against
+// the placement rule and the exit state.
+void check_builder(const Builder& b) {
     constexpr u16 kOwnMap = 0xC300;
+    SCOPED_TRACE(b.name);
+    const World before = edited([](World&) {});
+    kit::RoutineCall call;
+    call.entry = b.entry;
+    call.spans = {"metatile_expander"};
+    call.setup = [&b, before](gb_context* c) {
+        prepare(c, before);
+        kit::map_rom_bank(c, 6);
+        for (size_t k = 0; k < b.map.size(); k++) kit::set_ram(c, static_cast<u16>(kOwnMap + k), b.map[k]);
+        kit::bus_write(c, kShadow, 1);
+        kit::bus_write(c, 0xFF70, b.svbk);
+        c->de = b.de;
+        c->bc = 0x1234;  // a row builder loads its own; a column builder's comes from its set-up
+        if (b.strip == kLeft || b.strip == kRight) c->bc = static_cast<u16>(kTileBuffers + 48 * kBufferIndex[b.strip]);
+    };
+    kit::RoutineRun run;
+    ASSERT_TRUE(enter_both(call, run)) << run.difference;
+    gb_context* t = run.translated.get();
+    const kit::CountMark from = kit::mark(t);
+    kit::Lockstep both(t, run.interpreted.get());
+    ASSERT_EQ(both.until_pc(b.exit, 100000), "");
+    EXPECT_EQ(kit::since(from, t).interpreted, 0u) << "every instruction native";
+    // The model's bytes, with the bank the tile phase saw.
+    Ram tile_view = b.svbk == 3 ? level().bank3 : level().bank1;
+    Ram bank1_view = level().bank1;
+    for (size_t k = 0; k < b.map.size(); k++) tile_view[kOwnMap + k - 0xC000] = bank1_view[kOwnMap + k - 0xC000] = b.map[k];
+    World want = before;
+    fill(want, b.strip, b.de, tile_view, bank1_view);
+    const World got = taken(t, before);
+    EXPECT_EQ(got.tiles, want.tiles);
+    EXPECT_EQ(got.attributes, want.attributes);
+    EXPECT_NE(got.tiles, before.tiles);
+    // Registers and banks at the exit.
+    const bool column = b.strip == kLeft || b.strip == kRight;
+    const u8 height = kColumnHeight;  // the attribute phase's, from bank 1
+    u16 last = b.de;
+    for (int m = 0; m < 11; m++) last = static_cast<u16>(last + (column ? 1 : height));
+    EXPECT_EQ(t->bc, b.bc_after);
+    EXPECT_EQ(t->de, static_cast<u16>(last + (column ? 1 : height)));
+    EXPECT_EQ(t->hl, static_cast<u16>(kAttributeTable + 4 * at(bank1_view, last) + 4));
+    EXPECT_EQ(t->a, 1);
+    EXPECT_EQ(t->sp, call.sp - 2) << "SP as on entry (the trap's return address below it)";
+    EXPECT_EQ(kit::ram(t, kShadow), 1);
+    EXPECT_EQ(t->wram_bank, 1u);
+    if (column) {
+        EXPECT_FALSE(t->flag_z);
+        EXPECT_TRUE(t->flag_n) << "F 0x40 from the tile phase's last SUB 0x17";
+        EXPECT_FALSE(t->flag_h);
+        EXPECT_FALSE(t->flag_c);
+    }
+    if (b.strip == kTop && b.de == 0xC8F0) EXPECT_EQ(got.tiles[48 * kBufferIndex[kTop] + 2], tile_value(at(level().bank1, 0xC910), 0));
+    if (!b.map.empty()) {
+        // Record 0x00 at 0xD7FD-0xD800, 0xFF at 0xDBF9-0xDBFC.
+        const size_t base = 48 * static_cast<size_t>(kBufferIndex[b.strip]);
+        EXPECT_EQ(got.tiles[base + 0], at(level().bank1, 0xD7FD));
+        EXPECT_EQ(got.tiles[base + 25], at(level().bank1, 0xD800));
+        EXPECT_EQ(got.tiles[base + 2], at(level().bank1, 0xDBF9));
+        EXPECT_EQ(got.tiles[base + 27], at(level().bank1, 0xDBFC));
+        EXPECT_EQ(got.attributes[base + 2 + 25], at(level().bank2, 0xDE2F));
+    }
+}
+
+TEST_F(Bank06ScrollEngine, BuildersPlaceTheirBytesAndLeaveTheirRegisters) {
     const std::vector<u8> extremes = {0x00, 0xFF, 0x01, 0xFE, 0x80, 0x7F, 0x10, 0xEF, 0x00, 0xFF, 0x55, 0xAA};
     const Builder builders[] = {
         {"left column, shadow 1 with SVBK 3: its tile phase reads bank 3", kLeft, 0x54C3, 0x5DBE, 0xCFFA, 3, {}, 0xD248},
-        {"right column, records 0x00 and 0xFF", kRight, 0x5979, 0x5DBE, kOwnMap, 1, extremes, 0xD218},
+        {"right column, records 0x00 and 0xFF", kRight, 0x5979, 0x5DBE, 0xC300, 1, extremes, 0xD218},
         {"top row from 0xC8F0, height 0x20: metatile 1 from 0xC910", kTop, 0x5E98, 0x6886, 0xC8F0, 1, {}, 0xD1E8},
         {"bottom row, shadow 1 with SVBK 3", kBottom, 0x63C6, 0x6886, 0xC935, 3, {}, 0xD1B8},
     };
-    for (const Builder& b : builders) {
-        SCOPED_TRACE(b.name);
-        const World before = edited([](World&) {});
-        kit::RoutineCall call;
-        call.entry = b.entry;
-        call.spans = {"metatile_expander"};
-        call.setup = [&b, before](gb_context* c) {
-            prepare(c, before);
-            kit::map_rom_bank(c, 6);
-            for (size_t k = 0; k < b.map.size(); k++) kit::set_ram(c, static_cast<u16>(kOwnMap + k), b.map[k]);
-            kit::bus_write(c, kShadow, 1);
-            kit::bus_write(c, 0xFF70, b.svbk);
-            c->de = b.de;
-            c->bc = 0x1234;  // a row builder loads its own; a column builder's comes from its set-up
-            if (b.strip == kLeft || b.strip == kRight) c->bc = static_cast<u16>(kTileBuffers + 48 * kBufferIndex[b.strip]);
-        };
-        kit::RoutineRun run;
-        ASSERT_TRUE(kit::boot_pair(image_built(), call, run)) << run.difference;
-        gb_context* t = run.translated.get();
-        gb_context* i = run.interpreted.get();
-        kit::enter(t, call, image_built().return_trap);
-        kit::enter(i, call, image_built().return_trap);
-        const kit::CountMark from = kit::mark(t);
-        kit::Lockstep both(t, i);
-        ASSERT_EQ(both.until_pc(b.exit, 100000), "");
-        EXPECT_EQ(kit::since(from, t).interpreted, 0u) << "every instruction native";
-        // The model's bytes, with the bank the tile phase saw.
-        Ram tile_view = b.svbk == 3 ? level().bank3 : level().bank1;
-        Ram bank1_view = level().bank1;
-        for (size_t k = 0; k < b.map.size(); k++) tile_view[kOwnMap + k - 0xC000] = bank1_view[kOwnMap + k - 0xC000] = b.map[k];
-        World want = before;
-        fill(want, b.strip, b.de, tile_view, bank1_view);
-        const World got = taken(t, before);
-        EXPECT_EQ(got.tiles, want.tiles);
-        EXPECT_EQ(got.attributes, want.attributes);
-        EXPECT_NE(got.tiles, before.tiles);
-        // Registers and banks at the exit.
-        const bool column = b.strip == kLeft || b.strip == kRight;
-        const u8 height = kColumnHeight;  // the attribute phase's, from bank 1
-        u16 last = b.de;
-        for (int m = 0; m < 11; m++) last = static_cast<u16>(last + (column ? 1 : height));
-        EXPECT_EQ(t->bc, b.bc_after);
-        EXPECT_EQ(t->de, static_cast<u16>(last + (column ? 1 : height)));
-        EXPECT_EQ(t->hl, static_cast<u16>(kAttributeTable + 4 * at(bank1_view, last) + 4));
-        EXPECT_EQ(t->a, 1);
-        EXPECT_EQ(t->sp, call.sp - 2) << "SP as on entry (the trap's return address below it)";
-        EXPECT_EQ(kit::ram(t, kShadow), 1);
-        EXPECT_EQ(t->wram_bank, 1u);
-        if (column) {
-            EXPECT_FALSE(t->flag_z);
-            EXPECT_TRUE(t->flag_n) << "F 0x40 from the tile phase's last SUB 0x17";
-            EXPECT_FALSE(t->flag_h);
-            EXPECT_FALSE(t->flag_c);
-        }
-        if (b.strip == kTop) EXPECT_EQ(got.tiles[48 * kBufferIndex[kTop] + 2], tile_value(at(level().bank1, 0xC910), 0));
-        if (!b.map.empty()) {
-            // Record 0x00 at 0xD7FD-0xD800, 0xFF at 0xDBF9-0xDBFC.
-            const size_t base = 48 * static_cast<size_t>(kBufferIndex[b.strip]);
-            EXPECT_EQ(got.tiles[base + 0], at(level().bank1, 0xD7FD));
-            EXPECT_EQ(got.tiles[base + 25], at(level().bank1, 0xD800));
-            EXPECT_EQ(got.tiles[base + 2], at(level().bank1, 0xDBF9));
-            EXPECT_EQ(got.tiles[base + 27], at(level().bank1, 0xDBFC));
-            EXPECT_EQ(got.attributes[base + 2 + 25], at(level().bank2, 0xDE2F));
+    for (const Builder& b : builders) check_builder(b);
+}
+
+// A row builder whose map pointer crosses a 256-byte boundary carries into D,
+// at whichever step the crossing falls: one run per step, for both row
+// builders.
+TEST_F(Bank06ScrollEngine, RowBuildersCarryIntoDAtEveryStep) {
+    for (Strip strip : {kTop, kBottom}) {
+        for (int k = 0; k <= 11; k++) {
+            const u16 start = static_cast<u16>(0xCA01 - kColumnHeight * (k + 1));
+            char name[64];
+            std::snprintf(name, sizeof name, "%s from 0x%04X: the carry in step %d", kStripName[strip], start, k);
+            check_builder({name, strip, static_cast<u16>(strip == kTop ? 0x5E98 : 0x63C6), 0x6886, start, 1, {},
+                           static_cast<u16>(strip == kTop ? 0xD1E8 : 0xD1B8)});
+            if (HasFailure()) return;
         }
     }
 }
@@ -990,13 +1035,10 @@ TEST_F(Bank06ScrollEngine, AVerticalBlankInsideABankSwitchChangesNothing) {
         };
         call.max_interpreted_share = 0.3;  // the handler's stand-ins
         kit::RoutineRun run;
-        ASSERT_TRUE(kit::boot_pair(image_built(), call, run)) << run.difference;
+        ASSERT_TRUE(enter_both(call, run)) << run.difference;
         gb_context* t = run.translated.get();
-        gb_context* i = run.interpreted.get();
         const u16 trap = image_built().return_trap;
-        kit::enter(t, call, trap);
-        kit::enter(i, call, trap);
-        kit::Lockstep both(t, i);
+        kit::Lockstep both(t, run.interpreted.get());
         kit::Lockstep::VblankSeen seen;
         const u16 sp = call.sp;
         ASSERT_EQ(both.until_raising_vblank(in.at, true, [trap, sp](const gb_context* c) { return c->pc == trap && c->sp == sp; },
