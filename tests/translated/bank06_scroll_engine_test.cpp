@@ -902,7 +902,13 @@ void check_builder(const Builder& b) {
     gb_context* t = run.translated.get();
     const kit::CountMark from = kit::mark(t);
     kit::Lockstep both(t, run.interpreted.get());
-    ASSERT_EQ(both.until_pc(b.exit, 100000), "");
+    // Every switch writes a bank number (1 or 2) to the shadow, then to SVBK.
+    for (int n = 0; t->pc != b.exit; n++) {
+        ASSERT_LT(n, 20000) << "the builder does not reach its exit";
+        ASSERT_EQ(both.step(), "");
+        const u8 shadow = kit::ram(t, kShadow);
+        ASSERT_TRUE(shadow == 1 || shadow == 2) << "shadow 0x" << std::hex << int{shadow} << " at pc 0x" << t->pc;
+    }
     EXPECT_EQ(kit::since(from, t).interpreted, 0u) << "every instruction native";
     // The model's bytes, with the bank the tile phase saw.
     Ram tile_view = b.svbk == 3 ? level().bank3 : level().bank1;
