@@ -39,7 +39,7 @@ const u16 kPaletteBuffers = kit::guest_addr("palette_buffers");
 const u16 kStartupFrameRoutineHigh = kit::guest_addr("startup_frame_routine_high");
 
 // Where the test data lies.
-constexpr u16 kHeaders = 0x5200;      // bank 6: header of scene k at kHeaders + 65 k
+constexpr u16 kHeaders = 0x7100;      // bank 6: header of scene k at kHeaders + 65 k
 constexpr u16 kInitRoutine = 0x786F;  // a lone RET in the driver region
 constexpr u16 kDriver = 0x7860, kDriverStop = 0x786D;
 constexpr u8 kDriverBank = 0x34;  // the spare bank that holds the driver

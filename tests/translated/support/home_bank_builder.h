@@ -62,7 +62,8 @@ constexpr uint16_t kPasswordRecord = 0x7D40;
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06"})
-        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83")})
+        .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83"),
+                    kit::fixture("scroll_engine_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
     title_graphics::add_to(b);

@@ -13,7 +13,7 @@
 namespace test_levels {
 
 // The test levels: scene_table at 06:471C, one 10-byte record per scene
-// 0x00-0x1F, each naming the one 65-byte level header at 06:6000 and with
+// 0x00-0x1F, each naming the one 65-byte level header at 06:7000 and with
 // intro byte 0xFF (no start work; tests change it in the image); the header
 // names a plain map and tiles, palettes, a packed second map block, an
 // empty object type list, a spawn table of one end entry, the init routine
@@ -28,7 +28,7 @@ constexpr int kScenes = 0x20;
 constexpr int kCutScenes = 17;
 constexpr uint16_t kCutSceneEnd = 0x7FF0;
 constexpr uint16_t kScreenText = 0x7E00;
-constexpr uint16_t kLevelHeader = 0x6000;
+constexpr uint16_t kLevelHeader = 0x7000;
 constexpr uint16_t kSceneInit = 0x7F00;
 constexpr uint16_t kLevelVblankRoutine = 0x7010;  // bank 2
 constexpr uint16_t kLevelVblankCalls = 0xDAE6;    // WRAM bank 1: its count
