@@ -74,9 +74,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x2390: L_2390: {
         // LD A,(0xDF5E)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x2393;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -104,9 +102,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x2395: L_2395: {
         // LD A,(0xDF5F)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x2398;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -134,9 +130,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x239A: L_239A: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x239C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -153,9 +147,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x239D: L_239D: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x239F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -256,9 +248,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23AD: L_23AD: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x23AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -275,15 +265,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23B1: L_23B1: {
         // LDH (0xFF8A),A
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x23B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -300,15 +282,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23B4: L_23B4: {
         // LDH (0xFFCB),A
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
-            ctx->hram[0x4B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x23B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -316,9 +290,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23B6: L_23B6: {
         // LD A,(0xDF92)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x23B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -335,9 +307,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23BA: L_23BA: {
         // LD A,(0xDF91)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x23BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -460,9 +430,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23CD: L_23CD: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x23CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -479,15 +447,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23D1: L_23D1: {
         // LDH (0xFF8A),A
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x23D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -504,15 +464,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23D4: L_23D4: {
         // LDH (0xFFCB),A
         GBRT_COUNT_NATIVE(141);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
-            ctx->hram[0x4B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x23D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -544,9 +496,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23D7: L_23D7: {
         // LDH A,(0xFFE1)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x23D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -574,9 +524,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23DC: L_23DC: {
         // LD A,(0xC495)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC495) : ctx->wram[0x0495]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC495, 16);
         ctx->pc = 0x23DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -593,9 +541,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23E0: L_23E0: {
         // LD A,(0xC496)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC496) : ctx->wram[0x0496]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC496, 16);
         ctx->pc = 0x23E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -719,15 +665,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23F8: L_23F8: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x23FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -735,9 +673,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23FA: L_23FA: {
         // LD A,(0xC48F)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x23FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -776,15 +712,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2402: L_2402: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x2404;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -910,9 +838,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2418: L_2418: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x241B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -929,9 +855,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x241C: L_241C: {
         // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x241F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -948,9 +872,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2420: L_2420: {
         // LD A,(0xDE78)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE78, 16);
         ctx->pc = 0x2423;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -967,15 +889,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2424: L_2424: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x2426;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1001,15 +915,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2429: L_2429: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x242B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1017,9 +923,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x242B: L_242B: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x242E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1036,9 +940,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x242F: L_242F: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x2432;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1055,9 +957,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2433: L_2433: {
         // LD A,(0xDE79)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE79) : ctx->wram[(ctx->wram_bank << 12) | 0x0E79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE79, 16);
         ctx->pc = 0x2436;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1074,15 +974,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2437: L_2437: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x2439;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1108,15 +1000,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x243C: L_243C: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x243E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1124,9 +1008,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x243E: L_243E: {
         // LDH A,(0xFFE1)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x2440;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1170,9 +1052,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2447: L_2447: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x2449;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1197,9 +1077,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x244B: L_244B: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x244D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1224,9 +1102,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x244F: L_244F: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x2451;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1251,9 +1127,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2453: L_2453: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x2455;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1305,9 +1179,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x245B: L_245B: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(142);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x245D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1344,9 +1216,7 @@ void func_27c5(gb_context* ctx) {
     case 0x27C5: L_27C5: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x27C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1408,15 +1278,7 @@ void func_27c5(gb_context* ctx) {
     case 0x27D5: L_27D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x27D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1459,9 +1321,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EE0: L_0EE0: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x0EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1526,9 +1386,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EF1: L_0EF1: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1554,15 +1412,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EF4: L_0EF4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0EF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1582,9 +1432,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EF9: L_0EF9: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0EFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1610,9 +1458,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EFC: L_0EFC: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1646,9 +1492,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F00: L_0F00: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1673,9 +1517,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F03: L_0F03: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1700,9 +1542,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F06: L_0F06: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1727,9 +1567,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F09: L_0F09: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1754,9 +1592,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F0C: L_0F0C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1781,9 +1617,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F0F: L_0F0F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1808,9 +1642,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F12: L_0F12: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1835,9 +1667,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F15: L_0F15: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1862,9 +1692,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F18: L_0F18: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1889,9 +1717,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F1B: L_0F1B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1916,9 +1742,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F1E: L_0F1E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1943,9 +1767,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F21: L_0F21: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1970,9 +1792,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F24: L_0F24: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1997,9 +1817,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F27: L_0F27: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F28;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2024,9 +1842,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F2A: L_0F2A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2051,9 +1867,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F2D: L_0F2D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2069,9 +1883,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F2F: L_0F2F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2097,15 +1909,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F32: L_0F32: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0F34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2125,9 +1929,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F37: L_0F37: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0F38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2153,9 +1955,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F3A: L_0F3A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2189,9 +1989,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F3E: L_0F3E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2216,9 +2014,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F41: L_0F41: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2243,9 +2039,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F44: L_0F44: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2270,9 +2064,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F47: L_0F47: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2297,9 +2089,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F4A: L_0F4A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2324,9 +2114,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F4D: L_0F4D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2351,9 +2139,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F50: L_0F50: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2378,9 +2164,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F53: L_0F53: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2405,9 +2189,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F56: L_0F56: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2432,9 +2214,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F59: L_0F59: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2459,9 +2239,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F5C: L_0F5C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2486,9 +2264,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F5F: L_0F5F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F60;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2513,9 +2289,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F62: L_0F62: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2540,9 +2314,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F65: L_0F65: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2567,9 +2339,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F68: L_0F68: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2594,9 +2364,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F6B: L_0F6B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2612,9 +2380,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F6D: L_0F6D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2640,15 +2406,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F70: L_0F70: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2668,9 +2426,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F75: L_0F75: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2696,9 +2452,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F78: L_0F78: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0F79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2732,9 +2486,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F7C: L_0F7C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2759,9 +2511,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F7F: L_0F7F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F80;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2786,9 +2536,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F82: L_0F82: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2813,9 +2561,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F85: L_0F85: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2840,9 +2586,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F88: L_0F88: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2867,9 +2611,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F8B: L_0F8B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2894,9 +2636,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F8E: L_0F8E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2921,9 +2661,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F91: L_0F91: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2948,9 +2686,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F94: L_0F94: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2975,9 +2711,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F97: L_0F97: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3002,9 +2736,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F9A: L_0F9A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3029,9 +2761,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F9D: L_0F9D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3056,9 +2786,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA0: L_0FA0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3083,9 +2811,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA3: L_0FA3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3110,9 +2836,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA6: L_0FA6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3137,9 +2861,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA9: L_0FA9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3155,9 +2877,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FAB: L_0FAB: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3183,15 +2903,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FAE: L_0FAE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3211,9 +2923,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FB3: L_0FB3: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3239,9 +2949,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FB6: L_0FB6: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3266,9 +2974,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FB9: L_0FB9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3293,9 +2999,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FBC: L_0FBC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3320,9 +3024,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FBF: L_0FBF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3347,9 +3049,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FC2: L_0FC2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3374,9 +3074,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FC5: L_0FC5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3401,9 +3099,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FC8: L_0FC8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3428,9 +3124,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FCB: L_0FCB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3455,9 +3149,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FCE: L_0FCE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3482,9 +3174,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FD1: L_0FD1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3509,9 +3199,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FD4: L_0FD4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3536,9 +3224,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FD7: L_0FD7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3563,9 +3249,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FDA: L_0FDA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3590,9 +3274,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FDD: L_0FDD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3617,9 +3299,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE0: L_0FE0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3644,9 +3324,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE3: L_0FE3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3663,9 +3341,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE5: L_0FE5: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0FE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3673,9 +3349,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE6: L_0FE6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x0FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3696,15 +3370,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE8: L_0FE8: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x0FEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3729,9 +3395,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FED: L_0FED: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x0FF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3796,9 +3460,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FFE: L_0FFE: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0FFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3824,15 +3486,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1001: L_1001: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1003;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3852,9 +3506,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1006: L_1006: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1007;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3880,9 +3532,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1009: L_1009: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x100A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3916,9 +3566,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x100D: L_100D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x100E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3943,9 +3591,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1010: L_1010: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1011;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3970,9 +3616,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1013: L_1013: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1014;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3997,9 +3641,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1016: L_1016: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1017;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4024,9 +3666,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1019: L_1019: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x101A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4051,9 +3691,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x101C: L_101C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x101D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4078,9 +3716,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x101F: L_101F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1020;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4105,9 +3741,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1022: L_1022: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1023;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4132,9 +3766,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1025: L_1025: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1026;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4159,9 +3791,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1028: L_1028: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1029;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4186,9 +3816,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x102B: L_102B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x102C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4213,9 +3841,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x102E: L_102E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x102F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4240,9 +3866,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1031: L_1031: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1032;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4267,9 +3891,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1034: L_1034: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1035;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4294,9 +3916,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1037: L_1037: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1038;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4321,9 +3941,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x103A: L_103A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x103B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4339,9 +3957,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x103C: L_103C: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x103D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4367,15 +3983,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x103F: L_103F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1041;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4395,9 +4003,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1044: L_1044: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1045;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4423,9 +4029,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1047: L_1047: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1048;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4459,9 +4063,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x104B: L_104B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x104C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4486,9 +4088,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x104E: L_104E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x104F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4513,9 +4113,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1051: L_1051: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1052;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4540,9 +4138,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1054: L_1054: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1055;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4567,9 +4163,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1057: L_1057: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1058;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4594,9 +4188,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x105A: L_105A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x105B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4621,9 +4213,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x105D: L_105D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x105E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4648,9 +4238,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1060: L_1060: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1061;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4675,9 +4263,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1063: L_1063: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1064;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4702,9 +4288,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1066: L_1066: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1067;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4729,9 +4313,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1069: L_1069: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x106A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4756,9 +4338,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x106C: L_106C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x106D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4783,9 +4363,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x106F: L_106F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1070;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4810,9 +4388,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1072: L_1072: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1073;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4837,9 +4413,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1075: L_1075: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1076;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4864,9 +4438,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1078: L_1078: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1079;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4882,9 +4454,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x107A: L_107A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x107B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4910,15 +4480,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x107D: L_107D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x107F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4938,9 +4500,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1082: L_1082: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1083;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4966,9 +4526,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1085: L_1085: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1086;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5002,9 +4560,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1089: L_1089: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x108A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5029,9 +4585,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x108C: L_108C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x108D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5056,9 +4610,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x108F: L_108F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1090;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5083,9 +4635,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1092: L_1092: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1093;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5110,9 +4660,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1095: L_1095: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1096;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5137,9 +4685,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1098: L_1098: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1099;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5164,9 +4710,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x109B: L_109B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x109C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5191,9 +4735,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x109E: L_109E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x109F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5218,9 +4760,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10A1: L_10A1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5245,9 +4785,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10A4: L_10A4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5272,9 +4810,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10A7: L_10A7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5299,9 +4835,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10AA: L_10AA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5326,9 +4860,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10AD: L_10AD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5353,9 +4885,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B0: L_10B0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5380,9 +4910,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B3: L_10B3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5407,9 +4935,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B6: L_10B6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5425,9 +4951,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B8: L_10B8: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x10B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5453,15 +4977,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10BB: L_10BB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x10BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5481,9 +4997,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C0: L_10C0: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x10C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5509,9 +5023,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C3: L_10C3: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x10C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5536,9 +5048,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C6: L_10C6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5563,9 +5073,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C9: L_10C9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5590,9 +5098,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10CC: L_10CC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5617,9 +5123,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10CF: L_10CF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5644,9 +5148,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10D2: L_10D2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5671,9 +5173,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10D5: L_10D5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5698,9 +5198,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10D8: L_10D8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5725,9 +5223,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10DB: L_10DB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5752,9 +5248,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10DE: L_10DE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5779,9 +5273,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10E1: L_10E1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5806,9 +5298,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10E4: L_10E4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5833,9 +5323,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10E7: L_10E7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5860,9 +5348,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10EA: L_10EA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5887,9 +5373,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10ED: L_10ED: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5914,9 +5398,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F0: L_10F0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5933,9 +5415,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F2: L_10F2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x10F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5943,9 +5423,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F3: L_10F3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x10F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5966,15 +5444,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F5: L_10F5: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x10F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5999,9 +5469,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10FA: L_10FA: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x10FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6066,9 +5534,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x110B: L_110B: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x110C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6094,15 +5560,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x110E: L_110E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1110;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6122,9 +5580,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1113: L_1113: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1114;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6150,9 +5606,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1116: L_1116: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1117;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6186,9 +5640,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x111A: L_111A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x111B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6213,9 +5665,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x111D: L_111D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x111E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6240,9 +5690,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1120: L_1120: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1121;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6267,9 +5715,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1123: L_1123: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1124;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6294,9 +5740,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1126: L_1126: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1127;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6321,9 +5765,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1129: L_1129: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x112A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6348,9 +5790,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x112C: L_112C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x112D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6375,9 +5815,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x112F: L_112F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1130;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6402,9 +5840,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1132: L_1132: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1133;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6429,9 +5865,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1135: L_1135: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1136;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6456,9 +5890,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1138: L_1138: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1139;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6483,9 +5915,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x113B: L_113B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x113C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6510,9 +5940,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x113E: L_113E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x113F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6537,9 +5965,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1141: L_1141: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1142;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6564,9 +5990,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1144: L_1144: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1145;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6591,9 +6015,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1147: L_1147: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1148;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6609,9 +6031,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1149: L_1149: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x114A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6637,15 +6057,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x114C: L_114C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x114E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6665,9 +6077,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1151: L_1151: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1152;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6693,9 +6103,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1154: L_1154: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1155;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6729,9 +6137,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1158: L_1158: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1159;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6756,9 +6162,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x115B: L_115B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x115C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6783,9 +6187,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x115E: L_115E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x115F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6810,9 +6212,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1161: L_1161: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1162;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6837,9 +6237,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1164: L_1164: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1165;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6864,9 +6262,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1167: L_1167: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1168;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6891,9 +6287,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x116A: L_116A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x116B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6918,9 +6312,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x116D: L_116D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x116E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6945,9 +6337,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1170: L_1170: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1171;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6972,9 +6362,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1173: L_1173: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1174;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6999,9 +6387,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1176: L_1176: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1177;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7026,9 +6412,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1179: L_1179: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x117A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7053,9 +6437,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x117C: L_117C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x117D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7080,9 +6462,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x117F: L_117F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1180;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7107,9 +6487,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1182: L_1182: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1183;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7134,9 +6512,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1185: L_1185: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1186;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7152,9 +6528,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1187: L_1187: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1188;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7180,15 +6554,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x118A: L_118A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x118C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7208,9 +6574,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x118F: L_118F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1190;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7236,9 +6600,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1192: L_1192: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1193;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7272,9 +6634,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1196: L_1196: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1197;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7299,9 +6659,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1199: L_1199: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x119A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7326,9 +6684,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x119C: L_119C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x119D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7353,9 +6709,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x119F: L_119F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7380,9 +6734,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11A2: L_11A2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7407,9 +6759,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11A5: L_11A5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7434,9 +6784,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11A8: L_11A8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7461,9 +6809,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11AB: L_11AB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7488,9 +6834,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11AE: L_11AE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7515,9 +6859,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11B1: L_11B1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7542,9 +6884,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11B4: L_11B4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7569,9 +6909,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11B7: L_11B7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7596,9 +6934,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11BA: L_11BA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7623,9 +6959,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11BD: L_11BD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7650,9 +6984,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C0: L_11C0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7677,9 +7009,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C3: L_11C3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7695,9 +7025,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C5: L_11C5: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x11C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7723,15 +7051,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C8: L_11C8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x11CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7751,9 +7071,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11CD: L_11CD: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x11CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7779,9 +7097,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D0: L_11D0: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x11D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7806,9 +7122,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D3: L_11D3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7833,9 +7147,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D6: L_11D6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7860,9 +7172,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D9: L_11D9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7887,9 +7197,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11DC: L_11DC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7914,9 +7222,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11DF: L_11DF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7941,9 +7247,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11E2: L_11E2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7968,9 +7272,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11E5: L_11E5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7995,9 +7297,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11E8: L_11E8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8022,9 +7322,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11EB: L_11EB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8049,9 +7347,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11EE: L_11EE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8076,9 +7372,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11F1: L_11F1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8103,9 +7397,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11F4: L_11F4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8130,9 +7422,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11F7: L_11F7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8157,9 +7447,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11FA: L_11FA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8184,9 +7472,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11FD: L_11FD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x11FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8203,9 +7489,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11FF: L_11FF: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1200;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8213,9 +7497,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1200: L_1200: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1201;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8236,15 +7518,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1202: L_1202: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x1204;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8269,9 +7543,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1207: L_1207: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x120A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8336,9 +7608,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1218: L_1218: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1219;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8364,15 +7634,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x121B: L_121B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x121D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8392,9 +7654,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1220: L_1220: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1221;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8420,9 +7680,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1223: L_1223: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1224;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8456,9 +7714,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1227: L_1227: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1228;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8483,9 +7739,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x122A: L_122A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x122B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8510,9 +7764,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x122D: L_122D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x122E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8537,9 +7789,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1230: L_1230: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1231;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8564,9 +7814,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1233: L_1233: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1234;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8591,9 +7839,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1236: L_1236: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1237;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8618,9 +7864,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1239: L_1239: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x123A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8645,9 +7889,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x123C: L_123C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x123D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8672,9 +7914,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x123F: L_123F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1240;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8699,9 +7939,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1242: L_1242: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1243;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8726,9 +7964,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1245: L_1245: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1246;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8753,9 +7989,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1248: L_1248: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1249;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8780,9 +8014,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x124B: L_124B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x124C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8807,9 +8039,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x124E: L_124E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x124F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8834,9 +8064,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1251: L_1251: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1252;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8861,9 +8089,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1254: L_1254: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1255;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8879,9 +8105,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1256: L_1256: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1257;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8907,15 +8131,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1259: L_1259: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x125B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8935,9 +8151,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x125E: L_125E: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x125F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8963,9 +8177,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1261: L_1261: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1262;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8999,9 +8211,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1265: L_1265: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1266;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9026,9 +8236,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1268: L_1268: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1269;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9053,9 +8261,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x126B: L_126B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x126C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9080,9 +8286,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x126E: L_126E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x126F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9107,9 +8311,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1271: L_1271: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1272;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9134,9 +8336,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1274: L_1274: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1275;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9161,9 +8361,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1277: L_1277: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1278;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9188,9 +8386,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x127A: L_127A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x127B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9215,9 +8411,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x127D: L_127D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x127E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9242,9 +8436,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1280: L_1280: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1281;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9269,9 +8461,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1283: L_1283: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1284;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9296,9 +8486,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1286: L_1286: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1287;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9323,9 +8511,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1289: L_1289: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x128A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9350,9 +8536,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x128C: L_128C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x128D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9377,9 +8561,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x128F: L_128F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1290;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9404,9 +8586,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1292: L_1292: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1293;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9422,9 +8602,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1294: L_1294: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1295;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9450,15 +8628,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1297: L_1297: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1299;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9478,9 +8648,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x129C: L_129C: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x129D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9506,9 +8674,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x129F: L_129F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x12A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9542,9 +8708,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12A3: L_12A3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9569,9 +8733,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12A6: L_12A6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9596,9 +8758,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12A9: L_12A9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9623,9 +8783,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12AC: L_12AC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9650,9 +8808,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12AF: L_12AF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9677,9 +8833,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12B2: L_12B2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9704,9 +8858,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12B5: L_12B5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9731,9 +8883,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12B8: L_12B8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9758,9 +8908,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12BB: L_12BB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9785,9 +8933,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12BE: L_12BE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9812,9 +8958,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12C1: L_12C1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9839,9 +8983,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12C4: L_12C4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9866,9 +9008,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12C7: L_12C7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9893,9 +9033,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12CA: L_12CA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9920,9 +9058,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12CD: L_12CD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9947,9 +9083,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12D0: L_12D0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9965,9 +9099,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12D2: L_12D2: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x12D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9993,15 +9125,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12D5: L_12D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x12D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10021,9 +9145,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12DA: L_12DA: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x12DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10049,9 +9171,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12DD: L_12DD: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x12DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10076,9 +9196,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E0: L_12E0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10103,9 +9221,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E3: L_12E3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10130,9 +9246,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E6: L_12E6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10157,9 +9271,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E9: L_12E9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10184,9 +9296,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12EC: L_12EC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10211,9 +9321,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12EF: L_12EF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10238,9 +9346,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12F2: L_12F2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10265,9 +9371,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12F5: L_12F5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10292,9 +9396,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12F8: L_12F8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10319,9 +9421,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12FB: L_12FB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10346,9 +9446,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12FE: L_12FE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x12FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10373,9 +9471,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1301: L_1301: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1302;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10400,9 +9496,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1304: L_1304: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1305;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10427,9 +9521,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1307: L_1307: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x1308;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10454,9 +9546,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130A: L_130A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x130B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10473,9 +9563,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130C: L_130C: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x130D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10483,9 +9571,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130D: L_130D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x130E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10506,15 +9592,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130F: L_130F: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x1311;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10539,9 +9617,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1314: L_1314: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x1316;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10567,15 +9643,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1319: L_1319: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x131B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10594,9 +9662,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x131D: L_131D: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x1320;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10947,9 +10013,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
         GBRT_COUNT_NATIVE(153);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E6, 16);
         ctx->pc = 0x149F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10980,15 +10044,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(154);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x14A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10996,9 +10052,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
         GBRT_COUNT_NATIVE(154);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x14A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11051,9 +10105,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14D3: L_14D3: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(151);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x14D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11079,15 +10131,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14D7: L_14D7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(151);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x14D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11124,9 +10168,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14DE: L_14DE: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(151);
-        gb_tick(ctx, 7);
-        ctx->d = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x14DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11147,15 +10189,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14E0: L_14E0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(151);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x14E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11206,9 +10240,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x150B: L_150B: {
         // LD (HL),B
         GBRT_COUNT_NATIVE(152);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->b);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->b, 8);
         ctx->pc = 0x150C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11241,9 +10273,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x1512: L_1512: {
         // LD (HL),B
         GBRT_COUNT_NATIVE(152);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->b);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->b, 8);
         ctx->pc = 0x1513;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11610,9 +10640,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AEC: L_1AEC: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(158);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11629,9 +10657,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AEF: L_1AEF: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(158);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11639,15 +10665,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AF1: L_1AF1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(158);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11667,9 +10685,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AF6: L_1AF6: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(158);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11690,15 +10706,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AF8: L_1AF8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(158);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11732,9 +10740,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B47: L_1B47: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11759,9 +10765,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B4A: L_1B4A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11787,9 +10791,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B4E: L_1B4E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11815,9 +10817,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B51: L_1B51: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B52;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11834,9 +10834,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B53: L_1B53: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12313,9 +11311,7 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0CF5: L_0CF5: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12413,9 +11409,7 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D01: L_0D01: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0D02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12805,9 +11799,7 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D3B: L_0D3B: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 7);
-        ctx->c = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12940,9 +11932,7 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D4C: L_0D4C: {
         // SBC A,(HL)
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_sbc8(ctx, v);
         ctx->pc = 0x0D4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13003,9 +11993,7 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D53: L_0D53: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13625,9 +12613,7 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0DAE: L_0DAE: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0DAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13651,9 +12637,7 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0DB1: L_0DB1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13760,15 +12744,7 @@ static void farcall_return_region(gb_context* ctx) {
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(161);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1470;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13838,15 +12814,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
         GBRT_COUNT_NATIVE(163);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D4, v);
-            ctx->wram[0x02D4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D4, ctx->a, 16);
         ctx->pc = 0x0B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13863,15 +12831,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
         GBRT_COUNT_NATIVE(163);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D5, v);
-            ctx->wram[0x02D5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D5, ctx->a, 16);
         ctx->pc = 0x0B29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13888,15 +12848,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
         GBRT_COUNT_NATIVE(163);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D6, v);
-            ctx->wram[0x02D6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D6, ctx->a, 16);
         ctx->pc = 0x0B2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13945,9 +12897,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B40: L_0B40: {
         // LD (C),A
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
         ctx->pc = 0x0B41;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13955,9 +12905,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B41: L_0B41: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13965,9 +12913,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B42: L_0B42: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13975,9 +12921,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B43: L_0B43: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14003,9 +12947,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B47: L_0B47: {
         // LD (C),A
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
         ctx->pc = 0x0B48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14049,9 +12991,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14059,9 +12999,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14069,9 +13007,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B50: L_0B50: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14079,9 +13015,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B51: L_0B51: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B52;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14089,9 +13023,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B52: L_0B52: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14099,9 +13031,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B53: L_0B53: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14109,9 +13039,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B54: L_0B54: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B55;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14119,9 +13047,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B55: L_0B55: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14129,9 +13055,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B56: L_0B56: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14139,9 +13063,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B57: L_0B57: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B58;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14149,9 +13071,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B58: L_0B58: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14159,9 +13079,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B59: L_0B59: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14169,9 +13087,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14179,9 +13095,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
         ctx->pc = 0x0B5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14236,9 +13150,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B63: L_0B63: {
         // LD (C),A
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
         ctx->pc = 0x0B64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14246,9 +13158,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x0B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14274,15 +13184,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8B, v);
-            ctx->hram[0x0B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8B, ctx->a, 12);
         ctx->pc = 0x0B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14299,15 +13201,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
         GBRT_COUNT_NATIVE(164);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x0B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14361,15 +13255,7 @@ void func_0b2f(gb_context* ctx) {
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
         GBRT_COUNT_NATIVE(165);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D4, v);
-            ctx->wram[0x02D4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D4, ctx->a, 16);
         ctx->pc = 0x0B35;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14475,9 +13361,7 @@ void func_0b87(gb_context* ctx) {
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(168);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x0B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14505,15 +13389,7 @@ void func_0b87(gb_context* ctx) {
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(168);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x0B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14530,15 +13406,7 @@ void func_0b87(gb_context* ctx) {
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
         GBRT_COUNT_NATIVE(168);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
-            ctx->hram[0x0D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8D, ctx->a, 12);
         ctx->pc = 0x0B95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14648,15 +13516,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
         GBRT_COUNT_NATIVE(169);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8E, v);
-            ctx->hram[0x0E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8E, ctx->a, 12);
         ctx->pc = 0x0BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14716,9 +13576,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(169);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x0BB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14746,15 +13604,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(169);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x0BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14762,9 +13612,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
         GBRT_COUNT_NATIVE(169);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8E, 12);
         ctx->pc = 0x0BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14792,15 +13640,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
         GBRT_COUNT_NATIVE(169);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
-            ctx->hram[0x0D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8D, ctx->a, 12);
         ctx->pc = 0x0BBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14844,9 +13684,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(169);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x0BCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14905,9 +13743,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0E92: L_0E92: {
         // LD A,(0xC0A0)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A0, 16);
         ctx->pc = 0x0E95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14926,9 +13762,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0E97: L_0E97: {
         // LD A,(0xC0A1)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A1, 16);
         ctx->pc = 0x0E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14947,9 +13781,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0E9C: L_0E9C: {
         // LD A,(0xDC94)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC94, 16);
         ctx->pc = 0x0E9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14979,9 +13811,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EA2: L_0EA2: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x0EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15018,15 +13848,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EA9: L_0EA9: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x0EAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15034,9 +13856,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EAB: L_0EAB: {
         // LD A,(0xDC96)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC96, 16);
         ctx->pc = 0x0EAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15053,9 +13873,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EAF: L_0EAF: {
         // LD A,(0xDC97)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC97, 16);
         ctx->pc = 0x0EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15092,9 +13910,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EBA: L_0EBA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0EBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15132,15 +13948,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EC1: L_0EC1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15168,9 +13976,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EC9: L_0EC9: {
         // LD A,(0xDC96)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC96, 16);
         ctx->pc = 0x0ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15187,9 +13993,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0ECD: L_0ECD: {
         // LD A,(0xDC97)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC97, 16);
         ctx->pc = 0x0ED0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15243,15 +14047,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0ED9: L_0ED9: {
         // LD (0xDC94),A
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC94, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC94, ctx->a, 16);
         ctx->pc = 0x0EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15297,9 +14093,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(171);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15603,9 +14397,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1CBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15631,15 +14423,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1CC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15680,15 +14464,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15708,9 +14484,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x1CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15718,15 +14492,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE0, ctx->a, 16);
         ctx->pc = 0x1CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15734,9 +14500,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x1CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15744,15 +14508,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE1, ctx->a, 16);
         ctx->pc = 0x1CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15760,9 +14516,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDA, 16);
         ctx->pc = 0x1CDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15770,15 +14524,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE2, ctx->a, 16);
         ctx->pc = 0x1CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15786,9 +14532,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x1CE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15796,15 +14540,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE3, ctx->a, 16);
         ctx->pc = 0x1CE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15845,15 +14581,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(173);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x1BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15870,15 +14598,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(173);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x1BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15910,15 +14630,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x1BCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15926,9 +14638,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15954,15 +14664,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1BD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15982,9 +14684,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x1BDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16037,9 +14737,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1BE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16064,9 +14762,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16091,9 +14787,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x1BE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16164,9 +14858,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1BF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16200,9 +14892,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1BF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16237,9 +14927,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x1BFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16292,9 +14980,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C06: L_1C06: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1C07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16320,9 +15006,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C09: L_1C09: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1C0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16339,9 +15023,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1C0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16375,9 +15057,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1C10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16411,9 +15091,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C13: L_1C13: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16430,9 +15108,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x1C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16458,15 +15134,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x1C1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16482,9 +15150,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1C1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16501,9 +15167,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x1C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16529,15 +15193,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x1C26;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16566,15 +15222,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16662,9 +15310,7 @@ static void oam_dma_copy_region(gb_context* ctx) {
     case 0x0B77: L_0B77: {
         // LD (C),A
         GBRT_COUNT_NATIVE(175);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
         ctx->pc = 0x0B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16738,9 +15384,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x0561: L_0561: {
         // LD A,(0xDEF2)
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF2, 16);
         ctx->pc = 0x0564;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16775,15 +15419,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x056A: L_056A: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x056D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16791,9 +15427,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x056D: L_056D: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x056E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16839,15 +15473,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x0574: L_0574: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x0576;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16863,15 +15489,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x0577: L_0577: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x0579;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16887,15 +15505,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x057A: L_057A: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x057C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16911,15 +15521,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x057D: L_057D: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x057F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17130,15 +15732,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x059E: L_059E: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(177);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x05A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17200,15 +15794,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05AD: L_05AD: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(178);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x05AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17225,15 +15811,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05B0: L_05B0: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(178);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x05B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17250,15 +15828,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05B3: L_05B3: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(178);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x05B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17275,15 +15845,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05B6: L_05B6: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(178);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x05B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17413,9 +15975,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     case 0x05D8: L_05D8: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(180);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x05DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17551,9 +16111,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x1C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17579,9 +16137,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x1C38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17620,9 +16176,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17661,9 +16215,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x1C47;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17698,15 +16250,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC7B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC7B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C7B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC7B, ctx->a, 16);
         ctx->pc = 0x1C4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17714,9 +16258,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x1C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17742,15 +16284,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC7A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC7A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC7A, ctx->a, 16);
         ctx->pc = 0x1C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17758,9 +16292,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x1C59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17786,9 +16318,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17827,9 +16357,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x1C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17864,15 +16392,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC78, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC78, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC78, ctx->a, 16);
         ctx->pc = 0x1C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17889,9 +16409,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C71;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17930,9 +16448,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x1C79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17967,15 +16483,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC79, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC79, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC79, ctx->a, 16);
         ctx->pc = 0x1C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18120,9 +16628,7 @@ void func_2202(gb_context* ctx) {
     case 0x2202: L_2202: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x2204;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18130,9 +16636,7 @@ void func_2202(gb_context* ctx) {
     case 0x2204: L_2204: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x2205;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18149,9 +16653,7 @@ void func_2202(gb_context* ctx) {
     case 0x2206: L_2206: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x2208;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18159,9 +16661,7 @@ void func_2202(gb_context* ctx) {
     case 0x2208: L_2208: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x2209;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18178,9 +16678,7 @@ void func_2202(gb_context* ctx) {
     case 0x220A: L_220A: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x220C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18188,9 +16686,7 @@ void func_2202(gb_context* ctx) {
     case 0x220C: L_220C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x220D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18207,9 +16703,7 @@ void func_2202(gb_context* ctx) {
     case 0x220E: L_220E: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x2210;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18217,9 +16711,7 @@ void func_2202(gb_context* ctx) {
     case 0x2210: L_2210: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x2211;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18262,9 +16754,7 @@ void func_1b33(gb_context* ctx) {
     case 0x1B34: L_1B34: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B35;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18289,9 +16779,7 @@ void func_1b33(gb_context* ctx) {
     case 0x1B37: L_1B37: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18317,9 +16805,7 @@ void func_1b33(gb_context* ctx) {
     case 0x1B3B: L_1B3B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18345,9 +16831,7 @@ void func_1b33(gb_context* ctx) {
     case 0x1B3F: L_1B3F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18373,9 +16857,7 @@ void func_1b33(gb_context* ctx) {
     case 0x1B43: L_1B43: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18633,9 +17115,7 @@ void func_0bf0(gb_context* ctx) {
     case 0x0BF1: L_0BF1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(189);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18651,9 +17131,7 @@ void func_0bf0(gb_context* ctx) {
     case 0x0BF3: L_0BF3: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(189);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0BF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18880,15 +17358,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AA, v);
-            ctx->wram[0x00AA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AA, ctx->a, 16);
         ctx->pc = 0x0C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18905,15 +17375,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AB, v);
-            ctx->wram[0x00AB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AB, ctx->a, 16);
         ctx->pc = 0x0C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18930,15 +17392,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AC, v);
-            ctx->wram[0x00AC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AC, ctx->a, 16);
         ctx->pc = 0x0C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18955,15 +17409,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AD, v);
-            ctx->wram[0x00AD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AD, ctx->a, 16);
         ctx->pc = 0x0C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18980,15 +17426,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AE, v);
-            ctx->wram[0x00AE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AE, ctx->a, 16);
         ctx->pc = 0x0C1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19005,15 +17443,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AF, v);
-            ctx->wram[0x00AF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AF, ctx->a, 16);
         ctx->pc = 0x0C23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19030,15 +17460,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B0, v);
-            ctx->wram[0x00B0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B0, ctx->a, 16);
         ctx->pc = 0x0C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19055,15 +17477,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B1, v);
-            ctx->wram[0x00B1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B1, ctx->a, 16);
         ctx->pc = 0x0C2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19080,15 +17494,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B8, v);
-            ctx->wram[0x00B8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
         ctx->pc = 0x0C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19105,15 +17511,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B9, v);
-            ctx->wram[0x00B9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
         ctx->pc = 0x0C33;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19130,15 +17528,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BA, v);
-            ctx->wram[0x00BA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
         ctx->pc = 0x0C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19155,15 +17545,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BB, v);
-            ctx->wram[0x00BB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x0C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19171,15 +17553,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9C, v);
-            ctx->hram[0x1C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9C, ctx->a, 12);
         ctx->pc = 0x0C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19187,15 +17561,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9D, v);
-            ctx->hram[0x1D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9D, ctx->a, 12);
         ctx->pc = 0x0C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19203,15 +17569,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9E, v);
-            ctx->hram[0x1E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9E, ctx->a, 12);
         ctx->pc = 0x0C41;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19219,15 +17577,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9F, v);
-            ctx->hram[0x1F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9F, ctx->a, 12);
         ctx->pc = 0x0C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19235,15 +17585,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC3, ctx->a, 16);
         ctx->pc = 0x0C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19251,15 +17593,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC2, ctx->a, 16);
         ctx->pc = 0x0C49;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19267,15 +17601,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9A, v);
-            ctx->hram[0x1A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x0C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19283,15 +17609,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9B, v);
-            ctx->hram[0x1B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x0C4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19299,15 +17617,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x0C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19315,15 +17625,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x0C53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19331,15 +17633,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF91, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF91, v);
-            ctx->hram[0x11] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF91, ctx->a, 12);
         ctx->pc = 0x0C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19347,15 +17641,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B4, v);
-            ctx->wram[0x00B4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B4, ctx->a, 16);
         ctx->pc = 0x0C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19363,15 +17649,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B6, v);
-            ctx->wram[0x00B6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B6, ctx->a, 16);
         ctx->pc = 0x0C5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19379,15 +17657,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A2, v);
-            ctx->wram[0x00A2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A2, ctx->a, 16);
         ctx->pc = 0x0C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19395,15 +17665,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A4, v);
-            ctx->wram[0x00A4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A4, ctx->a, 16);
         ctx->pc = 0x0C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19411,15 +17673,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A0, v);
-            ctx->wram[0x00A0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A0, ctx->a, 16);
         ctx->pc = 0x0C64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19427,15 +17681,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A1, v);
-            ctx->wram[0x00A1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A1, ctx->a, 16);
         ctx->pc = 0x0C67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19443,15 +17689,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A6, v);
-            ctx->wram[0x00A6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A6, ctx->a, 16);
         ctx->pc = 0x0C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19459,15 +17697,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A8, v);
-            ctx->wram[0x00A8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A8, ctx->a, 16);
         ctx->pc = 0x0C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19475,15 +17705,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B2, v);
-            ctx->wram[0x00B2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B2, ctx->a, 16);
         ctx->pc = 0x0C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19491,15 +17713,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x0C73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19507,15 +17721,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x0C76;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19523,15 +17729,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC0, ctx->a, 16);
         ctx->pc = 0x0C79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19539,15 +17737,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBF, ctx->a, 16);
         ctx->pc = 0x0C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19577,15 +17767,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC1, ctx->a, 16);
         ctx->pc = 0x0C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19593,15 +17775,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x0C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19609,15 +17783,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x0C89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19625,15 +17791,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC6, ctx->a, 16);
         ctx->pc = 0x0C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19641,15 +17799,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC7, ctx->a, 16);
         ctx->pc = 0x0C8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19657,15 +17807,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x0C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19673,15 +17815,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x0C95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19689,15 +17823,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC8, ctx->a, 16);
         ctx->pc = 0x0C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19705,15 +17831,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA0, v);
-            ctx->hram[0x20] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA0, ctx->a, 12);
         ctx->pc = 0x0C9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19721,15 +17839,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA1, v);
-            ctx->hram[0x21] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA1, ctx->a, 12);
         ctx->pc = 0x0C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19737,15 +17847,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA2, v);
-            ctx->hram[0x22] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA2, ctx->a, 12);
         ctx->pc = 0x0C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19753,15 +17855,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA3, v);
-            ctx->hram[0x23] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA3, ctx->a, 12);
         ctx->pc = 0x0CA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19769,15 +17863,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA4, v);
-            ctx->hram[0x24] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA4, ctx->a, 12);
         ctx->pc = 0x0CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19785,15 +17871,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA5, v);
-            ctx->hram[0x25] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA5, ctx->a, 12);
         ctx->pc = 0x0CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19801,15 +17879,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA6, v);
-            ctx->hram[0x26] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA6, ctx->a, 12);
         ctx->pc = 0x0CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19817,15 +17887,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
         GBRT_COUNT_NATIVE(192);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA7, v);
-            ctx->hram[0x27] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA7, ctx->a, 12);
         ctx->pc = 0x0CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19851,9 +17913,7 @@ void func_0e87(gb_context* ctx) {
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
         GBRT_COUNT_NATIVE(193);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A2, 16);
         ctx->pc = 0x0E8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19872,9 +17932,7 @@ void func_0e87(gb_context* ctx) {
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
         GBRT_COUNT_NATIVE(193);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A4, 16);
         ctx->pc = 0x0E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19919,9 +17977,7 @@ void func_026c(gb_context* ctx) {
     case 0x026F: L_026F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x0270;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20080,15 +18136,7 @@ void func_04d3(gb_context* ctx) {
     case 0x04DB: L_04DB: {
         // LD (0xDFAF),A
         GBRT_COUNT_NATIVE(200);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x04DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20144,9 +18192,7 @@ void func_2932(gb_context* ctx) {
     case 0x2935: L_2935: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(201);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x2936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20181,9 +18227,7 @@ void func_2932(gb_context* ctx) {
     case 0x293A: L_293A: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(201);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x293B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20235,9 +18279,7 @@ void func_2932(gb_context* ctx) {
     case 0x2942: L_2942: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(201);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2943;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20254,9 +18296,7 @@ void func_2932(gb_context* ctx) {
     case 0x2944: L_2944: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(201);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x2945;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20395,9 +18435,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x28F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20487,9 +18525,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x28FC: L_28FC: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x28FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20506,9 +18542,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x28FF: L_28FF: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x2900;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20577,9 +18611,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x290B: L_290B: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x290C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20596,9 +18628,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x290E: L_290E: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x290F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20637,9 +18667,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2915: L_2915: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x2916;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20726,9 +18754,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2922: L_2922: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x2923;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20737,9 +18763,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2923: L_2923: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x2924;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20769,9 +18793,7 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2928: L_2928: {
         // LD (HL),0xB0
         GBRT_COUNT_NATIVE(204);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0xB0);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0xB0, 12);
         ctx->pc = 0x292A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20888,9 +18910,7 @@ static void stat_window_split_region(gb_context* ctx) {
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
         GBRT_COUNT_NATIVE(205);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3EC, 16);
         ctx->pc = 0x13D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20980,15 +19000,7 @@ static void stat_window_split_region(gb_context* ctx) {
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
         GBRT_COUNT_NATIVE(205);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
-            ctx->wram[0x03EC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EC, ctx->a, 16);
         ctx->pc = 0x13E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21593,9 +19605,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
         GBRT_COUNT_NATIVE(208);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A0, 16);
         ctx->pc = 0x137B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21614,9 +19624,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
         GBRT_COUNT_NATIVE(208);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A1, 16);
         ctx->pc = 0x1380;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22155,9 +20163,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07BA: L_07BA: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x07BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22181,9 +20187,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07BD: L_07BD: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x07BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22207,9 +20211,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C0: L_07C0: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x07C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22217,9 +20219,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C1: L_07C1: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x07C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22236,15 +20236,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C4: L_07C4: {
         // LD (0xC3EC),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
-            ctx->wram[0x03EC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EC, ctx->a, 16);
         ctx->pc = 0x07C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22252,9 +20244,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C7: L_07C7: {
         // LD A,(0xDC95)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC95, 16);
         ctx->pc = 0x07CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22292,9 +20282,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07D1: L_07D1: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x07D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22324,9 +20312,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07D7: L_07D7: {
         // LD A,(0xDCCF)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x07DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22365,15 +20351,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07DF: L_07DF: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x07E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22390,15 +20368,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07E4: L_07E4: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x07E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22423,15 +20393,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07EC: L_07EC: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x07EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22448,15 +20410,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07F1: L_07F1: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x07F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22464,9 +20418,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07F4: L_07F4: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x07F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22505,15 +20457,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07FC: L_07FC: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x07FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22530,15 +20474,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0801: L_0801: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x0804;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22546,9 +20482,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0804: L_0804: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x0806;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22587,15 +20521,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x080C: L_080C: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x080F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22612,15 +20538,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0811: L_0811: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x0814;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22628,9 +20546,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0814: L_0814: {
         // LD A,(0xDF6D)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6D, 16);
         ctx->pc = 0x0817;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22647,9 +20563,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0818: L_0818: {
         // LD A,(0xDF6C)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6C, 16);
         ctx->pc = 0x081B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22666,15 +20580,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x081C: L_081C: {
         // LD (0xDF6C),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6C, ctx->a, 16);
         ctx->pc = 0x081F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22682,9 +20588,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x081F: L_081F: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x0821;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22701,15 +20605,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0823: L_0823: {
         // LDH (0xFFF8),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x0825;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22717,9 +20613,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0825: L_0825: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x0827;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22736,15 +20630,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0829: L_0829: {
         // LDH (0xFFF9),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x082B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22752,9 +20638,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x082B: L_082B: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x082E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22771,9 +20655,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x082F: L_082F: {
         // LD A,(0xDF7C)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7C, 16);
         ctx->pc = 0x0832;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22799,15 +20681,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0835: L_0835: {
         // LD (0xDF65),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF65, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF65, ctx->a, 16);
         ctx->pc = 0x0838;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22826,9 +20700,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x083A: L_083A: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x083D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22845,9 +20717,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x083E: L_083E: {
         // LD A,(0xDF7A)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
         ctx->pc = 0x0841;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22873,15 +20743,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0844: L_0844: {
         // LD (0xDF66),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF66, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF66, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F66] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF66, ctx->a, 16);
         ctx->pc = 0x0847;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22992,9 +20854,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x085D: L_085D: {
         // LD A,(0xC3F8)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
         ctx->pc = 0x0860;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23040,9 +20900,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0869: L_0869: {
         // LD A,(0xDF65)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF65, 16);
         ctx->pc = 0x086C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23059,15 +20917,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x086D: L_086D: {
         // LD (0xDF65),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF65, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF65, ctx->a, 16);
         ctx->pc = 0x0870;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23097,15 +20947,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0874: L_0874: {
         // LD (0xDF65),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF65, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF65, ctx->a, 16);
         ctx->pc = 0x0877;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23113,9 +20955,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0877: L_0877: {
         // LD A,(0xC3F9)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F9) : ctx->wram[0x03F9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F9, 16);
         ctx->pc = 0x087A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23132,15 +20972,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x087C: L_087C: {
         // LD (0xC3F9),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
-            ctx->wram[0x03F9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F9, ctx->a, 16);
         ctx->pc = 0x087F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23148,9 +20980,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x087F: L_087F: {
         // LD A,(0xC3F8)
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
         ctx->pc = 0x0882;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23167,15 +20997,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0883: L_0883: {
         // LD (0xC3F8),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
-            ctx->wram[0x03F8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F8, ctx->a, 16);
         ctx->pc = 0x0886;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23218,15 +21040,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x088C: L_088C: {
         // LD (0xC3EC),A
         GBRT_COUNT_NATIVE(212);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
-            ctx->wram[0x03EC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EC, ctx->a, 16);
         ctx->pc = 0x088F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23248,9 +21062,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1AD8: L_1AD8: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(213);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1ADA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23276,15 +21088,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1ADD: L_1ADD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(213);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1ADF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23304,9 +21108,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1AE2: L_1AE2: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(213);
-        gb_tick(ctx, 7);
-        ctx->c = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1AE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23327,15 +21129,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1AE4: L_1AE4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(213);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23394,9 +21188,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B10: L_1B10: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23421,9 +21213,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B13: L_1B13: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23448,9 +21238,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B16: L_1B16: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23467,9 +21255,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B18: L_1B18: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 7);
-        ctx->c = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1B19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23485,9 +21271,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B1A: L_1B1A: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x1B1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23586,9 +21370,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B2B: L_1B2B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23614,9 +21396,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B2F: L_1B2F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1B30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23664,9 +21444,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B5A: L_1B5A: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1B5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23719,9 +21497,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B62: L_1B62: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1B63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23738,9 +21514,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B64: L_1B64: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x1B65;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23764,9 +21538,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B67: L_1B67: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1B68;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23827,9 +21599,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B71: L_1B71: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1B72;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23846,9 +21616,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B73: L_1B73: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x1B74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23886,9 +21654,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B77: L_1B77: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23896,15 +21662,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B78: L_1B78: {
         // LDH (0xFF98),A
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF98, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF98, v);
-            ctx->hram[0x18] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x1B7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23928,9 +21686,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B7C: L_1B7C: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x1B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24028,9 +21784,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B8A: L_1B8A: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24109,9 +21863,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B95: L_1B95: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->b = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24127,9 +21879,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B97: L_1B97: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1B99;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24157,9 +21907,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B9C: L_1B9C: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24194,15 +21942,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BA3: L_1BA3: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x1BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24307,9 +22047,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BB3: L_1BB3: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24362,9 +22100,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BBB: L_1BBB: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24372,9 +22108,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BBD: L_1BBD: {
         // OR (HL)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_or8(ctx, v);
         ctx->pc = 0x1BBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24383,15 +22117,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BBE: L_1BBE: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x1BC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24446,9 +22172,7 @@ void func_0890(gb_context* ctx) {
     case 0x0890: L_0890: {
         // LD A,(0xDF65)
         GBRT_COUNT_NATIVE(216);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF65, 16);
         ctx->pc = 0x0893;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24467,9 +22191,7 @@ void func_0890(gb_context* ctx) {
     case 0x0895: L_0895: {
         // LD A,(0xDF66)
         GBRT_COUNT_NATIVE(216);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF66) : ctx->wram[(ctx->wram_bank << 12) | 0x0F66]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF66, 16);
         ctx->pc = 0x0898;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24488,9 +22210,7 @@ void func_0890(gb_context* ctx) {
     case 0x089A: L_089A: {
         // LD A,(0xDF65)
         GBRT_COUNT_NATIVE(216);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF65, 16);
         ctx->pc = 0x089D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24507,9 +22227,7 @@ void func_0890(gb_context* ctx) {
     case 0x089E: L_089E: {
         // LD A,(0xC3F8)
         GBRT_COUNT_NATIVE(216);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
         ctx->pc = 0x08A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

@@ -342,9 +342,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x002A: L_002A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(132);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x002B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -457,9 +455,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00B0: L_00B0: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x00B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -502,15 +498,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00BA: L_00BA: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x00BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -530,9 +518,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00BF: L_00BF: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x00C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -602,9 +588,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00CC: L_00CC: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 7);
-        ctx->d = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x00CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -665,15 +649,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00DA: L_00DA: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x00DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -698,15 +674,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00E2: L_00E2: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x00E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -745,15 +713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00EB: L_00EB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x00ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -840,9 +800,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x015E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -880,15 +838,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0165;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -931,9 +881,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x016D: L_016D: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(31);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x016F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -959,15 +907,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0172: L_0172: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(31);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0174;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1025,15 +965,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x017F: L_017F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(31);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0181;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1059,9 +991,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0185: L_0185: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(32);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0187;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1087,15 +1017,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x018A: L_018A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(32);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x018C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1140,15 +1062,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0196: L_0196: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(32);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0198;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1174,9 +1088,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x019C: L_019C: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x019E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1193,9 +1105,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x019F: L_019F: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x01A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1221,15 +1131,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01A4: L_01A4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1319,15 +1221,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01BE: L_01BE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1382,15 +1276,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01CE: L_01CE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1454,15 +1340,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01E1: L_01E1: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x01E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1490,15 +1368,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01E7: L_01E7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1566,15 +1436,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01F9: L_01F9: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x01FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1606,15 +1468,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01FE: L_01FE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0200;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1651,15 +1505,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0208: L_0208: {
         // LD (0xDF54),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF54, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF54, ctx->a, 16);
         ctx->pc = 0x020B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1673,9 +1519,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x020E: L_020E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0210;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1701,15 +1545,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0213: L_0213: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0215;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1747,9 +1583,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x021A: L_021A: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x021D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1810,9 +1644,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0225: L_0225: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 7);
-        ctx->d = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0226;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1842,15 +1674,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(18);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x022C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1961,15 +1785,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0244: L_0244: {
         // LD (0xDEF7),A
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF7, ctx->a, 16);
         ctx->pc = 0x0247;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1977,9 +1793,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0247: L_0247: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x0249;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1987,15 +1801,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0249: L_0249: {
         // LD (0xDEF8),A
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF8, ctx->a, 16);
         ctx->pc = 0x024C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2036,9 +1842,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0258: L_0258: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x025A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2077,15 +1881,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x025F: L_025F: {
         // LD (0xDEF7),A
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF7, ctx->a, 16);
         ctx->pc = 0x0262;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2149,9 +1945,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0276: L_0276: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x0278;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2216,9 +2010,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0282: L_0282: {
         // LD L,(HL)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 7);
-        ctx->l = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->l = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0283;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2234,9 +2026,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0284: L_0284: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x0286;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2267,15 +2057,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0289: L_0289: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x028B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2292,15 +2074,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x028C: L_028C: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x028E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2317,15 +2091,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x028F: L_028F: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x0291;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2342,15 +2108,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0292: L_0292: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x0294;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2358,9 +2116,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0294: L_0294: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x0296;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2496,9 +2252,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02B1: L_02B1: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x02B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2515,15 +2269,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02B4: L_02B4: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x02B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2565,9 +2311,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02BA: L_02BA: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x02BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2688,9 +2432,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02CD: L_02CD: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x02D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2760,9 +2502,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02DA: L_02DA: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x02DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2829,9 +2569,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02E7: L_02E7: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x02E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2967,9 +2705,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0304: L_0304: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x0306;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2986,15 +2722,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0307: L_0307: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x0309;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3142,9 +2870,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0320: L_0320: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x0322;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3236,9 +2962,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0332: L_0332: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x0334;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3370,9 +3094,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x034A: L_034A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x034B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3777,9 +3499,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x039B: L_039B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x039C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3817,9 +3537,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03A0: L_03A0: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x03A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3866,9 +3584,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03AB: L_03AB: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x03AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3885,15 +3601,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03AE: L_03AE: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x03B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3916,15 +3624,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03B8: L_03B8: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x03BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3941,15 +3641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03BD: L_03BD: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x03C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3965,9 +3657,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03C4: L_03C4: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x03C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3984,9 +3674,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03C7: L_03C7: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x03CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3994,15 +3682,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03CA: L_03CA: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x03CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4070,15 +3750,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03DC: L_03DC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x03DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4104,9 +3776,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03E2: L_03E2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x03E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4123,9 +3793,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03E5: L_03E5: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x03E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4133,15 +3801,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03E8: L_03E8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x03EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4170,15 +3830,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03EF: L_03EF: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x03F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4195,15 +3847,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03F4: L_03F4: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x03F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4275,15 +3919,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x040C: L_040C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x040E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (off[19]) return;
@@ -4325,15 +3961,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0417: L_0417: {
         // LD (0xDCD9),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x041A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4364,15 +3992,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0422: L_0422: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x0425;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4389,15 +4009,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0427: L_0427: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x042A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4413,9 +4025,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x042E: L_042E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0430;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4432,9 +4042,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0431: L_0431: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x0434;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4442,15 +4050,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0434: L_0434: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0436;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4518,15 +4118,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0446: L_0446: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0448;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4569,9 +4161,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0463: L_0463: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(20);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0465;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4597,15 +4187,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0467: L_0467: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(20);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0469;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4625,9 +4207,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x046C: L_046C: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(20);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x046D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4648,15 +4228,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x046E: L_046E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(20);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0470;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4682,9 +4254,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0474: L_0474: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0475;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4708,9 +4278,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0477: L_0477: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0478;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4734,9 +4302,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x047A: L_047A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x047B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4760,9 +4326,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x047D: L_047D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x047E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4786,9 +4350,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0480: L_0480: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x0481;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4822,9 +4384,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0486: L_0486: {
         // LD A,(0xDC68)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC68) : ctx->wram[(ctx->wram_bank << 12) | 0x0C68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC68, 16);
         ctx->pc = 0x0489;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4865,9 +4425,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x048D: L_048D: {
         // LD A,(0xDC69)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC69) : ctx->wram[(ctx->wram_bank << 12) | 0x0C69]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC69, 16);
         ctx->pc = 0x0490;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5043,15 +4601,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04A8: L_04A8: {
         // LD (0xDCD2),A
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x04AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5068,15 +4618,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04AC: L_04AC: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x04AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5093,15 +4635,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04B1: L_04B1: {
         // LD (0xDEF5),A
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x04B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5109,9 +4643,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04B4: L_04B4: {
         // LD A,(0xDF62)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF62) : ctx->wram[(ctx->wram_bank << 12) | 0x0F62]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF62, 16);
         ctx->pc = 0x04B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5158,9 +4690,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04C3: L_04C3: {
         // LD A,(0xDFB1)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB1, 16);
         ctx->pc = 0x04C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5177,9 +4707,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04C7: L_04C7: {
         // LD A,(0xDFB2)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB2, 16);
         ctx->pc = 0x04CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5196,9 +4724,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04CB: L_04CB: {
         // LD A,(0xDFB3)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB3, 16);
         ctx->pc = 0x04CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5229,9 +4755,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04E5: L_04E5: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x04E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5248,9 +4772,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04E8: L_04E8: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x04EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5258,15 +4780,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04EB: L_04EB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x04ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5295,15 +4809,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04F2: L_04F2: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x04F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5320,15 +4826,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04F7: L_04F7: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x04FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5497,15 +4995,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x052F: L_052F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0531;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5540,15 +5030,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0536: L_0536: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x0539;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5570,9 +5052,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x053F: L_053F: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x0541;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5589,15 +5069,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0543: L_0543: {
         // LD (0xDC6E),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x0546;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5605,15 +5077,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0546: L_0546: {
         // LD (0xDC70),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC70, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC70, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C70] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x0549;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5621,9 +5085,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0549: L_0549: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x054B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5640,15 +5102,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x054D: L_054D: {
         // LD (0xDC6F),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x0550;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5665,15 +5119,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0552: L_0552: {
         // LD (0xDFCD),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x0555;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5755,9 +5201,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x060A: L_060A: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x060C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5785,9 +5229,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x060F: L_060F: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x0611;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5815,9 +5257,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0614: L_0614: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x0616;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5834,9 +5274,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0618: L_0618: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x061A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5864,9 +5302,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x061D: L_061D: {
         // LD A,(0xDCD2)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x0620;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5894,9 +5330,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0622: L_0622: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x0625;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5913,15 +5347,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0627: L_0627: {
         // LD (0xC485),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC485, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
-            ctx->wram[0x0485] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x062A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5929,9 +5355,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x062A: L_062A: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x062D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5948,15 +5372,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x062F: L_062F: {
         // LD (0xC486),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC486, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
-            ctx->wram[0x0486] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x0632;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5973,15 +5389,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0634: L_0634: {
         // LD (0xDF91),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF91, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF91, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF91, ctx->a, 16);
         ctx->pc = 0x0637;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5998,15 +5406,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0639: L_0639: {
         // LD (0xDF92),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF92, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF92, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF92, ctx->a, 16);
         ctx->pc = 0x063C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6023,15 +5423,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x063E: L_063E: {
         // LD (0xDCD2),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x0641;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6045,9 +5437,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(79);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x0662;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6077,9 +5467,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(79);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x0669;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6131,9 +5519,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
         GBRT_COUNT_NATIVE(79);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x0674;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6193,15 +5579,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2ED, v);
-            ctx->wram[0x02ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x06A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6209,15 +5587,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x06AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6234,15 +5604,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x06B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6267,15 +5629,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x06B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6308,9 +5662,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x06C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6349,15 +5701,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x06CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6365,9 +5709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x06CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6395,9 +5737,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x06D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6434,9 +5774,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06D8: L_06D8: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x06D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6475,9 +5813,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06DE: L_06DE: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x06DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6512,9 +5848,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06E3: L_06E3: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x06E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6570,15 +5904,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x06EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6586,9 +5912,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x06F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6627,15 +5951,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x06FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6643,15 +5959,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EE, v);
-            ctx->wram[0x02EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2EE, ctx->a, 16);
         ctx->pc = 0x06FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6668,15 +5976,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x0702;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6684,9 +5984,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x0705;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6720,9 +6018,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x070E: L_070E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x070F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6747,9 +6043,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0712: L_0712: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0713;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6774,9 +6068,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0716: L_0716: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0717;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6793,9 +6085,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0719: L_0719: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x071A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6803,9 +6093,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x071D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6857,9 +6145,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x0728;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6889,9 +6175,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x072F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6935,9 +6219,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x073A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6954,9 +6236,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x073E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7013,15 +6293,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x074B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7029,9 +6301,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x074E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7039,15 +6309,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x0751;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7055,9 +6317,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x0754;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7065,15 +6325,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x0757;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7081,9 +6333,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x075A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7130,15 +6380,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x0768;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7146,9 +6388,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x076B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7206,9 +6446,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC95, 16);
         ctx->pc = 0x077A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7236,9 +6474,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF63, 16);
         ctx->pc = 0x077F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7255,9 +6491,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF64, 16);
         ctx->pc = 0x0783;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7274,15 +6508,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0784: L_0784: {
         // LD (0xDF63),A
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF63, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF63, ctx->a, 16);
         ctx->pc = 0x0787;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7309,9 +6535,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3EE, 16);
         ctx->pc = 0x078D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7328,15 +6552,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
-            ctx->wram[0x03EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EE, ctx->a, 16);
         ctx->pc = 0x0791;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7432,15 +6648,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
-            ctx->wram[0x03EF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EF, ctx->a, 16);
         ctx->pc = 0x07A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7448,9 +6656,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07A2: L_07A2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x07A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7458,15 +6664,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
-            ctx->wram[0x03ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3ED, ctx->a, 16);
         ctx->pc = 0x07A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7489,15 +6687,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
-            ctx->wram[0x03EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EE, ctx->a, 16);
         ctx->pc = 0x07AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7505,15 +6695,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
-            ctx->wram[0x03EF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EF, ctx->a, 16);
         ctx->pc = 0x07AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7530,15 +6712,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
-            ctx->wram[0x03ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3ED, ctx->a, 16);
         ctx->pc = 0x07B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7561,15 +6735,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08AB: L_08AB: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x08AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7586,15 +6752,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08AF: L_08AF: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x08B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7602,9 +6760,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08B2: L_08B2: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x08B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7643,15 +6799,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08BC: L_08BC: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x08BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7668,15 +6816,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08C0: L_08C0: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x08C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7684,15 +6824,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08C3: L_08C3: {
         // LD (0xDCD5),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x08C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7700,9 +6832,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08C6: L_08C6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x08C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7728,15 +6858,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08CB: L_08CB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x08CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7818,15 +6940,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08DF: L_08DF: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x08E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7843,15 +6957,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08E3: L_08E3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x08E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7898,9 +7004,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F0: L_08F0: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x08F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7908,9 +7012,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F2: L_08F2: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x08F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7927,9 +7029,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F4: L_08F4: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x08F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7967,9 +7067,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F9: L_08F9: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x08FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7995,15 +7093,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08FE: L_08FE: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0900;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8031,15 +7121,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0904: L_0904: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0906;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8107,15 +7189,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0914: L_0914: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0916;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8152,9 +7226,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x091D: L_091D: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x091E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8188,9 +7260,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0925: L_0925: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x0927;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8216,15 +7286,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x092A: L_092A: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x092C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8252,9 +7314,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0931: L_0931: {
         // LD (HL),0x06
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0x06);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0x06, 12);
         ctx->pc = 0x0933;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8301,15 +7361,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x093B: L_093B: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x093D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8341,15 +7393,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0940: L_0940: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0942;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8378,15 +7422,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0946: L_0946: {
         // LD (0xC3EE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
-            ctx->wram[0x03EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EE, ctx->a, 16);
         ctx->pc = 0x0949;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8394,15 +7430,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0949: L_0949: {
         // LD (0xC3EF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
-            ctx->wram[0x03EF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EF, ctx->a, 16);
         ctx->pc = 0x094C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8436,15 +7464,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0954: L_0954: {
         // LD (0xDF67),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF67, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF67, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F67] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x0957;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8461,15 +7481,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0958: L_0958: {
         // LD (0xC3F9),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
-            ctx->wram[0x03F9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F9, ctx->a, 16);
         ctx->pc = 0x095B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8477,15 +7489,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x095B: L_095B: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x095E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8493,15 +7497,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x095E: L_095E: {
         // LD (0xDF6C),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6C, ctx->a, 16);
         ctx->pc = 0x0961;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8509,15 +7505,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0961: L_0961: {
         // LD (0xDF63),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF63, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF63, ctx->a, 16);
         ctx->pc = 0x0964;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8525,15 +7513,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0964: L_0964: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x0967;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8550,15 +7530,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0969: L_0969: {
         // LD (0xC3ED),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
-            ctx->wram[0x03ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3ED, ctx->a, 16);
         ctx->pc = 0x096C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8575,15 +7547,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x096E: L_096E: {
         // LD (0xC3F8),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
-            ctx->wram[0x03F8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F8, ctx->a, 16);
         ctx->pc = 0x0971;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8609,9 +7573,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0976: L_0976: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x0977;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8631,9 +7593,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x097B: L_097B: {
         // LD A,(0xFF8F)
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 16);
         ctx->pc = 0x097E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8659,15 +7619,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0981: L_0981: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0983;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8696,15 +7648,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0988: L_0988: {
         // LD (0xFFCD),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 16);
         ctx->pc = 0x098B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8712,15 +7656,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x098B: L_098B: {
         // LD (0xFFCE),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 16);
         ctx->pc = 0x098E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8728,15 +7664,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x098E: L_098E: {
         // LD (0xFFCF),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 16);
         ctx->pc = 0x0991;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8744,15 +7672,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0991: L_0991: {
         // LD (0xFFD0),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 16);
         ctx->pc = 0x0994;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8799,15 +7719,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x099E: L_099E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8841,9 +7753,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09A8: L_09A8: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x09AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8869,15 +7779,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09AD: L_09AD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8919,9 +7821,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09B9: L_09B9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x09BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8947,15 +7847,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09BE: L_09BE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9028,15 +7920,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09D0: L_09D0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9110,9 +7994,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09E2: L_09E2: {
         // LD (C),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
         ctx->pc = 0x09E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9151,9 +8033,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09E9: L_09E9: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x09EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9187,9 +8067,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09F1: L_09F1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x09F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9260,9 +8138,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09FF: L_09FF: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9288,15 +8164,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A03: L_0A03: {
         // LD (0xDDC3),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDDC3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDDC3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0DC3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDDC3, ctx->a, 16);
         ctx->pc = 0x0A06;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9321,15 +8189,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A0B: L_0A0B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9374,15 +8234,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A17: L_0A17: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9411,15 +8263,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A1D: L_0A1D: {
         // LD (0xC2FF),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2FF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2FF, v);
-            ctx->wram[0x02FF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x0A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9452,15 +8296,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A29: L_0A29: {
         // LD (0xDED9),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x0A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9477,15 +8313,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A2E: L_0A2E: {
         // LD (0xDEDA),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
         ctx->pc = 0x0A31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9493,15 +8321,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A31: L_0A31: {
         // LD (0xC3DE),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
-            ctx->wram[0x03DE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DE, ctx->a, 16);
         ctx->pc = 0x0A34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9509,15 +8329,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A34: L_0A34: {
         // LD (0xDED8),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
         ctx->pc = 0x0A37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9525,15 +8337,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A37: L_0A37: {
         // LD (0xC3EB),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EB, v);
-            ctx->wram[0x03EB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EB, ctx->a, 16);
         ctx->pc = 0x0A3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9550,15 +8354,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A3C: L_0A3C: {
         // LD (0xFFE8),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 16);
         ctx->pc = 0x0A3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9566,15 +8362,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A3F: L_0A3F: {
         // LD (0xDEE6),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE6, ctx->a, 16);
         ctx->pc = 0x0A42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9599,9 +8387,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A48: L_0A48: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x0A4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9649,15 +8435,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A51: L_0A51: {
         // LD (0xDEF1),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF1, ctx->a, 16);
         ctx->pc = 0x0A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9673,9 +8451,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A58: L_0A58: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->a = dorvex_apply_start_scene(ctx, ctx->a);
         ctx->pc = 0x0A5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9693,15 +8469,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A5B: L_0A5B: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x0A5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9750,15 +8518,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A69: L_0A69: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9793,15 +8553,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A73: L_0A73: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A75;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9830,15 +8582,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A7A: L_0A7A: {
         // LD (0xC2F2),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F2, v);
-            ctx->wram[0x02F2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F2, ctx->a, 16);
         ctx->pc = 0x0A7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9854,9 +8598,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A80: L_0A80: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x0A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9909,9 +8651,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A8A: L_0A8A: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         if (u8 lives = dorvex_initial_lives()) ctx->a = lives;
         ctx->pc = 0x0A8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9920,15 +8660,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A8B: L_0A8B: {
         // LD (0xDF87),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF87, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF87, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F87] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF87, ctx->a, 16);
         ctx->pc = 0x0A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9945,15 +8677,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A8F: L_0A8F: {
         // LD (0xFFD3),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD3, v);
-            ctx->hram[0x53] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD3, ctx->a, 16);
         ctx->pc = 0x0A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9961,9 +8685,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A92: L_0A92: {
         // LD A,(0xDEF1)
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x0A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9971,15 +8693,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A95: L_0A95: {
         // LD (0xDF86),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF86, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x0A98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9996,15 +8710,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A99: L_0A99: {
         // LD (0xDF5A),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x0A9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10012,15 +8718,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A9C: L_0A9C: {
         // LD (0xDF59),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF59, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF59, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F59] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF59, ctx->a, 16);
         ctx->pc = 0x0A9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10037,15 +8735,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AA1: L_0AA1: {
         // LD (0xDF85),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF85, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF85, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F85] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF85, ctx->a, 16);
         ctx->pc = 0x0AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10062,15 +8752,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AA6: L_0AA6: {
         // LD (0xDF88),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF88, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF88, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F88] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF88, ctx->a, 16);
         ctx->pc = 0x0AA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10087,15 +8769,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AAB: L_0AAB: {
         // LD (0xDF89),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF89, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF89, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F89] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF89, ctx->a, 16);
         ctx->pc = 0x0AAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10112,15 +8786,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AAF: L_0AAF: {
         // LD (0xC2E1),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
-            ctx->wram[0x02E1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x0AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10128,15 +8794,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AB2: L_0AB2: {
         // LD (0xC2E2),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
-            ctx->wram[0x02E2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x0AB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10144,15 +8802,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AB5: L_0AB5: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x0AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10160,15 +8810,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AB8: L_0AB8: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x0ABB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10176,15 +8818,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0ABB: L_0ABB: {
         // LD (0xC2E5),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E5, v);
-            ctx->wram[0x02E5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E5, ctx->a, 16);
         ctx->pc = 0x0ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10276,15 +8910,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AD1: L_0AD1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0AD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10301,15 +8927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AD5: L_0AD5: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0AD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10337,15 +8955,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0ADA: L_0ADA: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x0ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10381,15 +8991,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AE3: L_0AE3: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x0AE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10685,9 +9287,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x0DC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10713,15 +9313,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10781,9 +9373,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x0DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10802,9 +9392,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2D7, 16);
         ctx->pc = 0x0DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10865,9 +9453,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10884,9 +9470,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0DE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10912,15 +9496,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10961,15 +9537,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0DF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10997,9 +9565,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x0DFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11025,15 +9591,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11081,15 +9639,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0E0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11129,9 +9679,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E5, 16);
         ctx->pc = 0x0E14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11161,9 +9709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F5, 16);
         ctx->pc = 0x0E1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11180,9 +9726,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F6, 16);
         ctx->pc = 0x0E1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11205,9 +9749,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E1, 16);
         ctx->pc = 0x0E25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11224,9 +9766,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E2, 16);
         ctx->pc = 0x0E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11274,15 +9814,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
-            ctx->wram[0x02E1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x0E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11290,15 +9822,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
-            ctx->wram[0x02E2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x0E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11306,9 +9830,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E0, 16);
         ctx->pc = 0x0E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11324,9 +9846,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2DA, 16);
         ctx->pc = 0x0E3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11365,15 +9885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2DA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2DA, v);
-            ctx->wram[0x02DA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2DA, ctx->a, 16);
         ctx->pc = 0x0E44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11408,9 +9920,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E49: L_0E49: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x0E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11446,9 +9956,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0E54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11485,15 +9993,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x0E5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11514,15 +10014,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0E61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11627,9 +10119,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1402: L_1402: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1404;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11655,15 +10145,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1407: L_1407: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1409;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11705,9 +10187,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1413: L_1413: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1415;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11733,15 +10213,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1418: L_1418: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x141A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11783,9 +10255,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1424: L_1424: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1426;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11811,15 +10281,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1429: L_1429: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x142B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11870,15 +10332,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1437: L_1437: {
         // LD (0xDEED),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEED, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEED, ctx->a, 16);
         ctx->pc = 0x143A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11895,15 +10349,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x143B: L_143B: {
         // LD (0xDEEE),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEEE, ctx->a, 16);
         ctx->pc = 0x143E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11920,15 +10366,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x143F: L_143F: {
         // LD (0xDEF0),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF0, ctx->a, 16);
         ctx->pc = 0x1442;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11945,15 +10383,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1443: L_1443: {
         // LD (0xDEEF),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEEF, ctx->a, 16);
         ctx->pc = 0x1446;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12028,9 +10458,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x144E: L_144E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1450;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12056,15 +10484,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1452: L_1452: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1454;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12109,9 +10529,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x145C: L_145C: {
         // LD A,(0xDEF0)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF0, 16);
         ctx->pc = 0x145F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12128,9 +10546,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1460: L_1460: {
         // LD A,(0xDEEF)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEEF, 16);
         ctx->pc = 0x1463;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12147,9 +10563,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1464: L_1464: {
         // LD A,(0xDEEE)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEEE, 16);
         ctx->pc = 0x1467;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12166,9 +10580,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1468: L_1468: {
         // LD A,(0xDEED)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEED) : ctx->wram[(ctx->wram_bank << 12) | 0x0EED]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEED, 16);
         ctx->pc = 0x146B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12208,15 +10620,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1479: L_1479: {
         // LD (0xC3EB),A
         GBRT_COUNT_NATIVE(15);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EB, v);
-            ctx->wram[0x03EB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EB, ctx->a, 16);
         ctx->pc = 0x147C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12255,15 +10659,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1486: L_1486: {
         // LD (0xC3EB),A
         GBRT_COUNT_NATIVE(16);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EB, v);
-            ctx->wram[0x03EB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EB, ctx->a, 16);
         ctx->pc = 0x1489;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12307,9 +10703,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
         GBRT_COUNT_NATIVE(127);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E9, 16);
         ctx->pc = 0x1521;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12344,9 +10738,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1528: L_1528: {
         // XOR (HL)
         GBRT_COUNT_NATIVE(127);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_xor8(ctx, v);
         ctx->pc = 0x1529;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12400,9 +10792,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1534: L_1534: {
         // XOR (HL)
         GBRT_COUNT_NATIVE(127);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_xor8(ctx, v);
         ctx->pc = 0x1535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12420,9 +10810,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1537: L_1537: {
         // XOR (HL)
         GBRT_COUNT_NATIVE(127);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_xor8(ctx, v);
         ctx->pc = 0x1538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12527,9 +10915,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1548: L_1548: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(33);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x154A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12555,15 +10941,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x154D: L_154D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(33);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x154F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12602,15 +10980,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1556: L_1556: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(33);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1558;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12636,9 +11006,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x155C: L_155C: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x155F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12666,9 +11034,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1562: L_1562: {
         // LD A,(0xC497)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC497) : ctx->wram[0x0497]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC497, 16);
         ctx->pc = 0x1565;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12676,15 +11042,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1565: L_1565: {
         // LD (0xC499),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC499, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC499, v);
-            ctx->wram[0x0499] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC499, ctx->a, 16);
         ctx->pc = 0x1568;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12692,9 +11050,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1568: L_1568: {
         // LD A,(0xC498)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC498) : ctx->wram[0x0498]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC498, 16);
         ctx->pc = 0x156B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12702,15 +11058,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x156B: L_156B: {
         // LD (0xC49A),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49A, v);
-            ctx->wram[0x049A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49A, ctx->a, 16);
         ctx->pc = 0x156E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12718,9 +11066,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x156E: L_156E: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x1571;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12750,9 +11096,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1575: L_1575: {
         // LD A,(0xC494)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC494) : ctx->wram[0x0494]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC494, 16);
         ctx->pc = 0x1578;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12769,9 +11113,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1579: L_1579: {
         // LD A,(0xC490)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC490) : ctx->wram[0x0490]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC490, 16);
         ctx->pc = 0x157C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12812,15 +11154,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1580: L_1580: {
         // LD (0xC492),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC492, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC492, v);
-            ctx->wram[0x0492] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC492, ctx->a, 16);
         ctx->pc = 0x1583;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12828,9 +11162,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1583: L_1583: {
         // LD A,(0xC491)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC491) : ctx->wram[0x0491]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC491, 16);
         ctx->pc = 0x1586;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12838,15 +11170,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1586: L_1586: {
         // LD (0xC493),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC493, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC493, v);
-            ctx->wram[0x0493] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC493, ctx->a, 16);
         ctx->pc = 0x1589;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12854,9 +11178,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1589: L_1589: {
         // LD A,(0xC494)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC494) : ctx->wram[0x0494]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC494, 16);
         ctx->pc = 0x158C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12864,15 +11186,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x158C: L_158C: {
         // LD (0xC48F),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48F, v);
-            ctx->wram[0x048F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48F, ctx->a, 16);
         ctx->pc = 0x158F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12880,9 +11194,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x158F: L_158F: {
         // LD A,(0xDF8B)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x1592;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12890,15 +11202,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1592: L_1592: {
         // LD (0xC494),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC494, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC494, v);
-            ctx->wram[0x0494] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC494, ctx->a, 16);
         ctx->pc = 0x1595;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12906,9 +11210,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1595: L_1595: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1597;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12925,9 +11227,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1598: L_1598: {
         // LD A,(0xDF73)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF73) : ctx->wram[(ctx->wram_bank << 12) | 0x0F73]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF73, 16);
         ctx->pc = 0x159B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12944,15 +11244,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x159C: L_159C: {
         // LD (0xC497),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC497, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC497, v);
-            ctx->wram[0x0497] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC497, ctx->a, 16);
         ctx->pc = 0x159F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12960,9 +11252,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x159F: L_159F: {
         // LD A,(0xDF74)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF74) : ctx->wram[(ctx->wram_bank << 12) | 0x0F74]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF74, 16);
         ctx->pc = 0x15A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12979,15 +11269,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15A3: L_15A3: {
         // LD (0xC498),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC498, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC498, v);
-            ctx->wram[0x0498] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC498, ctx->a, 16);
         ctx->pc = 0x15A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13039,15 +11321,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15B1: L_15B1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x15B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13075,15 +11349,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15B7: L_15B7: {
         // LD (0xC490),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC490, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC490, v);
-            ctx->wram[0x0490] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC490, ctx->a, 16);
         ctx->pc = 0x15BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13099,15 +11365,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15BB: L_15BB: {
         // LD (0xC491),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC491, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC491, v);
-            ctx->wram[0x0491] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC491, ctx->a, 16);
         ctx->pc = 0x15BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13123,15 +11381,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15BF: L_15BF: {
         // LD (0xC48D),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48D, v);
-            ctx->wram[0x048D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48D, ctx->a, 16);
         ctx->pc = 0x15C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13174,9 +11424,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15C9: L_15C9: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x15CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13200,9 +11448,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15CC: L_15CC: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x15CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13226,9 +11472,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15CF: L_15CF: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x15D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13279,15 +11523,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15D5: L_15D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x15D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13307,9 +11543,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15DA: L_15DA: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x15DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13339,9 +11573,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15E1: L_15E1: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x15E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13371,9 +11603,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15E7: L_15E7: {
         // LD A,(0xC48F)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x15EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13429,9 +11659,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15F5: L_15F5: {
         // LD A,(0xC48F)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x15F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13479,9 +11707,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1601: L_1601: {
         // LD A,(0xC48E)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48E) : ctx->wram[0x048E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48E, 16);
         ctx->pc = 0x1604;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13534,15 +11760,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x160B: L_160B: {
         // LD (0xDE72),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE72, ctx->a, 16);
         ctx->pc = 0x160E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13559,15 +11777,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x160F: L_160F: {
         // LD (0xDE73),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE73, ctx->a, 16);
         ctx->pc = 0x1612;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13575,9 +11785,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1612: L_1612: {
         // LD A,(0xC48E)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48E) : ctx->wram[0x048E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48E, 16);
         ctx->pc = 0x1615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13638,15 +11846,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x161F: L_161F: {
         // LD (0xDE75),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE75, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE75, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE75, ctx->a, 16);
         ctx->pc = 0x1622;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13681,15 +11881,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1625: L_1625: {
         // LD (0xDE77),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE77, ctx->a, 16);
         ctx->pc = 0x1628;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13697,9 +11889,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1628: L_1628: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1629;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13707,15 +11897,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1629: L_1629: {
         // LD (0xDE74),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE74, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE74, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E74] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE74, ctx->a, 16);
         ctx->pc = 0x162C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13759,15 +11941,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1631: L_1631: {
         // LD (0xDE76),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE76, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE76, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE76, ctx->a, 16);
         ctx->pc = 0x1634;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13775,9 +11949,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1634: L_1634: {
         // LD A,(0xC48D)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48D) : ctx->wram[0x048D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48D, 16);
         ctx->pc = 0x1637;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13785,15 +11957,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1637: L_1637: {
         // LD (0xC48E),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48E, v);
-            ctx->wram[0x048E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48E, ctx->a, 16);
         ctx->pc = 0x163A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13801,9 +11965,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x163A: L_163A: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x163D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13833,9 +11995,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1641: L_1641: {
         // LD A,(0xC499)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC499) : ctx->wram[0x0499]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC499, 16);
         ctx->pc = 0x1644;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13843,15 +12003,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1644: L_1644: {
         // LD (0xC495),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC495, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC495, v);
-            ctx->wram[0x0495] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC495, ctx->a, 16);
         ctx->pc = 0x1647;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13859,9 +12011,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1647: L_1647: {
         // LD A,(0xC49A)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49A) : ctx->wram[0x049A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49A, 16);
         ctx->pc = 0x164A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13869,15 +12019,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x164A: L_164A: {
         // LD (0xC496),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC496, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC496, v);
-            ctx->wram[0x0496] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC496, ctx->a, 16);
         ctx->pc = 0x164D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13885,9 +12027,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x164D: L_164D: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x1650;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13904,15 +12044,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1652: L_1652: {
         // LD (0xC48C),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48C, v);
-            ctx->wram[0x048C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48C, ctx->a, 16);
         ctx->pc = 0x1655;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14616,9 +12748,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x16AC: L_16AC: {
         // LD A,(0xDF74)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF74) : ctx->wram[(ctx->wram_bank << 12) | 0x0F74]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF74, 16);
         ctx->pc = 0x16AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14635,9 +12765,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x16B0: L_16B0: {
         // LD A,(0xDF73)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF73) : ctx->wram[(ctx->wram_bank << 12) | 0x0F73]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF73, 16);
         ctx->pc = 0x16B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14676,9 +12804,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1792: L_1792: {
         // LD A,(0xDE78)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE78, 16);
         ctx->pc = 0x1795;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14695,9 +12821,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1798: L_1798: {
         // SUB (HL)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_sub8(ctx, v);
         ctx->pc = 0x1799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14724,9 +12848,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x179E: L_179E: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x179F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14735,15 +12857,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x179F: L_179F: {
         // LDH (0xFFC0),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC0, v);
-            ctx->hram[0x40] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC0, ctx->a, 12);
         ctx->pc = 0x17A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14751,9 +12865,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17A1: L_17A1: {
         // LD A,(0xDE79)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE79) : ctx->wram[(ctx->wram_bank << 12) | 0x0E79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE79, 16);
         ctx->pc = 0x17A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14770,9 +12882,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17A7: L_17A7: {
         // SUB (HL)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_sub8(ctx, v);
         ctx->pc = 0x17A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14799,9 +12909,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17AD: L_17AD: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x17AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14810,15 +12918,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17AE: L_17AE: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x17B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14835,15 +12935,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17B1: L_17B1: {
         // LDH (0xFFC5),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC5, v);
-            ctx->hram[0x45] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC5, ctx->a, 12);
         ctx->pc = 0x17B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14851,9 +12943,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17B3: L_17B3: {
         // LD A,(0xDE72)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE72) : ctx->wram[(ctx->wram_bank << 12) | 0x0E72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE72, 16);
         ctx->pc = 0x17B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14870,9 +12960,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17B7: L_17B7: {
         // LD A,(0xDE73)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE73) : ctx->wram[(ctx->wram_bank << 12) | 0x0E73]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE73, 16);
         ctx->pc = 0x17BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14889,9 +12977,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17BB: L_17BB: {
         // LD A,(0xDF77)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x17BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14930,9 +13016,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17C5: L_17C5: {
         // LD A,(0xDE74)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE74) : ctx->wram[(ctx->wram_bank << 12) | 0x0E74]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE74, 16);
         ctx->pc = 0x17C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14940,15 +13024,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17C8: L_17C8: {
         // LD (0xC48A),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
-            ctx->wram[0x048A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48A, ctx->a, 16);
         ctx->pc = 0x17CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14956,9 +13032,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17CB: L_17CB: {
         // LD A,(0xDE75)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE75) : ctx->wram[(ctx->wram_bank << 12) | 0x0E75]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE75, 16);
         ctx->pc = 0x17CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14966,15 +13040,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17CE: L_17CE: {
         // LD (0xC48B),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48B, v);
-            ctx->wram[0x048B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48B, ctx->a, 16);
         ctx->pc = 0x17D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14982,9 +13048,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17D1: L_17D1: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x17D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15042,9 +13106,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17DE: L_17DE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(34);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x17E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15070,15 +13132,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17E3: L_17E3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(34);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x17E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15117,15 +13171,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17EC: L_17EC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(34);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x17EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15151,9 +13197,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17F2: L_17F2: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x17F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15179,15 +13223,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17F7: L_17F7: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x17F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15206,9 +13242,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17FB: L_17FB: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x17FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15256,15 +13290,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1804: L_1804: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x1806;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15281,15 +13307,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1808: L_1808: {
         // LDH (0xFFD6),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
-            ctx->hram[0x56] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x180A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15297,9 +13315,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x180A: L_180A: {
         // LD A,(0xC48A)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48A, 16);
         ctx->pc = 0x180D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15307,15 +13323,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x180D: L_180D: {
         // LDH (0xFFC2),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC2, v);
-            ctx->hram[0x42] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC2, ctx->a, 12);
         ctx->pc = 0x180F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15323,9 +13331,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x180F: L_180F: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x1811;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15333,15 +13339,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1811: L_1811: {
         // LDH (0xFFC3),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC3, v);
-            ctx->hram[0x43] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC3, ctx->a, 12);
         ctx->pc = 0x1813;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15375,15 +13373,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1818: L_1818: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x181A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15400,15 +13390,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x181B: L_181B: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x181D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15429,15 +13411,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x181E: L_181E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x1820;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15475,15 +13449,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1824: L_1824: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x1826;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15550,9 +13516,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x182F: L_182F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x1830;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15599,9 +13563,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1835: L_1835: {
         // LDH A,(0xFFC0)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC0, 12);
         ctx->pc = 0x1837;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15617,9 +13579,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1838: L_1838: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x183A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15660,9 +13620,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x183E: L_183E: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x1840;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15679,9 +13637,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1841: L_1841: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x1843;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15698,9 +13654,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1844: L_1844: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1845;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15734,9 +13688,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1849: L_1849: {
         // LDH A,(0xFFC4)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC4) : ctx->hram[0x44]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC4, 12);
         ctx->pc = 0x184B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15761,9 +13713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x184D: L_184D: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x184F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15780,15 +13730,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1850: L_1850: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x1852;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15796,9 +13738,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1852: L_1852: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x1854;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15815,15 +13755,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1855: L_1855: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x1857;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15839,9 +13771,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1859: L_1859: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x185B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15858,15 +13788,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x185C: L_185C: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x185E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15874,9 +13796,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x185E: L_185E: {
         // LD A,(0xC48A)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48A, 16);
         ctx->pc = 0x1861;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15893,15 +13813,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1862: L_1862: {
         // LD (0xC48A),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
-            ctx->wram[0x048A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48A, ctx->a, 16);
         ctx->pc = 0x1865;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15930,9 +13842,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1868: L_1868: {
         // LDH A,(0xFFC5)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC5) : ctx->hram[0x45]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC5, 12);
         ctx->pc = 0x186A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15993,9 +13903,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1871: L_1871: {
         // LDH A,(0xFFC2)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC2) : ctx->hram[0x42]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC2, 12);
         ctx->pc = 0x1873;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16003,15 +13911,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1873: L_1873: {
         // LD (0xC48A),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
-            ctx->wram[0x048A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48A, ctx->a, 16);
         ctx->pc = 0x1876;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16019,9 +13919,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1876: L_1876: {
         // LDH A,(0xFFC3)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC3) : ctx->hram[0x43]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC3, 12);
         ctx->pc = 0x1878;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16029,15 +13927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1878: L_1878: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x187A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16045,9 +13935,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x187A: L_187A: {
         // LDH A,(0xFFC0)
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC0, 12);
         ctx->pc = 0x187C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16064,15 +13952,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x187D: L_187D: {
         // LDH (0xFFC0),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC0, v);
-            ctx->hram[0x40] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC0, ctx->a, 12);
         ctx->pc = 0x187F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16155,9 +14035,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x188E: L_188E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(105);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x188F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16196,9 +14074,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1894: L_1894: {
         // LD A,(0xDFAB)
         GBRT_COUNT_NATIVE(105);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAB, 16);
         ctx->pc = 0x1897;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16246,15 +14122,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x189D: L_189D: {
         // LDH (0xFFC4),A
         GBRT_COUNT_NATIVE(105);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC4, v);
-            ctx->hram[0x44] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC4, ctx->a, 12);
         ctx->pc = 0x189F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16268,9 +14136,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18A0: L_18A0: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x18A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16313,15 +14179,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18A8: L_18A8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x18AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16349,15 +14207,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18AE: L_18AE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x18B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16383,9 +14233,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18B6: L_18B6: {
         // LD A,(0xC3EB)
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EB) : ctx->wram[0x03EB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3EB, 16);
         ctx->pc = 0x18B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16424,15 +14272,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18BF: L_18BF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x18C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16460,15 +14300,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18C6: L_18C6: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x18C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16565,15 +14397,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18DA: L_18DA: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x18DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16664,9 +14488,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x18F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16717,15 +14539,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x18FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16792,9 +14606,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x190E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16811,15 +14623,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1910: L_1910: {
         // LD (0xC48C),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48C, v);
-            ctx->wram[0x048C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48C, ctx->a, 16);
         ctx->pc = 0x1913;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16849,9 +14653,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4B0, 16);
         ctx->pc = 0x1919;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16859,15 +14661,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x191B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16952,15 +14746,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8E, v);
-            ctx->hram[0x0E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8E, ctx->a, 12);
         ctx->pc = 0x192D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17020,9 +14806,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x1939;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17050,15 +14834,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x193F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17066,9 +14842,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8E, 12);
         ctx->pc = 0x1941;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17096,15 +14870,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
-            ctx->hram[0x0D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8D, ctx->a, 12);
         ctx->pc = 0x1947;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17135,15 +14901,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x194B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17169,9 +14927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AF, 16);
         ctx->pc = 0x1952;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17188,9 +14944,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AE, 16);
         ctx->pc = 0x1956;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17213,9 +14967,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1958: L_1958: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x195A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17241,15 +14993,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x195D: L_195D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x195F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17269,9 +15013,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1962: L_1962: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1963;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17279,9 +15021,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1963: L_1963: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x1964;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17302,15 +15042,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1965: L_1965: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1967;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17336,9 +15068,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x196B: L_196B: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x196D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17355,9 +15085,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x196E: L_196E: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x1970;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17383,15 +15111,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1972: L_1972: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1974;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17420,15 +15140,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1979: L_1979: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x197B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17455,9 +15167,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x197E: L_197E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x197F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17534,15 +15244,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x198C: L_198C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x198E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17574,15 +15276,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1991: L_1991: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1993;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17616,9 +15310,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x199A: L_199A: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x199C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17644,15 +15336,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x199F: L_199F: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17710,15 +15394,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19AC: L_19AC: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17743,9 +15419,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19B1: L_19B1: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x19B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17762,9 +15436,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19B4: L_19B4: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x19B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17790,15 +15462,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19B8: L_19B8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17827,15 +15491,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19BF: L_19BF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17862,9 +15518,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19C4: L_19C4: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x19C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17915,15 +15569,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19CA: L_19CA: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17955,15 +15601,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19CF: L_19CF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18069,15 +15707,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19E2: L_19E2: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18112,9 +15742,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19E9: L_19E9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x19EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18140,15 +15768,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19EE: L_19EE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18190,9 +15810,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19FA: L_19FA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x19FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18218,15 +15836,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19FF: L_19FF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18268,9 +15878,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A0B: L_1A0B: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18296,15 +15904,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A10: L_1A10: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A12;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18346,9 +15946,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A1C: L_1A1C: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18374,15 +15972,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A21: L_1A21: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18424,9 +16014,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A2D: L_1A2D: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18452,15 +16040,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A32: L_1A32: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18502,9 +16082,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A3E: L_1A3E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18530,15 +16108,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A43: L_1A43: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18580,9 +16150,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A4F: L_1A4F: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18608,15 +16176,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A54: L_1A54: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18658,9 +16218,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A60: L_1A60: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18686,15 +16244,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A65: L_1A65: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18736,9 +16286,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A71: L_1A71: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18764,15 +16312,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A76: L_1A76: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A78;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18814,9 +16354,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A82: L_1A82: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A84;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18842,15 +16380,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A87: L_1A87: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18892,9 +16422,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A93: L_1A93: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18920,15 +16448,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A98: L_1A98: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18970,9 +16490,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AA4: L_1AA4: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18998,15 +16516,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AA9: L_1AA9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19048,9 +16558,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AB5: L_1AB5: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19076,15 +16584,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ABA: L_1ABA: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19126,9 +16626,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AC6: L_1AC6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19154,15 +16652,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ACB: L_1ACB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19204,9 +16694,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x1CF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19255,9 +16743,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1CFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19282,15 +16768,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF93, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF93, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F93] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF93, ctx->a, 16);
         ctx->pc = 0x1D04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19307,15 +16785,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF94, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF94, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F94] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF94, ctx->a, 16);
         ctx->pc = 0x1D09;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19331,15 +16801,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
-            ctx->hram[0x76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x1D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19347,15 +16809,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7A, ctx->a, 16);
         ctx->pc = 0x1D10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19363,15 +16817,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC485, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
-            ctx->wram[0x0485] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x1D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19379,15 +16825,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC487, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC487, v);
-            ctx->wram[0x0487] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC487, ctx->a, 16);
         ctx->pc = 0x1D16;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19395,15 +16833,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x1D19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19411,15 +16841,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x1D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19435,15 +16857,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
-            ctx->hram[0x77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x1D20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19451,15 +16865,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7B, ctx->a, 16);
         ctx->pc = 0x1D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19467,15 +16873,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC486, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
-            ctx->wram[0x0486] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x1D26;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19483,15 +16881,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC488, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC488, v);
-            ctx->wram[0x0488] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC488, ctx->a, 16);
         ctx->pc = 0x1D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19499,15 +16889,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x1D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19515,15 +16897,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x1D2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19539,15 +16913,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 16);
         ctx->pc = 0x1D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19555,15 +16921,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7C, ctx->a, 16);
         ctx->pc = 0x1D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19571,15 +16929,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x1D39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19587,15 +16937,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x1D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19603,15 +16945,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC70, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC70, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C70] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x1D3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19627,15 +16961,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 16);
         ctx->pc = 0x1D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19643,15 +16969,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7D, ctx->a, 16);
         ctx->pc = 0x1D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19659,15 +16977,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x1D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19675,15 +16985,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x1D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19691,15 +16993,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC71, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC71, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C71] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC71, ctx->a, 16);
         ctx->pc = 0x1D4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19715,15 +17009,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCE, ctx->a, 16);
         ctx->pc = 0x1D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19739,15 +17025,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCF, ctx->a, 16);
         ctx->pc = 0x1D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19763,15 +17041,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE4, ctx->a, 16);
         ctx->pc = 0x1D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19779,15 +17049,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFD8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFD8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FD8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x1D5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19803,15 +17065,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE5, ctx->a, 16);
         ctx->pc = 0x1D62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19819,15 +17073,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFD9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FD9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x1D65;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19835,9 +17081,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20007,15 +17251,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x1D87;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20023,15 +17259,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE6, ctx->a, 16);
         ctx->pc = 0x1D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20039,15 +17267,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEE, ctx->a, 16);
         ctx->pc = 0x1D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20055,15 +17275,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFF6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FF6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFF6, ctx->a, 16);
         ctx->pc = 0x1D90;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20079,9 +17291,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x1D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20089,15 +17299,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEC, ctx->a, 16);
         ctx->pc = 0x1D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20113,15 +17315,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x1D9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20129,15 +17323,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE6, ctx->a, 16);
         ctx->pc = 0x1D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20153,9 +17339,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x1DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20163,15 +17347,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x1DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20179,15 +17355,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE6, ctx->a, 16);
         ctx->pc = 0x1DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20195,9 +17363,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x1DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20205,15 +17371,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x1DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20221,15 +17379,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE7, ctx->a, 16);
         ctx->pc = 0x1DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20245,15 +17395,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x1DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20261,15 +17403,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x1DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20277,15 +17411,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE8, ctx->a, 16);
         ctx->pc = 0x1DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20293,15 +17419,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE9, ctx->a, 16);
         ctx->pc = 0x1DC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20309,9 +17427,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20481,15 +17597,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x1DE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20497,15 +17605,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE7, ctx->a, 16);
         ctx->pc = 0x1DE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20513,15 +17613,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEF, ctx->a, 16);
         ctx->pc = 0x1DE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20529,15 +17621,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFF7, ctx->a, 16);
         ctx->pc = 0x1DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20561,15 +17645,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x1DF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20577,15 +17653,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE7, ctx->a, 16);
         ctx->pc = 0x1DF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20609,15 +17677,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x1DFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20625,15 +17685,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x1DFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20641,15 +17693,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEA, ctx->a, 16);
         ctx->pc = 0x1E00;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20657,15 +17701,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEB, ctx->a, 16);
         ctx->pc = 0x1E03;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20673,9 +17709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20845,15 +17879,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x1E25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20877,15 +17903,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x1E2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20893,15 +17911,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE8, ctx->a, 16);
         ctx->pc = 0x1E2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20909,15 +17919,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x1E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20925,15 +17927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE9, ctx->a, 16);
         ctx->pc = 0x1E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20957,15 +17951,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEC, ctx->a, 16);
         ctx->pc = 0x1E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20973,9 +17959,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21145,15 +18129,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x1E5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21177,15 +18153,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x1E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21193,15 +18161,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEA, ctx->a, 16);
         ctx->pc = 0x1E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21209,15 +18169,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x1E68;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21225,15 +18177,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEB, ctx->a, 16);
         ctx->pc = 0x1E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21257,15 +18201,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFED, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFED, ctx->a, 16);
         ctx->pc = 0x1E71;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21273,9 +18209,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1E73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21445,15 +18379,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x1E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21469,15 +18395,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x1E97;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21509,15 +18427,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFED, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFED, ctx->a, 16);
         ctx->pc = 0x1E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21525,15 +18435,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEF, ctx->a, 16);
         ctx->pc = 0x1EA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21557,15 +18459,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEE, ctx->a, 16);
         ctx->pc = 0x1EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21581,15 +18475,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEF, ctx->a, 16);
         ctx->pc = 0x1EAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21605,15 +18491,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFFC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FFC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFFC, ctx->a, 16);
         ctx->pc = 0x1EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21629,15 +18507,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFFD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFFD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FFD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFFD, ctx->a, 16);
         ctx->pc = 0x1EB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21661,15 +18531,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49B, v);
-            ctx->wram[0x049B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49B, ctx->a, 16);
         ctx->pc = 0x1EB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21685,15 +18547,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49C, v);
-            ctx->wram[0x049C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49C, ctx->a, 16);
         ctx->pc = 0x1EBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21709,15 +18563,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49D, v);
-            ctx->wram[0x049D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49D, ctx->a, 16);
         ctx->pc = 0x1EC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21725,15 +18571,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC74, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC74, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C74] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC74, ctx->a, 16);
         ctx->pc = 0x1EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21749,15 +18587,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49E, v);
-            ctx->wram[0x049E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49E, ctx->a, 16);
         ctx->pc = 0x1EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21765,15 +18595,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC75, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC75, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC75, ctx->a, 16);
         ctx->pc = 0x1ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21790,15 +18612,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC76, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC76, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC76, ctx->a, 16);
         ctx->pc = 0x1ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21815,15 +18629,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC77, ctx->a, 16);
         ctx->pc = 0x1ED4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21839,15 +18645,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A7, v);
-            ctx->wram[0x04A7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A7, ctx->a, 16);
         ctx->pc = 0x1ED8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21863,15 +18661,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A8, v);
-            ctx->wram[0x04A8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A8, ctx->a, 16);
         ctx->pc = 0x1EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21887,15 +18677,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49F, v);
-            ctx->wram[0x049F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49F, ctx->a, 16);
         ctx->pc = 0x1EE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21911,15 +18693,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A0, v);
-            ctx->wram[0x04A0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A0, ctx->a, 16);
         ctx->pc = 0x1EE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21935,15 +18709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A9, v);
-            ctx->wram[0x04A9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A9, ctx->a, 16);
         ctx->pc = 0x1EE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21959,15 +18725,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A1, v);
-            ctx->wram[0x04A1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A1, ctx->a, 16);
         ctx->pc = 0x1EEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21983,15 +18741,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A2, v);
-            ctx->wram[0x04A2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A2, ctx->a, 16);
         ctx->pc = 0x1EF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22007,15 +18757,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AA, v);
-            ctx->wram[0x04AA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AA, ctx->a, 16);
         ctx->pc = 0x1EF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22031,15 +18773,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A3, v);
-            ctx->wram[0x04A3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A3, ctx->a, 16);
         ctx->pc = 0x1EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22055,15 +18789,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A4, v);
-            ctx->wram[0x04A4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A4, ctx->a, 16);
         ctx->pc = 0x1EFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22079,15 +18805,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AB, v);
-            ctx->wram[0x04AB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AB, ctx->a, 16);
         ctx->pc = 0x1F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22103,15 +18821,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A5, v);
-            ctx->wram[0x04A5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A5, ctx->a, 16);
         ctx->pc = 0x1F04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22127,15 +18837,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A6, v);
-            ctx->wram[0x04A6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A6, ctx->a, 16);
         ctx->pc = 0x1F08;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22151,15 +18853,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AC, v);
-            ctx->wram[0x04AC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AC, ctx->a, 16);
         ctx->pc = 0x1F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22175,15 +18869,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF91, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF91, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF91, ctx->a, 16);
         ctx->pc = 0x1F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22199,15 +18885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF92, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF92, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF92, ctx->a, 16);
         ctx->pc = 0x1F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22223,15 +18901,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F8C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF8C, ctx->a, 16);
         ctx->pc = 0x1F18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22247,15 +18917,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F8D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF8D, ctx->a, 16);
         ctx->pc = 0x1F1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22271,15 +18933,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF42, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF42, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F42] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF42, ctx->a, 16);
         ctx->pc = 0x1F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22295,15 +18949,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF43, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF43, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F43] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF43, ctx->a, 16);
         ctx->pc = 0x1F24;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22319,15 +18965,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF44, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF44, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F44] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF44, ctx->a, 16);
         ctx->pc = 0x1F28;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22343,15 +18981,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF45, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF45, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F45] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF45, ctx->a, 16);
         ctx->pc = 0x1F2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22367,15 +18997,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF46, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF46, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F46] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF46, ctx->a, 16);
         ctx->pc = 0x1F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22391,15 +19013,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF47, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF47, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F47] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF47, ctx->a, 16);
         ctx->pc = 0x1F34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22415,15 +19029,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF48, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF48, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF48, ctx->a, 16);
         ctx->pc = 0x1F38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22439,15 +19045,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF49, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF49, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF49, ctx->a, 16);
         ctx->pc = 0x1F3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22463,15 +19061,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF55, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF55, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF55, ctx->a, 16);
         ctx->pc = 0x1F40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22487,15 +19077,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF56, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF56, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F56] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF56, ctx->a, 16);
         ctx->pc = 0x1F44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22511,15 +19093,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC480, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC480, v);
-            ctx->wram[0x0480] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC480, ctx->a, 16);
         ctx->pc = 0x1F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22535,15 +19109,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC481, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC481, v);
-            ctx->wram[0x0481] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC481, ctx->a, 16);
         ctx->pc = 0x1F4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22559,15 +19125,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC96, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC96, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C96] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC96, ctx->a, 16);
         ctx->pc = 0x1F50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22583,15 +19141,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC97, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC97, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C97] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC97, ctx->a, 16);
         ctx->pc = 0x1F54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22658,15 +19208,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF54, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF54, ctx->a, 16);
         ctx->pc = 0x1F5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22707,9 +19249,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F62: L_1F62: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22904,9 +19444,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F83: L_1F83: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x1F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22931,9 +19469,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x1F89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23024,9 +19560,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3DE, 16);
         ctx->pc = 0x1FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23107,15 +19641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
-            ctx->wram[0x03DE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DE, ctx->a, 16);
         ctx->pc = 0x1FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23123,9 +19649,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 16);
         ctx->pc = 0x1FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23142,9 +19666,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AA, 16);
         ctx->pc = 0x1FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23152,15 +19674,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 16);
         ctx->pc = 0x1FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23180,9 +19694,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A1, 16);
         ctx->pc = 0x1FC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23199,9 +19711,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A2, 16);
         ctx->pc = 0x1FC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23252,9 +19762,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AB, 16);
         ctx->pc = 0x1FD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23262,15 +19770,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1FDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23290,9 +19790,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A3, 16);
         ctx->pc = 0x1FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23309,9 +19807,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A4, 16);
         ctx->pc = 0x1FE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23354,9 +19850,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x1FF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23382,15 +19876,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x1FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23409,9 +19895,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AC, 16);
         ctx->pc = 0x1FFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23419,15 +19903,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1FFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23447,9 +19923,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A5, 16);
         ctx->pc = 0x2004;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23466,9 +19940,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A6, 16);
         ctx->pc = 0x2008;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23524,15 +19996,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x2015;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23606,9 +20070,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A9, 16);
         ctx->pc = 0x202A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23616,15 +20078,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x202C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23644,9 +20098,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x2032;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23744,9 +20196,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49F, 16);
         ctx->pc = 0x2042;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23763,9 +20213,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A0, 16);
         ctx->pc = 0x2046;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23812,15 +20260,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2050;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23917,15 +20357,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2061: L_2061: {
         // LD (0xDC66),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC66, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC66, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C66] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC66, ctx->a, 16);
         ctx->pc = 0x2064;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23933,15 +20365,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2064: L_2064: {
         // LD (0xDF54),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF54, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF54, ctx->a, 16);
         ctx->pc = 0x2067;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23958,15 +20382,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2069: L_2069: {
         // LD (0xDF90),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF90, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F90] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF90, ctx->a, 16);
         ctx->pc = 0x206C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24005,9 +20421,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2074: L_2074: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2076;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24061,9 +20475,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2084: L_2084: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x2085;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24101,15 +20513,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2089: L_2089: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x208B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24125,15 +20529,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x208C: L_208C: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x208E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24149,15 +20545,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x208F: L_208F: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2091;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24173,15 +20561,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2092: L_2092: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x2094;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24189,9 +20569,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2094: L_2094: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2095;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24250,9 +20628,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x209E: L_209E: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x20A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24356,15 +20732,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20B1: L_20B1: {
         // LDH (0xFFA8),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA8, v);
-            ctx->hram[0x28] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA8, ctx->a, 12);
         ctx->pc = 0x20B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24372,15 +20740,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20B3: L_20B3: {
         // LD (0xDF4F),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4F, ctx->a, 16);
         ctx->pc = 0x20B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24388,9 +20748,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20B6: L_20B6: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x20B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24416,9 +20774,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20BB: L_20BB: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x20BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24444,9 +20800,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20C0: L_20C0: {
         // LD A,(0xDC7C)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7C, 16);
         ctx->pc = 0x20C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24463,9 +20817,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20C4: L_20C4: {
         // LD A,(0xDC7D)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7D) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7D, 16);
         ctx->pc = 0x20C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24495,9 +20847,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20CA: L_20CA: {
         // LD A,(0xDC7E)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7E, 16);
         ctx->pc = 0x20CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24514,9 +20864,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20CE: L_20CE: {
         // LD A,(0xDC7F)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7F, 16);
         ctx->pc = 0x20D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24546,9 +20894,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20D4: L_20D4: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x20D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24574,9 +20920,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20D9: L_20D9: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x20DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24602,9 +20946,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20DE: L_20DE: {
         // LD A,(0xDC80)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC80) : ctx->wram[(ctx->wram_bank << 12) | 0x0C80]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC80, 16);
         ctx->pc = 0x20E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24621,9 +20963,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20E2: L_20E2: {
         // LD A,(0xDC81)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC81) : ctx->wram[(ctx->wram_bank << 12) | 0x0C81]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC81, 16);
         ctx->pc = 0x20E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24653,9 +20993,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20E8: L_20E8: {
         // LD A,(0xDC82)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC82) : ctx->wram[(ctx->wram_bank << 12) | 0x0C82]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC82, 16);
         ctx->pc = 0x20EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24672,9 +21010,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20EC: L_20EC: {
         // LD A,(0xDC83)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC83) : ctx->wram[(ctx->wram_bank << 12) | 0x0C83]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC83, 16);
         ctx->pc = 0x20EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24746,9 +21082,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20F8: L_20F8: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x20F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24867,15 +21201,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2110: L_2110: {
         // LDH (0xFFA8),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA8, v);
-            ctx->hram[0x28] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA8, ctx->a, 12);
         ctx->pc = 0x2112;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24900,15 +21226,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2116: L_2116: {
         // LD (0xDF4F),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4F, ctx->a, 16);
         ctx->pc = 0x2119;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24916,9 +21234,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2119: L_2119: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x211B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24935,9 +21251,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x211D: L_211D: {
         // LDH A,(0xFFA8)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFA8) : ctx->hram[0x28]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFA8, 12);
         ctx->pc = 0x211F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24958,9 +21272,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2121: L_2121: {
         // LD A,(0xDF4F)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF4F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF4F, 16);
         ctx->pc = 0x2124;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24996,9 +21308,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2167: L_2167: {
         // LD A,(0xDEF2)
         GBRT_COUNT_NATIVE(62);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF2, 16);
         ctx->pc = 0x216A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25015,15 +21325,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x216B: L_216B: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(62);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x216E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25071,15 +21373,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2176: L_2176: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(62);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x2179;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25200,9 +21494,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x218C: L_218C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x218D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25237,9 +21529,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2192: L_2192: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
         ctx->pc = 0x2193;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25256,9 +21546,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2194: L_2194: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x2195;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25266,15 +21554,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2195: L_2195: {
         // LDH (0xFFB6),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x2197;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25300,9 +21580,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2199: L_2199: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x219A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25319,9 +21597,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x219B: L_219B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x219C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25347,9 +21623,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x219E: L_219E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x219F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25470,9 +21744,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21AF: L_21AF: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        ctx->c = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x21B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25488,9 +21760,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21B1: L_21B1: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        ctx->b = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x21B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25514,9 +21784,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21B6: L_21B6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x21B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25542,15 +21810,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21BB: L_21BB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x21BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25570,9 +21830,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21C0: L_21C0: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x21C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25633,9 +21891,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21CB: L_21CB: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x21CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25678,9 +21934,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D2: L_21D2: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x21D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25697,9 +21951,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D4: L_21D4: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x21D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25707,9 +21959,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D5: L_21D5: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x21D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25730,15 +21980,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D7: L_21D7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x21D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25793,9 +22035,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21EF: L_21EF: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(64);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x21F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25921,9 +22161,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2214: L_2214: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(65);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x2216;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25949,9 +22187,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2219: L_2219: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(65);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x221B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26080,9 +22316,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x222D: L_222D: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(65);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x222F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26108,9 +22342,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2232: L_2232: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(65);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x2234;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26200,9 +22432,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x223F: L_223F: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(65);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2240;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26296,9 +22526,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x225E: L_225E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(35);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2260;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26324,15 +22552,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2263: L_2263: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(35);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2265;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26373,15 +22593,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x226C: L_226C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(35);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x226E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26424,15 +22636,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2274: L_2274: {
         // LD (0xFFAC),A
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 16);
         ctx->pc = 0x2277;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26458,15 +22662,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x227B: L_227B: {
         // LD (0xFFAA),A
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 16);
         ctx->pc = 0x227E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26483,15 +22679,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x227F: L_227F: {
         // LD (0xFFAB),A
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 16);
         ctx->pc = 0x2282;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26517,15 +22705,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2286: L_2286: {
         // LD (0xFFAE),A
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 16);
         ctx->pc = 0x2289;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26542,15 +22722,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x228A: L_228A: {
         // LD (0xFFAF),A
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 16);
         ctx->pc = 0x228D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26606,9 +22778,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2293: L_2293: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2295;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26625,9 +22795,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2296: L_2296: {
         // LD A,(0xC4A7)
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A7) : ctx->wram[0x04A7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A7, 16);
         ctx->pc = 0x2299;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26635,15 +22803,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2299: L_2299: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x229B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26663,9 +22823,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x229E: L_229E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x229F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26716,15 +22874,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22A7: L_22A7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(71);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x22A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         return;
@@ -26794,9 +22944,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22B7: L_22B7: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x22B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26812,9 +22960,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22BA: L_22BA: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x22BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26822,9 +22968,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22BC: L_22BC: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x22BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26861,15 +23005,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22C0: L_22C0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x22C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26959,9 +23095,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22D0: L_22D0: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x22D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27012,15 +23146,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22D8: L_22D8: {
         // LD (0xFFBA),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 16);
         ctx->pc = 0x22DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27028,9 +23154,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22DB: L_22DB: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x22DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27038,15 +23162,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22DC: L_22DC: {
         // LD (0xFFBB),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 16);
         ctx->pc = 0x22DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27094,15 +23210,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22E4: L_22E4: {
         // LD (0xFFB0),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x22E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27118,15 +23226,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22E8: L_22E8: {
         // LD (0xFFB1),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x22EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27142,9 +23242,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22EC: L_22EC: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x22ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27161,9 +23259,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22EE: L_22EE: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x22F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27180,9 +23276,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22F1: L_22F1: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x22F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27199,9 +23293,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22F4: L_22F4: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x22F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27218,9 +23310,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22F7: L_22F7: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x22F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27237,9 +23327,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22FA: L_22FA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x22FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27256,9 +23344,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22FD: L_22FD: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x22FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27266,15 +23352,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22FF: L_22FF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2301;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27302,9 +23380,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2307: L_2307: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x2309;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27339,15 +23415,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x230C: L_230C: {
         // LD (0xFFB0),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x230F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27355,9 +23423,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x230F: L_230F: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2311;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27392,15 +23458,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2314: L_2314: {
         // LD (0xFFB1),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x2317;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27421,15 +23479,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2318: L_2318: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x231A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27483,15 +23533,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2323: L_2323: {
         // LD (0xFFB2),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x2326;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27507,15 +23549,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2327: L_2327: {
         // LD (0xFFB3),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
-            ctx->hram[0x33] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x232A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27531,9 +23565,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x232B: L_232B: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x232C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27550,9 +23582,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x232D: L_232D: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x232F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27569,9 +23599,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2330: L_2330: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x2332;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27588,9 +23616,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2333: L_2333: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x2335;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27607,9 +23633,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2336: L_2336: {
         // LDH A,(0xFFB3)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x2338;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27626,9 +23650,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2339: L_2339: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x233B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27645,9 +23667,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x233C: L_233C: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x233E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27655,15 +23675,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x233E: L_233E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2340;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27730,9 +23742,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2349: L_2349: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x234B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27757,9 +23767,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x234D: L_234D: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x234E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27827,15 +23835,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2355: L_2355: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2357;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27855,9 +23855,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x235A: L_235A: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x235C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27874,9 +23872,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x235D: L_235D: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x235F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27893,15 +23889,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2360: L_2360: {
         // LD (0xFFAA),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 16);
         ctx->pc = 0x2363;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27909,9 +23897,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2363: L_2363: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2365;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27928,9 +23914,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2366: L_2366: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2368;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27947,15 +23931,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2369: L_2369: {
         // LD (0xFFAB),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 16);
         ctx->pc = 0x236C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27963,9 +23939,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x236C: L_236C: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x236E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27982,9 +23956,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x236F: L_236F: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x2371;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28001,15 +23973,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2372: L_2372: {
         // LD (0xFFAE),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 16);
         ctx->pc = 0x2375;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28017,9 +23981,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2375: L_2375: {
         // LDH A,(0xFFB3)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x2377;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28036,9 +23998,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2378: L_2378: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x237A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28055,15 +24015,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x237B: L_237B: {
         // LD (0xFFAF),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 16);
         ctx->pc = 0x237E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28071,9 +24023,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x237E: L_237E: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x2380;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28090,9 +24040,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2381: L_2381: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2383;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28126,9 +24074,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x238A: L_238A: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x238B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28137,9 +24083,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x238B: L_238B: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x238C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28163,9 +24107,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x245F: L_245F: {
         // LDH A,(0xFFDC)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x2461;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28246,15 +24188,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x246E: L_246E: {
         // LDH (0xFFF8),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x2470;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28270,15 +24204,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2471: L_2471: {
         // LDH (0xFFF9),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x2473;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28328,9 +24254,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2478: L_2478: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2479;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28413,9 +24337,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2485: L_2485: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2486;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28450,9 +24372,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x248B: L_248B: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 7);
-        ctx->c = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x248C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28468,9 +24388,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x248E: L_248E: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x2490;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28496,9 +24414,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2492: L_2492: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x2494;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28542,9 +24458,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x249A: L_249A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x249C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28570,15 +24484,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x249F: L_249F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x24A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28598,9 +24504,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24A4: L_24A4: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 7);
-        ctx->c = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x24A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28621,15 +24525,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24A6: L_24A6: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x24A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28649,9 +24545,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24AB: L_24AB: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x24AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28668,15 +24562,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24AE: L_24AE: {
         // LDH (0xFFF8),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x24B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28684,9 +24570,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24B0: L_24B0: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x24B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28703,15 +24587,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24B4: L_24B4: {
         // LDH (0xFFF9),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x24B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28744,15 +24620,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x24D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28772,9 +24640,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F2, 16);
         ctx->pc = 0x24DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28800,15 +24666,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F2, v);
-            ctx->wram[0x02F2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F2, ctx->a, 16);
         ctx->pc = 0x24E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28846,9 +24704,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x24EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28856,15 +24712,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3E3, v);
-            ctx->wram[0x03E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3E3, ctx->a, 16);
         ctx->pc = 0x24EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28872,9 +24720,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFCA, 16);
         ctx->pc = 0x24F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28891,9 +24737,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x24F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29099,15 +24943,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x2521;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29124,15 +24960,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x2526;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29196,9 +25024,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x253A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29271,15 +25097,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x254F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29296,15 +25114,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x2554;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29321,15 +25131,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x2559;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29345,9 +25147,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x255E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29420,15 +25220,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x2573;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29445,15 +25237,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x2578;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29470,15 +25254,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x257D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29494,9 +25270,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2582;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29569,15 +25343,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x2597;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29594,15 +25360,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x259C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29619,15 +25377,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x25A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29643,9 +25393,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x25A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29708,15 +25456,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x25B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29733,15 +25473,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x25BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29758,15 +25490,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x25C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29774,9 +25498,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE0, 16);
         ctx->pc = 0x25C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29784,15 +25506,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x25C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29812,9 +25526,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDE, 16);
         ctx->pc = 0x25CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29831,9 +25543,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDF, 16);
         ctx->pc = 0x25D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29867,15 +25577,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x25D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29895,9 +25597,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF84, 16);
         ctx->pc = 0x25DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29927,9 +25627,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE8, 16);
         ctx->pc = 0x25E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29982,15 +25680,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC95, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC95, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C95] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
         ctx->pc = 0x25F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30055,15 +25745,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2600;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30080,15 +25762,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2601: L_2601: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2604;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30096,15 +25770,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2607;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30134,9 +25800,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2612;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30144,15 +25808,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2612: L_2612: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30169,9 +25825,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x261A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30217,9 +25871,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2626;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30227,15 +25879,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2629;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30252,15 +25896,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x262C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30301,15 +25937,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
-            ctx->wram[0x03DE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DE, ctx->a, 16);
         ctx->pc = 0x263A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30317,9 +25945,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2EE, 16);
         ctx->pc = 0x263D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30357,9 +25983,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x2646;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30367,15 +25991,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2646: L_2646: {
         // LD (0xDF86),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF86, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x2649;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30383,9 +25999,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF87, 16);
         ctx->pc = 0x264C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30431,9 +26045,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2658;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30441,15 +26053,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x265B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30471,9 +26075,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2661: L_2661: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2663;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30503,9 +26105,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2667: L_2667: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x266A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30535,9 +26135,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x266D: L_266D: {
         // LDH A,(0xFF8C)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x266F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30592,15 +26190,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2679: L_2679: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x267B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30624,9 +26214,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2680: L_2680: {
         // LD A,(0xC480)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC480, 16);
         ctx->pc = 0x2683;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30643,9 +26231,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2684: L_2684: {
         // LD A,(0xC481)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC481, 16);
         ctx->pc = 0x2687;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30679,15 +26265,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x268D: L_268D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x268F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30722,15 +26300,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2696: L_2696: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x2699;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30738,15 +26308,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2699: L_2699: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x269C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30754,15 +26316,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x269C: L_269C: {
         // LD (0xDFC0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC0, ctx->a, 16);
         ctx->pc = 0x269F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30770,15 +26324,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x269F: L_269F: {
         // LD (0xDFBF),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBF, ctx->a, 16);
         ctx->pc = 0x26A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30875,15 +26421,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26C8: L_26C8: {
         // LD (0xC3DC),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DC, v);
-            ctx->wram[0x03DC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DC, ctx->a, 16);
         ctx->pc = 0x26CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30900,9 +26438,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26CE: L_26CE: {
         // LD (HL),0x00
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0x00);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0x00, 12);
         ctx->pc = 0x26D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30918,9 +26454,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26D1: L_26D1: {
         // LD (HL),0xC0
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0xC0);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0xC0, 12);
         ctx->pc = 0x26D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30928,9 +26462,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26D3: L_26D3: {
         // LD A,(0xDFA7)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA7, 16);
         ctx->pc = 0x26D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30985,15 +26517,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26E2: L_26E2: {
         // LD (0xDFB5),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFB5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FB5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x26E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31001,9 +26525,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26E5: L_26E5: {
         // LD A,(0xC2EA)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2EA, 16);
         ctx->pc = 0x26E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31020,15 +26542,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26EA: L_26EA: {
         // LD (0xC2EA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2EA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
-            ctx->wram[0x02EA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x26ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31127,9 +26641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26FE: L_26FE: {
         // LD A,(0xDFBC)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBC, 16);
         ctx->pc = 0x2701;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31167,9 +26679,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2708: L_2708: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x270A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31186,9 +26696,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x270B: L_270B: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x270D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31213,9 +26721,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x270F: L_270F: {
         // LD A,(0xDFBC)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBC, 16);
         ctx->pc = 0x2712;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31223,15 +26729,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2712: L_2712: {
         // LD (0xDFBA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBA, ctx->a, 16);
         ctx->pc = 0x2715;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31248,15 +26746,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2716: L_2716: {
         // LD (0xDFBB),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBB, ctx->a, 16);
         ctx->pc = 0x2719;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31273,15 +26763,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x271B: L_271B: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x271E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31315,15 +26797,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2724: L_2724: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x2727;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31348,15 +26822,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2729: L_2729: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x272B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31373,15 +26839,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x272C: L_272C: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x272E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31395,9 +26853,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2731: L_2731: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x2733;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31414,9 +26870,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2734: L_2734: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2736;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31441,9 +26895,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2738: L_2738: {
         // LD A,(0xDFBC)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBC, 16);
         ctx->pc = 0x273B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31451,15 +26903,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x273B: L_273B: {
         // LD (0xDFBB),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBB, ctx->a, 16);
         ctx->pc = 0x273E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31476,15 +26920,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x273F: L_273F: {
         // LD (0xDFBA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBA, ctx->a, 16);
         ctx->pc = 0x2742;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31501,15 +26937,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2744: L_2744: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x2747;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31543,15 +26971,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x274D: L_274D: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x2750;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31576,15 +26996,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2752: L_2752: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x2754;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31601,15 +27013,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2755: L_2755: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x2757;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31617,9 +27021,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2757: L_2757: {
         // LD A,(0xDFA7)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA7, 16);
         ctx->pc = 0x275A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31657,9 +27059,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2761: L_2761: {
         // LD A,(0xDFB5)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB5, 16);
         ctx->pc = 0x2764;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31698,15 +27098,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2768: L_2768: {
         // LD (0xDFB6),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FB6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x276B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31714,9 +27106,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x276B: L_276B: {
         // LD A,(0xC2EA)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2EA, 16);
         ctx->pc = 0x276E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31755,15 +27145,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2773: L_2773: {
         // LD (0xC2EA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2EA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
-            ctx->wram[0x02EA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x2776;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31795,9 +27177,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2780: L_2780: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2782;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31814,9 +27194,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2783: L_2783: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x2786;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31824,15 +27202,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2786: L_2786: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2788;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31852,9 +27222,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x278B: L_278B: {
         // LD A,(0xC49D)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x278E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31871,9 +27239,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x278F: L_278F: {
         // LD A,(0xC49E)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x2792;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31920,15 +27286,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x279A: L_279A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x279C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31956,9 +27314,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27A2: L_27A2: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x27A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31975,15 +27331,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27A5: L_27A5: {
         // LDH (0xFFDD),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
-            ctx->hram[0x5D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x27A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32021,9 +27369,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27B3: L_27B3: {
         // LD A,(0xC0A2)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A2, 16);
         ctx->pc = 0x27B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32031,15 +27377,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27B6: L_27B6: {
         // LD (0xC0A0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A0, v);
-            ctx->wram[0x00A0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A0, ctx->a, 16);
         ctx->pc = 0x27B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32047,9 +27385,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27B9: L_27B9: {
         // LD A,(0xC0A4)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A4, 16);
         ctx->pc = 0x27BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32057,15 +27393,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27BC: L_27BC: {
         // LD (0xC0A1),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A1, v);
-            ctx->wram[0x00A1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A1, ctx->a, 16);
         ctx->pc = 0x27BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32082,15 +27410,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27C1: L_27C1: {
         // LD (0xDC94),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC94, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC94, ctx->a, 16);
         ctx->pc = 0x27C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32113,15 +27433,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27DD: L_27DD: {
         // LD (0xC2D7),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
-            ctx->wram[0x02D7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x27E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32147,9 +27459,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27E5: L_27E5: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x27E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32201,9 +27511,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27F1: L_27F1: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x27F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32261,9 +27569,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2800: L_2800: {
         // LD A,(0xC49B)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49B, 16);
         ctx->pc = 0x2803;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32280,9 +27586,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2804: L_2804: {
         // LD A,(0xC49C)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49C, 16);
         ctx->pc = 0x2807;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32307,9 +27611,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x280B: L_280B: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x280D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32317,15 +27619,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x280D: L_280D: {
         // LD (0xDF4A),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4A, ctx->a, 16);
         ctx->pc = 0x2810;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32342,9 +27636,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2811: L_2811: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2813;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32352,15 +27644,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2813: L_2813: {
         // LD (0xDF4B),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4B, ctx->a, 16);
         ctx->pc = 0x2816;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32403,15 +27687,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x281D: L_281D: {
         // LD (0xDF4C),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4C, ctx->a, 16);
         ctx->pc = 0x2820;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32622,15 +27898,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2847: L_2847: {
         // LD (0xC4AE),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AE, v);
-            ctx->wram[0x04AE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AE, ctx->a, 16);
         ctx->pc = 0x284A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32647,15 +27915,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x284C: L_284C: {
         // LD (0xC4AF),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AF, v);
-            ctx->wram[0x04AF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AF, ctx->a, 16);
         ctx->pc = 0x284F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32672,15 +27932,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2851: L_2851: {
         // LD (0xC4B0),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4B0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4B0, v);
-            ctx->wram[0x04B0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4B0, ctx->a, 16);
         ctx->pc = 0x2854;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32710,9 +27962,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x285C: L_285C: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x285E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32806,9 +28056,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x286D: L_286D: {
         // LD A,(0xDCCF)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x2870;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32816,15 +28064,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2870: L_2870: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2872;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32832,9 +28072,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2872: L_2872: {
         // LD A,(0xDCD3)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x2875;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32877,9 +28115,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x287F: L_287F: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x2882;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32887,15 +28123,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2882: L_2882: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2884;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32903,9 +28131,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2884: L_2884: {
         // LD A,(0xDCD3)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x2887;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32948,9 +28174,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2891: L_2891: {
         // LD A,(0xDCD1)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x2894;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32958,15 +28182,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2894: L_2894: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2896;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32974,9 +28190,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2896: L_2896: {
         // LD A,(0xDCD3)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x2899;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33019,9 +28233,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28A3: L_28A3: {
         // LD A,(0xDCE2)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x28A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33058,15 +28270,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28A9: L_28A9: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x28AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33074,15 +28278,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28AB: L_28AB: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x28AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33107,9 +28303,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28B2: L_28B2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x28B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33117,15 +28311,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28B3: L_28B3: {
         // LDH (0xFFD7),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
-            ctx->hram[0x57] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x28B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33142,9 +28328,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28B7: L_28B7: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x28B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33161,9 +28345,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28BA: L_28BA: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x28BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33245,9 +28427,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28CA: L_28CA: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x28CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33255,9 +28435,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28CB: L_28CB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x28CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33297,9 +28475,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28D2: L_28D2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x28D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33307,9 +28483,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28D3: L_28D3: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x28D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33357,9 +28531,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28DB: L_28DB: {
         // LDH A,(0xFFD7)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x28DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33367,9 +28539,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28DD: L_28DD: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x28DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33394,9 +28564,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28E0: L_28E0: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x28E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33443,15 +28611,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28E6: L_28E6: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x28E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33468,15 +28628,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28E9: L_28E9: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x28EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33553,9 +28705,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2954: L_2954: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x2956;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33572,9 +28722,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2957: L_2957: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2959;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33620,9 +28768,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x295E: L_295E: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x2961;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33639,9 +28785,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2962: L_2962: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x2963;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33699,9 +28843,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x296A: L_296A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x296B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33726,9 +28868,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x296D: L_296D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x296E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33745,9 +28885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x296F: L_296F: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x2972;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33764,9 +28902,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2973: L_2973: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x2976;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33906,9 +29042,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2988: L_2988: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x298A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33972,15 +29106,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2992: L_2992: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x2994;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33997,15 +29123,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2995: L_2995: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x2997;
         if (ctx->yield_flag || ctx->exit_flag) return;
         return;
@@ -34030,15 +29148,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AAB: L_2AAB: {
         // LD (0xC2D7),A
         GBRT_COUNT_NATIVE(42);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
-            ctx->wram[0x02D7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x2AAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34068,9 +29178,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AB6: L_2AB6: {
         // LD A,(0xC2FF)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x2AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34100,9 +29208,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2ABD: L_2ABD: {
         // LD A,(0xDF87)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF87, 16);
         ctx->pc = 0x2AC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34119,15 +29225,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AC1: L_2AC1: {
         // LD (0xDF87),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF87, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF87, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F87] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF87, ctx->a, 16);
         ctx->pc = 0x2AC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34135,9 +29233,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AC4: L_2AC4: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2AC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34492,9 +29588,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B07: L_2B07: {
         // LD A,(0xDEF1)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x2B0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34502,15 +29596,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B0A: L_2B0A: {
         // LD (0xDF86),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF86, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x2B0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34533,15 +29619,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B10: L_2B10: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B12;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34549,15 +29627,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B12: L_2B12: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34574,15 +29644,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B17: L_2B17: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34607,15 +29669,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B1E: L_2B1E: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34623,15 +29677,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B20: L_2B20: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34648,15 +29694,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B25: L_2B25: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B28;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34681,15 +29719,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B2C: L_2B2C: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34697,15 +29727,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B2E: L_2B2E: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34722,15 +29744,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B33: L_2B33: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B36;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34755,15 +29769,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B3A: L_2B3A: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34771,15 +29777,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B3C: L_2B3C: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34796,15 +29794,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B41: L_2B41: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34829,15 +29819,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B48: L_2B48: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34845,15 +29827,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B4A: L_2B4A: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34870,15 +29844,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B4F: L_2B4F: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B52;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34894,9 +29860,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C0A: L_2C0A: {
         // LD A,(0xDECE)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECE, 16);
         ctx->pc = 0x2C0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34913,9 +29877,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C0E: L_2C0E: {
         // LD A,(0xDECF)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECF, 16);
         ctx->pc = 0x2C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34945,9 +29907,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C15: L_2C15: {
         // LD A,(0xDED2)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED2, 16);
         ctx->pc = 0x2C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34999,15 +29959,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C1E: L_2C1E: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35056,15 +30008,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C28: L_2C28: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x2C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35086,9 +30030,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C2C: L_2C2C: {
         // LDH A,(0xFF8C)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x2C2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35126,9 +30068,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C34: L_2C34: {
         // LD A,(0xDECC)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECC, 16);
         ctx->pc = 0x2C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35145,9 +30085,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C38: L_2C38: {
         // LD A,(0xDECD)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECD, 16);
         ctx->pc = 0x2C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35195,15 +30133,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C42: L_2C42: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35236,15 +30166,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C4C: L_2C4C: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35277,9 +30199,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C55: L_2C55: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 7);
-        ctx->d = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35321,9 +30241,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C5E: L_2C5E: {
         // OR (HL)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_or8(ctx, v);
         ctx->pc = 0x2C5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35353,9 +30271,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C62: L_2C62: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2C63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35363,15 +30279,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C63: L_2C63: {
         // LD (0xDECE),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x2C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35396,9 +30304,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C68: L_2C68: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x2C69;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35406,15 +30312,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C69: L_2C69: {
         // LD (0xDECF),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x2C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35431,9 +30329,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C6D: L_2C6D: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x2C6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35450,15 +30346,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C70: L_2C70: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35524,15 +30412,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C7E: L_2C7E: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35546,9 +30426,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C82: L_2C82: {
         // LD A,(0xDED3)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED3, 16);
         ctx->pc = 0x2C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35587,15 +30465,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C89: L_2C89: {
         // LD (0xDED3),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED3, ctx->a, 16);
         ctx->pc = 0x2C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35609,9 +30479,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C8D: L_2C8D: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2C8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35628,9 +30496,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C90: L_2C90: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x2C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35656,15 +30522,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C95: L_2C95: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x2C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35692,15 +30550,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C9B: L_2C9B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2C9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35759,15 +30609,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CAA: L_2CAA: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x2CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35799,15 +30641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CAF: L_2CAF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35833,9 +30667,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CB6: L_2CB6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(75);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2CB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35861,15 +30693,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CBB: L_2CBB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(75);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35889,9 +30713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CC0: L_2CC0: {
         // LD A,(0xFFD5)
         GBRT_COUNT_NATIVE(75);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x2CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35960,9 +30782,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CD2: L_2CD2: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(75);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x2CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36013,15 +30833,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CD8: L_2CD8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(75);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36047,9 +30859,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2CE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36075,15 +30885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CE3: L_2CE3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36125,9 +30927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CEF: L_2CEF: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2CF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36153,15 +30953,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CF4: L_2CF4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36203,9 +30995,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D00: L_2D00: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2D02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36231,15 +31021,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D05: L_2D05: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2D07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36290,9 +31072,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D25: L_2D25: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36331,9 +31111,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D2E: L_2D2E: {
         // LD A,(0xDF86)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x2D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36363,9 +31141,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D34: L_2D34: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x2D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36391,9 +31167,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D39: L_2D39: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x2D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36419,9 +31193,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D3E: L_2D3E: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x2D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36438,9 +31210,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D41: L_2D41: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x2D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36486,15 +31256,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D49: L_2D49: {
         // LD (0xDFA1),A
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x2D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36511,15 +31273,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D4D: L_2D4D: {
         // LD (0xDFA5),A
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x2D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36527,15 +31281,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D50: L_2D50: {
         // LD (0xDF77),A
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x2D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36558,15 +31304,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D69: L_2D69: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(46);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x2D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36583,15 +31321,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D6C: L_2D6C: {
         // LDH (0xFFCA),A
         GBRT_COUNT_NATIVE(46);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
-            ctx->hram[0x4A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x2D6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36599,15 +31329,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D6E: L_2D6E: {
         // LDH (0xFFC9),A
         GBRT_COUNT_NATIVE(46);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
-            ctx->hram[0x49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x2D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36621,9 +31343,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F12: L_2F12: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36649,15 +31369,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F17: L_2F17: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36699,9 +31411,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F23: L_2F23: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36727,15 +31437,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F28: L_2F28: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36777,9 +31479,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F34: L_2F34: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2F36;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36805,15 +31505,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F39: L_2F39: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36855,9 +31547,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3359: L_3359: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x335B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36883,15 +31573,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x335E: L_335E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3360;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36911,9 +31593,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3363: L_3363: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x3364;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36947,9 +31627,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3367: L_3367: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x3368;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36983,9 +31661,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x336C: L_336C: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x336D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37015,15 +31691,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x336F: L_336F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3371;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37058,9 +31726,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3382: L_3382: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x3384;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37124,15 +31790,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x338E: L_338E: {
         // LDH (0xFFF5),A
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
-            ctx->hram[0x75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x3390;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37140,9 +31798,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3390: L_3390: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3392;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37168,15 +31824,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3395: L_3395: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3397;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37215,15 +31863,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x339E: L_339E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37268,9 +31908,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33A8: L_33A8: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x33AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37296,15 +31934,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33AD: L_33AD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37335,9 +31965,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33B3: L_33B3: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x33B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37376,9 +32004,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33B9: L_33B9: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x33BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37404,9 +32030,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33BD: L_33BD: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x33BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37427,15 +32051,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33BF: L_33BF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37480,9 +32096,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33C9: L_33C9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x33CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37508,15 +32122,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33CE: L_33CE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37547,9 +32153,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33D4: L_33D4: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x33D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37593,9 +32197,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33DA: L_33DA: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x33DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37629,9 +32231,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33DE: L_33DE: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x33DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37666,9 +32266,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33E3: L_33E3: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x33E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37698,15 +32296,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33E6: L_33E6: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37773,9 +32363,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33F2: L_33F2: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x33F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37789,9 +32377,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33F4: L_33F4: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x33F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37817,9 +32403,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33F9: L_33F9: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x33FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37845,9 +32429,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33FE: L_33FE: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x33FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37877,9 +32459,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3403: L_3403: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3404;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37896,9 +32476,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3406: L_3406: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x3407;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37930,9 +32508,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x340B: L_340B: {
         // OR (HL)
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_or8(ctx, v);
         ctx->pc = 0x340C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -37941,9 +32517,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x340C: L_340C: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x340D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37968,9 +32542,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3416: L_3416: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3418;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37996,15 +32568,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x341B: L_341B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x341D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38032,9 +32596,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3421: L_3421: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3423;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38051,9 +32613,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3424: L_3424: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3426;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38166,9 +32726,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3436: L_3436: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3437;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38203,9 +32761,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x343C: L_343C: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x343D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38221,9 +32777,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x343E: L_343E: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 7);
-        ctx->d = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x343F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38290,15 +32844,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3447: L_3447: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3449;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38347,15 +32893,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3451: L_3451: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3453;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38389,9 +32927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3458: L_3458: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x345A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38408,9 +32944,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x345B: L_345B: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x345D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38435,15 +32969,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x345F: L_345F: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x3461;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38459,15 +32985,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3462: L_3462: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x3464;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38483,15 +33001,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3465: L_3465: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x3467;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38507,15 +33017,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3468: L_3468: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x346A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38567,9 +33069,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3472: L_3472: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3474;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38595,9 +33095,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3477: L_3477: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3479;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38614,9 +33112,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x347A: L_347A: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x347B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38633,9 +33129,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x347D: L_347D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x347E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38749,9 +33243,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x348E: L_348E: {
         // LD A,(0xC49D)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x3491;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38768,9 +33260,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3492: L_3492: {
         // LD A,(0xC49E)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x3495;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38814,9 +33304,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3499: L_3499: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x349B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38833,9 +33321,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x349C: L_349C: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x349F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38843,15 +33329,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x349F: L_349F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38871,9 +33349,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A4: L_34A4: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x34A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38881,15 +33357,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A5: L_34A5: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x34A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38905,9 +33373,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A8: L_34A8: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x34A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38915,15 +33381,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A9: L_34A9: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x34AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38939,9 +33397,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34AC: L_34AC: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x34AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38949,15 +33405,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34AD: L_34AD: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x34AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38973,9 +33421,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34B0: L_34B0: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->bc);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
         ctx->pc = 0x34B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38983,15 +33429,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34B1: L_34B1: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x34B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39012,15 +33450,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34B4: L_34B4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39119,9 +33549,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34C6: L_34C6: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x34C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39152,9 +33580,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34CA: L_34CA: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x34CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39162,9 +33588,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34CB: L_34CB: {
         // LD (HL),0xFD
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0xFD);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0xFD, 12);
         ctx->pc = 0x34CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39186,9 +33610,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34DA: L_34DA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(29);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x34DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39214,15 +33636,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34DF: L_34DF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(29);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39264,9 +33678,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34EB: L_34EB: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(36);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x34ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39292,15 +33704,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34F0: L_34F0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(36);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39341,15 +33745,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34F9: L_34F9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(36);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39384,15 +33780,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3501: L_3501: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3503;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39418,9 +33806,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3509: L_3509: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x350B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39498,9 +33884,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3518: L_3518: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x3519;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39525,9 +33909,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x351E: L_351E: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x3520;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39575,9 +33957,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3528: L_3528: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3529;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39611,9 +33991,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x352E: L_352E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x352F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39639,9 +34017,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3533: L_3533: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x3534;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39649,9 +34025,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3534: L_3534: {
         // LD A,(0xDF75)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
         ctx->pc = 0x3537;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39690,15 +34064,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x353C: L_353C: {
         // LD (0xDF75),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF75, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF75, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x353F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39706,9 +34072,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x353F: L_353F: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x3541;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39782,9 +34146,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x354D: L_354D: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x354F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39814,9 +34176,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3553: L_3553: {
         // LD A,(0xDF83)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF83) : ctx->wram[(ctx->wram_bank << 12) | 0x0F83]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF83, 16);
         ctx->pc = 0x3556;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39855,15 +34215,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x355B: L_355B: {
         // LD (0xDF83),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF83, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF83, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F83] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF83, ctx->a, 16);
         ctx->pc = 0x355E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39888,15 +34240,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3561: L_3561: {
         // LD (0xDF83),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF83, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF83, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F83] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF83, ctx->a, 16);
         ctx->pc = 0x3564;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40097,9 +34441,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x357C: L_357C: {
         // LDH A,(0xFFC7)
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC7) : ctx->hram[0x47]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x357E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40170,9 +34512,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x358A: L_358A: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x358C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40240,15 +34580,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3599: L_3599: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x359B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40276,9 +34608,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x359F: L_359F: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x35A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40312,15 +34642,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35A3: L_35A3: {
         // LD (0xDF73),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF73, ctx->a, 16);
         ctx->pc = 0x35A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40328,9 +34650,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35A6: L_35A6: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x35A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40338,15 +34658,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35A7: L_35A7: {
         // LD (0xDF74),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF74, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF74, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F74] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF74, ctx->a, 16);
         ctx->pc = 0x35AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40363,15 +34675,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35AC: L_35AC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x35AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40414,9 +34718,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35B5: L_35B5: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x35B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40460,9 +34762,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35BE: L_35BE: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x35BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40488,9 +34788,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35C2: L_35C2: {
         // LDH A,(0xFFC7)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC7) : ctx->hram[0x47]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x35C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40583,15 +34881,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35D0: L_35D0: {
         // LDH (0xFFC7),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC7, v);
-            ctx->hram[0x47] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x35D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40605,9 +34895,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35D3: L_35D3: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x35D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40646,15 +34934,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35DB: L_35DB: {
         // LD (0xDF72),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x35DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40752,9 +35032,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35ED: L_35ED: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x35EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40789,9 +35067,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35F3: L_35F3: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x35F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40817,15 +35093,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35F8: L_35F8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x35FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40853,9 +35121,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35FE: L_35FE: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x35FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40889,9 +35155,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3602: L_3602: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3603;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40912,15 +35176,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3604: L_3604: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3606;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40998,15 +35254,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3613: L_3613: {
         // LDH (0xFFC7),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC7, v);
-            ctx->hram[0x47] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x3615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41020,9 +35268,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3618: L_3618: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x361A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41048,15 +35294,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x361D: L_361D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x361F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41166,15 +35404,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x363B: L_363B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x363D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41218,15 +35448,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3643: L_3643: {
         // LDH (0xFFD6),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
-            ctx->hram[0x56] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x3645;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41247,15 +35469,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3646: L_3646: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x3648;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41263,9 +35477,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3648: L_3648: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x364A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41282,9 +35494,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x364B: L_364B: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x364D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41292,15 +35502,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x364D: L_364D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x364F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41328,9 +35530,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3653: L_3653: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x3655;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41338,9 +35538,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3655: L_3655: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_add8(ctx, v);
         ctx->pc = 0x3656;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -41357,9 +35555,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3657: L_3657: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x3658;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41498,15 +35694,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3669: L_3669: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x366B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41532,9 +35720,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x366F: L_366F: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3671;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41560,15 +35746,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3674: L_3674: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3676;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41658,15 +35836,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x368E: L_368E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3690;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41738,15 +35908,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36A5: L_36A5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41818,15 +35980,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36B9: L_36B9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41898,15 +36052,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36CD: L_36CD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41997,9 +36143,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36E8: L_36E8: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
         ctx->pc = 0x36E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42051,15 +36195,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36EE: L_36EE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42102,9 +36238,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36F8: L_36F8: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(89);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x36F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42165,9 +36299,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(37);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x370C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42193,15 +36325,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x370F: L_370F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(37);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3711;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42240,15 +36364,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3718: L_3718: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(37);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x371A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42274,9 +36390,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x371E: L_371E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3720;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42302,15 +36416,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3723: L_3723: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3725;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42330,9 +36436,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3728: L_3728: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 7);
-        ctx->c = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3729;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42348,9 +36452,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x372A: L_372A: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 7);
-        ctx->b = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x372B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42371,15 +36473,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x372C: L_372C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x372E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42413,9 +36507,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3733: L_3733: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3735;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42441,15 +36533,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3738: L_3738: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x373A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42496,9 +36580,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3741: L_3741: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3742;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42559,9 +36641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x374B: L_374B: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 7);
-        ctx->h = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x374C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42596,9 +36676,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3751: L_3751: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 7);
-        ctx->e = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3752;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42606,9 +36684,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3752: L_3752: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3754;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42625,15 +36701,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3755: L_3755: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x3757;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42641,9 +36709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3757: L_3757: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3759;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42660,15 +36726,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x375A: L_375A: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x375C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42689,15 +36747,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x375D: L_375D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x375F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42756,9 +36806,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3778: L_3778: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(76);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x377A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42784,15 +36832,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x377D: L_377D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(76);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x377F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42941,15 +36981,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x379A: L_379A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(76);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x379C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43011,9 +37043,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37A3: L_37A3: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x37A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43039,15 +37069,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37A8: L_37A8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x37AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43066,9 +37088,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37AC: L_37AC: {
         // LD A,(0xDCE8)
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE8, 16);
         ctx->pc = 0x37AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43201,9 +37221,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37C1: L_37C1: {
         // LD A,(0xDCE8)
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE8, 16);
         ctx->pc = 0x37C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43220,15 +37238,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37C5: L_37C5: {
         // LD (0xDCE8),A
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
         ctx->pc = 0x37C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43236,9 +37246,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37C8: L_37C8: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x37C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43268,15 +37276,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37CB: L_37CB: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x37CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43318,9 +37318,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37D2: L_37D2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x37D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43337,9 +37335,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37D5: L_37D5: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x37D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43356,9 +37352,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37D8: L_37D8: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x37DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43384,15 +37378,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37DD: L_37DD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x37DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43482,15 +37468,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37F7: L_37F7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x37F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43563,9 +37541,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x380D: L_380D: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x380E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43621,15 +37597,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3816: L_3816: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x3818;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43657,15 +37625,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x381C: L_381C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x381E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43729,15 +37689,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x382F: L_382F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3831;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43810,9 +37762,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3845: L_3845: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3846;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43868,15 +37818,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x384D: L_384D: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x384F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43904,15 +37846,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3853: L_3853: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3855;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43976,15 +37910,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3866: L_3866: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x3868;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44051,15 +37977,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3877: L_3877: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x3879;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44091,15 +38009,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x387C: L_387C: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x387E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44131,15 +38041,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3881: L_3881: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3883;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44165,9 +38067,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x389A: L_389A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x389C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44184,9 +38084,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x389D: L_389D: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x389F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44194,15 +38092,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x389F: L_389F: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x38A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44210,9 +38100,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A1: L_38A1: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x38A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44220,15 +38108,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A3: L_38A3: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x38A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44245,15 +38125,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A6: L_38A6: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x38A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44261,15 +38133,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A8: L_38A8: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x38AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44277,15 +38141,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38AA: L_38AA: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x38AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44293,9 +38149,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38AC: L_38AC: {
         // LD A,(0xDCDE)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x38AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44339,15 +38193,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38B5: L_38B5: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x38B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44364,15 +38210,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38B9: L_38B9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44392,9 +38230,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38BE: L_38BE: {
         // LDH A,(0xFFDF)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
         ctx->pc = 0x38C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44449,15 +38285,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38CC: L_38CC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44483,9 +38311,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38D2: L_38D2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x38D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44502,9 +38328,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38D5: L_38D5: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x38D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44512,15 +38336,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38D7: L_38D7: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x38D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44537,15 +38353,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38DB: L_38DB: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x38DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44562,15 +38370,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38DF: L_38DF: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x38E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44578,15 +38378,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E1: L_38E1: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x38E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44594,15 +38386,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E3: L_38E3: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x38E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44610,15 +38394,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E5: L_38E5: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x38E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44635,15 +38411,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E9: L_38E9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44701,15 +38469,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38F7: L_38F7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44744,15 +38504,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F5, v);
-            ctx->wram[0x02F5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F5, ctx->a, 16);
         ctx->pc = 0x3901;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44760,15 +38512,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F6, v);
-            ctx->wram[0x02F6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F6, ctx->a, 16);
         ctx->pc = 0x3904;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44793,15 +38537,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E5, v);
-            ctx->wram[0x02E5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E5, ctx->a, 16);
         ctx->pc = 0x390B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44815,9 +38551,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3910: L_3910: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3912;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44842,9 +38576,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3914: L_3914: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3915;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44869,9 +38601,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3917: L_3917: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3918;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44906,15 +38636,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x391C: L_391C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x391E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44981,15 +38703,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x392A: L_392A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x392C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45015,9 +38729,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3930: L_3930: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3932;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45042,9 +38754,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3934: L_3934: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x3937;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45106,9 +38816,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x393E: L_393E: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x393F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45133,9 +38841,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3941: L_3941: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
         ctx->pc = 0x3942;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45170,15 +38876,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3946: L_3946: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3948;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45245,15 +38943,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3954: L_3954: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3956;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45279,9 +38969,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x395A: L_395A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(91);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x395C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45307,15 +38995,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x395F: L_395F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(91);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3961;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45370,15 +39050,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x396F: L_396F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(91);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3971;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45428,15 +39100,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x397B: L_397B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(91);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x397D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45462,9 +39126,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3981: L_3981: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3983;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45490,15 +39152,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3986: L_3986: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3988;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45562,15 +39216,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3999: L_3999: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x399B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45625,15 +39271,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39A9: L_39A9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45688,15 +39326,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39B9: L_39B9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45746,15 +39376,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39C5: L_39C5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45780,9 +39402,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39CD: L_39CD: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x39CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45808,15 +39428,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39D2: L_39D2: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45845,15 +39457,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39D9: L_39D9: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x39DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45870,15 +39474,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39DD: L_39DD: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x39DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45886,9 +39482,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39DF: L_39DF: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x39E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45896,15 +39490,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E1: L_39E1: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x39E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45912,9 +39498,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E3: L_39E3: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x39E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45922,15 +39506,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E5: L_39E5: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x39E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45947,15 +39523,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E8: L_39E8: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x39EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45963,9 +39531,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39EA: L_39EA: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x39EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46000,15 +39566,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39F2: L_39F2: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x39F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46062,15 +39620,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A00: L_3A00: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46096,9 +39646,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A06: L_3A06: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46124,15 +39672,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A0B: L_3A0B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46187,15 +39727,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A1B: L_3A1B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46259,15 +39791,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A2E: L_3A2E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46335,15 +39859,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A40: L_3A40: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46369,9 +39885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A46: L_3A46: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3A48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46397,15 +39911,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A4B: L_3A4B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46469,15 +39975,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A5E: L_3A5E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46532,15 +40030,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A6E: L_3A6E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46604,15 +40094,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A81: L_3A81: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46676,15 +40158,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A94: L_3A94: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46734,15 +40208,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AA0: L_3AA0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46861,9 +40327,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AF6: L_3AF6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3AF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46880,9 +40344,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AF9: L_3AF9: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x3AFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46890,15 +40352,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AFB: L_3AFB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46918,9 +40372,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B00: L_3B00: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x3B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46937,9 +40389,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B03: L_3B03: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x3B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46964,9 +40414,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B09: L_3B09: {
         // LD A,(0xDEC9)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEC9, 16);
         ctx->pc = 0x3B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46974,9 +40422,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B0C: L_3B0C: {
         // LDH A,(0xFFB4)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x3B0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46993,9 +40439,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B0F: L_3B0F: {
         // LDH A,(0xFFB5)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x3B11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47059,9 +40503,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B1E: L_3B1E: {
         // LDH A,(0xFFB3)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x3B20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47069,15 +40511,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B20: L_3B20: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47097,9 +40531,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B25: L_3B25: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x3B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47116,9 +40548,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B28: L_3B28: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x3B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47169,9 +40599,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B37: L_3B37: {
         // LDH A,(0xFFB8)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x3B39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47179,15 +40607,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B39: L_3B39: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3B3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47207,9 +40627,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B3E: L_3B3E: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x3B40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47226,9 +40644,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B41: L_3B41: {
         // LDH A,(0xFFB7)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x3B43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47271,9 +40687,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B4D: L_3B4D: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x3B4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47299,15 +40713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B52: L_3B52: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x3B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47364,15 +40770,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B5F: L_3B5F: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x3B61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47404,15 +40802,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B64: L_3B64: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47490,9 +40880,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B89: L_3B89: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x3B8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47615,9 +41003,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B9A: L_3B9A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(97);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47643,15 +41029,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B9F: L_3B9F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(97);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47724,9 +41102,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BB6: L_3BB6: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(97);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47743,9 +41119,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BB9: L_3BB9: {
         // OR (HL)
         GBRT_COUNT_NATIVE(97);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
         gb_or8(ctx, v);
         ctx->pc = 0x3BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47762,9 +41136,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BBB: L_3BBB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(97);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x3BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47832,15 +41204,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BC3: L_3BC3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(97);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47866,9 +41230,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BC9: L_3BC9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(121);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3BCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47894,15 +41256,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BCE: L_3BCE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(121);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47931,9 +41285,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BD6: L_3BD6: {
         // LD (HL),0xC5
         GBRT_COUNT_NATIVE(121);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0xC5);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0xC5, 12);
         ctx->pc = 0x3BD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48033,15 +41385,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BEF: L_3BEF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(121);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48067,9 +41411,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BF6: L_3BF6: {
         // LDH A,(0xFFB4)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x3BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48099,9 +41441,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BFC: L_3BFC: {
         // LDH A,(0xFFB5)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x3BFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48166,9 +41506,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C09: L_3C09: {
         // LD (HL),0xC5
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0xC5);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0xC5, 12);
         ctx->pc = 0x3C0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48211,9 +41549,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C15: L_3C15: {
         // LD (HL),0xC5
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        gb_fast_write8(ctx, ctx->hl, 0xC5);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, 0xC5, 12);
         ctx->pc = 0x3C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48247,9 +41583,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C1E: L_3C1E: {
         // LDH A,(0xFFB4)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x3C20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48266,9 +41600,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C21: L_3C21: {
         // LDH A,(0xFFB5)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x3C23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48329,9 +41661,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C30: L_3C30: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x3C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48339,15 +41669,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C32: L_3C32: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x3C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48364,15 +41686,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C36: L_3C36: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3C38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48389,15 +41703,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C3A: L_3C3A: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48459,15 +41765,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C6A: L_3C6A: {
         // LD (0xC2D7),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
-            ctx->wram[0x02D7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x3C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48484,15 +41782,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C6E: L_3C6E: {
         // LD (0xDEC9),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEC9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EC9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEC9, ctx->a, 16);
         ctx->pc = 0x3C71;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48535,15 +41825,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C78: L_3C78: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x3C7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48551,9 +41833,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C7A: L_3C7A: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48561,15 +41841,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C7B: L_3C7B: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x3C7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48586,15 +41858,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C7F: L_3C7F: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x3C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48611,15 +41875,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C83: L_3C83: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x3C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48675,15 +41931,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C8F: L_3C8F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3C91;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48703,9 +41951,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C94: L_3C94: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48722,9 +41968,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C97: L_3C97: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3C99;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48771,9 +42015,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C9F: L_3C9F: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3CA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48803,9 +42045,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CA5: L_3CA5: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48822,9 +42062,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CA8: L_3CA8: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48873,15 +42111,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CAF: L_3CAF: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x3CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48897,15 +42127,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CB2: L_3CB2: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x3CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48921,15 +42143,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CB5: L_3CB5: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x3CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48945,15 +42159,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CB8: L_3CB8: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x3CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48969,15 +42175,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CBB: L_3CBB: {
         // LDH (0xFFB6),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x3CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48993,15 +42191,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CBE: L_3CBE: {
         // LDH (0xFFB7),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x3CC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49017,15 +42207,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CC1: L_3CC1: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x3CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49041,15 +42223,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CC4: L_3CC4: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3CC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49065,15 +42239,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CC7: L_3CC7: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x3CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49089,15 +42255,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CCA: L_3CCA: {
         // LDH (0xFFB3),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
-            ctx->hram[0x33] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x3CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49113,15 +42271,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CCD: L_3CCD: {
         // LDH (0xFFB8),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
-            ctx->hram[0x38] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x3CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49137,15 +42287,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CD0: L_3CD0: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49153,9 +42295,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CD2: L_3CD2: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x3CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49207,15 +42347,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CDB: L_3CDB: {
         // LDH (0xFFB4),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
-            ctx->hram[0x34] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x3CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49223,9 +42355,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CDD: L_3CDD: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49233,15 +42363,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CDE: L_3CDE: {
         // LDH (0xFFB5),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
-            ctx->hram[0x35] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x3CE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49249,9 +42371,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CE0: L_3CE0: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49268,9 +42388,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CE3: L_3CE3: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x3CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49287,9 +42405,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CE6: L_3CE6: {
         // LDH A,(0xFFBC)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x3CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49341,15 +42457,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CF3: L_3CF3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3CF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49385,9 +42493,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CFE: L_3CFE: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3D00;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49404,15 +42510,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D02: L_3D02: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x3D04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49420,9 +42518,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D04: L_3D04: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3D06;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49439,15 +42535,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D08: L_3D08: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x3D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49455,9 +42543,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D0A: L_3D0A: {
         // LD A,(0xC2E2)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E2, 16);
         ctx->pc = 0x3D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49487,9 +42573,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D10: L_3D10: {
         // LD A,(0xC2E3)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x3D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49506,9 +42590,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D14: L_3D14: {
         // LD A,(0xC2E4)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x3D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49559,15 +42641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D22: L_3D22: {
         // LD (0xFFB6),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x3D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49584,15 +42658,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D26: L_3D26: {
         // LD (0xFFB7),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x3D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49618,15 +42684,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D2D: L_3D2D: {
         // LD (0xFFB8),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
-            ctx->hram[0x38] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x3D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49643,15 +42701,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D31: L_3D31: {
         // LD (0xFFB9),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB9, v);
-            ctx->hram[0x39] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB9, ctx->a, 16);
         ctx->pc = 0x3D34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49668,15 +42718,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D35: L_3D35: {
         // LD (0xFFDD),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
-            ctx->hram[0x5D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x3D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49684,15 +42726,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D38: L_3D38: {
         // LD (0xFFBD),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 16);
         ctx->pc = 0x3D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49741,15 +42775,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D43: L_3D43: {
         // LD (0xFF8C),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 16);
         ctx->pc = 0x3D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49771,9 +42797,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D48: L_3D48: {
         // LD A,(0xFF8C)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 16);
         ctx->pc = 0x3D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49803,9 +42827,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D4E: L_3D4E: {
         // LD A,(0xFFDD)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x3D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49822,15 +42844,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D52: L_3D52: {
         // LD (0xFFDD),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
-            ctx->hram[0x5D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x3D55;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49854,9 +42868,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D5B: L_3D5B: {
         // LD A,(0xDEC9)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEC9, 16);
         ctx->pc = 0x3D5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49886,9 +42898,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D62: L_3D62: {
         // LDH A,(0xFF8B)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x3D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49934,9 +42944,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D6D: L_3D6D: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49966,9 +42974,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D72: L_3D72: {
         // LDH A,(0xFF8B)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x3D74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50047,15 +43053,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D83: L_3D83: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3D85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50081,9 +43079,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D89: L_3D89: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3D8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50111,9 +43107,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D8D: L_3D8D: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x3D8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50130,9 +43124,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D90: L_3D90: {
         // LDH A,(0xFFB7)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x3D92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50149,9 +43141,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D93: L_3D93: {
         // LDH A,(0xFFB8)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x3D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50168,9 +43158,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D96: L_3D96: {
         // LDH A,(0xFFB9)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB9) : ctx->hram[0x39]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB9, 12);
         ctx->pc = 0x3D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50187,9 +43175,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D99: L_3D99: {
         // LDH A,(0xFFBC)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x3D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50219,15 +43205,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D9E: L_3D9E: {
         // LDH (0xFFBD),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x3DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50235,9 +43213,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DA0: L_3DA0: {
         // LDH A,(0xFF8B)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x3DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50274,15 +43250,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DA7: L_3DA7: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50299,15 +43267,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DAB: L_3DAB: {
         // LDH (0xFFBD),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x3DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50420,9 +43380,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DC1: L_3DC1: {
         // LDH A,(0xFFBD)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBD) : ctx->hram[0x3D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x3DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50452,9 +43410,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DC6: L_3DC6: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x3DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50492,9 +43448,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DCE: L_3DCE: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x3DD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50533,15 +43487,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DD5: L_3DD5: {
         // LDH (0xFFBD),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x3DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50549,9 +43495,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DD7: L_3DD7: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x3DD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50588,9 +43532,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DDC: L_3DDC: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x3DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50606,9 +43548,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DDE: L_3DDE: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x3DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50625,15 +43565,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DE1: L_3DE1: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50654,9 +43586,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DE5: L_3DE5: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50673,15 +43603,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DE8: L_3DE8: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x3DEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50689,9 +43611,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DEA: L_3DEA: {
         // LDH A,(0xFFBC)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x3DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50708,15 +43628,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DED: L_3DED: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3DEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50733,15 +43645,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DF1: L_3DF1: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3DF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50758,15 +43662,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DF4: L_3DF4: {
         // LDH (0xFFB6),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x3DF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50783,15 +43679,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DF7: L_3DF7: {
         // LDH (0xFFB7),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x3DF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50808,15 +43696,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DFA: L_3DFA: {
         // LDH (0xFFB8),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
-            ctx->hram[0x38] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x3DFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50833,15 +43713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DFD: L_3DFD: {
         // LDH (0xFFB9),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB9, v);
-            ctx->hram[0x39] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB9, ctx->a, 12);
         ctx->pc = 0x3DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50858,15 +43730,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E01: L_3E01: {
         // LD (0xDEC8),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEC8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EC8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEC8, ctx->a, 16);
         ctx->pc = 0x3E04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50880,9 +43744,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E3E: L_3E3E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50908,15 +43770,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E43: L_3E43: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51032,15 +43886,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E64: L_3E64: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51104,15 +43950,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E77: L_3E77: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51180,15 +44018,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E89: L_3E89: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51214,9 +44044,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E8F: L_3E8F: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3E91;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51250,15 +44078,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E97: L_3E97: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E99;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51313,15 +44133,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EA7: L_3EA7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51376,15 +44188,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EB7: L_3EB7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51439,15 +44243,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EC7: L_3EC7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51486,15 +44282,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3ED0: L_3ED0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51520,9 +44308,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3ED6: L_3ED6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3ED8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51548,15 +44334,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EDB: L_3EDB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51642,15 +44420,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EF0: L_3EF0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51676,9 +44446,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EF6: L_3EF6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51721,15 +44489,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F00: L_3F00: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51775,15 +44535,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F0D: L_3F0D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51847,15 +44599,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F20: L_3F20: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51927,15 +44671,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F37: L_3F37: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51955,9 +44691,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F3C: L_3F3C: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x3F3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52027,9 +44761,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F49: L_3F49: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 7);
-        ctx->d = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
+        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
         ctx->pc = 0x3F4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52081,9 +44813,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F56: L_3F56: {
         // LD A,(0xC2F3)
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F3) : ctx->wram[0x02F3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F3, 16);
         ctx->pc = 0x3F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52111,9 +44841,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F5E: L_3F5E: {
         // LD A,(0xC2F4)
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F4) : ctx->wram[0x02F4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F4, 16);
         ctx->pc = 0x3F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52150,15 +44878,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F68: L_3F68: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52197,15 +44917,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F71: L_3F71: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52231,9 +44943,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F7E: L_3F7E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(38);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3F80;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52259,15 +44969,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F83: L_3F83: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(38);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52306,15 +45008,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F8C: L_3F8C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(38);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52365,9 +45059,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2DA, 16);
         ctx->pc = 0x3F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52442,9 +45134,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->hl, ctx->c);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->hl, ctx->c, 8);
         ctx->pc = 0x3FA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52470,15 +45160,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2DA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2DA, v);
-            ctx->wram[0x02DA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2DA, ctx->a, 16);
         ctx->pc = 0x3FAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52508,9 +45190,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x3FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52557,9 +45237,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x3FBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52598,9 +45276,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x3FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52630,9 +45306,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x3FCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52697,15 +45371,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x3FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52722,15 +45388,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x3FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52747,15 +45405,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
-            ctx->wram[0x02E1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x3FE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52772,15 +45422,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
-            ctx->wram[0x02E2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x3FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52797,15 +45439,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E0, v);
-            ctx->wram[0x02E0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E0, ctx->a, 16);
         ctx->pc = 0x3FE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52828,15 +45462,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(102);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x3FEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52853,15 +45479,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(102);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x3FF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -53347,9 +45965,7 @@ static void copy_bytes_region(gb_context* ctx) {
     case 0x14AB: L_14AB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(139);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->de, ctx->a);
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
         ctx->pc = 0x14AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
