@@ -57,7 +57,9 @@ void func_2bde(gb_context* ctx) {
     case 0x2BE3: L_2BE3: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(217);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2BE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -127,7 +129,9 @@ void func_2bec(gb_context* ctx) {
     case 0x2BF1: L_2BF1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(218);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -152,7 +156,9 @@ void func_2bec(gb_context* ctx) {
     case 0x2BF5: L_2BF5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(218);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -223,7 +229,9 @@ void func_2bec(gb_context* ctx) {
     case 0x2C00: L_2C00: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(218);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2C01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -248,7 +256,9 @@ void func_2bec(gb_context* ctx) {
     case 0x2C04: L_2C04: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(218);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2C05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -273,7 +283,9 @@ void func_2bec(gb_context* ctx) {
     case 0x2C08: L_2C08: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(218);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2C09;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -611,7 +623,9 @@ void func_2b75(gb_context* ctx) {
     case 0x2BC6: L_2BC6: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(219);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1052,7 +1066,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FB9: L_2FB9: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(225);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1090,7 +1106,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FC1: L_2FC1: {
         // CP (HL)
         GBRT_COUNT_NATIVE(225);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_cp8(ctx, v);
         ctx->pc = 0x2FC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1140,7 +1158,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FC9: L_2FC9: {
         // CP (HL)
         GBRT_COUNT_NATIVE(225);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_cp8(ctx, v);
         ctx->pc = 0x2FCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1263,7 +1283,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FE1: L_2FE1: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(226);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1379,7 +1401,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FF4: L_2FF4: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(226);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1436,7 +1460,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FFE: L_2FFE: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(226);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1619,7 +1645,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x301F: L_301F: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(227);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3020;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1657,7 +1685,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3025: L_3025: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(227);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3026;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1761,7 +1791,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x303A: L_303A: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(227);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x303B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2048,7 +2080,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3070: L_3070: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(228);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3071;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2182,7 +2216,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3087: L_3087: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(228);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3088;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2198,7 +2234,9 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3089: L_3089: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(228);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x308A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3643,7 +3681,9 @@ static void object_field_region(gb_context* ctx) {
     case 0x2FA2: L_2FA2: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(235);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3651,7 +3691,9 @@ static void object_field_region(gb_context* ctx) {
     case 0x2FA3: L_2FA3: {
         // LD (HL),0xFD
         GBRT_COUNT_NATIVE(235);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xFD, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xFD);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3677,7 +3719,9 @@ static void object_field_region(gb_context* ctx) {
     case 0x2FA9: L_2FA9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(235);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4056,7 +4100,9 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2FB5: L_2FB5: {
         // LD L,(HL)
         GBRT_COUNT_NATIVE(239);
-        ctx->l = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2FB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4160,7 +4206,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x31DC: L_31DC: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(240);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x31DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4376,7 +4424,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3203: L_3203: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(240);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3204;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4445,7 +4495,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x320E: L_320E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(240);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x320F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4553,7 +4605,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x321F: L_321F: {
         // LD L,(HL)
         GBRT_COUNT_NATIVE(240);
-        ctx->l = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3220;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4670,7 +4724,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3234: L_3234: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(240);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3235;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4686,7 +4742,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3236: L_3236: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(240);
-        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3237;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4987,7 +5045,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3271: L_3271: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(241);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3272;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5052,7 +5112,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x327B: L_327B: {
         // LD (HL),0xFD
         GBRT_COUNT_NATIVE(241);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xFD, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xFD);
+        gb_tick(ctx, 1);
         ctx->pc = 0x327D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5069,7 +5131,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x327F: L_327F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(241);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3280;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5092,7 +5156,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3284: L_3284: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(241);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3285;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5294,7 +5360,9 @@ static void object_scan_region(gb_context* ctx) {
     case 0x32A8: L_32A8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(241);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5376,7 +5444,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32B2: L_32B2: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(242);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5525,7 +5595,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32CA: L_32CA: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(242);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x32CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5534,7 +5606,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32CB: L_32CB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5566,7 +5640,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32D0: L_32D0: {
         // ADC A,(HL)
         GBRT_COUNT_NATIVE(242);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_adc8(ctx, v);
         ctx->pc = 0x32D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5575,7 +5651,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32D1: L_32D1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5607,7 +5685,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32D6: L_32D6: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(242);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x32D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5616,7 +5696,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32D7: L_32D7: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5648,7 +5730,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32DC: L_32DC: {
         // ADC A,(HL)
         GBRT_COUNT_NATIVE(242);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_adc8(ctx, v);
         ctx->pc = 0x32DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5657,7 +5741,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32DD: L_32DD: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5681,7 +5767,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32E0: L_32E0: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(242);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5779,7 +5867,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32F4: L_32F4: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5822,7 +5912,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32FB: L_32FB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5838,7 +5930,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32FD: L_32FD: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x32FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5862,7 +5956,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x3300: L_3300: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3301;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5886,7 +5982,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x3303: L_3303: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3304;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5910,7 +6008,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x3306: L_3306: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3307;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5934,7 +6034,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x3309: L_3309: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x330A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5958,7 +6060,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x330C: L_330C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x330D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5982,7 +6086,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x330F: L_330F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3310;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6006,7 +6112,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x3312: L_3312: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3313;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6030,7 +6138,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x3315: L_3315: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3316;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6054,7 +6164,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x3318: L_3318: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3319;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6070,7 +6182,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x331A: L_331A: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(242);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x331B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6078,7 +6192,9 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x331B: L_331B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(242);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x331C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6914,7 +7030,9 @@ static void object_script_region(gb_context* ctx) {
     case 0x332D: L_332D: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(244);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x332E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7093,7 +7211,9 @@ static void object_script_region(gb_context* ctx) {
     case 0x334F: L_334F: {
         // LD (HL),C
         GBRT_COUNT_NATIVE(244);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->c, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->c);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3350;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8613,7 +8733,9 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A74: L_2A74: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(255);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x2A75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8942,7 +9064,9 @@ static void text_buffer_region(gb_context* ctx) {
     case 0x3E0B: L_3E0B: {
         // LD (HL),0xC5
         GBRT_COUNT_NATIVE(257);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xC5, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC5);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9144,7 +9268,9 @@ void func_3e25(gb_context* ctx) {
     case 0x3E25: L_3E25: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(259);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9160,7 +9286,9 @@ void func_3e25(gb_context* ctx) {
     case 0x3E27: L_3E27: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(259);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9205,7 +9333,9 @@ void func_3e25(gb_context* ctx) {
     case 0x3E2C: L_3E2C: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(259);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3E2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9242,7 +9372,9 @@ void func_3e25(gb_context* ctx) {
     case 0x3E30: L_3E30: {
         // AND (HL)
         GBRT_COUNT_NATIVE(259);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_and8(ctx, v);
         ctx->pc = 0x3E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9251,7 +9383,9 @@ void func_3e25(gb_context* ctx) {
     case 0x3E31: L_3E31: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(259);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

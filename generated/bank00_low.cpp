@@ -1386,7 +1386,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EF1: L_0EF1: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1432,7 +1434,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EF9: L_0EF9: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0EFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1458,7 +1462,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EFC: L_0EFC: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0EFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1492,7 +1498,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F00: L_0F00: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1517,7 +1525,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F03: L_0F03: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1542,7 +1552,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F06: L_0F06: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1567,7 +1579,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F09: L_0F09: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1592,7 +1606,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F0C: L_0F0C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1617,7 +1633,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F0F: L_0F0F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1642,7 +1660,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F12: L_0F12: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1667,7 +1687,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F15: L_0F15: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1692,7 +1714,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F18: L_0F18: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1717,7 +1741,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F1B: L_0F1B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1742,7 +1768,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F1E: L_0F1E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1767,7 +1795,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F21: L_0F21: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1792,7 +1822,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F24: L_0F24: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1817,7 +1849,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F27: L_0F27: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F28;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1842,7 +1876,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F2A: L_0F2A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1867,7 +1903,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F2D: L_0F2D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1883,7 +1921,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F2F: L_0F2F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1929,7 +1969,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F37: L_0F37: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1955,7 +1997,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F3A: L_0F3A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1989,7 +2033,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F3E: L_0F3E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2014,7 +2060,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F41: L_0F41: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2039,7 +2087,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F44: L_0F44: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2064,7 +2114,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F47: L_0F47: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2089,7 +2141,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F4A: L_0F4A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2114,7 +2168,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F4D: L_0F4D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2139,7 +2195,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F50: L_0F50: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2164,7 +2222,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F53: L_0F53: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2189,7 +2249,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F56: L_0F56: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2214,7 +2276,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F59: L_0F59: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2239,7 +2303,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F5C: L_0F5C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2264,7 +2330,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F5F: L_0F5F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F60;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2289,7 +2357,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F62: L_0F62: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2314,7 +2384,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F65: L_0F65: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2339,7 +2411,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F68: L_0F68: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2364,7 +2438,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F6B: L_0F6B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2380,7 +2456,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F6D: L_0F6D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2426,7 +2504,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F75: L_0F75: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2452,7 +2532,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F78: L_0F78: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2486,7 +2568,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F7C: L_0F7C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2511,7 +2595,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F7F: L_0F7F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F80;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2536,7 +2622,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F82: L_0F82: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2561,7 +2649,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F85: L_0F85: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F86;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2586,7 +2676,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F88: L_0F88: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2611,7 +2703,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F8B: L_0F8B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2636,7 +2730,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F8E: L_0F8E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2661,7 +2757,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F91: L_0F91: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2686,7 +2784,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F94: L_0F94: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2711,7 +2811,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F97: L_0F97: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2736,7 +2838,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F9A: L_0F9A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2761,7 +2865,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F9D: L_0F9D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2786,7 +2892,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA0: L_0FA0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2811,7 +2919,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA3: L_0FA3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2836,7 +2946,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA6: L_0FA6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2861,7 +2973,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FA9: L_0FA9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2877,7 +2991,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FAB: L_0FAB: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2923,7 +3039,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FB3: L_0FB3: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2949,7 +3067,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FB6: L_0FB6: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2974,7 +3094,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FB9: L_0FB9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2999,7 +3121,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FBC: L_0FBC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3024,7 +3148,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FBF: L_0FBF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3049,7 +3175,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FC2: L_0FC2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3074,7 +3202,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FC5: L_0FC5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3099,7 +3229,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FC8: L_0FC8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3124,7 +3256,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FCB: L_0FCB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3149,7 +3283,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FCE: L_0FCE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3174,7 +3310,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FD1: L_0FD1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3199,7 +3337,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FD4: L_0FD4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3224,7 +3364,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FD7: L_0FD7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3249,7 +3391,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FDA: L_0FDA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3274,7 +3418,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FDD: L_0FDD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3299,7 +3445,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE0: L_0FE0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3324,7 +3472,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE3: L_0FE3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3341,7 +3491,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE5: L_0FE5: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(144);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3349,7 +3501,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE6: L_0FE6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(144);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3460,7 +3614,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FFE: L_0FFE: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0FFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3506,7 +3662,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1006: L_1006: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1007;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3532,7 +3690,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1009: L_1009: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x100A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3566,7 +3726,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x100D: L_100D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x100E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3591,7 +3753,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1010: L_1010: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1011;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3616,7 +3780,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1013: L_1013: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1014;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3641,7 +3807,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1016: L_1016: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1017;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3666,7 +3834,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1019: L_1019: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x101A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3691,7 +3861,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x101C: L_101C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x101D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3716,7 +3888,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x101F: L_101F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1020;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3741,7 +3915,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1022: L_1022: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1023;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3766,7 +3942,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1025: L_1025: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1026;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3791,7 +3969,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1028: L_1028: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1029;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3816,7 +3996,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x102B: L_102B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x102C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3841,7 +4023,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x102E: L_102E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x102F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3866,7 +4050,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1031: L_1031: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1032;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3891,7 +4077,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1034: L_1034: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1035;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3916,7 +4104,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1037: L_1037: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1038;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3941,7 +4131,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x103A: L_103A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x103B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3957,7 +4149,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x103C: L_103C: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x103D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4003,7 +4197,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1044: L_1044: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1045;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4029,7 +4225,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1047: L_1047: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1048;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4063,7 +4261,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x104B: L_104B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x104C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4088,7 +4288,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x104E: L_104E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x104F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4113,7 +4315,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1051: L_1051: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1052;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4138,7 +4342,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1054: L_1054: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1055;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4163,7 +4369,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1057: L_1057: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1058;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4188,7 +4396,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x105A: L_105A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x105B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4213,7 +4423,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x105D: L_105D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x105E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4238,7 +4450,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1060: L_1060: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1061;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4263,7 +4477,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1063: L_1063: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1064;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4288,7 +4504,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1066: L_1066: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1067;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4313,7 +4531,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1069: L_1069: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x106A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4338,7 +4558,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x106C: L_106C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x106D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4363,7 +4585,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x106F: L_106F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1070;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4388,7 +4612,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1072: L_1072: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1073;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4413,7 +4639,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1075: L_1075: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1076;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4438,7 +4666,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1078: L_1078: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1079;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4454,7 +4684,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x107A: L_107A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x107B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4500,7 +4732,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1082: L_1082: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1083;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4526,7 +4760,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1085: L_1085: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1086;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4560,7 +4796,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1089: L_1089: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x108A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4585,7 +4823,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x108C: L_108C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x108D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4610,7 +4850,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x108F: L_108F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1090;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4635,7 +4877,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1092: L_1092: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1093;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4660,7 +4904,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1095: L_1095: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1096;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4685,7 +4931,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1098: L_1098: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1099;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4710,7 +4958,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x109B: L_109B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x109C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4735,7 +4985,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x109E: L_109E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x109F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4760,7 +5012,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10A1: L_10A1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4785,7 +5039,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10A4: L_10A4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4810,7 +5066,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10A7: L_10A7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4835,7 +5093,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10AA: L_10AA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4860,7 +5120,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10AD: L_10AD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4885,7 +5147,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B0: L_10B0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4910,7 +5174,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B3: L_10B3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4935,7 +5201,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B6: L_10B6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4951,7 +5219,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10B8: L_10B8: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4997,7 +5267,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C0: L_10C0: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5023,7 +5295,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C3: L_10C3: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5048,7 +5322,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C6: L_10C6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5073,7 +5349,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10C9: L_10C9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5098,7 +5376,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10CC: L_10CC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5123,7 +5403,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10CF: L_10CF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5148,7 +5430,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10D2: L_10D2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5173,7 +5457,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10D5: L_10D5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5198,7 +5484,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10D8: L_10D8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5223,7 +5511,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10DB: L_10DB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5248,7 +5538,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10DE: L_10DE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5273,7 +5565,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10E1: L_10E1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5298,7 +5592,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10E4: L_10E4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5323,7 +5619,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10E7: L_10E7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5348,7 +5646,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10EA: L_10EA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5373,7 +5673,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10ED: L_10ED: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5398,7 +5700,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F0: L_10F0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5415,7 +5719,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F2: L_10F2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(145);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5423,7 +5729,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F3: L_10F3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(145);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x10F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5534,7 +5842,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x110B: L_110B: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x110C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5580,7 +5890,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1113: L_1113: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1114;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5606,7 +5918,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1116: L_1116: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1117;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5640,7 +5954,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x111A: L_111A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x111B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5665,7 +5981,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x111D: L_111D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x111E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5690,7 +6008,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1120: L_1120: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1121;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5715,7 +6035,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1123: L_1123: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1124;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5740,7 +6062,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1126: L_1126: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1127;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5765,7 +6089,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1129: L_1129: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x112A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5790,7 +6116,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x112C: L_112C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x112D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5815,7 +6143,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x112F: L_112F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1130;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5840,7 +6170,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1132: L_1132: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1133;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5865,7 +6197,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1135: L_1135: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1136;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5890,7 +6224,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1138: L_1138: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1139;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5915,7 +6251,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x113B: L_113B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x113C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5940,7 +6278,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x113E: L_113E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x113F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5965,7 +6305,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1141: L_1141: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1142;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5990,7 +6332,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1144: L_1144: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1145;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6015,7 +6359,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1147: L_1147: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1148;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6031,7 +6377,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1149: L_1149: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x114A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6077,7 +6425,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1151: L_1151: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1152;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6103,7 +6453,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1154: L_1154: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1155;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6137,7 +6489,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1158: L_1158: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1159;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6162,7 +6516,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x115B: L_115B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x115C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6187,7 +6543,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x115E: L_115E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x115F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6212,7 +6570,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1161: L_1161: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1162;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6237,7 +6597,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1164: L_1164: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1165;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6262,7 +6624,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1167: L_1167: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1168;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6287,7 +6651,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x116A: L_116A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x116B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6312,7 +6678,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x116D: L_116D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x116E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6337,7 +6705,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1170: L_1170: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1171;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6362,7 +6732,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1173: L_1173: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1174;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6387,7 +6759,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1176: L_1176: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1177;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6412,7 +6786,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1179: L_1179: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x117A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6437,7 +6813,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x117C: L_117C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x117D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6462,7 +6840,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x117F: L_117F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1180;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6487,7 +6867,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1182: L_1182: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1183;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6512,7 +6894,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1185: L_1185: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1186;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6528,7 +6912,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1187: L_1187: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1188;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6574,7 +6960,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x118F: L_118F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1190;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6600,7 +6988,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1192: L_1192: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1193;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6634,7 +7024,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1196: L_1196: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1197;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6659,7 +7051,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1199: L_1199: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x119A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6684,7 +7078,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x119C: L_119C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x119D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6709,7 +7105,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x119F: L_119F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6734,7 +7132,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11A2: L_11A2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6759,7 +7159,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11A5: L_11A5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6784,7 +7186,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11A8: L_11A8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6809,7 +7213,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11AB: L_11AB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6834,7 +7240,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11AE: L_11AE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6859,7 +7267,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11B1: L_11B1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6884,7 +7294,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11B4: L_11B4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6909,7 +7321,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11B7: L_11B7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6934,7 +7348,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11BA: L_11BA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6959,7 +7375,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11BD: L_11BD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6984,7 +7402,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C0: L_11C0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7009,7 +7429,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C3: L_11C3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7025,7 +7447,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C5: L_11C5: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7071,7 +7495,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11CD: L_11CD: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7097,7 +7523,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D0: L_11D0: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7122,7 +7550,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D3: L_11D3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7147,7 +7577,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D6: L_11D6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7172,7 +7604,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11D9: L_11D9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7197,7 +7631,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11DC: L_11DC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7222,7 +7658,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11DF: L_11DF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7247,7 +7685,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11E2: L_11E2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7272,7 +7712,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11E5: L_11E5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7297,7 +7739,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11E8: L_11E8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7322,7 +7766,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11EB: L_11EB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7347,7 +7793,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11EE: L_11EE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7372,7 +7820,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11F1: L_11F1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7397,7 +7847,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11F4: L_11F4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7422,7 +7874,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11F7: L_11F7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7447,7 +7901,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11FA: L_11FA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7472,7 +7928,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11FD: L_11FD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x11FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7489,7 +7947,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11FF: L_11FF: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(146);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1200;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7497,7 +7957,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1200: L_1200: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(146);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1201;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7608,7 +8070,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1218: L_1218: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1219;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7654,7 +8118,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1220: L_1220: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1221;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7680,7 +8146,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1223: L_1223: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1224;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7714,7 +8182,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1227: L_1227: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1228;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7739,7 +8209,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x122A: L_122A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x122B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7764,7 +8236,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x122D: L_122D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x122E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7789,7 +8263,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1230: L_1230: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1231;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7814,7 +8290,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1233: L_1233: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1234;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7839,7 +8317,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1236: L_1236: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1237;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7864,7 +8344,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1239: L_1239: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x123A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7889,7 +8371,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x123C: L_123C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x123D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7914,7 +8398,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x123F: L_123F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1240;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7939,7 +8425,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1242: L_1242: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1243;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7964,7 +8452,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1245: L_1245: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1246;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7989,7 +8479,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1248: L_1248: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1249;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8014,7 +8506,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x124B: L_124B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x124C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8039,7 +8533,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x124E: L_124E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x124F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8064,7 +8560,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1251: L_1251: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1252;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8089,7 +8587,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1254: L_1254: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1255;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8105,7 +8605,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1256: L_1256: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1257;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8151,7 +8653,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x125E: L_125E: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x125F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8177,7 +8681,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1261: L_1261: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1262;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8211,7 +8717,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1265: L_1265: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1266;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8236,7 +8744,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1268: L_1268: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1269;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8261,7 +8771,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x126B: L_126B: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x126C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8286,7 +8798,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x126E: L_126E: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x126F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8311,7 +8825,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1271: L_1271: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1272;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8336,7 +8852,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1274: L_1274: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1275;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8361,7 +8879,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1277: L_1277: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1278;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8386,7 +8906,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x127A: L_127A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x127B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8411,7 +8933,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x127D: L_127D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x127E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8436,7 +8960,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1280: L_1280: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1281;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8461,7 +8987,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1283: L_1283: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1284;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8486,7 +9014,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1286: L_1286: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1287;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8511,7 +9041,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1289: L_1289: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x128A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8536,7 +9068,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x128C: L_128C: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x128D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8561,7 +9095,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x128F: L_128F: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1290;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8586,7 +9122,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1292: L_1292: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1293;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8602,7 +9140,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1294: L_1294: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1295;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8648,7 +9188,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x129C: L_129C: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x129D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8674,7 +9216,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x129F: L_129F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8708,7 +9252,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12A3: L_12A3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8733,7 +9279,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12A6: L_12A6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8758,7 +9306,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12A9: L_12A9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8783,7 +9333,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12AC: L_12AC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8808,7 +9360,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12AF: L_12AF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8833,7 +9387,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12B2: L_12B2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8858,7 +9414,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12B5: L_12B5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8883,7 +9441,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12B8: L_12B8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8908,7 +9468,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12BB: L_12BB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8933,7 +9495,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12BE: L_12BE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8958,7 +9522,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12C1: L_12C1: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8983,7 +9549,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12C4: L_12C4: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9008,7 +9576,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12C7: L_12C7: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9033,7 +9603,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12CA: L_12CA: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9058,7 +9630,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12CD: L_12CD: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9083,7 +9657,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12D0: L_12D0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9099,7 +9675,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12D2: L_12D2: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9145,7 +9723,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12DA: L_12DA: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9171,7 +9751,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12DD: L_12DD: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9196,7 +9778,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E0: L_12E0: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9221,7 +9805,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E3: L_12E3: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9246,7 +9832,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E6: L_12E6: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9271,7 +9859,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12E9: L_12E9: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9296,7 +9886,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12EC: L_12EC: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9321,7 +9913,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12EF: L_12EF: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9346,7 +9940,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12F2: L_12F2: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9371,7 +9967,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12F5: L_12F5: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9396,7 +9994,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12F8: L_12F8: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9421,7 +10021,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12FB: L_12FB: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9446,7 +10048,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12FE: L_12FE: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x12FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9471,7 +10075,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1301: L_1301: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1302;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9496,7 +10102,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1304: L_1304: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1305;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9521,7 +10129,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1307: L_1307: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1308;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9546,7 +10156,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130A: L_130A: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x130B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9563,7 +10175,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130C: L_130C: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(147);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x130D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9571,7 +10185,9 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130D: L_130D: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(147);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x130E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10168,7 +10784,9 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14DE: L_14DE: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(151);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x14DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10240,7 +10858,9 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x150B: L_150B: {
         // LD (HL),B
         GBRT_COUNT_NATIVE(152);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->b, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
         ctx->pc = 0x150C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10273,7 +10893,9 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x1512: L_1512: {
         // LD (HL),B
         GBRT_COUNT_NATIVE(152);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->b, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1513;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10685,7 +11307,9 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AF6: L_1AF6: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(158);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10740,7 +11364,9 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B47: L_1B47: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10765,7 +11391,9 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B4A: L_1B4A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10791,7 +11419,9 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B4E: L_1B4E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10817,7 +11447,9 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B51: L_1B51: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B52;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10834,7 +11466,9 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1B53: L_1B53: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(159);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11311,7 +11945,9 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0CF5: L_0CF5: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11409,7 +12045,9 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D01: L_0D01: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0D02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11799,7 +12437,9 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D3B: L_0D3B: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(160);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11932,7 +12572,9 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D4C: L_0D4C: {
         // SBC A,(HL)
         GBRT_COUNT_NATIVE(160);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_sbc8(ctx, v);
         ctx->pc = 0x0D4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11993,7 +12635,9 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0D53: L_0D53: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12613,7 +13257,9 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0DAE: L_0DAE: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0DAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12637,7 +13283,9 @@ static void data_unpacker(gb_context* ctx) {
     case 0x0DB1: L_0DB1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(160);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12897,7 +13545,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B40: L_0B40: {
         // LD (C),A
         GBRT_COUNT_NATIVE(164);
-        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B41;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12905,7 +13555,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B41: L_0B41: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12913,7 +13565,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B42: L_0B42: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12921,7 +13575,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B43: L_0B43: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12947,7 +13603,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B47: L_0B47: {
         // LD (C),A
         GBRT_COUNT_NATIVE(164);
-        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12991,7 +13649,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B4E: L_0B4E: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12999,7 +13659,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B4F: L_0B4F: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13007,7 +13669,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B50: L_0B50: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13015,7 +13679,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B51: L_0B51: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B52;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13023,7 +13689,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B52: L_0B52: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13031,7 +13699,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B53: L_0B53: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13039,7 +13709,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B54: L_0B54: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B55;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13047,7 +13719,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B55: L_0B55: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13055,7 +13729,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B56: L_0B56: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13063,7 +13739,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B57: L_0B57: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B58;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13071,7 +13749,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B58: L_0B58: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13079,7 +13759,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B59: L_0B59: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13087,7 +13769,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B5A: L_0B5A: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13095,7 +13779,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B5B: L_0B5B: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(164);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13150,7 +13836,9 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B63: L_0B63: {
         // LD (C),A
         GBRT_COUNT_NATIVE(164);
-        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13684,7 +14372,9 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BCA: L_0BCA: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(169);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0BCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14737,7 +15427,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BE1: L_1BE1: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1BE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14762,7 +15454,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BE4: L_1BE4: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14858,7 +15552,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BF4: L_1BF4: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1BF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14892,7 +15588,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BF8: L_1BF8: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1BF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14980,7 +15678,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C06: L_1C06: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1C07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15006,7 +15706,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C09: L_1C09: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1C0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15023,7 +15725,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C0B: L_1C0B: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1C0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15057,7 +15761,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C0F: L_1C0F: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1C10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15091,7 +15797,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C13: L_1C13: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15150,7 +15858,9 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C1D: L_1C1D: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(174);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1C1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15310,7 +16020,9 @@ static void oam_dma_copy_region(gb_context* ctx) {
     case 0x0B77: L_0B77: {
         // LD (C),A
         GBRT_COUNT_NATIVE(175);
-        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15427,7 +16139,9 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x056D: L_056D: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(177);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x056E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16636,7 +17350,9 @@ void func_2202(gb_context* ctx) {
     case 0x2204: L_2204: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2205;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16661,7 +17377,9 @@ void func_2202(gb_context* ctx) {
     case 0x2208: L_2208: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2209;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16686,7 +17404,9 @@ void func_2202(gb_context* ctx) {
     case 0x220C: L_220C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x220D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16711,7 +17431,9 @@ void func_2202(gb_context* ctx) {
     case 0x2210: L_2210: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(184);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2211;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16754,7 +17476,9 @@ void func_1b33(gb_context* ctx) {
     case 0x1B34: L_1B34: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B35;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16779,7 +17503,9 @@ void func_1b33(gb_context* ctx) {
     case 0x1B37: L_1B37: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16805,7 +17531,9 @@ void func_1b33(gb_context* ctx) {
     case 0x1B3B: L_1B3B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16831,7 +17559,9 @@ void func_1b33(gb_context* ctx) {
     case 0x1B3F: L_1B3F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16857,7 +17587,9 @@ void func_1b33(gb_context* ctx) {
     case 0x1B43: L_1B43: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(185);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17115,7 +17847,9 @@ void func_0bf0(gb_context* ctx) {
     case 0x0BF1: L_0BF1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(189);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17131,7 +17865,9 @@ void func_0bf0(gb_context* ctx) {
     case 0x0BF3: L_0BF3: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(189);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0BF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17977,7 +18713,9 @@ void func_026c(gb_context* ctx) {
     case 0x026F: L_026F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(194);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0270;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18192,7 +18930,9 @@ void func_2932(gb_context* ctx) {
     case 0x2935: L_2935: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(201);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x2936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18227,7 +18967,9 @@ void func_2932(gb_context* ctx) {
     case 0x293A: L_293A: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(201);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x293B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18279,7 +19021,9 @@ void func_2932(gb_context* ctx) {
     case 0x2942: L_2942: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(201);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2943;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18296,7 +19040,9 @@ void func_2932(gb_context* ctx) {
     case 0x2944: L_2944: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(201);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2945;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18435,7 +19181,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x28F0: L_28F0: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x28F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18525,7 +19273,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x28FC: L_28FC: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18542,7 +19292,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x28FF: L_28FF: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2900;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18611,7 +19363,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x290B: L_290B: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x290C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18628,7 +19382,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x290E: L_290E: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x290F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18667,7 +19423,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2915: L_2915: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2916;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18754,7 +19512,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2922: L_2922: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(204);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x2923;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18763,7 +19523,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2923: L_2923: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(204);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2924;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18793,7 +19555,9 @@ static void sprite_step_region(gb_context* ctx) {
     case 0x2928: L_2928: {
         // LD (HL),0xB0
         GBRT_COUNT_NATIVE(204);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xB0, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xB0);
+        gb_tick(ctx, 1);
         ctx->pc = 0x292A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20163,7 +20927,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07BA: L_07BA: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(212);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x07BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20187,7 +20953,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07BD: L_07BD: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(212);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x07BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20211,7 +20979,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C0: L_07C0: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(212);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x07C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20219,7 +20989,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C1: L_07C1: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(212);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x07C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21108,7 +21880,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1AE2: L_1AE2: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(213);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1AE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21188,7 +21962,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B10: L_1B10: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21213,7 +21989,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B13: L_1B13: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21238,7 +22016,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B16: L_1B16: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21255,7 +22035,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B18: L_1B18: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(214);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21370,7 +22152,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B2B: L_1B2B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21396,7 +22180,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B2F: L_1B2F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(214);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21444,7 +22230,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B5A: L_1B5A: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21497,7 +22285,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B62: L_1B62: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(215);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21514,7 +22304,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B64: L_1B64: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(215);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B65;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21538,7 +22330,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B67: L_1B67: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B68;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21599,7 +22393,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B71: L_1B71: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(215);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B72;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21616,7 +22412,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B73: L_1B73: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(215);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21654,7 +22452,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B77: L_1B77: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21686,7 +22486,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B7C: L_1B7C: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(215);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21863,7 +22665,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B95: L_1B95: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(215);
-        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22047,7 +22851,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BB3: L_1BB3: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(215);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22108,7 +22914,9 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BBD: L_1BBD: {
         // OR (HL)
         GBRT_COUNT_NATIVE(215);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_or8(ctx, v);
         ctx->pc = 0x1BBE;
         if (ctx->yield_flag || ctx->exit_flag) return;

@@ -342,7 +342,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x002A: L_002A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(132);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x002B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -588,7 +590,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x00CC: L_00CC: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(118);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x00CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1644,7 +1648,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0225: L_0225: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(119);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0226;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2010,7 +2016,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0282: L_0282: {
         // LD L,(HL)
         GBRT_COUNT_NATIVE(113);
-        ctx->l = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0283;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2311,7 +2319,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x02BA: L_02BA: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(114);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x02BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2502,7 +2512,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x02DA: L_02DA: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(114);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x02DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3094,7 +3106,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x034A: L_034A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(115);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x034B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3499,7 +3513,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x039B: L_039B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(115);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x039C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4207,7 +4223,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x046C: L_046C: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(20);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x046D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4254,7 +4272,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0474: L_0474: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0475;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4278,7 +4298,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0477: L_0477: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0478;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4302,7 +4324,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x047A: L_047A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x047B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4326,7 +4350,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x047D: L_047D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x047E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4350,7 +4376,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0480: L_0480: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(57);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0481;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5774,7 +5802,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x06D8: L_06D8: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x06D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5813,7 +5843,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x06DE: L_06DE: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(80);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x06DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5848,7 +5880,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x06E3: L_06E3: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x06E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6018,7 +6052,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x070E: L_070E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x070F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6043,7 +6079,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0712: L_0712: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0713;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6068,7 +6106,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0716: L_0716: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(80);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0717;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6085,7 +6125,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0719: L_0719: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(80);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x071A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6656,7 +6698,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x07A2: L_07A2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(81);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x07A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7012,7 +7056,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F2: L_08F2: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(85);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x08F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7029,7 +7075,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F4: L_08F4: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(85);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x08F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7226,7 +7274,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x091D: L_091D: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(85);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x091E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7314,7 +7364,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0931: L_0931: {
         // LD (HL),0x06
         GBRT_COUNT_NATIVE(85);
-        gb_timed_fast_write8(ctx, ctx->hl, 0x06, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x06);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0933;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7573,7 +7625,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0976: L_0976: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(85);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0977;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7994,7 +8048,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x09E2: L_09E2: {
         // LD (C),A
         GBRT_COUNT_NATIVE(7);
-        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x09E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8033,7 +8089,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x09E9: L_09E9: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(7);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x09EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8067,7 +8125,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x09F1: L_09F1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(7);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x09F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8651,7 +8711,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A8A: L_0A8A: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(8);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         if (u8 lives = dorvex_initial_lives()) ctx->a = lives;
         ctx->pc = 0x0A8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9453,7 +9515,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DE0: L_0DE0: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(124);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9920,7 +9984,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E49: L_0E49: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(124);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x0E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10738,7 +10804,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1528: L_1528: {
         // XOR (HL)
         GBRT_COUNT_NATIVE(127);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_xor8(ctx, v);
         ctx->pc = 0x1529;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10792,7 +10860,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1534: L_1534: {
         // XOR (HL)
         GBRT_COUNT_NATIVE(127);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_xor8(ctx, v);
         ctx->pc = 0x1535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10810,7 +10880,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1537: L_1537: {
         // XOR (HL)
         GBRT_COUNT_NATIVE(127);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_xor8(ctx, v);
         ctx->pc = 0x1538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11424,7 +11496,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x15C9: L_15C9: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(3);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x15CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11448,7 +11522,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x15CC: L_15CC: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(3);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x15CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11472,7 +11548,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x15CF: L_15CF: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(3);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x15D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11889,7 +11967,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1628: L_1628: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(3);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1629;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12821,7 +12901,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1798: L_1798: {
         // SUB (HL)
         GBRT_COUNT_NATIVE(4);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_sub8(ctx, v);
         ctx->pc = 0x1799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12848,7 +12930,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x179E: L_179E: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(4);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x179F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12882,7 +12966,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x17A7: L_17A7: {
         // SUB (HL)
         GBRT_COUNT_NATIVE(4);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_sub8(ctx, v);
         ctx->pc = 0x17A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12909,7 +12995,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x17AD: L_17AD: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(4);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x17AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13516,7 +13604,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x182F: L_182F: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(104);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1830;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13654,7 +13744,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1844: L_1844: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(104);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1845;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14035,7 +14127,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x188E: L_188E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(105);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x188F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15013,7 +15107,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1962: L_1962: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(23);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1963;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15021,7 +15117,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1963: L_1963: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(23);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1964;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15167,7 +15265,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x197E: L_197E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(67);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x197F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15518,7 +15618,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x19C4: L_19C4: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(69);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x19C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16743,7 +16845,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1CFE: L_1CFE: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(83);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1CFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19249,7 +19353,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F62: L_1F62: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(83);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19444,7 +19550,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F83: L_1F83: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(83);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x1F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20475,7 +20583,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2084: L_2084: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(61);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2085;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20569,7 +20679,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2094: L_2094: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(61);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2095;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21082,7 +21194,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x20F8: L_20F8: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(61);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x20F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21494,7 +21608,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x218C: L_218C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x218D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21529,7 +21645,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2192: L_2192: {
         // LD (BC),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->bc, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2193;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21546,7 +21664,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2194: L_2194: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2195;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21580,7 +21700,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2199: L_2199: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x219A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21597,7 +21719,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x219B: L_219B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x219C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21623,7 +21747,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x219E: L_219E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x219F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21744,7 +21870,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x21AF: L_21AF: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(63);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x21B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21760,7 +21888,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x21B1: L_21B1: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(63);
-        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x21B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21891,7 +22021,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x21CB: L_21CB: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(63);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x21CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21934,7 +22066,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D2: L_21D2: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x21D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21951,7 +22085,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D4: L_21D4: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(63);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x21D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21959,7 +22095,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D5: L_21D5: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(63);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x21D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22035,7 +22173,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x21EF: L_21EF: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(64);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x21F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22432,7 +22572,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x223F: L_223F: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(65);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2240;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22823,7 +22965,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x229E: L_229E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(71);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x229F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22968,7 +23112,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x22BC: L_22BC: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(72);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x22BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23095,7 +23241,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x22D0: L_22D0: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(72);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x22D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23154,7 +23302,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x22DB: L_22DB: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(72);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x22DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23242,7 +23392,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x22EC: L_22EC: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(72);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x22ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23565,7 +23717,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x232B: L_232B: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(72);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x232C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23767,7 +23921,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x234D: L_234D: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(72);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x234E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24074,7 +24230,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x238A: L_238A: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(72);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x238B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24083,7 +24241,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x238B: L_238B: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(72);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x238C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24254,7 +24414,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2478: L_2478: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(40);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2479;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24337,7 +24499,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2485: L_2485: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(40);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2486;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24372,7 +24536,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x248B: L_248B: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(40);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x248C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24504,7 +24670,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x24A4: L_24A4: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(40);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x24A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26438,7 +26606,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x26CE: L_26CE: {
         // LD (HL),0x00
         GBRT_COUNT_NATIVE(39);
-        gb_timed_fast_write8(ctx, ctx->hl, 0x00, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
         ctx->pc = 0x26D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26454,7 +26624,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x26D1: L_26D1: {
         // LD (HL),0xC0
         GBRT_COUNT_NATIVE(39);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xC0, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC0);
+        gb_tick(ctx, 1);
         ctx->pc = 0x26D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27459,7 +27631,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x27E5: L_27E5: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(41);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x27E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27511,7 +27685,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x27F1: L_27F1: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(41);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x27F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28303,7 +28479,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x28B2: L_28B2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(106);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28427,7 +28605,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x28CA: L_28CA: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(106);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28435,7 +28615,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x28CB: L_28CB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28475,7 +28657,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x28D2: L_28D2: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(106);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28483,7 +28667,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x28D3: L_28D3: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28539,7 +28725,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x28DD: L_28DD: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28564,7 +28752,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x28E0: L_28E0: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(106);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x28E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28785,7 +28975,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2962: L_2962: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(107);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2963;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28843,7 +29035,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x296A: L_296A: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(107);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x296B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28868,7 +29062,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x296D: L_296D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(107);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x296E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30199,7 +30395,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C55: L_2C55: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(44);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30241,7 +30439,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C5E: L_2C5E: {
         // OR (HL)
         GBRT_COUNT_NATIVE(44);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_or8(ctx, v);
         ctx->pc = 0x2C5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30271,7 +30471,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C62: L_2C62: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(44);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2C63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30304,7 +30506,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C68: L_2C68: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(44);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2C69;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30329,7 +30533,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C6D: L_2C6D: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(44);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2C6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30782,7 +30988,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CD2: L_2CD2: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(75);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x2CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31593,7 +31801,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3363: L_3363: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(22);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3364;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31627,7 +31837,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3367: L_3367: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(22);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3368;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31661,7 +31873,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x336C: L_336C: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(22);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x336D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31965,7 +32179,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33B3: L_33B3: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(48);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32004,7 +32220,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33B9: L_33B9: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(48);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32030,7 +32248,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33BD: L_33BD: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(48);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32153,7 +32373,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33D4: L_33D4: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(49);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32197,7 +32419,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33DA: L_33DA: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(49);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32231,7 +32455,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33DE: L_33DE: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(49);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32266,7 +32492,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33E3: L_33E3: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(49);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32363,7 +32591,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33F2: L_33F2: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(49);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32429,7 +32659,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x33FE: L_33FE: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(50);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x33FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32459,7 +32691,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3403: L_3403: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(50);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3404;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32476,7 +32710,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3406: L_3406: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(50);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3407;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32508,7 +32744,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x340B: L_340B: {
         // OR (HL)
         GBRT_COUNT_NATIVE(50);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_or8(ctx, v);
         ctx->pc = 0x340C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -32517,7 +32755,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x340C: L_340C: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(50);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x340D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32726,7 +32966,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3436: L_3436: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(51);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3437;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32761,7 +33003,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x343C: L_343C: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(51);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x343D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32777,7 +33021,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x343E: L_343E: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(51);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x343F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33112,7 +33358,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x347A: L_347A: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(52);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x347B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33129,7 +33377,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x347D: L_347D: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(52);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x347E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33349,7 +33599,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A4: L_34A4: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x34A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33373,7 +33625,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A8: L_34A8: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x34A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33397,7 +33651,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x34AC: L_34AC: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x34AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33421,7 +33677,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x34B0: L_34B0: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(52);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x34B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33549,7 +33807,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x34C6: L_34C6: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(52);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x34C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33580,7 +33840,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x34CA: L_34CA: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(52);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x34CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33588,7 +33850,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x34CB: L_34CB: {
         // LD (HL),0xFD
         GBRT_COUNT_NATIVE(52);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xFD, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xFD);
+        gb_tick(ctx, 1);
         ctx->pc = 0x34CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33884,7 +34148,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3518: L_3518: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(0);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3519;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33957,7 +34223,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3528: L_3528: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(0);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3529;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33991,7 +34259,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x352E: L_352E: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(0);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x352F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34017,7 +34287,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3533: L_3533: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(0);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3534;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34608,7 +34880,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x359F: L_359F: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(1);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x35A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34650,7 +34924,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x35A6: L_35A6: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(1);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x35A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34762,7 +35038,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x35BE: L_35BE: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(2);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x35BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35121,7 +35399,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x35FE: L_35FE: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(2);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x35FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35155,7 +35435,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3602: L_3602: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(2);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3603;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35538,7 +35820,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3655: L_3655: {
         // ADD A,(HL)
         GBRT_COUNT_NATIVE(73);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_add8(ctx, v);
         ctx->pc = 0x3656;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -35555,7 +35839,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3657: L_3657: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(73);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3658;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36143,7 +36429,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x36E8: L_36E8: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(88);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x36E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36238,7 +36526,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x36F8: L_36F8: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(89);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x36F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36436,7 +36726,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3728: L_3728: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(21);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3729;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36452,7 +36744,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x372A: L_372A: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(21);
-        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x372B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36580,7 +36874,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3741: L_3741: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(53);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3742;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36641,7 +36937,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x374B: L_374B: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(53);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x374C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36676,7 +36974,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3751: L_3751: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(53);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3752;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37246,7 +37546,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x37C8: L_37C8: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(77);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x37C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37541,7 +37843,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x380D: L_380D: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(90);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x380E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37762,7 +38066,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3845: L_3845: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(90);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3846;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38576,7 +38882,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3914: L_3914: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(116);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3915;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38601,7 +38909,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3917: L_3917: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(116);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3918;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38816,7 +39126,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x393E: L_393E: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(117);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x393F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38841,7 +39153,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3941: L_3941: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(117);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3942;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40880,7 +41194,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B89: L_3B89: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(74);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3B8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41102,7 +41418,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BB6: L_3BB6: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(97);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41119,7 +41437,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BB9: L_3BB9: {
         // OR (HL)
         GBRT_COUNT_NATIVE(97);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_or8(ctx, v);
         ctx->pc = 0x3BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -41136,7 +41456,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BBB: L_3BBB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(97);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41285,7 +41607,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BD6: L_3BD6: {
         // LD (HL),0xC5
         GBRT_COUNT_NATIVE(121);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xC5, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC5);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3BD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41506,7 +41830,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C09: L_3C09: {
         // LD (HL),0xC5
         GBRT_COUNT_NATIVE(11);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xC5, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC5);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3C0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41549,7 +41875,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C15: L_3C15: {
         // LD (HL),0xC5
         GBRT_COUNT_NATIVE(11);
-        gb_timed_fast_write8(ctx, ctx->hl, 0xC5, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xC5);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41833,7 +42161,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C7A: L_3C7A: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(12);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42015,7 +42345,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C9F: L_3C9F: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(12);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3CA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42355,7 +42687,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CDD: L_3CDD: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(12);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43532,7 +43866,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DDC: L_3DDC: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(13);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44761,7 +45097,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F49: L_3F49: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(123);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3F4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45134,7 +45472,9 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FA4: L_3FA4: {
         // LD (HL),C
         GBRT_COUNT_NATIVE(100);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->c, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->c);
+        gb_tick(ctx, 1);
         ctx->pc = 0x3FA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45965,7 +46305,9 @@ static void copy_bytes_region(gb_context* ctx) {
     case 0x14AB: L_14AB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(139);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x14AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

@@ -184,7 +184,9 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44CA: L_44CA: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(275);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x44CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1361,7 +1363,9 @@ static void hazard_delay_lookup(gb_context* ctx) {
     case 0x45FE: L_45FE: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(277);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x45FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1934,7 +1938,9 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x466B: L_466B: {
         // CP (HL)
         GBRT_COUNT_NATIVE(279);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_cp8(ctx, v);
         ctx->pc = 0x466C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1988,7 +1994,9 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4673: L_4673: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(279);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4674;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2256,7 +2264,9 @@ void func_02_469a(gb_context* ctx) {
     case 0x46B4: L_46B4: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(280);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x46B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3177,7 +3187,9 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47A7: L_47A7: {
         // LD (HL),0x00
         GBRT_COUNT_NATIVE(284);
-        gb_timed_fast_write8(ctx, ctx->hl, 0x00, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
         ctx->pc = 0x47A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3660,7 +3672,9 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47FB: L_47FB: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(285);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x47FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3909,7 +3923,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4839: L_4839: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(286);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x483A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3939,7 +3955,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x483E: L_483E: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(286);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x483F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3955,7 +3973,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4840: L_4840: {
         // LD B,(HL)
         GBRT_COUNT_NATIVE(286);
-        ctx->b = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4841;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4361,7 +4381,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x488F: L_488F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(286);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4890;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4369,7 +4391,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4890: L_4890: {
         // LD E,(HL)
         GBRT_COUNT_NATIVE(286);
-        ctx->e = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4891;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4385,7 +4409,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4892: L_4892: {
         // LD D,(HL)
         GBRT_COUNT_NATIVE(286);
-        ctx->d = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4893;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4393,7 +4419,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4893: L_4893: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(286);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4894;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4418,7 +4446,9 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4896: L_4896: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(286);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4897;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5530,7 +5560,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4223: L_4223: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(291);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x4224;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5560,7 +5592,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4227: L_4227: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(291);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x4228;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5598,7 +5632,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x422C: L_422C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x422D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5623,7 +5659,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x422F: L_422F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4230;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5648,7 +5686,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4232: L_4232: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4233;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5673,7 +5713,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4235: L_4235: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4236;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5698,7 +5740,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4238: L_4238: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4239;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5723,7 +5767,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x423B: L_423B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x423C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5748,7 +5794,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x423E: L_423E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x423F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5773,7 +5821,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4241: L_4241: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4242;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5798,7 +5848,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4244: L_4244: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4245;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5823,7 +5875,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4247: L_4247: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4248;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5848,7 +5902,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x424A: L_424A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x424B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5873,7 +5929,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x424D: L_424D: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x424E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5898,7 +5956,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4250: L_4250: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4251;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5923,7 +5983,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4253: L_4253: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4254;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5948,7 +6010,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4256: L_4256: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4257;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5973,7 +6037,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4259: L_4259: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x425A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5998,7 +6064,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x425C: L_425C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x425D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6023,7 +6091,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x425F: L_425F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4260;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6048,7 +6118,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4262: L_4262: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4263;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6073,7 +6145,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4265: L_4265: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4266;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6152,7 +6226,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4272: L_4272: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(291);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x4273;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6182,7 +6258,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4276: L_4276: {
         // LD A,(C)
         GBRT_COUNT_NATIVE(291);
-        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
+        gb_tick(ctx, 1);
         ctx->pc = 0x4277;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6220,7 +6298,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x427B: L_427B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x427C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6245,7 +6325,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x427E: L_427E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x427F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6270,7 +6352,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4281: L_4281: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4282;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6295,7 +6379,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4284: L_4284: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4285;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6320,7 +6406,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4287: L_4287: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4288;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6345,7 +6433,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x428A: L_428A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x428B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6370,7 +6460,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x428D: L_428D: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x428E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6395,7 +6487,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4290: L_4290: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4291;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6420,7 +6514,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4293: L_4293: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4294;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6445,7 +6541,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4296: L_4296: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4297;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6470,7 +6568,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x4299: L_4299: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x429A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6495,7 +6595,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x429C: L_429C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x429D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6520,7 +6622,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x429F: L_429F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6545,7 +6649,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x42A2: L_42A2: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6570,7 +6676,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x42A5: L_42A5: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6595,7 +6703,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x42A8: L_42A8: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6620,7 +6730,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x42AB: L_42AB: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6645,7 +6757,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x42AE: L_42AE: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6670,7 +6784,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x42B1: L_42B1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6695,7 +6811,9 @@ static void upload_bg_map_rows(gb_context* ctx) {
     case 0x42B4: L_42B4: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(291);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7516,7 +7634,9 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4173: L_4173: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(294);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4174;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7588,7 +7708,9 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x417F: L_417F: {
         // SUB (HL)
         GBRT_COUNT_NATIVE(294);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_sub8(ctx, v);
         ctx->pc = 0x4180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8515,7 +8637,9 @@ static void copy_buffer_half_rows(gb_context* ctx) {
     case 0x40AC: L_40AC: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(297);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x40AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8770,7 +8894,9 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x42DC: L_42DC: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(298);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x42DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9025,7 +9151,9 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x430E: L_430E: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(298);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x430F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9280,7 +9408,9 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x4340: L_4340: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(298);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4341;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10383,7 +10513,9 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x4458: L_4458: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(299);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4459;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10605,7 +10737,9 @@ void func_02_4432(gb_context* ctx) {
     case 0x443D: L_443D: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(300);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x443E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10729,7 +10863,9 @@ void func_02_4444(gb_context* ctx) {
     case 0x444F: L_444F: {
         // LD H,(HL)
         GBRT_COUNT_NATIVE(301);
-        ctx->h = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4450;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10809,7 +10945,9 @@ static void copy_three_map_rows(gb_context* ctx) {
     case 0x4470: L_4470: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(302);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4471;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10970,7 +11108,9 @@ static void copy_side_strip(gb_context* ctx) {
     case 0x4485: L_4485: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(303);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4486;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11170,7 +11310,9 @@ static void draw_hud_icons(gb_context* ctx) {
     case 0x4936: L_4936: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(304);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4937;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11194,7 +11336,9 @@ static void draw_hud_icons(gb_context* ctx) {
     case 0x493A: L_493A: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(304);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x493B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11267,7 +11411,9 @@ static void draw_hud_icons(gb_context* ctx) {
     case 0x4948: L_4948: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(304);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4949;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11289,7 +11435,9 @@ static void draw_hud_icons(gb_context* ctx) {
     case 0x494B: L_494B: {
         // LD (HL),A
         GBRT_COUNT_NATIVE(304);
-        gb_timed_fast_write8(ctx, ctx->hl, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x494C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

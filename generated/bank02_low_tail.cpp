@@ -31,7 +31,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4ABC: L_4ABC: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4ABD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -56,7 +58,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AC1: L_4AC1: {
         // CP (HL)
         GBRT_COUNT_NATIVE(262);
-        u8 v = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         gb_cp8(ctx, v);
         ctx->pc = 0x4AC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -218,7 +222,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AE7: L_4AE7: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4AE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -251,7 +257,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AED: L_4AED: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4AEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -284,7 +292,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AF4: L_4AF4: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4AF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -317,7 +327,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AFA: L_4AFA: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4AFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -350,7 +362,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B01: L_4B01: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -383,7 +397,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B07: L_4B07: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4B08;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -416,7 +432,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B0E: L_4B0E: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4B0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -449,7 +467,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B14: L_4B14: {
         // LD A,(BC)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->bc, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -656,7 +676,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B43: L_4B43: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(262);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4B44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1492,7 +1514,9 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4C05: L_4C05: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(263);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2447,7 +2471,9 @@ static void swap_tile_bytes(gb_context* ctx) {
     case 0x4A63: L_4A63: {
         // LD C,(HL)
         GBRT_COUNT_NATIVE(268);
-        ctx->c = gb_timed_fast_read8(ctx, ctx->hl, 8);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4A64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2455,7 +2481,9 @@ static void swap_tile_bytes(gb_context* ctx) {
     case 0x4A64: L_4A64: {
         // LD A,(DE)
         GBRT_COUNT_NATIVE(268);
-        ctx->a = gb_timed_fast_read8(ctx, ctx->de, 8);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4A65;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2480,7 +2508,9 @@ static void swap_tile_bytes(gb_context* ctx) {
     case 0x4A67: L_4A67: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(268);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2602,7 +2632,9 @@ void func_02_4a75(gb_context* ctx) {
     case 0x4A84: L_4A84: {
         // LD (HL),0x3A
         GBRT_COUNT_NATIVE(269);
-        gb_timed_fast_write8(ctx, ctx->hl, 0x3A, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x3A);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4A86;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2628,7 +2660,9 @@ void func_02_4a75(gb_context* ctx) {
     case 0x4A8A: L_4A8A: {
         // LD (HL),0x3B
         GBRT_COUNT_NATIVE(269);
-        gb_timed_fast_write8(ctx, ctx->hl, 0x3B, 12);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x3B);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2935,7 +2969,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C51: L_4C51: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C52;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2960,7 +2996,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C54: L_4C54: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2985,7 +3023,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C57: L_4C57: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3010,7 +3050,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C5A: L_4C5A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3035,7 +3077,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C5D: L_4C5D: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3060,7 +3104,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C60: L_4C60: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3085,7 +3131,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C63: L_4C63: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3110,7 +3158,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C66: L_4C66: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3135,7 +3185,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C69: L_4C69: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3160,7 +3212,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C6C: L_4C6C: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3185,7 +3239,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C6F: L_4C6F: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3210,7 +3266,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C72: L_4C72: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3235,7 +3293,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C75: L_4C75: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C76;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3260,7 +3320,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C78: L_4C78: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3285,7 +3347,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C7B: L_4C7B: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3310,7 +3374,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C7E: L_4C7E: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3335,7 +3401,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C81: L_4C81: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3360,7 +3428,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C84: L_4C84: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3385,7 +3455,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C87: L_4C87: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C88;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3410,7 +3482,9 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C8A: L_4C8A: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(271);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3595,7 +3669,9 @@ static void upload_hud_rows(gb_context* ctx) {
     case 0x4CB1: L_4CB1: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(273);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4CB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3669,7 +3745,9 @@ static void upload_hud_rows(gb_context* ctx) {
     case 0x4CBF: L_4CBF: {
         // LD (DE),A
         GBRT_COUNT_NATIVE(273);
-        gb_timed_fast_write8(ctx, ctx->de, ctx->a, 8);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
         ctx->pc = 0x4CC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

@@ -64,12 +64,17 @@ static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
 // write keeps its place between the ticks. Out of line: each is one call
 // where the access and its two ticks would be three.
 [[gnu::noinline]] static inline u8 gb_timed_fast_read8(gb_context* ctx, u16 addr, u32 cycles) {
+    const u8* cell = gb_fast_ram_cell(ctx, addr);
+    if (!cell) { // the bus, whatever runs (but the benchmark switch's direct reads)
+        gb_tick(ctx, cycles - 1);
+        const u8 value = gb_fast_read8(ctx, addr);
+        gb_tick(ctx, 1);
+        return value;
+    }
     if (!ctx->oam_dma_active && !ctx->oam_dma_pending && gb_clock_quiet_merge(ctx, cycles)) {
-        if (const u8* cell = gb_fast_ram_cell(ctx, addr)) {
-            const u8 value = *cell;
-            gb_tick_quiet(ctx, cycles);
-            return value;
-        }
+        const u8 value = *cell;
+        gb_tick_quiet(ctx, cycles);
+        return value;
     }
     gb_tick(ctx, cycles - 1);
     const u8 value = gb_fast_read8(ctx, addr);
@@ -78,12 +83,17 @@ static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
 }
 
 [[gnu::noinline]] static inline void gb_timed_fast_write8(gb_context* ctx, u16 addr, u8 value, u32 cycles) {
+    u8* cell = gb_fast_ram_cell(ctx, addr);
+    if (!cell) { // the bus, whatever runs
+        gb_tick(ctx, cycles - 1);
+        gb_write8(ctx, addr, value);
+        gb_tick(ctx, 1);
+        return;
+    }
     if (!ctx->oam_dma_active && !ctx->oam_dma_pending && !ctx->ppu_trace_file && gb_clock_quiet_merge(ctx, cycles)) {
-        if (u8* cell = gb_fast_ram_cell(ctx, addr)) {
-            *cell = value;
-            gb_tick_quiet(ctx, cycles);
-            return;
-        }
+        *cell = value;
+        gb_tick_quiet(ctx, cycles);
+        return;
     }
     gb_tick(ctx, cycles - 1);
     gb_fast_write8(ctx, addr, value);

@@ -170,9 +170,10 @@ private:
         return s + next(i, following, rom_write);
     }
 
-    // Memory instruction on a computed address: the unit's timed fast access
-    // (gb_timed_fast_read8 / gb_timed_fast_write8, given the instruction's
-    // cycles) charges the cycles around the access; then pc.
+    // Memory instruction on a constant work-RAM or high-RAM address: the
+    // unit's timed fast access (gb_timed_fast_read8 / gb_timed_fast_write8,
+    // given the instruction's cycles) charges the cycles around the access;
+    // then pc.
     std::string fast_access(const Instruction& i, const Instruction* following, const std::string& work,
                             const std::string& after = "") {
         uint16_t n = static_cast<uint16_t>(i.addr + i.length);
@@ -250,16 +251,16 @@ public:
                            n, cycles_of(i), kCheck) + next(i, following);
             }
             if (src == 6) {
-                std::string work = fmt("        %s = gb_timed_fast_read8(ctx, ctx->hl, %d);\n", kReg8[dst], cycles_of(i));
+                std::string work = fmt("        %s = gb_fast_read8(ctx, ctx->hl);\n", kReg8[dst]);
                 std::string after;
                 if (i.hook == HookKind::InitialLives) {
                     h_.hooks = true;
                     after = "        if (u8 lives = dorvex_initial_lives()) ctx->a = lives;\n";
                 }
-                return fast_access(i, following, work, after);
+                return access(i, following, work, false, after);
             }
             if (dst == 6) {
-                return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, ctx->hl, %s, %d);\n", kReg8[src], cycles_of(i)));
+                return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, %s);\n", kReg8[src]));
             }
             return simple(i, following, dst == src ? "" : fmt("        %s = %s;\n", kReg8[dst], kReg8[src]));
         }
@@ -267,8 +268,8 @@ public:
         if (op >= 0x80 && op <= 0xBF) {
             int src = op & 7, alu = (op >> 3) & 7;
             if (src == 6) {
-                return fast_access(i, following, fmt("        u8 v = gb_timed_fast_read8(ctx, ctx->hl, %d);\n", cycles_of(i)),
-                                   fmt("        %s(ctx, v);\n", kAlu[alu]));
+                return access(i, following, "        u8 v = gb_fast_read8(ctx, ctx->hl);\n", false,
+                              fmt("        %s(ctx, v);\n", kAlu[alu]));
             }
             return simple(i, following, fmt("        %s(ctx, %s);\n", kAlu[alu], kReg8[src]));
         }
@@ -277,9 +278,9 @@ public:
         case 0x01: case 0x11: case 0x21: case 0x31:
             return simple(i, following, fmt("        %s = 0x%04X;\n", kPair[op >> 4], imm));
         case 0x02: case 0x12:
-            return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, %s, ctx->a, %d);\n", kPair[op >> 4], cycles_of(i)));
+            return access(i, following, fmt("        gb_fast_write8(ctx, %s, ctx->a);\n", kPair[op >> 4]));
         case 0x0A: case 0x1A:
-            return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, %s, %d);\n", kPair[op >> 4], cycles_of(i)));
+            return access(i, following, fmt("        ctx->a = gb_fast_read8(ctx, %s);\n", kPair[op >> 4]));
         case 0x22: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);\n");
         case 0x32: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);\n");
         case 0x2A: return timed(i, following, "        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);\n");
@@ -300,7 +301,7 @@ public:
         case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
             return simple(i, following, fmt("        %s = 0x%02X;\n", kReg8[op >> 3], d8));
         case 0x36:
-            return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, ctx->hl, 0x%02X, %d);\n", d8, cycles_of(i)));
+            return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, 0x%02X);\n", d8));
         case 0x07: return simple(i, following, "        gb_rlca(ctx);\n");
         case 0x0F: return simple(i, following, "        gb_rrca(ctx);\n");
         case 0x17: return simple(i, following, "        gb_rla(ctx);\n");
@@ -370,9 +371,9 @@ public:
             return access(i, following, fmt("        ctx->a = %s;\n", read_const(a).c_str()), false, after);
         }
         case 0xE2:
-            return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a, %d);\n", cycles_of(i)));
+            return access(i, following, "        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);\n");
         case 0xF2:
-            return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c), %d);\n", cycles_of(i)));
+            return access(i, following, "        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));\n");
         case 0xE8: return timed(i, following, fmt("        gbrt_timed_add_sp(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
         case 0xF8: return timed(i, following, fmt("        gbrt_timed_ld_hl_sp_n(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
         case 0xEA: {
