@@ -311,9 +311,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2B75: L_2B75: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2B77;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -330,9 +328,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2B78: L_2B78: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x2B7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -358,15 +354,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2B7D: L_2B7D: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x2B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -394,15 +382,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2B83: L_2B83: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2B85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -466,15 +446,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2B96: L_2B96: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2B98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -546,15 +518,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2BAD: L_2BAD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2BAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -622,15 +586,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2BBD: L_2BBD: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x2BBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -732,15 +688,7 @@ void func_2b75(gb_context* ctx) {
     case 0x2BD5: L_2BD5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(221);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2BD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -795,15 +743,7 @@ void func_2d56(gb_context* ctx) {
     case 0x2D57: L_2D57: {
         // LD (0xDF5E),A
         GBRT_COUNT_NATIVE(222);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
         ctx->pc = 0x2D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -820,15 +760,7 @@ void func_2d56(gb_context* ctx) {
     case 0x2D5B: L_2D5B: {
         // LD (0xDF5F),A
         GBRT_COUNT_NATIVE(222);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
         ctx->pc = 0x2D5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -845,15 +777,7 @@ void func_2d56(gb_context* ctx) {
     case 0x2D5F: L_2D5F: {
         // LD (0xDF5C),A
         GBRT_COUNT_NATIVE(222);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5C, ctx->a, 16);
         ctx->pc = 0x2D62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -869,15 +793,7 @@ void func_2d56(gb_context* ctx) {
     case 0x2D63: L_2D63: {
         // LD (0xDF60),A
         GBRT_COUNT_NATIVE(222);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF60, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF60, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F60] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF60, ctx->a, 16);
         ctx->pc = 0x2D66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -912,15 +828,7 @@ void func_2d9d(gb_context* ctx) {
     case 0x2D9F: L_2D9F: {
         // LD (0xDECC),A
         GBRT_COUNT_NATIVE(223);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x2DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -937,15 +845,7 @@ void func_2d9d(gb_context* ctx) {
     case 0x2DA4: L_2DA4: {
         // LD (0xDECD),A
         GBRT_COUNT_NATIVE(223);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x2DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -962,15 +862,7 @@ void func_2d9d(gb_context* ctx) {
     case 0x2DA9: L_2DA9: {
         // LD (0xDECE),A
         GBRT_COUNT_NATIVE(223);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x2DAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -987,15 +879,7 @@ void func_2d9d(gb_context* ctx) {
     case 0x2DAE: L_2DAE: {
         // LD (0xDECF),A
         GBRT_COUNT_NATIVE(223);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x2DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1030,15 +914,7 @@ void func_2db2(gb_context* ctx) {
     case 0x2DB4: L_2DB4: {
         // LD (0xDECE),A
         GBRT_COUNT_NATIVE(224);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x2DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1055,15 +931,7 @@ void func_2db2(gb_context* ctx) {
     case 0x2DB9: L_2DB9: {
         // LD (0xDECF),A
         GBRT_COUNT_NATIVE(224);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x2DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1098,15 +966,7 @@ void func_2dbd(gb_context* ctx) {
     case 0x2DBF: L_2DBF: {
         // LD (0xDCD7),A
         GBRT_COUNT_NATIVE(225);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x2DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1238,9 +1098,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FBE: L_2FBE: {
         // LD A,(0xDFE0)
         GBRT_COUNT_NATIVE(227);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE0, 16);
         ctx->pc = 0x2FC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1283,9 +1141,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FC5: L_2FC5: {
         // LD A,(0xDFE3)
         GBRT_COUNT_NATIVE(227);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFE3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FE3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE3, 16);
         ctx->pc = 0x2FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1324,9 +1180,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FCB: L_2FCB: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(227);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x2FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1343,15 +1197,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FCF: L_2FCF: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(227);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x2FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1365,9 +1211,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FD2: L_2FD2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1393,15 +1237,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FD7: L_2FD7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2FD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1421,9 +1257,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x2FDC: L_2FDC: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x2FDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1713,9 +1547,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x300B: L_300B: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x300D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1741,15 +1573,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3010: L_3010: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x3012;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1757,9 +1581,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3012: L_3012: {
         // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x3014;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1776,15 +1598,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3016: L_3016: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x3018;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1805,15 +1619,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3019: L_3019: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(228);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x301B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1911,9 +1717,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x302A: L_302A: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x302C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1930,15 +1734,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x302E: L_302E: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x3030;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1946,9 +1742,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3030: L_3030: {
         // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x3032;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1965,15 +1759,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3034: L_3034: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x3036;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2035,9 +1821,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x303E: L_303E: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x3040;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2054,15 +1838,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3042: L_3042: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x3044;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2070,9 +1846,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3044: L_3044: {
         // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x3046;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2089,15 +1863,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3048: L_3048: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(229);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x304A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2113,9 +1879,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x304D: L_304D: {
         // LD A,(0xDF5A)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5A, 16);
         ctx->pc = 0x3050;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2143,9 +1907,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3052: L_3052: {
         // LD A,(0xDFAF)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x3055;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2173,9 +1935,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3057: L_3057: {
         // LD A,(0xDFAE)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x305A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2203,9 +1963,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x305C: L_305C: {
         // LD A,(0xDFB9)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x305F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2233,9 +1991,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3061: L_3061: {
         // LD A,(0xDFB8)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x3064;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2263,9 +2019,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3066: L_3066: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3068;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2300,9 +2054,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x306C: L_306C: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x306E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2364,9 +2116,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3075: L_3075: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3077;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2392,15 +2142,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x307A: L_307A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x307C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2515,15 +2257,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x308B: L_308B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x308D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2551,9 +2285,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3091: L_3091: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3093;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2579,15 +2311,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3096: L_3096: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3098;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2607,9 +2331,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x309B: L_309B: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x309D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2626,9 +2348,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x309E: L_309E: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x30A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2678,15 +2398,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30A7: L_30A7: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x30A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2703,15 +2415,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30AA: L_30AA: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x30AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2732,15 +2436,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30AD: L_30AD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(230);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x30AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2766,9 +2462,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30B3: L_30B3: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(231);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x30B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2785,9 +2479,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30B6: L_30B6: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(231);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x30B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2795,15 +2487,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30B9: L_30B9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(231);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x30BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2823,9 +2507,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30BE: L_30BE: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(231);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x30C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2869,9 +2551,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30C4: L_30C4: {
         // LD A,(0xC49D)
         GBRT_COUNT_NATIVE(231);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x30C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2897,9 +2577,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30C9: L_30C9: {
         // LD A,(0xC49E)
         GBRT_COUNT_NATIVE(231);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x30CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2933,9 +2611,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30D1: L_30D1: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x30D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2952,9 +2628,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30D4: L_30D4: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x30D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2962,15 +2636,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30D7: L_30D7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x30D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2990,9 +2656,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30DC: L_30DC: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x30DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3036,9 +2700,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30E2: L_30E2: {
         // LD A,(0xC49D)
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x30E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3064,9 +2726,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30E7: L_30E7: {
         // LD A,(0xC49E)
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x30EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3108,9 +2768,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30EF: L_30EF: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x30F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3144,15 +2802,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30F4: L_30F4: {
         // LD (0xFFBC),A
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 16);
         ctx->pc = 0x30F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3177,15 +2827,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30FA: L_30FA: {
         // LD (0xFFBD),A
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 16);
         ctx->pc = 0x30FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3210,15 +2852,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x30FF: L_30FF: {
         // LD (0xFFBA),A
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 16);
         ctx->pc = 0x3102;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3243,15 +2877,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3105: L_3105: {
         // LD (0xFFBB),A
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 16);
         ctx->pc = 0x3108;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3272,15 +2898,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3109: L_3109: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(232);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x310B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3306,9 +2924,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x310F: L_310F: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x3111;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3496,9 +3112,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x312C: L_312C: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x312E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3515,15 +3129,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x312F: L_312F: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x3131;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3531,9 +3137,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3131: L_3131: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x3133;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3550,15 +3154,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3134: L_3134: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x3136;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3702,9 +3298,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x314B: L_314B: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x314D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3721,15 +3315,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x314E: L_314E: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x3150;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3737,9 +3323,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3150: L_3150: {
         // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x3152;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3756,15 +3340,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3153: L_3153: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x3155;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3772,9 +3348,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3155: L_3155: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x3157;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3791,15 +3365,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x3158: L_3158: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x315A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3836,15 +3402,7 @@ static void map_collision_region(gb_context* ctx) {
     case 0x315D: L_315D: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(233);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x315F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3886,9 +3444,7 @@ void func_2f46(gb_context* ctx) {
     case 0x2F46: L_2F46: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(234);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x2F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3905,15 +3461,7 @@ void func_2f46(gb_context* ctx) {
     case 0x2F49: L_2F49: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(234);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x2F4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3921,9 +3469,7 @@ void func_2f46(gb_context* ctx) {
     case 0x2F4B: L_2F4B: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(234);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x2F4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3940,15 +3486,7 @@ void func_2f46(gb_context* ctx) {
     case 0x2F4E: L_2F4E: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(234);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x2F50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3974,9 +3512,7 @@ void func_2f51(gb_context* ctx) {
     case 0x2F51: L_2F51: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(235);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x2F53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3993,15 +3529,7 @@ void func_2f51(gb_context* ctx) {
     case 0x2F54: L_2F54: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(235);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x2F56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4009,9 +3537,7 @@ void func_2f51(gb_context* ctx) {
     case 0x2F56: L_2F56: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(235);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x2F58;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4028,15 +3554,7 @@ void func_2f51(gb_context* ctx) {
     case 0x2F59: L_2F59: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(235);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x2F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4064,9 +3582,7 @@ static void object_field_region(gb_context* ctx) {
     case 0x2F5C: L_2F5C: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(236);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x2F5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4083,15 +3599,7 @@ static void object_field_region(gb_context* ctx) {
     case 0x2F5F: L_2F5F: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(236);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x2F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4099,9 +3607,7 @@ static void object_field_region(gb_context* ctx) {
     case 0x2F61: L_2F61: {
         // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(236);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x2F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4118,15 +3624,7 @@ static void object_field_region(gb_context* ctx) {
     case 0x2F64: L_2F64: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(236);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x2F66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4140,9 +3638,7 @@ static void object_field_region(gb_context* ctx) {
     case 0x2F9A: L_2F9A: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(237);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x2F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4168,9 +3664,7 @@ static void object_field_region(gb_context* ctx) {
     case 0x2F9F: L_2F9F: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(237);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4343,9 +3837,7 @@ void func_2f74(gb_context* ctx) {
     case 0x2F74: L_2F74: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(239);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x2F76;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4371,9 +3863,7 @@ void func_2f74(gb_context* ctx) {
     case 0x2F78: L_2F78: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(239);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2F7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4410,9 +3900,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F7C: L_2F7C: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2F7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4429,9 +3917,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F7F: L_2F7F: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x2F82;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4439,15 +3925,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F82: L_2F82: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4475,15 +3953,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F88: L_2F88: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x2F8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4499,15 +3969,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F8B: L_2F8B: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x2F8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4523,15 +3985,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F8E: L_2F8E: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2F90;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4547,15 +4001,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F91: L_2F91: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x2F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4576,15 +4022,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2F94: L_2F94: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(240);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4610,9 +4048,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2FAB: L_2FAB: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(241);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2FAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4629,9 +4065,7 @@ static void position_helpers_region(gb_context* ctx) {
     case 0x2FAE: L_2FAE: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(241);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x2FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4707,15 +4141,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x31CF: L_31CF: {
         // LDH (0xFF92),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF92, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF92, v);
-            ctx->hram[0x12] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x31D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4915,9 +4341,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x31F4: L_31F4: {
         // LDH A,(0xFF92)
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x31F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4934,15 +4358,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x31F7: L_31F7: {
         // LDH (0xFF92),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF92, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF92, v);
-            ctx->hram[0x12] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x31F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4969,9 +4385,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x31FC: L_31FC: {
         // LD A,(0xDFBA)
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBA, 16);
         ctx->pc = 0x31FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5042,9 +4456,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3207: L_3207: {
         // LD A,(0xDFBB)
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBB, 16);
         ctx->pc = 0x320A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5133,15 +4545,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3215: L_3215: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x3217;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5158,15 +4562,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3218: L_3218: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x321A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5228,9 +4624,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3222: L_3222: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3224;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5256,15 +4650,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3227: L_3227: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3229;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5375,15 +4761,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3239: L_3239: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x323B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5424,15 +4802,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3242: L_3242: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3244;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5487,9 +4857,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x324C: L_324C: {
         // LDH A,(0xFF92)
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF92) : ctx->hram[0x12]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x324E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5506,15 +4874,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x324F: L_324F: {
         // LDH (0xFF92),A
         GBRT_COUNT_NATIVE(242);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF92, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF92, v);
-            ctx->hram[0x12] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x3251;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5586,9 +4946,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x325A: L_325A: {
         // LD A,(0xC49D)
         GBRT_COUNT_NATIVE(243);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x325D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5605,9 +4963,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x325E: L_325E: {
         // LD A,(0xC49E)
         GBRT_COUNT_NATIVE(243);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x3261;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5902,15 +5258,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3293: L_3293: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(243);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x3295;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5926,15 +5274,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3296: L_3296: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(243);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x3298;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5950,15 +5290,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x3299: L_3299: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(243);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x329B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5974,15 +5306,7 @@ static void object_scan_region(gb_context* ctx) {
     case 0x329C: L_329C: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(243);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x329E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6263,9 +5587,7 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32C8: L_32C8: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(244);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x32CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6310,9 +5632,7 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32CE: L_32CE: {
         // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(244);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x32D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6357,9 +5677,7 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32D4: L_32D4: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(244);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x32D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6404,9 +5722,7 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32DA: L_32DA: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(244);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x32DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6469,9 +5785,7 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32E2: L_32E2: {
         // LD A,(0xDEF2)
         GBRT_COUNT_NATIVE(244);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF2, 16);
         ctx->pc = 0x32E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6488,15 +5802,7 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32E6: L_32E6: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(244);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x32E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6544,15 +5850,7 @@ static void object_alloc_region(gb_context* ctx) {
     case 0x32F0: L_32F0: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(244);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x32F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6956,9 +6254,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x3160: L_3160: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x3162;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7146,9 +6442,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x317D: L_317D: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x317F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7165,15 +6459,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x3180: L_3180: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x3182;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7181,9 +6467,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x3182: L_3182: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x3184;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7200,15 +6484,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x3185: L_3185: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x3187;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7352,9 +6628,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x319C: L_319C: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x319E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7371,15 +6645,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x319F: L_319F: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x31A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7387,9 +6653,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31A1: L_31A1: {
         // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x31A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7406,15 +6670,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31A4: L_31A4: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x31A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7422,9 +6678,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31A6: L_31A6: {
         // LDH A,(0xFFE2)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x31A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7441,9 +6695,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31A9: L_31A9: {
         // LDH A,(0xFFE3)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x31AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7460,9 +6712,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31AC: L_31AC: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x31AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7488,9 +6738,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31B0: L_31B0: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x31B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7601,9 +6849,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31C3: L_31C3: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x31C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7620,15 +6866,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31C6: L_31C6: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x31C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7665,15 +6903,7 @@ static void object_move_region(gb_context* ctx) {
     case 0x31CB: L_31CB: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(245);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x31CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7740,15 +6970,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x3324: L_3324: {
         // LDH (0xFFC9),A
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
-            ctx->hram[0x49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x3326;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7765,9 +6987,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x3327: L_3327: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x3329;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7828,15 +7048,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x332F: L_332F: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x3331;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7897,9 +7109,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x333A: L_333A: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x333C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7916,15 +7126,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x333D: L_333D: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x333F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7941,15 +7143,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x3341: L_3341: {
         // LDH (0xFFC9),A
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
-            ctx->hram[0x49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x3343;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7965,9 +7159,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x3345: L_3345: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3347;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7984,9 +7176,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x3348: L_3348: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x334A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8075,15 +7265,7 @@ static void object_script_region(gb_context* ctx) {
     case 0x3355: L_3355: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(246);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x3357;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8191,9 +7373,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x2998: L_2998: {
         // LD A,(0xDFA1)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
         ctx->pc = 0x299B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8232,15 +7412,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29A1: L_29A1: {
         // LD (0xDEE8),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x29A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8254,9 +7426,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29A5: L_29A5: {
         // LD A,(0xDFCD)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x29A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8286,9 +7456,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29AB: L_29AB: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x29AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8318,9 +7486,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29B1: L_29B1: {
         // LD A,(0xDFA2)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x29B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8337,9 +7503,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29B5: L_29B5: {
         // LD A,(0xDFA3)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x29B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8374,9 +7538,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29BD: L_29BD: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x29BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8402,9 +7564,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29C2: L_29C2: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x29C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8514,15 +7674,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29D3: L_29D3: {
         // LD (0xC2EF),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2EF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EF, v);
-            ctx->wram[0x02EF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2EF, ctx->a, 16);
         ctx->pc = 0x29D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8530,9 +7682,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29D6: L_29D6: {
         // LD A,(0xDE78)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE78, 16);
         ctx->pc = 0x29D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8673,15 +7823,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29EF: L_29EF: {
         // LD (0xDFA1),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x29F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8695,9 +7837,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29F3: L_29F3: {
         // LD A,(0xDF86)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x29F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8736,15 +7876,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x29FC: L_29FC: {
         // LD (0xDF77),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x29FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8761,15 +7893,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x2A01: L_2A01: {
         // LD (0xDFA1),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x2A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8777,9 +7901,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x2A04: L_2A04: {
         // LD A,(0xDFB7)
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB7, 16);
         ctx->pc = 0x2A07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8816,15 +7938,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x2A0A: L_2A0A: {
         // LD (0xDFB7),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FB7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFB7, ctx->a, 16);
         ctx->pc = 0x2A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8852,15 +7966,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x2A10: L_2A10: {
         // LD (0xDECE),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x2A13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8877,15 +7983,7 @@ static void player_checks_region(gb_context* ctx) {
     case 0x2A15: L_2A15: {
         // LD (0xDECF),A
         GBRT_COUNT_NATIVE(249);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x2A18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8917,9 +8015,7 @@ void func_2a19(gb_context* ctx) {
     case 0x2A19: L_2A19: {
         // LD A,(0xDF77)
         GBRT_COUNT_NATIVE(250);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x2A1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8956,15 +8052,7 @@ void func_2a19(gb_context* ctx) {
     case 0x2A1F: L_2A1F: {
         // LD (0xDF77),A
         GBRT_COUNT_NATIVE(250);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x2A22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8990,9 +8078,7 @@ void func_2a97(gb_context* ctx) {
     case 0x2A97: L_2A97: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(251);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2A99;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9009,15 +8095,7 @@ void func_2a97(gb_context* ctx) {
     case 0x2A9A: L_2A9A: {
         // LD (0xDF84),A
         GBRT_COUNT_NATIVE(251);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF84, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF84, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F84] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x2A9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9034,15 +8112,7 @@ void func_2a97(gb_context* ctx) {
     case 0x2A9E: L_2A9E: {
         // LD (0xDF7E),A
         GBRT_COUNT_NATIVE(251);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x2AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9050,15 +8120,7 @@ void func_2a97(gb_context* ctx) {
     case 0x2AA1: L_2AA1: {
         // LD (0xDF7F),A
         GBRT_COUNT_NATIVE(251);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x2AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9093,15 +8155,7 @@ void func_2b54(gb_context* ctx) {
     case 0x2B56: L_2B56: {
         // LD (0xDEE9),A
         GBRT_COUNT_NATIVE(252);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE9, ctx->a, 16);
         ctx->pc = 0x2B59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9127,9 +8181,7 @@ void func_2b5a(gb_context* ctx) {
     case 0x2B5A: L_2B5A: {
         // LD A,(0xDFAF)
         GBRT_COUNT_NATIVE(253);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x2B5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9146,15 +8198,7 @@ void func_2b5a(gb_context* ctx) {
     case 0x2B5F: L_2B5F: {
         // LD (0xDF84),A
         GBRT_COUNT_NATIVE(253);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF84, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF84, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F84] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x2B62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9189,15 +8233,7 @@ void func_2b63(gb_context* ctx) {
     case 0x2B64: L_2B64: {
         // LD (0xDFAF),A
         GBRT_COUNT_NATIVE(254);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x2B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9232,15 +8268,7 @@ void func_2b68(gb_context* ctx) {
     case 0x2B69: L_2B69: {
         // LD (0xDFAF),A
         GBRT_COUNT_NATIVE(255);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x2B6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9275,15 +8303,7 @@ void func_2b6d(gb_context* ctx) {
     case 0x2B6E: L_2B6E: {
         // LD (0xDF7E),A
         GBRT_COUNT_NATIVE(256);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x2B71;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9291,15 +8311,7 @@ void func_2b6d(gb_context* ctx) {
     case 0x2B71: L_2B71: {
         // LD (0xDF7F),A
         GBRT_COUNT_NATIVE(256);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x2B74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9326,9 +8338,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A23: L_2A23: {
         // LD A,(0xDC67)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC67) : ctx->wram[(ctx->wram_bank << 12) | 0x0C67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x2A26;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9356,9 +8366,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A28: L_2A28: {
         // LD A,(0xDFA1)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
         ctx->pc = 0x2A2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9386,9 +8394,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A2D: L_2A2D: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2A2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9418,9 +8424,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A33: L_2A33: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x2A35;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9448,9 +8452,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A38: L_2A38: {
         // LD A,(0xDFC5)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC5, 16);
         ctx->pc = 0x2A3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9467,9 +8469,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A3C: L_2A3C: {
         // LD A,(0xDFC4)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC4, 16);
         ctx->pc = 0x2A3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9503,15 +8503,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A42: L_2A42: {
         // LD (0xDFC4),A
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x2A45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9528,15 +8520,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A46: L_2A46: {
         // LD (0xDFC5),A
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x2A49;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9618,9 +8602,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A59: L_2A59: {
         // LD A,(0xC3E2)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3E2) : ctx->wram[0x03E2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3E2, 16);
         ctx->pc = 0x2A5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9650,9 +8632,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A5F: L_2A5F: {
         // LD A,(0xDF7E)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x2A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9689,15 +8669,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A66: L_2A66: {
         // LD (0xC3E2),A
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3E2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3E2, v);
-            ctx->wram[0x03E2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3E2, ctx->a, 16);
         ctx->pc = 0x2A69;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9705,9 +8677,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A69: L_2A69: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x2A6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9755,9 +8725,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A71: L_2A71: {
         // LD A,(0xDFC8)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC8, 16);
         ctx->pc = 0x2A74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9794,15 +8762,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A78: L_2A78: {
         // LD (0xDFC8),A
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC8, ctx->a, 16);
         ctx->pc = 0x2A7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9846,9 +8806,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A81: L_2A81: {
         // LD A,(0xDFC4)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC4, 16);
         ctx->pc = 0x2A84;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9865,15 +8823,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A85: L_2A85: {
         // LD (0xDFC4),A
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x2A88;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9881,9 +8831,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A88: L_2A88: {
         // LD A,(0xDFC5)
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC5, 16);
         ctx->pc = 0x2A8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9900,15 +8848,7 @@ static void scene_effect_region(gb_context* ctx) {
     case 0x2A8D: L_2A8D: {
         // LD (0xDFC5),A
         GBRT_COUNT_NATIVE(257);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x2A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9939,9 +8879,7 @@ void func_3ac1(gb_context* ctx) {
     case 0x3AC1: L_3AC1: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(258);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3AC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9967,15 +8905,7 @@ void func_3ac1(gb_context* ctx) {
     case 0x3AC6: L_3AC6: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(258);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3AC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10069,15 +8999,7 @@ void func_3ac1(gb_context* ctx) {
     case 0x3ADF: L_3ADF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(258);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3AE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10208,15 +9130,7 @@ static void text_buffer_region(gb_context* ctx) {
     case 0x3E16: L_3E16: {
         // LDH (0xFFB9),A
         GBRT_COUNT_NATIVE(259);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB9, v);
-            ctx->hram[0x39] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB9, ctx->a, 12);
         ctx->pc = 0x3E18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10233,15 +9147,7 @@ static void text_buffer_region(gb_context* ctx) {
     case 0x3E19: L_3E19: {
         // LDH (0xFFB8),A
         GBRT_COUNT_NATIVE(259);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
-            ctx->hram[0x38] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x3E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10258,15 +9164,7 @@ static void text_buffer_region(gb_context* ctx) {
     case 0x3E1D: L_3E1D: {
         // LD (0xDEC8),A
         GBRT_COUNT_NATIVE(259);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEC8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EC8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEC8, ctx->a, 16);
         ctx->pc = 0x3E20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10615,15 +9513,7 @@ void func_2d11(gb_context* ctx) {
     case 0x2D13: L_2D13: {
         // LDH (0xFFDC),A
         GBRT_COUNT_NATIVE(262);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDC, v);
-            ctx->hram[0x5C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x2D15;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10640,15 +9530,7 @@ void func_2d11(gb_context* ctx) {
     case 0x2D17: L_2D17: {
         // LDH (0xFFDB),A
         GBRT_COUNT_NATIVE(262);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDB, v);
-            ctx->hram[0x5B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x2D19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10665,15 +9547,7 @@ void func_2d11(gb_context* ctx) {
     case 0x2D1A: L_2D1A: {
         // LD (0xDFAD),A
         GBRT_COUNT_NATIVE(262);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FAD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFAD, ctx->a, 16);
         ctx->pc = 0x2D1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10690,15 +9564,7 @@ void func_2d11(gb_context* ctx) {
     case 0x2D1F: L_2D1F: {
         // LDH (0xFFE0),A
         GBRT_COUNT_NATIVE(262);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE0, v);
-            ctx->hram[0x60] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x2D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

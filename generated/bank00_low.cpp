@@ -74,9 +74,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x2390: L_2390: {
         // LD A,(0xDF5E)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x2393;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -104,9 +102,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x2395: L_2395: {
         // LD A,(0xDF5F)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x2398;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -134,9 +130,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x239A: L_239A: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x239C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -153,9 +147,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x239D: L_239D: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x239F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -256,9 +248,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23AD: L_23AD: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x23AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -275,15 +265,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23B1: L_23B1: {
         // LDH (0xFF8A),A
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x23B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -300,15 +282,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23B4: L_23B4: {
         // LDH (0xFFCB),A
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
-            ctx->hram[0x4B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x23B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -316,9 +290,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23B6: L_23B6: {
         // LD A,(0xDF92)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x23B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -335,9 +307,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23BA: L_23BA: {
         // LD A,(0xDF91)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x23BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -460,9 +430,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23CD: L_23CD: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x23CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -479,15 +447,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23D1: L_23D1: {
         // LDH (0xFF8A),A
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x23D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -504,15 +464,7 @@ static void horizontal_clamp_region(gb_context* ctx) {
     case 0x23D4: L_23D4: {
         // LDH (0xFFCB),A
         GBRT_COUNT_NATIVE(143);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
-            ctx->hram[0x4B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x23D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -544,9 +496,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23D7: L_23D7: {
         // LDH A,(0xFFE1)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x23D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -574,9 +524,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23DC: L_23DC: {
         // LD A,(0xC495)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC495) : ctx->wram[0x0495]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC495, 16);
         ctx->pc = 0x23DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -593,9 +541,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23E0: L_23E0: {
         // LD A,(0xC496)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC496) : ctx->wram[0x0496]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC496, 16);
         ctx->pc = 0x23E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -719,15 +665,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23F8: L_23F8: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x23FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -735,9 +673,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x23FA: L_23FA: {
         // LD A,(0xC48F)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x23FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -776,15 +712,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2402: L_2402: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x2404;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -910,9 +838,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2418: L_2418: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x241B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -929,9 +855,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x241C: L_241C: {
         // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x241F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -948,9 +872,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2420: L_2420: {
         // LD A,(0xDE78)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE78, 16);
         ctx->pc = 0x2423;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -967,15 +889,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2424: L_2424: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x2426;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1001,15 +915,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2429: L_2429: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x242B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1017,9 +923,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x242B: L_242B: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x242E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1036,9 +940,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x242F: L_242F: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x2432;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1055,9 +957,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2433: L_2433: {
         // LD A,(0xDE79)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE79) : ctx->wram[(ctx->wram_bank << 12) | 0x0E79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE79, 16);
         ctx->pc = 0x2436;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1074,15 +974,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2437: L_2437: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x2439;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1108,15 +1000,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x243C: L_243C: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x243E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1124,9 +1008,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x243E: L_243E: {
         // LDH A,(0xFFE1)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE1) : ctx->hram[0x61]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x2440;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1170,9 +1052,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2447: L_2447: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x2449;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1197,9 +1077,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x244B: L_244B: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x244D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1224,9 +1102,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x244F: L_244F: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x2451;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1251,9 +1127,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x2453: L_2453: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x2455;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1305,9 +1179,7 @@ static void object_place_region(gb_context* ctx) {
     case 0x245B: L_245B: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(144);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x245D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1344,9 +1216,7 @@ void func_27c5(gb_context* ctx) {
     case 0x27C5: L_27C5: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x27C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1408,15 +1278,7 @@ void func_27c5(gb_context* ctx) {
     case 0x27D5: L_27D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(145);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x27D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1459,9 +1321,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EE0: L_0EE0: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x0EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1554,15 +1414,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0EF4: L_0EF4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0EF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2097,15 +1949,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F32: L_0F32: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0F34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2640,15 +2484,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0F70: L_0F70: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3183,15 +3019,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FAE: L_0FAE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3696,15 +3524,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FE8: L_0FE8: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(146);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x0FEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3729,9 +3549,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x0FED: L_0FED: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x0FF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3824,15 +3642,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1001: L_1001: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1003;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4367,15 +4177,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x103F: L_103F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1041;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4910,15 +4712,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x107D: L_107D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x107F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5453,15 +5247,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10BB: L_10BB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x10BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5966,15 +5752,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10F5: L_10F5: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(147);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x10F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5999,9 +5777,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x10FA: L_10FA: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x10FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6094,15 +5870,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x110E: L_110E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1110;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6637,15 +6405,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x114C: L_114C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x114E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7180,15 +6940,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x118A: L_118A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x118C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7723,15 +7475,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x11C8: L_11C8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x11CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8236,15 +7980,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1202: L_1202: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(148);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x1204;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8269,9 +8005,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1207: L_1207: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(149);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x120A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8364,15 +8098,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x121B: L_121B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(149);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x121D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8907,15 +8633,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1259: L_1259: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(149);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x125B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9450,15 +9168,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1297: L_1297: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(149);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1299;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9993,15 +9703,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x12D5: L_12D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(149);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x12D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10506,15 +10208,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x130F: L_130F: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(149);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x1311;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10539,9 +10233,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1314: L_1314: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(150);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x1316;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10567,15 +10259,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x1319: L_1319: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(150);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x131B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10594,9 +10278,7 @@ static void actor_tile_uploader(gb_context* ctx) {
     case 0x131D: L_131D: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(150);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x1320;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10947,9 +10629,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x149C: L_149C: {
         // LD A,(0xC2E6)
         GBRT_COUNT_NATIVE(155);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E6) : ctx->wram[0x02E6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E6, 16);
         ctx->pc = 0x149F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10980,15 +10660,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14A2: L_14A2: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(156);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x14A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10996,9 +10668,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14A4: L_14A4: {
         // LDH A,(0xFF8C)
         GBRT_COUNT_NATIVE(156);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x14A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11051,9 +10721,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14D3: L_14D3: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(153);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x14D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11079,15 +10747,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14D7: L_14D7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(153);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x14D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11147,15 +10807,7 @@ static void vblank_wait_region(gb_context* ctx) {
     case 0x14E0: L_14E0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(153);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x14E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11610,9 +11262,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AEC: L_1AEC: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11629,9 +11279,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AEF: L_1AEF: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11639,15 +11287,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AF1: L_1AF1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11690,15 +11330,7 @@ static void banked_byte_read_region(gb_context* ctx) {
     case 0x1AF8: L_1AF8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(160);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13760,15 +13392,7 @@ static void farcall_return_region(gb_context* ctx) {
     case 0x146E: L_146E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(163);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1470;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13838,15 +13462,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B22: L_0B22: {
         // LD (0xC2D4),A
         GBRT_COUNT_NATIVE(165);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D4, v);
-            ctx->wram[0x02D4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D4, ctx->a, 16);
         ctx->pc = 0x0B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13863,15 +13479,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B26: L_0B26: {
         // LD (0xC2D5),A
         GBRT_COUNT_NATIVE(165);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D5, v);
-            ctx->wram[0x02D5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D5, ctx->a, 16);
         ctx->pc = 0x0B29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13888,15 +13496,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B2A: L_0B2A: {
         // LD (0xC2D6),A
         GBRT_COUNT_NATIVE(165);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D6, v);
-            ctx->wram[0x02D6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D6, ctx->a, 16);
         ctx->pc = 0x0B2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14246,9 +13846,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B64: L_0B64: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(166);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x0B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14274,15 +13872,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B68: L_0B68: {
         // LDH (0xFF8B),A
         GBRT_COUNT_NATIVE(166);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8B, v);
-            ctx->hram[0x0B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8B, ctx->a, 12);
         ctx->pc = 0x0B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14299,15 +13889,7 @@ static void joypad_stat_region(gb_context* ctx) {
     case 0x0B6B: L_0B6B: {
         // LDH (0xFF8A),A
         GBRT_COUNT_NATIVE(166);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x0B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14361,15 +13943,7 @@ void func_0b2f(gb_context* ctx) {
     case 0x0B32: L_0B32: {
         // LD (0xC2D4),A
         GBRT_COUNT_NATIVE(167);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D4, v);
-            ctx->wram[0x02D4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D4, ctx->a, 16);
         ctx->pc = 0x0B35;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14475,9 +14049,7 @@ void func_0b87(gb_context* ctx) {
     case 0x0B89: L_0B89: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x0B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14505,15 +14077,7 @@ void func_0b87(gb_context* ctx) {
     case 0x0B8F: L_0B8F: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x0B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14530,15 +14094,7 @@ void func_0b87(gb_context* ctx) {
     case 0x0B93: L_0B93: {
         // LDH (0xFF8D),A
         GBRT_COUNT_NATIVE(170);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
-            ctx->hram[0x0D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8D, ctx->a, 12);
         ctx->pc = 0x0B95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14648,15 +14204,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BA3: L_0BA3: {
         // LDH (0xFF8E),A
         GBRT_COUNT_NATIVE(171);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8E, v);
-            ctx->hram[0x0E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8E, ctx->a, 12);
         ctx->pc = 0x0BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14716,9 +14264,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BAF: L_0BAF: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(171);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x0BB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14746,15 +14292,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BB5: L_0BB5: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(171);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x0BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14762,9 +14300,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BB7: L_0BB7: {
         // LDH A,(0xFF8E)
         GBRT_COUNT_NATIVE(171);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8E, 12);
         ctx->pc = 0x0BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14792,15 +14328,7 @@ static void lcd_control_region(gb_context* ctx) {
     case 0x0BBD: L_0BBD: {
         // LDH (0xFF8D),A
         GBRT_COUNT_NATIVE(171);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
-            ctx->hram[0x0D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8D, ctx->a, 12);
         ctx->pc = 0x0BBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14905,9 +14433,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0E92: L_0E92: {
         // LD A,(0xC0A0)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A0, 16);
         ctx->pc = 0x0E95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14926,9 +14452,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0E97: L_0E97: {
         // LD A,(0xC0A1)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A1, 16);
         ctx->pc = 0x0E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14947,9 +14471,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0E9C: L_0E9C: {
         // LD A,(0xDC94)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC94) : ctx->wram[(ctx->wram_bank << 12) | 0x0C94]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC94, 16);
         ctx->pc = 0x0E9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14979,9 +14501,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EA2: L_0EA2: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x0EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15018,15 +14538,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EA9: L_0EA9: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x0EAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15034,9 +14546,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EAB: L_0EAB: {
         // LD A,(0xDC96)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC96, 16);
         ctx->pc = 0x0EAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15053,9 +14563,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EAF: L_0EAF: {
         // LD A,(0xDC97)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC97, 16);
         ctx->pc = 0x0EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15092,9 +14600,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EBA: L_0EBA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0EBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15132,15 +14638,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EC1: L_0EC1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15168,9 +14666,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0EC9: L_0EC9: {
         // LD A,(0xDC96)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC96) : ctx->wram[(ctx->wram_bank << 12) | 0x0C96]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC96, 16);
         ctx->pc = 0x0ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15187,9 +14683,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0ECD: L_0ECD: {
         // LD A,(0xDC97)
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC97) : ctx->wram[(ctx->wram_bank << 12) | 0x0C97]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC97, 16);
         ctx->pc = 0x0ED0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15243,15 +14737,7 @@ static void mode_vblank_region(gb_context* ctx) {
     case 0x0ED9: L_0ED9: {
         // LD (0xDC94),A
         GBRT_COUNT_NATIVE(172);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC94, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC94, ctx->a, 16);
         ctx->pc = 0x0EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15297,9 +14783,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1C84: L_1C84: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(173);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15603,9 +15087,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CB9: L_1CB9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1CBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15631,15 +15113,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CBE: L_1CBE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1CC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15680,15 +15154,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CC7: L_1CC7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15708,9 +15174,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CCC: L_1CCC: {
         // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x1CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15718,15 +15182,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CCF: L_1CCF: {
         // LD (0xDFE0),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE0, ctx->a, 16);
         ctx->pc = 0x1CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15734,9 +15190,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CD2: L_1CD2: {
         // LD A,(0xDFD9)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x1CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15744,15 +15198,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CD5: L_1CD5: {
         // LD (0xDFE1),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE1, ctx->a, 16);
         ctx->pc = 0x1CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15760,9 +15206,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CD8: L_1CD8: {
         // LD A,(0xDFDA)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDA, 16);
         ctx->pc = 0x1CDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15770,15 +15214,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CDB: L_1CDB: {
         // LD (0xDFE2),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE2, ctx->a, 16);
         ctx->pc = 0x1CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15786,9 +15222,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CDE: L_1CDE: {
         // LD A,(0xDFDB)
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x1CE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15796,15 +15230,7 @@ static void map_buffer_setup_region(gb_context* ctx) {
     case 0x1CE1: L_1CE1: {
         // LD (0xDFE3),A
         GBRT_COUNT_NATIVE(174);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE3, ctx->a, 16);
         ctx->pc = 0x1CE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15845,15 +15271,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BC4: L_1BC4: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(175);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x1BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15870,15 +15288,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BC7: L_1BC7: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(175);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x1BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15910,15 +15320,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BCC: L_1BCC: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x1BCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15926,9 +15328,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BCE: L_1BCE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15954,15 +15354,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BD3: L_1BD3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1BD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15982,9 +15374,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BD8: L_1BD8: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x1BDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16091,9 +15481,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BE7: L_1BE7: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x1BE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16237,9 +15625,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1BFD: L_1BFD: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x1BFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16430,9 +15816,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C15: L_1C15: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x1C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16458,15 +15842,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C1A: L_1C1A: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x1C1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16501,9 +15877,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C1F: L_1C1F: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x1C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16529,15 +15903,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C24: L_1C24: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x1C26;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16566,15 +15932,7 @@ static void metasprite_setup_region(gb_context* ctx) {
     case 0x1C28: L_1C28: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(176);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16738,9 +16096,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x0561: L_0561: {
         // LD A,(0xDEF2)
         GBRT_COUNT_NATIVE(179);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF2, 16);
         ctx->pc = 0x0564;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16775,15 +16131,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x056A: L_056A: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(179);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x056D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16839,15 +16187,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x0574: L_0574: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(179);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x0576;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16863,15 +16203,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x0577: L_0577: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(179);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x0579;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16887,15 +16219,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x057A: L_057A: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(179);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x057C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16911,15 +16235,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x057D: L_057D: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(179);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x057F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17130,15 +16446,7 @@ static void object_spawner_region(gb_context* ctx) {
     case 0x059E: L_059E: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(179);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x05A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17200,15 +16508,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05AD: L_05AD: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(180);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x05AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17225,15 +16525,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05B0: L_05B0: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(180);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x05B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17250,15 +16542,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05B3: L_05B3: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(180);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x05B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17275,15 +16559,7 @@ void func_05a2(gb_context* ctx) {
     case 0x05B6: L_05B6: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(180);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x05B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17413,9 +16689,7 @@ static void spawn_setup_two_region(gb_context* ctx) {
     case 0x05D8: L_05D8: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(182);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x05DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17551,9 +16825,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C2F: L_1C2F: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x1C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17579,9 +16851,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C35: L_1C35: {
         // LD A,(0xDFA4)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x1C38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17620,9 +16890,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C3D: L_1C3D: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17661,9 +16929,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C45: L_1C45: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x1C47;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17698,15 +16964,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C4B: L_1C4B: {
         // LD (0xDC7B),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC7B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC7B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C7B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC7B, ctx->a, 16);
         ctx->pc = 0x1C4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17714,9 +16972,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C4E: L_1C4E: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x1C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17742,15 +16998,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C53: L_1C53: {
         // LD (0xDC7A),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC7A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC7A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC7A, ctx->a, 16);
         ctx->pc = 0x1C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17758,9 +17006,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C56: L_1C56: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x1C59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17786,9 +17032,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C5C: L_1C5C: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17827,9 +17071,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C64: L_1C64: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x1C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17864,15 +17106,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C6A: L_1C6A: {
         // LD (0xDC78),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC78, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC78, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC78, ctx->a, 16);
         ctx->pc = 0x1C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17889,9 +17123,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C6F: L_1C6F: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1C71;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17930,9 +17162,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C77: L_1C77: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x1C79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17967,15 +17197,7 @@ static void player_box_region(gb_context* ctx) {
     case 0x1C7D: L_1C7D: {
         // LD (0xDC79),A
         GBRT_COUNT_NATIVE(184);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC79, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC79, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC79, ctx->a, 16);
         ctx->pc = 0x1C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18120,9 +17342,7 @@ void func_2202(gb_context* ctx) {
     case 0x2202: L_2202: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(186);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x2204;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18149,9 +17369,7 @@ void func_2202(gb_context* ctx) {
     case 0x2206: L_2206: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(186);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x2208;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18178,9 +17396,7 @@ void func_2202(gb_context* ctx) {
     case 0x220A: L_220A: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(186);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x220C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18207,9 +17423,7 @@ void func_2202(gb_context* ctx) {
     case 0x220E: L_220E: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(186);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x2210;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18880,15 +18094,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C0C: L_0C0C: {
         // LD (0xC0AA),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AA, v);
-            ctx->wram[0x00AA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AA, ctx->a, 16);
         ctx->pc = 0x0C0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18905,15 +18111,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C10: L_0C10: {
         // LD (0xC0AB),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AB, v);
-            ctx->wram[0x00AB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AB, ctx->a, 16);
         ctx->pc = 0x0C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18930,15 +18128,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C14: L_0C14: {
         // LD (0xC0AC),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AC, v);
-            ctx->wram[0x00AC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AC, ctx->a, 16);
         ctx->pc = 0x0C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18955,15 +18145,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C18: L_0C18: {
         // LD (0xC0AD),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AD, v);
-            ctx->wram[0x00AD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AD, ctx->a, 16);
         ctx->pc = 0x0C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18980,15 +18162,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C1C: L_0C1C: {
         // LD (0xC0AE),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AE, v);
-            ctx->wram[0x00AE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AE, ctx->a, 16);
         ctx->pc = 0x0C1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19005,15 +18179,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C20: L_0C20: {
         // LD (0xC0AF),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AF, v);
-            ctx->wram[0x00AF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AF, ctx->a, 16);
         ctx->pc = 0x0C23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19030,15 +18196,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C24: L_0C24: {
         // LD (0xC0B0),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B0, v);
-            ctx->wram[0x00B0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B0, ctx->a, 16);
         ctx->pc = 0x0C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19055,15 +18213,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C28: L_0C28: {
         // LD (0xC0B1),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B1, v);
-            ctx->wram[0x00B1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B1, ctx->a, 16);
         ctx->pc = 0x0C2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19080,15 +18230,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C2C: L_0C2C: {
         // LD (0xC0B8),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B8, v);
-            ctx->wram[0x00B8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
         ctx->pc = 0x0C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19105,15 +18247,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C30: L_0C30: {
         // LD (0xC0B9),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B9, v);
-            ctx->wram[0x00B9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
         ctx->pc = 0x0C33;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19130,15 +18264,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C34: L_0C34: {
         // LD (0xC0BA),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BA, v);
-            ctx->wram[0x00BA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
         ctx->pc = 0x0C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19155,15 +18281,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C38: L_0C38: {
         // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BB, v);
-            ctx->wram[0x00BB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x0C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19171,15 +18289,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C3B: L_0C3B: {
         // LDH (0xFF9C),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9C, v);
-            ctx->hram[0x1C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9C, ctx->a, 12);
         ctx->pc = 0x0C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19187,15 +18297,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C3D: L_0C3D: {
         // LDH (0xFF9D),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9D, v);
-            ctx->hram[0x1D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9D, ctx->a, 12);
         ctx->pc = 0x0C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19203,15 +18305,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C3F: L_0C3F: {
         // LDH (0xFF9E),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9E, v);
-            ctx->hram[0x1E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9E, ctx->a, 12);
         ctx->pc = 0x0C41;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19219,15 +18313,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C41: L_0C41: {
         // LDH (0xFF9F),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9F, v);
-            ctx->hram[0x1F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9F, ctx->a, 12);
         ctx->pc = 0x0C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19235,15 +18321,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C43: L_0C43: {
         // LD (0xDFC3),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC3, ctx->a, 16);
         ctx->pc = 0x0C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19251,15 +18329,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C46: L_0C46: {
         // LD (0xDFC2),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC2, ctx->a, 16);
         ctx->pc = 0x0C49;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19267,15 +18337,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C49: L_0C49: {
         // LDH (0xFF9A),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9A, v);
-            ctx->hram[0x1A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x0C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19283,15 +18345,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C4B: L_0C4B: {
         // LDH (0xFF9B),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9B, v);
-            ctx->hram[0x1B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x0C4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19299,15 +18353,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C4D: L_0C4D: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x0C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19315,15 +18361,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C50: L_0C50: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x0C53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19331,15 +18369,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C53: L_0C53: {
         // LDH (0xFF91),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF91, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF91, v);
-            ctx->hram[0x11] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF91, ctx->a, 12);
         ctx->pc = 0x0C55;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19347,15 +18377,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C55: L_0C55: {
         // LD (0xC0B4),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B4, v);
-            ctx->wram[0x00B4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B4, ctx->a, 16);
         ctx->pc = 0x0C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19363,15 +18385,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C58: L_0C58: {
         // LD (0xC0B6),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B6, v);
-            ctx->wram[0x00B6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B6, ctx->a, 16);
         ctx->pc = 0x0C5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19379,15 +18393,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C5B: L_0C5B: {
         // LD (0xC0A2),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A2, v);
-            ctx->wram[0x00A2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A2, ctx->a, 16);
         ctx->pc = 0x0C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19395,15 +18401,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C5E: L_0C5E: {
         // LD (0xC0A4),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A4, v);
-            ctx->wram[0x00A4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A4, ctx->a, 16);
         ctx->pc = 0x0C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19411,15 +18409,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C61: L_0C61: {
         // LD (0xC0A0),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A0, v);
-            ctx->wram[0x00A0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A0, ctx->a, 16);
         ctx->pc = 0x0C64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19427,15 +18417,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C64: L_0C64: {
         // LD (0xC0A1),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A1, v);
-            ctx->wram[0x00A1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A1, ctx->a, 16);
         ctx->pc = 0x0C67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19443,15 +18425,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C67: L_0C67: {
         // LD (0xC0A6),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A6, v);
-            ctx->wram[0x00A6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A6, ctx->a, 16);
         ctx->pc = 0x0C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19459,15 +18433,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C6A: L_0C6A: {
         // LD (0xC0A8),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A8, v);
-            ctx->wram[0x00A8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A8, ctx->a, 16);
         ctx->pc = 0x0C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19475,15 +18441,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C6D: L_0C6D: {
         // LD (0xC0B2),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B2, v);
-            ctx->wram[0x00B2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B2, ctx->a, 16);
         ctx->pc = 0x0C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19491,15 +18449,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C70: L_0C70: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x0C73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19507,15 +18457,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C73: L_0C73: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x0C76;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19523,15 +18465,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C76: L_0C76: {
         // LD (0xDFC0),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC0, ctx->a, 16);
         ctx->pc = 0x0C79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19539,15 +18473,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C79: L_0C79: {
         // LD (0xDFBF),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBF, ctx->a, 16);
         ctx->pc = 0x0C7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19577,15 +18503,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C80: L_0C80: {
         // LD (0xDFC1),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC1, ctx->a, 16);
         ctx->pc = 0x0C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19593,15 +18511,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C83: L_0C83: {
         // LD (0xDFC4),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x0C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19609,15 +18519,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C86: L_0C86: {
         // LD (0xDFC5),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x0C89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19625,15 +18527,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C89: L_0C89: {
         // LD (0xDFC6),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC6, ctx->a, 16);
         ctx->pc = 0x0C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19641,15 +18535,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C8C: L_0C8C: {
         // LD (0xDFC7),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC7, ctx->a, 16);
         ctx->pc = 0x0C8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19657,15 +18543,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C8F: L_0C8F: {
         // LD (0xDC72),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x0C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19673,15 +18551,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C92: L_0C92: {
         // LD (0xDC73),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x0C95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19689,15 +18559,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C95: L_0C95: {
         // LD (0xDFC8),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC8, ctx->a, 16);
         ctx->pc = 0x0C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19705,15 +18567,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C98: L_0C98: {
         // LDH (0xFFA0),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA0, v);
-            ctx->hram[0x20] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA0, ctx->a, 12);
         ctx->pc = 0x0C9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19721,15 +18575,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C9A: L_0C9A: {
         // LDH (0xFFA1),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA1, v);
-            ctx->hram[0x21] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA1, ctx->a, 12);
         ctx->pc = 0x0C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19737,15 +18583,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C9C: L_0C9C: {
         // LDH (0xFFA2),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA2, v);
-            ctx->hram[0x22] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA2, ctx->a, 12);
         ctx->pc = 0x0C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19753,15 +18591,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0C9E: L_0C9E: {
         // LDH (0xFFA3),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA3, v);
-            ctx->hram[0x23] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA3, ctx->a, 12);
         ctx->pc = 0x0CA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19769,15 +18599,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA0: L_0CA0: {
         // LDH (0xFFA4),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA4, v);
-            ctx->hram[0x24] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA4, ctx->a, 12);
         ctx->pc = 0x0CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19785,15 +18607,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA2: L_0CA2: {
         // LDH (0xFFA5),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA5, v);
-            ctx->hram[0x25] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA5, ctx->a, 12);
         ctx->pc = 0x0CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19801,15 +18615,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA4: L_0CA4: {
         // LDH (0xFFA6),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA6, v);
-            ctx->hram[0x26] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA6, ctx->a, 12);
         ctx->pc = 0x0CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19817,15 +18623,7 @@ void func_0c08(gb_context* ctx) {
     case 0x0CA6: L_0CA6: {
         // LDH (0xFFA7),A
         GBRT_COUNT_NATIVE(194);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA7, v);
-            ctx->hram[0x27] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA7, ctx->a, 12);
         ctx->pc = 0x0CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19851,9 +18649,7 @@ void func_0e87(gb_context* ctx) {
     case 0x0E87: L_0E87: {
         // LD A,(0xC0A2)
         GBRT_COUNT_NATIVE(195);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A2, 16);
         ctx->pc = 0x0E8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19872,9 +18668,7 @@ void func_0e87(gb_context* ctx) {
     case 0x0E8C: L_0E8C: {
         // LD A,(0xC0A4)
         GBRT_COUNT_NATIVE(195);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A4, 16);
         ctx->pc = 0x0E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20080,15 +18874,7 @@ void func_04d3(gb_context* ctx) {
     case 0x04DB: L_04DB: {
         // LD (0xDFAF),A
         GBRT_COUNT_NATIVE(202);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x04DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20888,9 +19674,7 @@ static void stat_window_split_region(gb_context* ctx) {
     case 0x13D5: L_13D5: {
         // LD A,(0xC3EC)
         GBRT_COUNT_NATIVE(207);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EC) : ctx->wram[0x03EC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3EC, 16);
         ctx->pc = 0x13D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20980,15 +19764,7 @@ static void stat_window_split_region(gb_context* ctx) {
     case 0x13E4: L_13E4: {
         // LD (0xC3EC),A
         GBRT_COUNT_NATIVE(207);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
-            ctx->wram[0x03EC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EC, ctx->a, 16);
         ctx->pc = 0x13E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21593,9 +20369,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     case 0x1378: L_1378: {
         // LD A,(0xC0A0)
         GBRT_COUNT_NATIVE(210);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A0) : ctx->wram[0x00A0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A0, 16);
         ctx->pc = 0x137B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21614,9 +20388,7 @@ static void stat_handler_region_c(gb_context* ctx) {
     case 0x137D: L_137D: {
         // LD A,(0xC0A1)
         GBRT_COUNT_NATIVE(210);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A1) : ctx->wram[0x00A1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A1, 16);
         ctx->pc = 0x1380;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22236,15 +21008,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C4: L_07C4: {
         // LD (0xC3EC),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
-            ctx->wram[0x03EC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EC, ctx->a, 16);
         ctx->pc = 0x07C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22252,9 +21016,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07C7: L_07C7: {
         // LD A,(0xDC95)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC95, 16);
         ctx->pc = 0x07CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22292,9 +21054,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07D1: L_07D1: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x07D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22324,9 +21084,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07D7: L_07D7: {
         // LD A,(0xDCCF)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x07DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22365,15 +21123,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07DF: L_07DF: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x07E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22390,15 +21140,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07E4: L_07E4: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x07E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22423,15 +21165,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07EC: L_07EC: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x07EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22448,15 +21182,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07F1: L_07F1: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x07F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22464,9 +21190,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07F4: L_07F4: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x07F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22505,15 +21229,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x07FC: L_07FC: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x07FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22530,15 +21246,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0801: L_0801: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x0804;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22546,9 +21254,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0804: L_0804: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x0806;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22587,15 +21293,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x080C: L_080C: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x080F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22612,15 +21310,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0811: L_0811: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x0814;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22628,9 +21318,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0814: L_0814: {
         // LD A,(0xDF6D)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6D, 16);
         ctx->pc = 0x0817;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22647,9 +21335,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0818: L_0818: {
         // LD A,(0xDF6C)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF6C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F6C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6C, 16);
         ctx->pc = 0x081B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22666,15 +21352,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x081C: L_081C: {
         // LD (0xDF6C),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6C, ctx->a, 16);
         ctx->pc = 0x081F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22682,9 +21360,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x081F: L_081F: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x0821;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22701,15 +21377,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0823: L_0823: {
         // LDH (0xFFF8),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x0825;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22717,9 +21385,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0825: L_0825: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x0827;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22736,15 +21402,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0829: L_0829: {
         // LDH (0xFFF9),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x082B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22752,9 +21410,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x082B: L_082B: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x082E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22771,9 +21427,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x082F: L_082F: {
         // LD A,(0xDF7C)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7C, 16);
         ctx->pc = 0x0832;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22799,15 +21453,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0835: L_0835: {
         // LD (0xDF65),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF65, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF65, ctx->a, 16);
         ctx->pc = 0x0838;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22826,9 +21472,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x083A: L_083A: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x083D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22845,9 +21489,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x083E: L_083E: {
         // LD A,(0xDF7A)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
         ctx->pc = 0x0841;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22873,15 +21515,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0844: L_0844: {
         // LD (0xDF66),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF66, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF66, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F66] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF66, ctx->a, 16);
         ctx->pc = 0x0847;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22992,9 +21626,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x085D: L_085D: {
         // LD A,(0xC3F8)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
         ctx->pc = 0x0860;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23040,9 +21672,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0869: L_0869: {
         // LD A,(0xDF65)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF65, 16);
         ctx->pc = 0x086C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23059,15 +21689,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x086D: L_086D: {
         // LD (0xDF65),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF65, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF65, ctx->a, 16);
         ctx->pc = 0x0870;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23097,15 +21719,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0874: L_0874: {
         // LD (0xDF65),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF65, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF65, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F65] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF65, ctx->a, 16);
         ctx->pc = 0x0877;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23113,9 +21727,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0877: L_0877: {
         // LD A,(0xC3F9)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F9) : ctx->wram[0x03F9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F9, 16);
         ctx->pc = 0x087A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23132,15 +21744,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x087C: L_087C: {
         // LD (0xC3F9),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
-            ctx->wram[0x03F9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F9, ctx->a, 16);
         ctx->pc = 0x087F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23148,9 +21752,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x087F: L_087F: {
         // LD A,(0xC3F8)
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
         ctx->pc = 0x0882;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23167,15 +21769,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x0883: L_0883: {
         // LD (0xC3F8),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
-            ctx->wram[0x03F8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F8, ctx->a, 16);
         ctx->pc = 0x0886;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23218,15 +21812,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x088C: L_088C: {
         // LD (0xC3EC),A
         GBRT_COUNT_NATIVE(214);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EC, v);
-            ctx->wram[0x03EC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EC, ctx->a, 16);
         ctx->pc = 0x088F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23248,9 +21834,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1AD8: L_1AD8: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1ADA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23276,15 +21860,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1ADD: L_1ADD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1ADF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23327,15 +21903,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1AE4: L_1AE4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(215);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23485,9 +22053,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B1A: L_1B1A: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(216);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x1B1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23896,15 +22462,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B78: L_1B78: {
         // LDH (0xFF98),A
         GBRT_COUNT_NATIVE(217);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF98, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF98, v);
-            ctx->hram[0x18] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x1B7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24028,9 +22586,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B8A: L_1B8A: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(217);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24127,9 +22683,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B97: L_1B97: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(217);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1B99;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24157,9 +22711,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1B9C: L_1B9C: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(217);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24194,15 +22746,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BA3: L_1BA3: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(217);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x1BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24362,9 +22906,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BBB: L_1BBB: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(217);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x1BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24383,15 +22925,7 @@ static void window_overlay_region(gb_context* ctx) {
     case 0x1BBE: L_1BBE: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(217);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x1BC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24446,9 +22980,7 @@ void func_0890(gb_context* ctx) {
     case 0x0890: L_0890: {
         // LD A,(0xDF65)
         GBRT_COUNT_NATIVE(218);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF65, 16);
         ctx->pc = 0x0893;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24467,9 +22999,7 @@ void func_0890(gb_context* ctx) {
     case 0x0895: L_0895: {
         // LD A,(0xDF66)
         GBRT_COUNT_NATIVE(218);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF66) : ctx->wram[(ctx->wram_bank << 12) | 0x0F66]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF66, 16);
         ctx->pc = 0x0898;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24488,9 +23018,7 @@ void func_0890(gb_context* ctx) {
     case 0x089A: L_089A: {
         // LD A,(0xDF65)
         GBRT_COUNT_NATIVE(218);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF65) : ctx->wram[(ctx->wram_bank << 12) | 0x0F65]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF65, 16);
         ctx->pc = 0x089D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24507,9 +23035,7 @@ void func_0890(gb_context* ctx) {
     case 0x089E: L_089E: {
         // LD A,(0xC3F8)
         GBRT_COUNT_NATIVE(218);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F8) : ctx->wram[0x03F8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F8, 16);
         ctx->pc = 0x08A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

@@ -459,9 +459,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00B0: L_00B0: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x00B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -504,15 +502,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00BA: L_00BA: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x00BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -532,9 +522,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00BF: L_00BF: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x00C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -667,15 +655,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00DA: L_00DA: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x00DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -700,15 +680,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00E2: L_00E2: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x00E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -747,15 +719,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x00EB: L_00EB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(120);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x00ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -842,9 +806,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x015C: L_015C: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(128);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x015E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -882,15 +844,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0163: L_0163: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(128);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0165;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -933,9 +887,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x016D: L_016D: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(31);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x016F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -961,15 +913,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0172: L_0172: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(31);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0174;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1027,15 +971,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x017F: L_017F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(31);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0181;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1061,9 +997,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0185: L_0185: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(32);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0187;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1089,15 +1023,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x018A: L_018A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(32);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x018C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1142,15 +1068,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0196: L_0196: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(32);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0198;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1176,9 +1094,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x019C: L_019C: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x019E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1195,9 +1111,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x019F: L_019F: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x01A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1223,15 +1137,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01A4: L_01A4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1321,15 +1227,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01BE: L_01BE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1384,15 +1282,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01CE: L_01CE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1456,15 +1346,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01E1: L_01E1: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x01E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1492,15 +1374,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01E7: L_01E7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x01E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1568,15 +1442,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01F9: L_01F9: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x01FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1608,15 +1474,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x01FE: L_01FE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0200;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1653,15 +1511,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0208: L_0208: {
         // LD (0xDF54),A
         GBRT_COUNT_NATIVE(86);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF54, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF54, ctx->a, 16);
         ctx->pc = 0x020B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1675,9 +1525,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x020E: L_020E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(121);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0210;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1703,15 +1551,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0213: L_0213: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(121);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0215;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1749,9 +1589,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x021A: L_021A: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(121);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x021D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1844,15 +1682,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x022A: L_022A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(18);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x022C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1963,15 +1793,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0244: L_0244: {
         // LD (0xDEF7),A
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF7, ctx->a, 16);
         ctx->pc = 0x0247;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1979,9 +1801,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0247: L_0247: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x0249;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1989,15 +1809,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0249: L_0249: {
         // LD (0xDEF8),A
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF8, ctx->a, 16);
         ctx->pc = 0x024C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2038,9 +1850,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0258: L_0258: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x025A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2079,15 +1889,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x025F: L_025F: {
         // LD (0xDEF7),A
         GBRT_COUNT_NATIVE(122);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF7, ctx->a, 16);
         ctx->pc = 0x0262;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2151,9 +1953,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0276: L_0276: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x0278;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2236,9 +2036,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0284: L_0284: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(115);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x0286;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2269,15 +2067,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0289: L_0289: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x028B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2294,15 +2084,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x028C: L_028C: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x028E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2319,15 +2101,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x028F: L_028F: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x0291;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2344,15 +2118,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0292: L_0292: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x0294;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2360,9 +2126,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0294: L_0294: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x0296;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2498,9 +2262,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02B1: L_02B1: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x02B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2517,15 +2279,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02B4: L_02B4: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x02B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2690,9 +2444,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02CD: L_02CD: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x02D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2831,9 +2583,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x02E7: L_02E7: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x02E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2969,9 +2719,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0304: L_0304: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x0306;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2988,15 +2736,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0307: L_0307: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(116);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x0309;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3144,9 +2884,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0320: L_0320: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x0322;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3238,9 +2976,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0332: L_0332: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x0334;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3819,9 +3555,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03A0: L_03A0: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x03A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3868,9 +3602,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03AB: L_03AB: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x03AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3887,15 +3619,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03AE: L_03AE: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(117);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x03B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3918,15 +3642,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03B8: L_03B8: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x03BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3943,15 +3659,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03BD: L_03BD: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x03C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3967,9 +3675,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03C4: L_03C4: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x03C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3986,9 +3692,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03C7: L_03C7: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x03CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3996,15 +3700,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03CA: L_03CA: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x03CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4072,15 +3768,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03DC: L_03DC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(54);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x03DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4106,9 +3794,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03E2: L_03E2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x03E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4125,9 +3811,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03E5: L_03E5: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x03E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4135,15 +3819,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03E8: L_03E8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x03EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4172,15 +3848,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03EF: L_03EF: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x03F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4197,15 +3865,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x03F4: L_03F4: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x03F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4277,15 +3937,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x040C: L_040C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(55);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x040E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (off[19]) return;
@@ -4327,15 +3979,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0417: L_0417: {
         // LD (0xDCD9),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x041A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4366,15 +4010,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0422: L_0422: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x0425;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4391,15 +4027,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0427: L_0427: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x042A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4415,9 +4043,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x042E: L_042E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0430;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4434,9 +4060,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0431: L_0431: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x0434;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4444,15 +4068,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0434: L_0434: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0436;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4520,15 +4136,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0446: L_0446: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(56);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0448;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4571,9 +4179,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0463: L_0463: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(20);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0465;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4599,15 +4205,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0467: L_0467: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(20);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0469;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4650,15 +4248,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x046E: L_046E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(20);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0470;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4824,9 +4414,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0486: L_0486: {
         // LD A,(0xDC68)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC68) : ctx->wram[(ctx->wram_bank << 12) | 0x0C68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC68, 16);
         ctx->pc = 0x0489;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4867,9 +4455,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x048D: L_048D: {
         // LD A,(0xDC69)
         GBRT_COUNT_NATIVE(57);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC69) : ctx->wram[(ctx->wram_bank << 12) | 0x0C69]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC69, 16);
         ctx->pc = 0x0490;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5045,15 +4631,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04A8: L_04A8: {
         // LD (0xDCD2),A
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x04AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5070,15 +4648,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04AC: L_04AC: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x04AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5095,15 +4665,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04B1: L_04B1: {
         // LD (0xDEF5),A
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x04B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5111,9 +4673,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04B4: L_04B4: {
         // LD A,(0xDF62)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF62) : ctx->wram[(ctx->wram_bank << 12) | 0x0F62]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF62, 16);
         ctx->pc = 0x04B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5160,9 +4720,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04C3: L_04C3: {
         // LD A,(0xDFB1)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB1) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB1, 16);
         ctx->pc = 0x04C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5179,9 +4737,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04C7: L_04C7: {
         // LD A,(0xDFB2)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB2, 16);
         ctx->pc = 0x04CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5198,9 +4754,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04CB: L_04CB: {
         // LD A,(0xDFB3)
         GBRT_COUNT_NATIVE(58);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB3, 16);
         ctx->pc = 0x04CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5231,9 +4785,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04E5: L_04E5: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x04E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5250,9 +4802,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04E8: L_04E8: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x04EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5260,15 +4810,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04EB: L_04EB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x04ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5297,15 +4839,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04F2: L_04F2: {
         // LD (0xDC68),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC68, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC68, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC68, ctx->a, 16);
         ctx->pc = 0x04F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5322,15 +4856,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x04F7: L_04F7: {
         // LD (0xDC69),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC69, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC69, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C69] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC69, ctx->a, 16);
         ctx->pc = 0x04FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5499,15 +5025,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x052F: L_052F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(59);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0531;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5542,15 +5060,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0536: L_0536: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x0539;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5572,9 +5082,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x053F: L_053F: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x0541;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5591,15 +5099,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0543: L_0543: {
         // LD (0xDC6E),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x0546;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5607,15 +5107,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0546: L_0546: {
         // LD (0xDC70),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC70, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC70, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C70] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x0549;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5623,9 +5115,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0549: L_0549: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x054B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5642,15 +5132,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x054D: L_054D: {
         // LD (0xDC6F),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x0550;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5667,15 +5149,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0552: L_0552: {
         // LD (0xDFCD),A
         GBRT_COUNT_NATIVE(60);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x0555;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5757,9 +5231,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x060A: L_060A: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x060D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5789,9 +5261,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0612: L_0612: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x0615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5821,9 +5291,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x061A: L_061A: {
         // LD A,(0xFFF7)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 16);
         ctx->pc = 0x061D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5866,9 +5334,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0625: L_0625: {
         // LD A,(0xFFF6)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 16);
         ctx->pc = 0x0628;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5898,9 +5364,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x062D: L_062D: {
         // LD A,(0xDCD2)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x0630;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5930,9 +5394,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0634: L_0634: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x0637;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5949,9 +5411,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0638: L_0638: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x063B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5995,15 +5455,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0641: L_0641: {
         // LD (0xC485),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC485, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
-            ctx->wram[0x0485] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x0644;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6020,15 +5472,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0645: L_0645: {
         // LD (0xC486),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC486, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
-            ctx->wram[0x0486] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x0648;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6045,15 +5489,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x064A: L_064A: {
         // LD (0xDF91),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF91, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF91, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF91, ctx->a, 16);
         ctx->pc = 0x064D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6070,15 +5506,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x064F: L_064F: {
         // LD (0xDF92),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF92, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF92, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF92, ctx->a, 16);
         ctx->pc = 0x0652;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6095,15 +5523,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0653: L_0653: {
         // LD (0xDCD2),A
         GBRT_COUNT_NATIVE(80);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x0656;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6117,9 +5537,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x065F: L_065F: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x0662;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6149,9 +5567,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0666: L_0666: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x0669;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6203,9 +5619,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0671: L_0671: {
         // LD A,(0xDCD5)
         GBRT_COUNT_NATIVE(81);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x0674;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6265,15 +5679,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06A6: L_06A6: {
         // LD (0xC2ED),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2ED, v);
-            ctx->wram[0x02ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x06A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6281,15 +5687,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06A9: L_06A9: {
         // LD (0xDF5A),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x06AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6306,15 +5704,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06AE: L_06AE: {
         // LD (0xDCD5),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x06B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6339,15 +5729,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06B5: L_06B5: {
         // LD (0xDCD5),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x06B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6380,9 +5762,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06C0: L_06C0: {
         // LDH A,(0xFFDB)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x06C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6421,15 +5801,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06C7: L_06C7: {
         // LD (0xDF5B),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x06CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6437,9 +5809,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06CA: L_06CA: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x06CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6467,9 +5837,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06CF: L_06CF: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x06D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6642,15 +6010,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06EC: L_06EC: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x06EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6658,9 +6018,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06EF: L_06EF: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x06F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6699,15 +6057,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06F8: L_06F8: {
         // LD (0xDEE8),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x06FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6715,15 +6065,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06FB: L_06FB: {
         // LD (0xC2EE),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EE, v);
-            ctx->wram[0x02EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2EE, ctx->a, 16);
         ctx->pc = 0x06FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6740,15 +6082,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x06FF: L_06FF: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x0702;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6756,9 +6090,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0702: L_0702: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x0705;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6875,9 +6207,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x071A: L_071A: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x071D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6929,9 +6259,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0725: L_0725: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x0728;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6961,9 +6289,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x072C: L_072C: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x072F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7007,9 +6333,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0737: L_0737: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x073A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7026,9 +6350,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x073B: L_073B: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x073E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7085,15 +6407,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0748: L_0748: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x074B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7101,9 +6415,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x074B: L_074B: {
         // LD A,(0xFFF8)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x074E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7111,15 +6423,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x074E: L_074E: {
         // LD (0xDFA2),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x0751;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7127,9 +6431,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0751: L_0751: {
         // LD A,(0xFFF9)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x0754;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7137,15 +6439,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0754: L_0754: {
         // LD (0xDFA3),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x0757;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7153,9 +6447,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0757: L_0757: {
         // LD A,(0xDF86)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x075A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7202,15 +6494,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0765: L_0765: {
         // LD (0xDFCD),A
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x0768;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7218,9 +6502,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0768: L_0768: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(82);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x076B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7278,9 +6560,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0777: L_0777: {
         // LD A,(0xDC95)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC95) : ctx->wram[(ctx->wram_bank << 12) | 0x0C95]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC95, 16);
         ctx->pc = 0x077A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7308,9 +6588,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x077C: L_077C: {
         // LD A,(0xDF63)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF63) : ctx->wram[(ctx->wram_bank << 12) | 0x0F63]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF63, 16);
         ctx->pc = 0x077F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7327,9 +6605,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0780: L_0780: {
         // LD A,(0xDF64)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF64) : ctx->wram[(ctx->wram_bank << 12) | 0x0F64]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF64, 16);
         ctx->pc = 0x0783;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7346,15 +6622,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0784: L_0784: {
         // LD (0xDF63),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF63, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF63, ctx->a, 16);
         ctx->pc = 0x0787;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7381,9 +6649,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x078A: L_078A: {
         // LD A,(0xC3EE)
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EE) : ctx->wram[0x03EE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3EE, 16);
         ctx->pc = 0x078D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7400,15 +6666,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x078E: L_078E: {
         // LD (0xC3EE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
-            ctx->wram[0x03EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EE, ctx->a, 16);
         ctx->pc = 0x0791;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7504,15 +6762,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x079F: L_079F: {
         // LD (0xC3EF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
-            ctx->wram[0x03EF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EF, ctx->a, 16);
         ctx->pc = 0x07A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7530,15 +6780,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07A3: L_07A3: {
         // LD (0xC3ED),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
-            ctx->wram[0x03ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3ED, ctx->a, 16);
         ctx->pc = 0x07A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7561,15 +6803,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07A8: L_07A8: {
         // LD (0xC3EE),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
-            ctx->wram[0x03EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EE, ctx->a, 16);
         ctx->pc = 0x07AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7577,15 +6811,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07AB: L_07AB: {
         // LD (0xC3EF),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
-            ctx->wram[0x03EF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EF, ctx->a, 16);
         ctx->pc = 0x07AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7602,15 +6828,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x07B0: L_07B0: {
         // LD (0xC3ED),A
         GBRT_COUNT_NATIVE(83);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
-            ctx->wram[0x03ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3ED, ctx->a, 16);
         ctx->pc = 0x07B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7633,15 +6851,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08AB: L_08AB: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x08AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7658,15 +6868,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08AF: L_08AF: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x08B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7674,9 +6876,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08B2: L_08B2: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x08B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7715,15 +6915,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08BC: L_08BC: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x08BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7740,15 +6932,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08C0: L_08C0: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x08C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7756,15 +6940,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08C3: L_08C3: {
         // LD (0xDCD5),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x08C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7772,9 +6948,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08C6: L_08C6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x08C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7800,15 +6974,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08CB: L_08CB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x08CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7890,15 +7056,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08DF: L_08DF: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x08E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7915,15 +7073,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08E3: L_08E3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x08E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7970,9 +7120,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F0: L_08F0: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x08F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8039,9 +7187,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08F9: L_08F9: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x08FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8067,15 +7213,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x08FE: L_08FE: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0900;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8103,15 +7241,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0904: L_0904: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0906;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8179,15 +7309,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0914: L_0914: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0916;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8260,9 +7382,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0925: L_0925: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x0927;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8288,15 +7408,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x092A: L_092A: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x092C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8373,15 +7485,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x093B: L_093B: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x093D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8413,15 +7517,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0940: L_0940: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0942;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8450,15 +7546,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0946: L_0946: {
         // LD (0xC3EE),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EE, v);
-            ctx->wram[0x03EE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EE, ctx->a, 16);
         ctx->pc = 0x0949;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8466,15 +7554,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0949: L_0949: {
         // LD (0xC3EF),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EF, v);
-            ctx->wram[0x03EF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EF, ctx->a, 16);
         ctx->pc = 0x094C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8508,15 +7588,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0954: L_0954: {
         // LD (0xDF67),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF67, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF67, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F67] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF67, ctx->a, 16);
         ctx->pc = 0x0957;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8533,15 +7605,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0958: L_0958: {
         // LD (0xC3F9),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F9, v);
-            ctx->wram[0x03F9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F9, ctx->a, 16);
         ctx->pc = 0x095B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8549,15 +7613,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x095B: L_095B: {
         // LD (0xDF6D),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6D, ctx->a, 16);
         ctx->pc = 0x095E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8565,15 +7621,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x095E: L_095E: {
         // LD (0xDF6C),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF6C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF6C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F6C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF6C, ctx->a, 16);
         ctx->pc = 0x0961;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8581,15 +7629,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0961: L_0961: {
         // LD (0xDF63),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF63, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF63, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F63] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF63, ctx->a, 16);
         ctx->pc = 0x0964;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8597,15 +7637,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0964: L_0964: {
         // LD (0xDF64),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF64, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF64, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F64] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF64, ctx->a, 16);
         ctx->pc = 0x0967;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8622,15 +7654,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0969: L_0969: {
         // LD (0xC3ED),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3ED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3ED, v);
-            ctx->wram[0x03ED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3ED, ctx->a, 16);
         ctx->pc = 0x096C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8647,15 +7671,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x096E: L_096E: {
         // LD (0xC3F8),A
         GBRT_COUNT_NATIVE(87);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F8, v);
-            ctx->wram[0x03F8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F8, ctx->a, 16);
         ctx->pc = 0x0971;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8703,9 +7719,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x097B: L_097B: {
         // LD A,(0xFF8F)
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 16);
         ctx->pc = 0x097E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8731,15 +7745,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0981: L_0981: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0983;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8768,15 +7774,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0988: L_0988: {
         // LD (0xFFCD),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 16);
         ctx->pc = 0x098B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8784,15 +7782,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x098B: L_098B: {
         // LD (0xFFCE),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 16);
         ctx->pc = 0x098E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8800,15 +7790,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x098E: L_098E: {
         // LD (0xFFCF),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 16);
         ctx->pc = 0x0991;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8816,15 +7798,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0991: L_0991: {
         // LD (0xFFD0),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 16);
         ctx->pc = 0x0994;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8871,15 +7845,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x099E: L_099E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(10);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8913,9 +7879,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09A8: L_09A8: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x09AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8941,15 +7905,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09AD: L_09AD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8991,9 +7947,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09B9: L_09B9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x09BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9019,15 +7973,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09BE: L_09BE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(25);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9100,15 +8046,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09D0: L_09D0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x09D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9332,9 +8270,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x09FF: L_09FF: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9360,15 +8296,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A03: L_0A03: {
         // LD (0xDDC3),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDDC3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDDC3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0DC3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDDC3, ctx->a, 16);
         ctx->pc = 0x0A06;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9393,15 +8321,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A0B: L_0A0B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9446,15 +8366,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A17: L_0A17: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9483,15 +8395,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A1D: L_0A1D: {
         // LD (0xC2FF),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2FF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2FF, v);
-            ctx->wram[0x02FF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x0A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9524,15 +8428,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A29: L_0A29: {
         // LD (0xDED9),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x0A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9549,15 +8445,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A2E: L_0A2E: {
         // LD (0xDEDA),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
         ctx->pc = 0x0A31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9565,15 +8453,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A31: L_0A31: {
         // LD (0xC3DE),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
-            ctx->wram[0x03DE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DE, ctx->a, 16);
         ctx->pc = 0x0A34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9581,15 +8461,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A34: L_0A34: {
         // LD (0xDED8),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
         ctx->pc = 0x0A37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9597,15 +8469,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A37: L_0A37: {
         // LD (0xC3EB),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EB, v);
-            ctx->wram[0x03EB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EB, ctx->a, 16);
         ctx->pc = 0x0A3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9622,15 +8486,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A3C: L_0A3C: {
         // LD (0xFFE8),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 16);
         ctx->pc = 0x0A3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9638,15 +8494,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A3F: L_0A3F: {
         // LD (0xDEE6),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE6, ctx->a, 16);
         ctx->pc = 0x0A42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9671,9 +8519,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A48: L_0A48: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x0A4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9721,15 +8567,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A51: L_0A51: {
         // LD (0xDEF1),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF1, ctx->a, 16);
         ctx->pc = 0x0A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9745,9 +8583,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A58: L_0A58: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->a = dorvex_apply_start_scene(ctx, ctx->a);
         ctx->pc = 0x0A5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9765,15 +8601,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A5B: L_0A5B: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x0A5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9822,15 +8650,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A69: L_0A69: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9865,15 +8685,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A73: L_0A73: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0A75;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9902,15 +8714,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A7A: L_0A7A: {
         // LD (0xC2F2),A
         GBRT_COUNT_NATIVE(7);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F2, v);
-            ctx->wram[0x02F2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F2, ctx->a, 16);
         ctx->pc = 0x0A7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9926,9 +8730,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A80: L_0A80: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x0A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9992,15 +8794,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A8B: L_0A8B: {
         // LD (0xDF87),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF87, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF87, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F87] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF87, ctx->a, 16);
         ctx->pc = 0x0A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10017,15 +8811,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A8F: L_0A8F: {
         // LD (0xFFD3),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD3, v);
-            ctx->hram[0x53] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD3, ctx->a, 16);
         ctx->pc = 0x0A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10033,9 +8819,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A92: L_0A92: {
         // LD A,(0xDEF1)
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x0A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10043,15 +8827,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A95: L_0A95: {
         // LD (0xDF86),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF86, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x0A98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10068,15 +8844,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A99: L_0A99: {
         // LD (0xDF5A),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x0A9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10084,15 +8852,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0A9C: L_0A9C: {
         // LD (0xDF59),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF59, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF59, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F59] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF59, ctx->a, 16);
         ctx->pc = 0x0A9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10109,15 +8869,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AA1: L_0AA1: {
         // LD (0xDF85),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF85, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF85, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F85] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF85, ctx->a, 16);
         ctx->pc = 0x0AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10134,15 +8886,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AA6: L_0AA6: {
         // LD (0xDF88),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF88, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF88, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F88] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF88, ctx->a, 16);
         ctx->pc = 0x0AA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10159,15 +8903,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AAB: L_0AAB: {
         // LD (0xDF89),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF89, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF89, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F89] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF89, ctx->a, 16);
         ctx->pc = 0x0AAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10184,15 +8920,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AAF: L_0AAF: {
         // LD (0xC2E1),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
-            ctx->wram[0x02E1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x0AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10200,15 +8928,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AB2: L_0AB2: {
         // LD (0xC2E2),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
-            ctx->wram[0x02E2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x0AB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10216,15 +8936,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AB5: L_0AB5: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x0AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10232,15 +8944,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AB8: L_0AB8: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x0ABB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10248,15 +8952,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0ABB: L_0ABB: {
         // LD (0xC2E5),A
         GBRT_COUNT_NATIVE(8);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E5, v);
-            ctx->wram[0x02E5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E5, ctx->a, 16);
         ctx->pc = 0x0ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10348,15 +9044,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AD1: L_0AD1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0AD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10373,15 +9061,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AD5: L_0AD5: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0AD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10409,15 +9089,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0ADA: L_0ADA: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x0ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10453,15 +9125,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0AE3: L_0AE3: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(9);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x0AE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10757,9 +9421,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DBE: L_0DBE: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x0DC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10785,15 +9447,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DC3: L_0DC3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10853,9 +9507,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DD0: L_0DD0: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x0DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10874,9 +9526,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DD4: L_0DD4: {
         // LD A,(0xC2D7)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2D7) : ctx->wram[0x02D7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2D7, 16);
         ctx->pc = 0x0DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10956,9 +9606,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DE2: L_0DE2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0DE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10984,15 +9632,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DE7: L_0DE7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11033,15 +9673,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DF0: L_0DF0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x0DF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11069,9 +9701,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DF8: L_0DF8: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x0DFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11097,15 +9727,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0DFD: L_0DFD: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11153,15 +9775,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E08: L_0E08: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0E0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11201,9 +9815,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E11: L_0E11: {
         // LD A,(0xC2E5)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E5) : ctx->wram[0x02E5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E5, 16);
         ctx->pc = 0x0E14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11233,9 +9845,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E17: L_0E17: {
         // LD A,(0xC2F5)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F5) : ctx->wram[0x02F5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F5, 16);
         ctx->pc = 0x0E1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11252,9 +9862,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E1B: L_0E1B: {
         // LD A,(0xC2F6)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F6) : ctx->wram[0x02F6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F6, 16);
         ctx->pc = 0x0E1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11277,9 +9885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E22: L_0E22: {
         // LD A,(0xC2E1)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E1) : ctx->wram[0x02E1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E1, 16);
         ctx->pc = 0x0E25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11296,9 +9902,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E26: L_0E26: {
         // LD A,(0xC2E2)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E2, 16);
         ctx->pc = 0x0E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11346,15 +9950,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E2E: L_0E2E: {
         // LD (0xC2E1),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
-            ctx->wram[0x02E1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x0E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11362,15 +9958,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E31: L_0E31: {
         // LD (0xC2E2),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
-            ctx->wram[0x02E2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x0E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11378,9 +9966,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E34: L_0E34: {
         // LD A,(0xC2E0)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E0) : ctx->wram[0x02E0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E0, 16);
         ctx->pc = 0x0E37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11396,9 +9982,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E3A: L_0E3A: {
         // LD A,(0xC2DA)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2DA, 16);
         ctx->pc = 0x0E3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11437,15 +10021,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E41: L_0E41: {
         // LD (0xC2DA),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2DA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2DA, v);
-            ctx->wram[0x02DA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2DA, ctx->a, 16);
         ctx->pc = 0x0E44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11518,9 +10094,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E52: L_0E52: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x0E54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11557,15 +10131,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E5C: L_0E5C: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x0E5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11586,15 +10152,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x0E5F: L_0E5F: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(126);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x0E61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11699,9 +10257,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1402: L_1402: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1404;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11727,15 +10283,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1407: L_1407: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1409;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11777,9 +10325,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1413: L_1413: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1415;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11805,15 +10351,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1418: L_1418: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x141A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11855,9 +10393,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1424: L_1424: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1426;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11883,15 +10419,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1429: L_1429: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(26);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x142B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11942,15 +10470,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1437: L_1437: {
         // LD (0xDEED),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEED, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEED, ctx->a, 16);
         ctx->pc = 0x143A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11967,15 +10487,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x143B: L_143B: {
         // LD (0xDEEE),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEEE, ctx->a, 16);
         ctx->pc = 0x143E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11992,15 +10504,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x143F: L_143F: {
         // LD (0xDEF0),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF0, ctx->a, 16);
         ctx->pc = 0x1442;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12017,15 +10521,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1443: L_1443: {
         // LD (0xDEEF),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEEF, ctx->a, 16);
         ctx->pc = 0x1446;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12100,9 +10596,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x144E: L_144E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1450;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12128,15 +10622,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1452: L_1452: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1454;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12181,9 +10667,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x145C: L_145C: {
         // LD A,(0xDEF0)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF0, 16);
         ctx->pc = 0x145F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12200,9 +10684,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1460: L_1460: {
         // LD A,(0xDEEF)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEEF, 16);
         ctx->pc = 0x1463;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12219,9 +10701,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1464: L_1464: {
         // LD A,(0xDEEE)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EEE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEEE, 16);
         ctx->pc = 0x1467;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12238,9 +10718,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1468: L_1468: {
         // LD A,(0xDEED)
         GBRT_COUNT_NATIVE(14);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEED) : ctx->wram[(ctx->wram_bank << 12) | 0x0EED]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEED, 16);
         ctx->pc = 0x146B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12280,15 +10758,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1479: L_1479: {
         // LD (0xC3EB),A
         GBRT_COUNT_NATIVE(15);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EB, v);
-            ctx->wram[0x03EB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EB, ctx->a, 16);
         ctx->pc = 0x147C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12327,15 +10797,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1486: L_1486: {
         // LD (0xC3EB),A
         GBRT_COUNT_NATIVE(16);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3EB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3EB, v);
-            ctx->wram[0x03EB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3EB, ctx->a, 16);
         ctx->pc = 0x1489;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12379,9 +10841,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x151E: L_151E: {
         // LD A,(0xC2E9)
         GBRT_COUNT_NATIVE(129);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E9) : ctx->wram[0x02E9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E9, 16);
         ctx->pc = 0x1521;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12599,9 +11059,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1548: L_1548: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(33);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x154A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12627,15 +11085,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x154D: L_154D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(33);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x154F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12674,15 +11124,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1556: L_1556: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(33);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1558;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12708,9 +11150,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x155C: L_155C: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x155F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12738,9 +11178,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1562: L_1562: {
         // LD A,(0xC497)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC497) : ctx->wram[0x0497]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC497, 16);
         ctx->pc = 0x1565;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12748,15 +11186,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1565: L_1565: {
         // LD (0xC499),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC499, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC499, v);
-            ctx->wram[0x0499] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC499, ctx->a, 16);
         ctx->pc = 0x1568;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12764,9 +11194,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1568: L_1568: {
         // LD A,(0xC498)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC498) : ctx->wram[0x0498]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC498, 16);
         ctx->pc = 0x156B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12774,15 +11202,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x156B: L_156B: {
         // LD (0xC49A),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49A, v);
-            ctx->wram[0x049A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49A, ctx->a, 16);
         ctx->pc = 0x156E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12790,9 +11210,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x156E: L_156E: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x1571;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12822,9 +11240,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1575: L_1575: {
         // LD A,(0xC494)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC494) : ctx->wram[0x0494]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC494, 16);
         ctx->pc = 0x1578;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12841,9 +11257,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1579: L_1579: {
         // LD A,(0xC490)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC490) : ctx->wram[0x0490]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC490, 16);
         ctx->pc = 0x157C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12884,15 +11298,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1580: L_1580: {
         // LD (0xC492),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC492, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC492, v);
-            ctx->wram[0x0492] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC492, ctx->a, 16);
         ctx->pc = 0x1583;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12900,9 +11306,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1583: L_1583: {
         // LD A,(0xC491)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC491) : ctx->wram[0x0491]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC491, 16);
         ctx->pc = 0x1586;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12910,15 +11314,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1586: L_1586: {
         // LD (0xC493),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC493, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC493, v);
-            ctx->wram[0x0493] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC493, ctx->a, 16);
         ctx->pc = 0x1589;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12926,9 +11322,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1589: L_1589: {
         // LD A,(0xC494)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC494) : ctx->wram[0x0494]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC494, 16);
         ctx->pc = 0x158C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12936,15 +11330,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x158C: L_158C: {
         // LD (0xC48F),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48F, v);
-            ctx->wram[0x048F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48F, ctx->a, 16);
         ctx->pc = 0x158F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12952,9 +11338,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x158F: L_158F: {
         // LD A,(0xDF8B)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x1592;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12962,15 +11346,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1592: L_1592: {
         // LD (0xC494),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC494, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC494, v);
-            ctx->wram[0x0494] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC494, ctx->a, 16);
         ctx->pc = 0x1595;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12978,9 +11354,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1595: L_1595: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1597;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12997,9 +11371,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1598: L_1598: {
         // LD A,(0xDF73)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF73) : ctx->wram[(ctx->wram_bank << 12) | 0x0F73]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF73, 16);
         ctx->pc = 0x159B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13016,15 +11388,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x159C: L_159C: {
         // LD (0xC497),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC497, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC497, v);
-            ctx->wram[0x0497] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC497, ctx->a, 16);
         ctx->pc = 0x159F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13032,9 +11396,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x159F: L_159F: {
         // LD A,(0xDF74)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF74) : ctx->wram[(ctx->wram_bank << 12) | 0x0F74]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF74, 16);
         ctx->pc = 0x15A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13051,15 +11413,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15A3: L_15A3: {
         // LD (0xC498),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC498, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC498, v);
-            ctx->wram[0x0498] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC498, ctx->a, 16);
         ctx->pc = 0x15A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13111,15 +11465,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15B1: L_15B1: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x15B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13147,15 +11493,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15B7: L_15B7: {
         // LD (0xC490),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC490, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC490, v);
-            ctx->wram[0x0490] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC490, ctx->a, 16);
         ctx->pc = 0x15BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13171,15 +11509,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15BB: L_15BB: {
         // LD (0xC491),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC491, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC491, v);
-            ctx->wram[0x0491] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC491, ctx->a, 16);
         ctx->pc = 0x15BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13195,15 +11525,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15BF: L_15BF: {
         // LD (0xC48D),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48D, v);
-            ctx->wram[0x048D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48D, ctx->a, 16);
         ctx->pc = 0x15C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13351,15 +11673,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15D5: L_15D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x15D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13379,9 +11693,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15DA: L_15DA: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x15DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13411,9 +11723,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15E1: L_15E1: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x15E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13443,9 +11753,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15E7: L_15E7: {
         // LD A,(0xC48F)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x15EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13501,9 +11809,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x15F5: L_15F5: {
         // LD A,(0xC48F)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48F) : ctx->wram[0x048F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x15F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13551,9 +11857,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1601: L_1601: {
         // LD A,(0xC48E)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48E) : ctx->wram[0x048E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48E, 16);
         ctx->pc = 0x1604;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13606,15 +11910,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x160B: L_160B: {
         // LD (0xDE72),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE72, ctx->a, 16);
         ctx->pc = 0x160E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13631,15 +11927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x160F: L_160F: {
         // LD (0xDE73),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE73, ctx->a, 16);
         ctx->pc = 0x1612;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13647,9 +11935,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1612: L_1612: {
         // LD A,(0xC48E)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48E) : ctx->wram[0x048E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48E, 16);
         ctx->pc = 0x1615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13710,15 +11996,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x161F: L_161F: {
         // LD (0xDE75),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE75, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE75, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE75, ctx->a, 16);
         ctx->pc = 0x1622;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13753,15 +12031,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1625: L_1625: {
         // LD (0xDE77),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE77, ctx->a, 16);
         ctx->pc = 0x1628;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13779,15 +12049,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1629: L_1629: {
         // LD (0xDE74),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE74, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE74, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E74] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE74, ctx->a, 16);
         ctx->pc = 0x162C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13831,15 +12093,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1631: L_1631: {
         // LD (0xDE76),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE76, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE76, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE76, ctx->a, 16);
         ctx->pc = 0x1634;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13847,9 +12101,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1634: L_1634: {
         // LD A,(0xC48D)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48D) : ctx->wram[0x048D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48D, 16);
         ctx->pc = 0x1637;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13857,15 +12109,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1637: L_1637: {
         // LD (0xC48E),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48E, v);
-            ctx->wram[0x048E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48E, ctx->a, 16);
         ctx->pc = 0x163A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13873,9 +12117,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x163A: L_163A: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x163D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13905,9 +12147,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1641: L_1641: {
         // LD A,(0xC499)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC499) : ctx->wram[0x0499]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC499, 16);
         ctx->pc = 0x1644;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13915,15 +12155,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1644: L_1644: {
         // LD (0xC495),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC495, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC495, v);
-            ctx->wram[0x0495] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC495, ctx->a, 16);
         ctx->pc = 0x1647;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13931,9 +12163,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1647: L_1647: {
         // LD A,(0xC49A)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49A) : ctx->wram[0x049A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49A, 16);
         ctx->pc = 0x164A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13941,15 +12171,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x164A: L_164A: {
         // LD (0xC496),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC496, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC496, v);
-            ctx->wram[0x0496] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC496, ctx->a, 16);
         ctx->pc = 0x164D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13957,9 +12179,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x164D: L_164D: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x1650;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13976,15 +12196,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1652: L_1652: {
         // LD (0xC48C),A
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48C, v);
-            ctx->wram[0x048C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48C, ctx->a, 16);
         ctx->pc = 0x1655;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14688,9 +12900,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x16AC: L_16AC: {
         // LD A,(0xDF74)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF74) : ctx->wram[(ctx->wram_bank << 12) | 0x0F74]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF74, 16);
         ctx->pc = 0x16AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14707,9 +12917,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x16B0: L_16B0: {
         // LD A,(0xDF73)
         GBRT_COUNT_NATIVE(3);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF73) : ctx->wram[(ctx->wram_bank << 12) | 0x0F73]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF73, 16);
         ctx->pc = 0x16B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14748,9 +12956,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1792: L_1792: {
         // LD A,(0xDE78)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE78) : ctx->wram[(ctx->wram_bank << 12) | 0x0E78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE78, 16);
         ctx->pc = 0x1795;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14807,15 +13013,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x179F: L_179F: {
         // LDH (0xFFC0),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC0, v);
-            ctx->hram[0x40] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC0, ctx->a, 12);
         ctx->pc = 0x17A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14823,9 +13021,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17A1: L_17A1: {
         // LD A,(0xDE79)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE79) : ctx->wram[(ctx->wram_bank << 12) | 0x0E79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE79, 16);
         ctx->pc = 0x17A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14882,15 +13078,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17AE: L_17AE: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x17B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14907,15 +13095,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17B1: L_17B1: {
         // LDH (0xFFC5),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC5, v);
-            ctx->hram[0x45] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC5, ctx->a, 12);
         ctx->pc = 0x17B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14923,9 +13103,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17B3: L_17B3: {
         // LD A,(0xDE72)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE72) : ctx->wram[(ctx->wram_bank << 12) | 0x0E72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE72, 16);
         ctx->pc = 0x17B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14942,9 +13120,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17B7: L_17B7: {
         // LD A,(0xDE73)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE73) : ctx->wram[(ctx->wram_bank << 12) | 0x0E73]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE73, 16);
         ctx->pc = 0x17BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -14961,9 +13137,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17BB: L_17BB: {
         // LD A,(0xDF77)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x17BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15002,9 +13176,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17C5: L_17C5: {
         // LD A,(0xDE74)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE74) : ctx->wram[(ctx->wram_bank << 12) | 0x0E74]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE74, 16);
         ctx->pc = 0x17C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15012,15 +13184,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17C8: L_17C8: {
         // LD (0xC48A),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
-            ctx->wram[0x048A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48A, ctx->a, 16);
         ctx->pc = 0x17CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15028,9 +13192,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17CB: L_17CB: {
         // LD A,(0xDE75)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE75) : ctx->wram[(ctx->wram_bank << 12) | 0x0E75]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDE75, 16);
         ctx->pc = 0x17CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15038,15 +13200,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17CE: L_17CE: {
         // LD (0xC48B),A
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48B, v);
-            ctx->wram[0x048B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48B, ctx->a, 16);
         ctx->pc = 0x17D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15054,9 +13208,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17D1: L_17D1: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(4);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x17D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15114,9 +13266,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17DE: L_17DE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(34);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x17E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15142,15 +13292,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17E3: L_17E3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(34);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x17E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15189,15 +13331,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17EC: L_17EC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(34);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x17EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15223,9 +13357,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17F2: L_17F2: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x17F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15251,15 +13383,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17F7: L_17F7: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x17F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15278,9 +13402,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x17FB: L_17FB: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x17FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15328,15 +13450,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1804: L_1804: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x1806;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15353,15 +13467,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1808: L_1808: {
         // LDH (0xFFD6),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
-            ctx->hram[0x56] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x180A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15369,9 +13475,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x180A: L_180A: {
         // LD A,(0xC48A)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48A, 16);
         ctx->pc = 0x180D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15379,15 +13483,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x180D: L_180D: {
         // LDH (0xFFC2),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC2, v);
-            ctx->hram[0x42] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC2, ctx->a, 12);
         ctx->pc = 0x180F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15395,9 +13491,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x180F: L_180F: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x1811;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15405,15 +13499,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1811: L_1811: {
         // LDH (0xFFC3),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC3, v);
-            ctx->hram[0x43] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC3, ctx->a, 12);
         ctx->pc = 0x1813;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15447,15 +13533,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1818: L_1818: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x181A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15472,15 +13550,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x181B: L_181B: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x181D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15501,15 +13571,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x181E: L_181E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x1820;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15547,15 +13609,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1824: L_1824: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x1826;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15671,9 +13725,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1835: L_1835: {
         // LDH A,(0xFFC0)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC0, 12);
         ctx->pc = 0x1837;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15689,9 +13741,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1838: L_1838: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x183A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15732,9 +13782,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x183E: L_183E: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x1840;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15751,9 +13799,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1841: L_1841: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x1843;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15806,9 +13852,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1849: L_1849: {
         // LDH A,(0xFFC4)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC4) : ctx->hram[0x44]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC4, 12);
         ctx->pc = 0x184B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15833,9 +13877,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x184D: L_184D: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x184F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15852,15 +13894,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1850: L_1850: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x1852;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15868,9 +13902,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1852: L_1852: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x1854;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15887,15 +13919,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1855: L_1855: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x1857;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15911,9 +13935,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1859: L_1859: {
         // LDH A,(0xFFC1)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC1) : ctx->hram[0x41]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC1, 12);
         ctx->pc = 0x185B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15930,15 +13952,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x185C: L_185C: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x185E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15946,9 +13960,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x185E: L_185E: {
         // LD A,(0xC48A)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48A) : ctx->wram[0x048A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48A, 16);
         ctx->pc = 0x1861;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -15965,15 +13977,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1862: L_1862: {
         // LD (0xC48A),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
-            ctx->wram[0x048A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48A, ctx->a, 16);
         ctx->pc = 0x1865;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16002,9 +14006,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1868: L_1868: {
         // LDH A,(0xFFC5)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC5) : ctx->hram[0x45]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC5, 12);
         ctx->pc = 0x186A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16065,9 +14067,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1871: L_1871: {
         // LDH A,(0xFFC2)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC2) : ctx->hram[0x42]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC2, 12);
         ctx->pc = 0x1873;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16075,15 +14075,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1873: L_1873: {
         // LD (0xC48A),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48A, v);
-            ctx->wram[0x048A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48A, ctx->a, 16);
         ctx->pc = 0x1876;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16091,9 +14083,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1876: L_1876: {
         // LDH A,(0xFFC3)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC3) : ctx->hram[0x43]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC3, 12);
         ctx->pc = 0x1878;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16101,15 +14091,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1878: L_1878: {
         // LDH (0xFFC1),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC1, v);
-            ctx->hram[0x41] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC1, ctx->a, 12);
         ctx->pc = 0x187A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16117,9 +14099,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x187A: L_187A: {
         // LDH A,(0xFFC0)
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC0) : ctx->hram[0x40]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC0, 12);
         ctx->pc = 0x187C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16136,15 +14116,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x187D: L_187D: {
         // LDH (0xFFC0),A
         GBRT_COUNT_NATIVE(106);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC0, v);
-            ctx->hram[0x40] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC0, ctx->a, 12);
         ctx->pc = 0x187F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16268,9 +14240,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1894: L_1894: {
         // LD A,(0xDFAB)
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAB, 16);
         ctx->pc = 0x1897;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16318,15 +14288,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x189D: L_189D: {
         // LDH (0xFFC4),A
         GBRT_COUNT_NATIVE(107);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC4, v);
-            ctx->hram[0x44] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC4, ctx->a, 12);
         ctx->pc = 0x189F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16340,9 +14302,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18A0: L_18A0: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x18A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16385,15 +14345,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18A8: L_18A8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x18AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16421,15 +14373,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18AE: L_18AE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x18B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16455,9 +14399,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18B6: L_18B6: {
         // LD A,(0xC3EB)
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3EB) : ctx->wram[0x03EB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3EB, 16);
         ctx->pc = 0x18B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16496,15 +14438,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18BF: L_18BF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x18C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16532,15 +14466,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18C6: L_18C6: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x18C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16637,15 +14563,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18DA: L_18DA: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(67);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x18DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16736,9 +14654,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18F2: L_18F2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x18F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16789,15 +14705,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x18FD: L_18FD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x18FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16864,9 +14772,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x190B: L_190B: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x190E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16883,15 +14789,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1910: L_1910: {
         // LD (0xC48C),A
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC48C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC48C, v);
-            ctx->wram[0x048C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC48C, ctx->a, 16);
         ctx->pc = 0x1913;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16921,9 +14819,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1916: L_1916: {
         // LD A,(0xC4B0)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4B0) : ctx->wram[0x04B0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4B0, 16);
         ctx->pc = 0x1919;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16931,15 +14827,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1919: L_1919: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x191B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17024,15 +14912,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x192B: L_192B: {
         // LDH (0xFF8E),A
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8E, v);
-            ctx->hram[0x0E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8E, ctx->a, 12);
         ctx->pc = 0x192D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17092,9 +14972,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1937: L_1937: {
         // LDH A,(0xFF90)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF90) : ctx->hram[0x10]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF90, 12);
         ctx->pc = 0x1939;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17122,15 +15000,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x193D: L_193D: {
         // LDH (0xFF90),A
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF90, v);
-            ctx->hram[0x10] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF90, ctx->a, 12);
         ctx->pc = 0x193F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17138,9 +15008,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x193F: L_193F: {
         // LDH A,(0xFF8E)
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8E) : ctx->hram[0x0E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8E, 12);
         ctx->pc = 0x1941;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17168,15 +15036,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1945: L_1945: {
         // LDH (0xFF8D),A
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8D, v);
-            ctx->hram[0x0D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8D, ctx->a, 12);
         ctx->pc = 0x1947;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17207,15 +15067,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1949: L_1949: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(113);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x194B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17241,9 +15093,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x194F: L_194F: {
         // LD A,(0xC4AF)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AF) : ctx->wram[0x04AF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AF, 16);
         ctx->pc = 0x1952;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17260,9 +15110,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1953: L_1953: {
         // LD A,(0xC4AE)
         GBRT_COUNT_NATIVE(114);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AE) : ctx->wram[0x04AE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AE, 16);
         ctx->pc = 0x1956;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17285,9 +15133,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1958: L_1958: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x195A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17313,15 +15159,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x195D: L_195D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x195F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17374,15 +15212,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1965: L_1965: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(23);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1967;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17408,9 +15238,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x196B: L_196B: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x196D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17427,9 +15255,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x196E: L_196E: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x1970;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17455,15 +15281,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1972: L_1972: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1974;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17492,15 +15310,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1979: L_1979: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x197B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17606,15 +15416,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x198C: L_198C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x198E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17646,15 +15448,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1991: L_1991: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(68);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1993;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17688,9 +15482,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x199A: L_199A: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x199C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17716,15 +15508,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x199F: L_199F: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17782,15 +15566,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19AC: L_19AC: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(69);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17815,9 +15591,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19B1: L_19B1: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(70);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x19B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17834,9 +15608,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19B4: L_19B4: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(70);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x19B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17862,15 +15634,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19B8: L_19B8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(70);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17899,15 +15663,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19BF: L_19BF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(70);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17987,15 +15743,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19CA: L_19CA: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(70);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x19CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18027,15 +15775,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19CF: L_19CF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(70);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18141,15 +15881,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19E2: L_19E2: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18184,9 +15916,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19E9: L_19E9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x19EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18212,15 +15942,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19EE: L_19EE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x19F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18262,9 +15984,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19FA: L_19FA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x19FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18290,15 +16010,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x19FF: L_19FF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18340,9 +16052,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A0B: L_1A0B: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18368,15 +16078,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A10: L_1A10: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A12;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18418,9 +16120,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A1C: L_1A1C: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18446,15 +16146,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A21: L_1A21: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18496,9 +16188,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A2D: L_1A2D: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18524,15 +16214,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A32: L_1A32: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18574,9 +16256,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A3E: L_1A3E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18602,15 +16282,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A43: L_1A43: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18652,9 +16324,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A4F: L_1A4F: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18680,15 +16350,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A54: L_1A54: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18730,9 +16392,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A60: L_1A60: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18758,15 +16418,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A65: L_1A65: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18808,9 +16460,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A71: L_1A71: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18836,15 +16486,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A76: L_1A76: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A78;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18886,9 +16528,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A82: L_1A82: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A84;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18914,15 +16554,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A87: L_1A87: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18964,9 +16596,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A93: L_1A93: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18992,15 +16622,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1A98: L_1A98: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1A9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19042,9 +16664,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AA4: L_1AA4: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19070,15 +16690,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AA9: L_1AA9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1AAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19120,9 +16732,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AB5: L_1AB5: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19148,15 +16758,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ABA: L_1ABA: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19198,9 +16800,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1AC6: L_1AC6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x1AC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19226,15 +16826,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ACB: L_1ACB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(30);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19418,9 +17010,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1CF2: L_1CF2: {
         // LD A,(0xFFE8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x1CF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19496,15 +17086,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D01: L_1D01: {
         // LD (0xDF93),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF93, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF93, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F93] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF93, ctx->a, 16);
         ctx->pc = 0x1D04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19521,15 +17103,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D06: L_1D06: {
         // LD (0xDF94),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF94, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF94, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F94] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF94, ctx->a, 16);
         ctx->pc = 0x1D09;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19545,15 +17119,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D0A: L_1D0A: {
         // LD (0xFFF6),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
-            ctx->hram[0x76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x1D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19561,15 +17127,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D0D: L_1D0D: {
         // LD (0xDF7A),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7A, ctx->a, 16);
         ctx->pc = 0x1D10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19577,15 +17135,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D10: L_1D10: {
         // LD (0xC485),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC485, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
-            ctx->wram[0x0485] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x1D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19593,15 +17143,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D13: L_1D13: {
         // LD (0xC487),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC487, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC487, v);
-            ctx->wram[0x0487] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC487, ctx->a, 16);
         ctx->pc = 0x1D16;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19609,15 +17151,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D16: L_1D16: {
         // LD (0xDFC4),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x1D19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19625,15 +17159,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D19: L_1D19: {
         // LD (0xDC72),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x1D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19649,15 +17175,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D1D: L_1D1D: {
         // LD (0xFFF7),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
-            ctx->hram[0x77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x1D20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19665,15 +17183,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D20: L_1D20: {
         // LD (0xDF7B),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7B, ctx->a, 16);
         ctx->pc = 0x1D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19681,15 +17191,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D23: L_1D23: {
         // LD (0xC486),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC486, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
-            ctx->wram[0x0486] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x1D26;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19697,15 +17199,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D26: L_1D26: {
         // LD (0xC488),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC488, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC488, v);
-            ctx->wram[0x0488] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC488, ctx->a, 16);
         ctx->pc = 0x1D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19713,15 +17207,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D29: L_1D29: {
         // LD (0xDFC5),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x1D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19729,15 +17215,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D2C: L_1D2C: {
         // LD (0xDC73),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x1D2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19753,15 +17231,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D30: L_1D30: {
         // LD (0xFFF8),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 16);
         ctx->pc = 0x1D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19769,15 +17239,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D33: L_1D33: {
         // LD (0xDF7C),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7C, ctx->a, 16);
         ctx->pc = 0x1D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19785,15 +17247,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D36: L_1D36: {
         // LD (0xDFA2),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x1D39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19801,15 +17255,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D39: L_1D39: {
         // LD (0xDC6E),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x1D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19817,15 +17263,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D3C: L_1D3C: {
         // LD (0xDC70),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC70, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC70, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C70] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x1D3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19841,15 +17279,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D40: L_1D40: {
         // LD (0xFFF9),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 16);
         ctx->pc = 0x1D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19857,15 +17287,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D43: L_1D43: {
         // LD (0xDF7D),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF7D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF7D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F7D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF7D, ctx->a, 16);
         ctx->pc = 0x1D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19873,15 +17295,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D46: L_1D46: {
         // LD (0xDFA3),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x1D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19889,15 +17303,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D49: L_1D49: {
         // LD (0xDC6F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x1D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19905,15 +17311,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D4C: L_1D4C: {
         // LD (0xDC71),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC71, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC71, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C71] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC71, ctx->a, 16);
         ctx->pc = 0x1D4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19929,15 +17327,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D50: L_1D50: {
         // LD (0xDFCE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCE, ctx->a, 16);
         ctx->pc = 0x1D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19953,15 +17343,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D54: L_1D54: {
         // LD (0xDFCF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCF, ctx->a, 16);
         ctx->pc = 0x1D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19977,15 +17359,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D58: L_1D58: {
         // LD (0xDFE4),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE4, ctx->a, 16);
         ctx->pc = 0x1D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19993,15 +17367,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D5B: L_1D5B: {
         // LD (0xDFD8),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFD8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFD8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FD8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x1D5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20017,15 +17383,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D5F: L_1D5F: {
         // LD (0xDFE5),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE5, ctx->a, 16);
         ctx->pc = 0x1D62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20033,15 +17391,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D62: L_1D62: {
         // LD (0xDFD9),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFD9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FD9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x1D65;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20049,9 +17399,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D65: L_1D65: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20221,15 +17569,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D84: L_1D84: {
         // LD (0xDFDA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x1D87;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20237,15 +17577,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D87: L_1D87: {
         // LD (0xDFE6),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE6, ctx->a, 16);
         ctx->pc = 0x1D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20253,15 +17585,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D8A: L_1D8A: {
         // LD (0xDFEE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEE, ctx->a, 16);
         ctx->pc = 0x1D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20269,15 +17593,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D8D: L_1D8D: {
         // LD (0xDFF6),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFF6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FF6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFF6, ctx->a, 16);
         ctx->pc = 0x1D90;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20293,9 +17609,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D92: L_1D92: {
         // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x1D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20303,15 +17617,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D95: L_1D95: {
         // LD (0xDFEC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEC, ctx->a, 16);
         ctx->pc = 0x1D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20327,15 +17633,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D99: L_1D99: {
         // LD (0xDFDA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x1D9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20343,15 +17641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1D9C: L_1D9C: {
         // LD (0xDFE6),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE6, ctx->a, 16);
         ctx->pc = 0x1D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20367,9 +17657,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DA1: L_1DA1: {
         // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x1DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20377,15 +17665,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DA4: L_1DA4: {
         // LD (0xDFDA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x1DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20393,15 +17673,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DA7: L_1DA7: {
         // LD (0xDFE6),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE6, ctx->a, 16);
         ctx->pc = 0x1DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20409,9 +17681,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DAA: L_1DAA: {
         // LD A,(0xDFD9)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x1DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20419,15 +17689,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DAD: L_1DAD: {
         // LD (0xDFDB),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x1DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20435,15 +17697,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DB0: L_1DB0: {
         // LD (0xDFE7),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE7, ctx->a, 16);
         ctx->pc = 0x1DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20459,15 +17713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DB4: L_1DB4: {
         // LD (0xDFDC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x1DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20475,15 +17721,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DB7: L_1DB7: {
         // LD (0xDFDD),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x1DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20491,15 +17729,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DBA: L_1DBA: {
         // LD (0xDFE8),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE8, ctx->a, 16);
         ctx->pc = 0x1DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20507,15 +17737,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DBD: L_1DBD: {
         // LD (0xDFE9),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE9, ctx->a, 16);
         ctx->pc = 0x1DC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20523,9 +17745,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DC0: L_1DC0: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20695,15 +17915,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DDF: L_1DDF: {
         // LD (0xDFDB),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x1DE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20711,15 +17923,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DE2: L_1DE2: {
         // LD (0xDFE7),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE7, ctx->a, 16);
         ctx->pc = 0x1DE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20727,15 +17931,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DE5: L_1DE5: {
         // LD (0xDFEF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEF, ctx->a, 16);
         ctx->pc = 0x1DE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20743,15 +17939,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DE8: L_1DE8: {
         // LD (0xDFF7),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFF7, ctx->a, 16);
         ctx->pc = 0x1DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20775,15 +17963,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DEE: L_1DEE: {
         // LD (0xDFDB),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x1DF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20791,15 +17971,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DF1: L_1DF1: {
         // LD (0xDFE7),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE7, ctx->a, 16);
         ctx->pc = 0x1DF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20823,15 +17995,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DF7: L_1DF7: {
         // LD (0xDFDE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x1DFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20839,15 +18003,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DFA: L_1DFA: {
         // LD (0xDFDF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x1DFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20855,15 +18011,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1DFD: L_1DFD: {
         // LD (0xDFEA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEA, ctx->a, 16);
         ctx->pc = 0x1E00;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20871,15 +18019,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E00: L_1E00: {
         // LD (0xDFEB),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEB, ctx->a, 16);
         ctx->pc = 0x1E03;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20887,9 +18027,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E03: L_1E03: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21059,15 +18197,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E22: L_1E22: {
         // LD (0xDFDC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x1E25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21091,15 +18221,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E28: L_1E28: {
         // LD (0xDFDC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x1E2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21107,15 +18229,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E2B: L_1E2B: {
         // LD (0xDFE8),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE8, ctx->a, 16);
         ctx->pc = 0x1E2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21123,15 +18237,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E2E: L_1E2E: {
         // LD (0xDFDD),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x1E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21139,15 +18245,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E31: L_1E31: {
         // LD (0xDFE9),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFE9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFE9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FE9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFE9, ctx->a, 16);
         ctx->pc = 0x1E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21171,15 +18269,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E37: L_1E37: {
         // LD (0xDFEC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEC, ctx->a, 16);
         ctx->pc = 0x1E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21187,9 +18277,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E3A: L_1E3A: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21359,15 +18447,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E59: L_1E59: {
         // LD (0xDFDE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x1E5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21391,15 +18471,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E5F: L_1E5F: {
         // LD (0xDFDE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x1E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21407,15 +18479,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E62: L_1E62: {
         // LD (0xDFEA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEA, ctx->a, 16);
         ctx->pc = 0x1E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21423,15 +18487,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E65: L_1E65: {
         // LD (0xDFDF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x1E68;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21439,15 +18495,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E68: L_1E68: {
         // LD (0xDFEB),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEB, ctx->a, 16);
         ctx->pc = 0x1E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21471,15 +18519,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E6E: L_1E6E: {
         // LD (0xDFED),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFED, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFED, ctx->a, 16);
         ctx->pc = 0x1E71;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21487,9 +18527,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E71: L_1E71: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x1E73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21659,15 +18697,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E90: L_1E90: {
         // LD (0xDFDD),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x1E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21683,15 +18713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E94: L_1E94: {
         // LD (0xDFDF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x1E97;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21723,15 +18745,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E9B: L_1E9B: {
         // LD (0xDFED),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFED, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFED, ctx->a, 16);
         ctx->pc = 0x1E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21739,15 +18753,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1E9E: L_1E9E: {
         // LD (0xDFEF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEF, ctx->a, 16);
         ctx->pc = 0x1EA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21771,15 +18777,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EA4: L_1EA4: {
         // LD (0xDFEE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEE, ctx->a, 16);
         ctx->pc = 0x1EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21795,15 +18793,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EA8: L_1EA8: {
         // LD (0xDFEF),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFEF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFEF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FEF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFEF, ctx->a, 16);
         ctx->pc = 0x1EAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21819,15 +18809,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EAC: L_1EAC: {
         // LD (0xDFFC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFFC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FFC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFFC, ctx->a, 16);
         ctx->pc = 0x1EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21843,15 +18825,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EB0: L_1EB0: {
         // LD (0xDFFD),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFFD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFFD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FFD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFFD, ctx->a, 16);
         ctx->pc = 0x1EB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21875,15 +18849,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EB5: L_1EB5: {
         // LD (0xC49B),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49B, v);
-            ctx->wram[0x049B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49B, ctx->a, 16);
         ctx->pc = 0x1EB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21899,15 +18865,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EB9: L_1EB9: {
         // LD (0xC49C),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49C, v);
-            ctx->wram[0x049C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49C, ctx->a, 16);
         ctx->pc = 0x1EBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21923,15 +18881,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EBD: L_1EBD: {
         // LD (0xC49D),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49D, v);
-            ctx->wram[0x049D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49D, ctx->a, 16);
         ctx->pc = 0x1EC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21939,15 +18889,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EC0: L_1EC0: {
         // LD (0xDC74),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC74, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC74, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C74] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC74, ctx->a, 16);
         ctx->pc = 0x1EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21963,15 +18905,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EC4: L_1EC4: {
         // LD (0xC49E),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49E, v);
-            ctx->wram[0x049E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49E, ctx->a, 16);
         ctx->pc = 0x1EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21979,15 +18913,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EC7: L_1EC7: {
         // LD (0xDC75),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC75, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC75, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC75, ctx->a, 16);
         ctx->pc = 0x1ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22004,15 +18930,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ECC: L_1ECC: {
         // LD (0xDC76),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC76, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC76, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC76, ctx->a, 16);
         ctx->pc = 0x1ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22029,15 +18947,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ED1: L_1ED1: {
         // LD (0xDC77),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC77, ctx->a, 16);
         ctx->pc = 0x1ED4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22053,15 +18963,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ED5: L_1ED5: {
         // LD (0xC4A7),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A7, v);
-            ctx->wram[0x04A7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A7, ctx->a, 16);
         ctx->pc = 0x1ED8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22077,15 +18979,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1ED9: L_1ED9: {
         // LD (0xC4A8),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A8, v);
-            ctx->wram[0x04A8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A8, ctx->a, 16);
         ctx->pc = 0x1EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22101,15 +18995,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EDD: L_1EDD: {
         // LD (0xC49F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC49F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC49F, v);
-            ctx->wram[0x049F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC49F, ctx->a, 16);
         ctx->pc = 0x1EE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22125,15 +19011,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EE1: L_1EE1: {
         // LD (0xC4A0),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A0, v);
-            ctx->wram[0x04A0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A0, ctx->a, 16);
         ctx->pc = 0x1EE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22149,15 +19027,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EE5: L_1EE5: {
         // LD (0xC4A9),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A9, v);
-            ctx->wram[0x04A9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A9, ctx->a, 16);
         ctx->pc = 0x1EE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22173,15 +19043,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EE9: L_1EE9: {
         // LD (0xC4A1),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A1, v);
-            ctx->wram[0x04A1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A1, ctx->a, 16);
         ctx->pc = 0x1EEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22197,15 +19059,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EED: L_1EED: {
         // LD (0xC4A2),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A2, v);
-            ctx->wram[0x04A2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A2, ctx->a, 16);
         ctx->pc = 0x1EF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22221,15 +19075,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EF1: L_1EF1: {
         // LD (0xC4AA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AA, v);
-            ctx->wram[0x04AA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AA, ctx->a, 16);
         ctx->pc = 0x1EF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22245,15 +19091,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EF5: L_1EF5: {
         // LD (0xC4A3),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A3, v);
-            ctx->wram[0x04A3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A3, ctx->a, 16);
         ctx->pc = 0x1EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22269,15 +19107,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EF9: L_1EF9: {
         // LD (0xC4A4),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A4, v);
-            ctx->wram[0x04A4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A4, ctx->a, 16);
         ctx->pc = 0x1EFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22293,15 +19123,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1EFD: L_1EFD: {
         // LD (0xC4AB),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AB, v);
-            ctx->wram[0x04AB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AB, ctx->a, 16);
         ctx->pc = 0x1F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22317,15 +19139,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F01: L_1F01: {
         // LD (0xC4A5),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A5, v);
-            ctx->wram[0x04A5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A5, ctx->a, 16);
         ctx->pc = 0x1F04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22341,15 +19155,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F05: L_1F05: {
         // LD (0xC4A6),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A6, v);
-            ctx->wram[0x04A6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A6, ctx->a, 16);
         ctx->pc = 0x1F08;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22365,15 +19171,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F09: L_1F09: {
         // LD (0xC4AC),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AC, v);
-            ctx->wram[0x04AC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AC, ctx->a, 16);
         ctx->pc = 0x1F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22389,15 +19187,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F0D: L_1F0D: {
         // LD (0xDF91),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF91, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF91, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F91] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF91, ctx->a, 16);
         ctx->pc = 0x1F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22413,15 +19203,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F11: L_1F11: {
         // LD (0xDF92),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF92, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF92, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F92] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF92, ctx->a, 16);
         ctx->pc = 0x1F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22437,15 +19219,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F15: L_1F15: {
         // LD (0xDF8C),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F8C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF8C, ctx->a, 16);
         ctx->pc = 0x1F18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22461,15 +19235,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F19: L_1F19: {
         // LD (0xDF8D),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF8D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8D, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F8D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF8D, ctx->a, 16);
         ctx->pc = 0x1F1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22485,15 +19251,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F1D: L_1F1D: {
         // LD (0xDF42),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF42, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF42, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F42] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF42, ctx->a, 16);
         ctx->pc = 0x1F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22509,15 +19267,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F21: L_1F21: {
         // LD (0xDF43),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF43, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF43, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F43] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF43, ctx->a, 16);
         ctx->pc = 0x1F24;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22533,15 +19283,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F25: L_1F25: {
         // LD (0xDF44),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF44, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF44, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F44] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF44, ctx->a, 16);
         ctx->pc = 0x1F28;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22557,15 +19299,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F29: L_1F29: {
         // LD (0xDF45),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF45, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF45, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F45] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF45, ctx->a, 16);
         ctx->pc = 0x1F2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22581,15 +19315,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F2D: L_1F2D: {
         // LD (0xDF46),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF46, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF46, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F46] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF46, ctx->a, 16);
         ctx->pc = 0x1F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22605,15 +19331,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F31: L_1F31: {
         // LD (0xDF47),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF47, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF47, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F47] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF47, ctx->a, 16);
         ctx->pc = 0x1F34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22629,15 +19347,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F35: L_1F35: {
         // LD (0xDF48),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF48, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF48, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF48, ctx->a, 16);
         ctx->pc = 0x1F38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22653,15 +19363,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F39: L_1F39: {
         // LD (0xDF49),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF49, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF49, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF49, ctx->a, 16);
         ctx->pc = 0x1F3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22677,15 +19379,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F3D: L_1F3D: {
         // LD (0xDF55),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF55, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF55, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF55, ctx->a, 16);
         ctx->pc = 0x1F40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22701,15 +19395,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F41: L_1F41: {
         // LD (0xDF56),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF56, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF56, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F56] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF56, ctx->a, 16);
         ctx->pc = 0x1F44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22725,15 +19411,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F45: L_1F45: {
         // LD (0xC480),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC480, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC480, v);
-            ctx->wram[0x0480] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC480, ctx->a, 16);
         ctx->pc = 0x1F48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22749,15 +19427,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F49: L_1F49: {
         // LD (0xC481),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC481, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC481, v);
-            ctx->wram[0x0481] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC481, ctx->a, 16);
         ctx->pc = 0x1F4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22773,15 +19443,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F4D: L_1F4D: {
         // LD (0xDC96),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC96, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC96, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C96] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC96, ctx->a, 16);
         ctx->pc = 0x1F50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22797,15 +19459,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F51: L_1F51: {
         // LD (0xDC97),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC97, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC97, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C97] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC97, ctx->a, 16);
         ctx->pc = 0x1F54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22872,15 +19526,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F5B: L_1F5B: {
         // LD (0xDF54),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF54, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF54, ctx->a, 16);
         ctx->pc = 0x1F5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23145,9 +19791,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F86: L_1F86: {
         // LD A,(0xFFE8)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x1F89;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23238,9 +19882,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1F9D: L_1F9D: {
         // LD A,(0xC3DE)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3DE) : ctx->wram[0x03DE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3DE, 16);
         ctx->pc = 0x1FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23321,15 +19963,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FB2: L_1FB2: {
         // LD (0xC3DE),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
-            ctx->wram[0x03DE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DE, ctx->a, 16);
         ctx->pc = 0x1FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23337,9 +19971,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FB5: L_1FB5: {
         // LD A,(0xFF8F)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 16);
         ctx->pc = 0x1FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23356,9 +19988,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FB9: L_1FB9: {
         // LD A,(0xC4AA)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AA) : ctx->wram[0x04AA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AA, 16);
         ctx->pc = 0x1FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23366,15 +19996,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FBC: L_1FBC: {
         // LD (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 16);
         ctx->pc = 0x1FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23394,9 +20016,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FC2: L_1FC2: {
         // LD A,(0xC4A1)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A1) : ctx->wram[0x04A1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A1, 16);
         ctx->pc = 0x1FC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23413,9 +20033,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FC6: L_1FC6: {
         // LD A,(0xC4A2)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A2) : ctx->wram[0x04A2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A2, 16);
         ctx->pc = 0x1FC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23466,9 +20084,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FD6: L_1FD6: {
         // LD A,(0xC4AB)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AB) : ctx->wram[0x04AB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AB, 16);
         ctx->pc = 0x1FD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23476,15 +20092,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FD9: L_1FD9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1FDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23504,9 +20112,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FDE: L_1FDE: {
         // LD A,(0xC4A3)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A3) : ctx->wram[0x04A3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A3, 16);
         ctx->pc = 0x1FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23523,9 +20129,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FE2: L_1FE2: {
         // LD A,(0xC4A4)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A4) : ctx->wram[0x04A4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A4, 16);
         ctx->pc = 0x1FE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23568,9 +20172,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FEF: L_1FEF: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x1FF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23596,15 +20198,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FF4: L_1FF4: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x1FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23623,9 +20217,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FF9: L_1FF9: {
         // LD A,(0xC4AC)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4AC) : ctx->wram[0x04AC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4AC, 16);
         ctx->pc = 0x1FFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23633,15 +20225,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x1FFC: L_1FFC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x1FFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23661,9 +20245,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2001: L_2001: {
         // LD A,(0xC4A5)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A5) : ctx->wram[0x04A5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A5, 16);
         ctx->pc = 0x2004;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23680,9 +20262,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2005: L_2005: {
         // LD A,(0xC4A6)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A6) : ctx->wram[0x04A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A6, 16);
         ctx->pc = 0x2008;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23738,15 +20318,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2013: L_2013: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x2015;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23820,9 +20392,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2027: L_2027: {
         // LD A,(0xC4A9)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A9) : ctx->wram[0x04A9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A9, 16);
         ctx->pc = 0x202A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23830,15 +20400,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x202A: L_202A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x202C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23858,9 +20420,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x202F: L_202F: {
         // LD A,(0xDF54)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF54, 16);
         ctx->pc = 0x2032;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23958,9 +20518,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x203F: L_203F: {
         // LD A,(0xC49F)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49F) : ctx->wram[0x049F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49F, 16);
         ctx->pc = 0x2042;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23977,9 +20535,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2043: L_2043: {
         // LD A,(0xC4A0)
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A0) : ctx->wram[0x04A0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A0, 16);
         ctx->pc = 0x2046;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24026,15 +20582,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x204E: L_204E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2050;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24131,15 +20679,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2061: L_2061: {
         // LD (0xDC66),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC66, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC66, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C66] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC66, ctx->a, 16);
         ctx->pc = 0x2064;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24147,15 +20687,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2064: L_2064: {
         // LD (0xDF54),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF54, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF54, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F54] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF54, ctx->a, 16);
         ctx->pc = 0x2067;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24172,15 +20704,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2069: L_2069: {
         // LD (0xDF90),A
         GBRT_COUNT_NATIVE(85);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF90, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF90, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F90] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF90, ctx->a, 16);
         ctx->pc = 0x206C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24219,9 +20743,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2074: L_2074: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2076;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24315,15 +20837,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2089: L_2089: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x208B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24339,15 +20853,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x208C: L_208C: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x208E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24363,15 +20869,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x208F: L_208F: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2091;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24387,15 +20885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2092: L_2092: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x2094;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24477,9 +20967,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20A1: L_20A1: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x20A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24569,15 +21057,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20B1: L_20B1: {
         // LDH (0xFFA8),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA8, v);
-            ctx->hram[0x28] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA8, ctx->a, 12);
         ctx->pc = 0x20B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24585,15 +21065,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20B3: L_20B3: {
         // LD (0xDF4F),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4F, ctx->a, 16);
         ctx->pc = 0x20B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24601,9 +21073,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20B6: L_20B6: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x20B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24629,9 +21099,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20BB: L_20BB: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x20BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24657,9 +21125,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20C0: L_20C0: {
         // LD A,(0xDC7C)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7C) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7C, 16);
         ctx->pc = 0x20C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24676,9 +21142,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20C4: L_20C4: {
         // LD A,(0xDC7D)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7D) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7D, 16);
         ctx->pc = 0x20C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24708,9 +21172,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20CA: L_20CA: {
         // LD A,(0xDC7E)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7E, 16);
         ctx->pc = 0x20CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24727,9 +21189,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20CE: L_20CE: {
         // LD A,(0xDC7F)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC7F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C7F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7F, 16);
         ctx->pc = 0x20D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24759,9 +21219,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20D4: L_20D4: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x20D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24787,9 +21245,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20D9: L_20D9: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x20DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24815,9 +21271,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20DE: L_20DE: {
         // LD A,(0xDC80)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC80) : ctx->wram[(ctx->wram_bank << 12) | 0x0C80]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC80, 16);
         ctx->pc = 0x20E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24834,9 +21288,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20E2: L_20E2: {
         // LD A,(0xDC81)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC81) : ctx->wram[(ctx->wram_bank << 12) | 0x0C81]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC81, 16);
         ctx->pc = 0x20E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24866,9 +21318,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20E8: L_20E8: {
         // LD A,(0xDC82)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC82) : ctx->wram[(ctx->wram_bank << 12) | 0x0C82]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC82, 16);
         ctx->pc = 0x20EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24885,9 +21335,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x20EC: L_20EC: {
         // LD A,(0xDC83)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC83) : ctx->wram[(ctx->wram_bank << 12) | 0x0C83]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC83, 16);
         ctx->pc = 0x20EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25080,15 +21528,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2110: L_2110: {
         // LDH (0xFFA8),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA8, v);
-            ctx->hram[0x28] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA8, ctx->a, 12);
         ctx->pc = 0x2112;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25113,15 +21553,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2116: L_2116: {
         // LD (0xDF4F),A
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4F, ctx->a, 16);
         ctx->pc = 0x2119;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25129,9 +21561,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2119: L_2119: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x211B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25148,9 +21578,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x211D: L_211D: {
         // LDH A,(0xFFA8)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFA8) : ctx->hram[0x28]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFA8, 12);
         ctx->pc = 0x211F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25171,9 +21599,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2121: L_2121: {
         // LD A,(0xDF4F)
         GBRT_COUNT_NATIVE(61);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF4F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF4F, 16);
         ctx->pc = 0x2124;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25209,9 +21635,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x215D: L_215D: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(62);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x2160;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25249,9 +21673,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2167: L_2167: {
         // LD A,(0xDEF2)
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF2) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF2, 16);
         ctx->pc = 0x216A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25268,15 +21690,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x216B: L_216B: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x216E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25324,15 +21738,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2176: L_2176: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(63);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x2179;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25519,15 +21925,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2195: L_2195: {
         // LDH (0xFFB6),A
         GBRT_COUNT_NATIVE(64);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x2197;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25767,9 +22165,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21B6: L_21B6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(64);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x21B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25795,15 +22191,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21BB: L_21BB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(64);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x21BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25823,9 +22211,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21C0: L_21C0: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(64);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x21C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25983,15 +22369,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x21D7: L_21D7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(64);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x21D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26174,9 +22552,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2214: L_2214: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x2216;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26202,9 +22578,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2219: L_2219: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x221B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26333,9 +22707,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x222D: L_222D: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x222F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26361,9 +22733,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2232: L_2232: {
         // LDH A,(0xFFAD)
         GBRT_COUNT_NATIVE(66);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x2234;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26549,9 +22919,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x225E: L_225E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(35);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2260;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26577,15 +22945,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2263: L_2263: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(35);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2265;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26626,15 +22986,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x226C: L_226C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(35);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x226E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26677,15 +23029,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2274: L_2274: {
         // LD (0xFFAC),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 16);
         ctx->pc = 0x2277;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26711,15 +23055,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x227B: L_227B: {
         // LD (0xFFAA),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 16);
         ctx->pc = 0x227E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26736,15 +23072,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x227F: L_227F: {
         // LD (0xFFAB),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 16);
         ctx->pc = 0x2282;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26770,15 +23098,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2286: L_2286: {
         // LD (0xFFAE),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 16);
         ctx->pc = 0x2289;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26795,15 +23115,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x228A: L_228A: {
         // LD (0xFFAF),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 16);
         ctx->pc = 0x228D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26859,9 +23171,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2293: L_2293: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2295;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26878,9 +23188,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2296: L_2296: {
         // LD A,(0xC4A7)
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A7) : ctx->wram[0x04A7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A7, 16);
         ctx->pc = 0x2299;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26888,15 +23196,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2299: L_2299: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x229B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26969,15 +23269,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22A7: L_22A7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(72);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x22A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         return;
@@ -27047,9 +23339,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22B7: L_22B7: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x22B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27065,9 +23355,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22BA: L_22BA: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x22BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27114,15 +23402,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22C0: L_22C0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x22C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27265,15 +23545,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22D8: L_22D8: {
         // LD (0xFFBA),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 16);
         ctx->pc = 0x22DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27291,15 +23563,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22DC: L_22DC: {
         // LD (0xFFBB),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 16);
         ctx->pc = 0x22DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27347,15 +23611,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22E4: L_22E4: {
         // LD (0xFFB0),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x22E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27371,15 +23627,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22E8: L_22E8: {
         // LD (0xFFB1),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x22EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27414,9 +23662,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22EE: L_22EE: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x22F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27433,9 +23679,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22F1: L_22F1: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x22F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27452,9 +23696,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22F4: L_22F4: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x22F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27471,9 +23713,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22F7: L_22F7: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x22F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27490,9 +23730,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22FA: L_22FA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x22FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27509,9 +23747,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22FD: L_22FD: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x22FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27519,15 +23755,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x22FF: L_22FF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2301;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27555,9 +23783,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2307: L_2307: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x2309;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27592,15 +23818,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x230C: L_230C: {
         // LD (0xFFB0),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x230F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27608,9 +23826,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x230F: L_230F: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2311;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27645,15 +23861,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2314: L_2314: {
         // LD (0xFFB1),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x2317;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27674,15 +23882,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2318: L_2318: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x231A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27736,15 +23936,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2323: L_2323: {
         // LD (0xFFB2),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x2326;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27760,15 +23952,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2327: L_2327: {
         // LD (0xFFB3),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
-            ctx->hram[0x33] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x232A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27803,9 +23987,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x232D: L_232D: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x232F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27822,9 +24004,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2330: L_2330: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x2332;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27841,9 +24021,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2333: L_2333: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x2335;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27860,9 +24038,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2336: L_2336: {
         // LDH A,(0xFFB3)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x2338;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27879,9 +24055,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2339: L_2339: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x233B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27898,9 +24072,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x233C: L_233C: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x233E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27908,15 +24080,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x233E: L_233E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2340;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27983,9 +24147,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2349: L_2349: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x234B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28080,15 +24242,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2355: L_2355: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2357;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28108,9 +24262,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x235A: L_235A: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x235C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28127,9 +24279,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x235D: L_235D: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x235F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28146,15 +24296,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2360: L_2360: {
         // LD (0xFFAA),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 16);
         ctx->pc = 0x2363;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28162,9 +24304,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2363: L_2363: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2365;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28181,9 +24321,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2366: L_2366: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2368;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28200,15 +24338,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2369: L_2369: {
         // LD (0xFFAB),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 16);
         ctx->pc = 0x236C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28216,9 +24346,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x236C: L_236C: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x236E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28235,9 +24363,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x236F: L_236F: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x2371;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28254,15 +24380,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2372: L_2372: {
         // LD (0xFFAE),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 16);
         ctx->pc = 0x2375;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28270,9 +24388,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2375: L_2375: {
         // LDH A,(0xFFB3)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x2377;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28289,9 +24405,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2378: L_2378: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x237A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28308,15 +24422,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x237B: L_237B: {
         // LD (0xFFAF),A
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 16);
         ctx->pc = 0x237E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28324,9 +24430,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x237E: L_237E: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x2380;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28343,9 +24447,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2381: L_2381: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(73);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2383;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28416,9 +24518,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x245F: L_245F: {
         // LDH A,(0xFFDC)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDC) : ctx->hram[0x5C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x2461;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28499,15 +24599,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x246E: L_246E: {
         // LDH (0xFFF8),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x2470;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28523,15 +24615,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2471: L_2471: {
         // LDH (0xFFF9),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x2473;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28721,9 +24805,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x248E: L_248E: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x2490;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28749,9 +24831,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2492: L_2492: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x2494;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28795,9 +24875,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x249A: L_249A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x249C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28823,15 +24901,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x249F: L_249F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x24A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28874,15 +24944,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24A6: L_24A6: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x24A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28902,9 +24964,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24AB: L_24AB: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x24AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28921,15 +24981,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24AE: L_24AE: {
         // LDH (0xFFF8),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x24B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28937,9 +24989,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24B0: L_24B0: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x24B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28956,15 +25006,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24B4: L_24B4: {
         // LDH (0xFFF9),A
         GBRT_COUNT_NATIVE(40);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x24B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28997,15 +25039,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24D5: L_24D5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x24D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29025,9 +25059,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24DA: L_24DA: {
         // LD A,(0xC2F2)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F2) : ctx->wram[0x02F2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F2, 16);
         ctx->pc = 0x24DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29053,15 +25085,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24DF: L_24DF: {
         // LD (0xC2F2),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F2, v);
-            ctx->wram[0x02F2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F2, ctx->a, 16);
         ctx->pc = 0x24E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29099,9 +25123,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24E9: L_24E9: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x24EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29109,15 +25131,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24EB: L_24EB: {
         // LD (0xC3E3),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3E3, v);
-            ctx->wram[0x03E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3E3, ctx->a, 16);
         ctx->pc = 0x24EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29125,9 +25139,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24EE: L_24EE: {
         // LD A,(0xDFCA)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCA) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFCA, 16);
         ctx->pc = 0x24F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29144,9 +25156,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x24F2: L_24F2: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x24F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29352,15 +25362,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x251E: L_251E: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x2521;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29377,15 +25379,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2523: L_2523: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x2526;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29449,9 +25443,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2538: L_2538: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x253A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29524,15 +25516,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x254C: L_254C: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x254F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29549,15 +25533,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2551: L_2551: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x2554;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29574,15 +25550,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2556: L_2556: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x2559;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29598,9 +25566,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x255C: L_255C: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x255E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29673,15 +25639,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2570: L_2570: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x2573;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29698,15 +25656,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2575: L_2575: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x2578;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29723,15 +25673,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x257A: L_257A: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x257D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29747,9 +25689,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2580: L_2580: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2582;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29822,15 +25762,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2594: L_2594: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x2597;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29847,15 +25779,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2599: L_2599: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x259C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29872,15 +25796,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x259E: L_259E: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x25A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29896,9 +25812,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25A4: L_25A4: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x25A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29961,15 +25875,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25B5: L_25B5: {
         // LD (0xDEDE),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDE, ctx->a, 16);
         ctx->pc = 0x25B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29986,15 +25892,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25BA: L_25BA: {
         // LD (0xDEDF),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEDF, ctx->a, 16);
         ctx->pc = 0x25BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30011,15 +25909,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25BF: L_25BF: {
         // LD (0xDEE0),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE0, ctx->a, 16);
         ctx->pc = 0x25C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30027,9 +25917,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25C2: L_25C2: {
         // LD A,(0xDEE0)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE0) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE0, 16);
         ctx->pc = 0x25C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30037,15 +25925,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25C5: L_25C5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x25C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30065,9 +25945,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25CA: L_25CA: {
         // LD A,(0xDEDE)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDE, 16);
         ctx->pc = 0x25CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30084,9 +25962,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25CE: L_25CE: {
         // LD A,(0xDEDF)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDF, 16);
         ctx->pc = 0x25D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30120,15 +25996,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25D7: L_25D7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x25D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30148,9 +26016,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25DC: L_25DC: {
         // LD A,(0xDF84)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF84) : ctx->wram[(ctx->wram_bank << 12) | 0x0F84]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF84, 16);
         ctx->pc = 0x25DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30180,9 +26046,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25E3: L_25E3: {
         // LD A,(0xDEE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE8, 16);
         ctx->pc = 0x25E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30235,15 +26099,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25F0: L_25F0: {
         // LD (0xDC95),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC95, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC95, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C95] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
         ctx->pc = 0x25F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30308,15 +26164,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x25FE: L_25FE: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2600;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30333,15 +26181,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2601: L_2601: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2604;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30349,15 +26189,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2604: L_2604: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2607;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30387,9 +26219,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2610: L_2610: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2612;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30397,15 +26227,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2612: L_2612: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30422,9 +26244,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2618: L_2618: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x261A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30470,9 +26290,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2624: L_2624: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2626;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30480,15 +26298,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2626: L_2626: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2629;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30505,15 +26315,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x262A: L_262A: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x262C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30554,15 +26356,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2637: L_2637: {
         // LD (0xC3DE),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DE, v);
-            ctx->wram[0x03DE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DE, ctx->a, 16);
         ctx->pc = 0x263A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30570,9 +26364,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x263A: L_263A: {
         // LD A,(0xC2EE)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EE) : ctx->wram[0x02EE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2EE, 16);
         ctx->pc = 0x263D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30610,9 +26402,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2643: L_2643: {
         // LD A,(0xDEF1)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x2646;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30620,15 +26410,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2646: L_2646: {
         // LD (0xDF86),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF86, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x2649;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30636,9 +26418,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2649: L_2649: {
         // LD A,(0xDF87)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF87, 16);
         ctx->pc = 0x264C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30684,9 +26464,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2656: L_2656: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2658;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30694,15 +26472,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2658: L_2658: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(84);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x265B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30724,9 +26494,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2661: L_2661: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2663;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30756,9 +26524,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2667: L_2667: {
         // LD A,(0xDF67)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF67) : ctx->wram[(ctx->wram_bank << 12) | 0x0F67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x266A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30788,9 +26554,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x266D: L_266D: {
         // LDH A,(0xFF8C)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x266F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30845,15 +26609,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2679: L_2679: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x267B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30877,9 +26633,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2680: L_2680: {
         // LD A,(0xC480)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC480) : ctx->wram[0x0480]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC480, 16);
         ctx->pc = 0x2683;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30896,9 +26650,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2684: L_2684: {
         // LD A,(0xC481)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC481) : ctx->wram[0x0481]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC481, 16);
         ctx->pc = 0x2687;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30932,15 +26684,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x268D: L_268D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x268F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30975,15 +26719,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2696: L_2696: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x2699;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30991,15 +26727,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2699: L_2699: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x269C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31007,15 +26735,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x269C: L_269C: {
         // LD (0xDFC0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC0, ctx->a, 16);
         ctx->pc = 0x269F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31023,15 +26743,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x269F: L_269F: {
         // LD (0xDFBF),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBF, ctx->a, 16);
         ctx->pc = 0x26A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31128,15 +26840,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26C8: L_26C8: {
         // LD (0xC3DC),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3DC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3DC, v);
-            ctx->wram[0x03DC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3DC, ctx->a, 16);
         ctx->pc = 0x26CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31181,9 +26885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26D3: L_26D3: {
         // LD A,(0xDFA7)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA7, 16);
         ctx->pc = 0x26D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31238,15 +26940,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26E2: L_26E2: {
         // LD (0xDFB5),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFB5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FB5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x26E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31254,9 +26948,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26E5: L_26E5: {
         // LD A,(0xC2EA)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2EA, 16);
         ctx->pc = 0x26E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31273,15 +26965,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26EA: L_26EA: {
         // LD (0xC2EA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2EA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
-            ctx->wram[0x02EA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x26ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31380,9 +27064,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x26FE: L_26FE: {
         // LD A,(0xDFBC)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBC, 16);
         ctx->pc = 0x2701;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31420,9 +27102,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2708: L_2708: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x270A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31439,9 +27119,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x270B: L_270B: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x270D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31466,9 +27144,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x270F: L_270F: {
         // LD A,(0xDFBC)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBC, 16);
         ctx->pc = 0x2712;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31476,15 +27152,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2712: L_2712: {
         // LD (0xDFBA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBA, ctx->a, 16);
         ctx->pc = 0x2715;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31501,15 +27169,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2716: L_2716: {
         // LD (0xDFBB),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBB, ctx->a, 16);
         ctx->pc = 0x2719;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31526,15 +27186,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x271B: L_271B: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x271E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31568,15 +27220,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2724: L_2724: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x2727;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31601,15 +27245,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2729: L_2729: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x272B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31626,15 +27262,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x272C: L_272C: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x272E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31648,9 +27276,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2731: L_2731: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x2733;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31667,9 +27293,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2734: L_2734: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2736;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31694,9 +27318,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2738: L_2738: {
         // LD A,(0xDFBC)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBC, 16);
         ctx->pc = 0x273B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31704,15 +27326,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x273B: L_273B: {
         // LD (0xDFBB),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBB, ctx->a, 16);
         ctx->pc = 0x273E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31729,15 +27343,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x273F: L_273F: {
         // LD (0xDFBA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBA, ctx->a, 16);
         ctx->pc = 0x2742;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31754,15 +27360,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2744: L_2744: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x2747;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31796,15 +27394,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x274D: L_274D: {
         // LD (0xC489),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC489, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC489, v);
-            ctx->wram[0x0489] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC489, ctx->a, 16);
         ctx->pc = 0x2750;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31829,15 +27419,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2752: L_2752: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x2754;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31854,15 +27436,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2755: L_2755: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x2757;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31870,9 +27444,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2757: L_2757: {
         // LD A,(0xDFA7)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA7, 16);
         ctx->pc = 0x275A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31910,9 +27482,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2761: L_2761: {
         // LD A,(0xDFB5)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB5, 16);
         ctx->pc = 0x2764;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31951,15 +27521,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2768: L_2768: {
         // LD (0xDFB6),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FB6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x276B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31967,9 +27529,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x276B: L_276B: {
         // LD A,(0xC2EA)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2EA) : ctx->wram[0x02EA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2EA, 16);
         ctx->pc = 0x276E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32008,15 +27568,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2773: L_2773: {
         // LD (0xC2EA),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2EA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2EA, v);
-            ctx->wram[0x02EA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x2776;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32048,9 +27600,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2780: L_2780: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2782;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32067,9 +27617,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2783: L_2783: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x2786;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32077,15 +27625,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2786: L_2786: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2788;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32105,9 +27645,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x278B: L_278B: {
         // LD A,(0xC49D)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x278E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32124,9 +27662,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x278F: L_278F: {
         // LD A,(0xC49E)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x2792;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32173,15 +27709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x279A: L_279A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x279C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32209,9 +27737,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27A2: L_27A2: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x27A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32228,15 +27754,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27A5: L_27A5: {
         // LDH (0xFFDD),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
-            ctx->hram[0x5D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x27A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32274,9 +27792,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27B3: L_27B3: {
         // LD A,(0xC0A2)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A2) : ctx->wram[0x00A2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A2, 16);
         ctx->pc = 0x27B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32284,15 +27800,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27B6: L_27B6: {
         // LD (0xC0A0),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A0, v);
-            ctx->wram[0x00A0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A0, ctx->a, 16);
         ctx->pc = 0x27B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32300,9 +27808,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27B9: L_27B9: {
         // LD A,(0xC0A4)
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A4) : ctx->wram[0x00A4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A4, 16);
         ctx->pc = 0x27BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32310,15 +27816,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27BC: L_27BC: {
         // LD (0xC0A1),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A1, v);
-            ctx->wram[0x00A1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A1, ctx->a, 16);
         ctx->pc = 0x27BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32335,15 +27833,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27C1: L_27C1: {
         // LD (0xDC94),A
         GBRT_COUNT_NATIVE(39);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC94, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC94, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C94] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC94, ctx->a, 16);
         ctx->pc = 0x27C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32366,15 +27856,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x27DD: L_27DD: {
         // LD (0xC2D7),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
-            ctx->wram[0x02D7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x27E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32514,9 +27996,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2800: L_2800: {
         // LD A,(0xC49B)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49B) : ctx->wram[0x049B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49B, 16);
         ctx->pc = 0x2803;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32533,9 +28013,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2804: L_2804: {
         // LD A,(0xC49C)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49C) : ctx->wram[0x049C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49C, 16);
         ctx->pc = 0x2807;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32560,9 +28038,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x280B: L_280B: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x280D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32570,15 +28046,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x280D: L_280D: {
         // LD (0xDF4A),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4A, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4A, ctx->a, 16);
         ctx->pc = 0x2810;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32595,9 +28063,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2811: L_2811: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x2813;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32605,15 +28071,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2813: L_2813: {
         // LD (0xDF4B),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4B, ctx->a, 16);
         ctx->pc = 0x2816;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32656,15 +28114,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x281D: L_281D: {
         // LD (0xDF4C),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF4C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF4C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F4C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF4C, ctx->a, 16);
         ctx->pc = 0x2820;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32875,15 +28325,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2847: L_2847: {
         // LD (0xC4AE),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AE, v);
-            ctx->wram[0x04AE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AE, ctx->a, 16);
         ctx->pc = 0x284A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32900,15 +28342,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x284C: L_284C: {
         // LD (0xC4AF),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AF, v);
-            ctx->wram[0x04AF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AF, ctx->a, 16);
         ctx->pc = 0x284F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32925,15 +28359,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2851: L_2851: {
         // LD (0xC4B0),A
         GBRT_COUNT_NATIVE(41);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4B0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4B0, v);
-            ctx->wram[0x04B0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4B0, ctx->a, 16);
         ctx->pc = 0x2854;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32963,9 +28389,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x285C: L_285C: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x285E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33059,9 +28483,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x286D: L_286D: {
         // LD A,(0xDCCF)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x2870;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33069,15 +28491,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2870: L_2870: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2872;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33085,9 +28499,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2872: L_2872: {
         // LD A,(0xDCD3)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x2875;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33130,9 +28542,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x287F: L_287F: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x2882;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33140,15 +28550,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2882: L_2882: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2884;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33156,9 +28558,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2884: L_2884: {
         // LD A,(0xDCD3)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x2887;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33201,9 +28601,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2891: L_2891: {
         // LD A,(0xDCD1)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x2894;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33211,15 +28609,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2894: L_2894: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x2896;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33227,9 +28617,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2896: L_2896: {
         // LD A,(0xDCD3)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x2899;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33272,9 +28660,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28A3: L_28A3: {
         // LD A,(0xDCE2)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE2) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x28A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33311,15 +28697,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28A9: L_28A9: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x28AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33327,15 +28705,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28AB: L_28AB: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x28AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33370,15 +28740,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28B3: L_28B3: {
         // LDH (0xFFD7),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
-            ctx->hram[0x57] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x28B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33395,9 +28757,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28B7: L_28B7: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x28B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33414,9 +28774,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28BA: L_28BA: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x28BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33610,9 +28968,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28DB: L_28DB: {
         // LDH A,(0xFFD7)
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x28DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33696,15 +29052,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28E6: L_28E6: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x28E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33721,15 +29069,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x28E9: L_28E9: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(108);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x28EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33806,9 +29146,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2954: L_2954: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x2956;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33825,9 +29163,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2957: L_2957: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x2959;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33873,9 +29209,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x295E: L_295E: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x2961;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33998,9 +29332,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x296F: L_296F: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x2972;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34017,9 +29349,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2973: L_2973: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x2976;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34159,9 +29489,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2988: L_2988: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x298A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34225,15 +29553,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2992: L_2992: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x2994;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34250,15 +29570,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2995: L_2995: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(109);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x2997;
         if (ctx->yield_flag || ctx->exit_flag) return;
         return;
@@ -34283,15 +29595,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AAB: L_2AAB: {
         // LD (0xC2D7),A
         GBRT_COUNT_NATIVE(42);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
-            ctx->wram[0x02D7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x2AAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34321,9 +29625,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AB6: L_2AB6: {
         // LD A,(0xC2FF)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x2AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34353,9 +29655,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2ABD: L_2ABD: {
         // LD A,(0xDF87)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF87) : ctx->wram[(ctx->wram_bank << 12) | 0x0F87]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF87, 16);
         ctx->pc = 0x2AC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34372,15 +29672,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AC1: L_2AC1: {
         // LD (0xDF87),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF87, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF87, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F87] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF87, ctx->a, 16);
         ctx->pc = 0x2AC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34388,9 +29680,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2AC4: L_2AC4: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2AC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34745,9 +30035,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B07: L_2B07: {
         // LD A,(0xDEF1)
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x2B0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34755,15 +30043,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B0A: L_2B0A: {
         // LD (0xDF86),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF86, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x2B0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34786,15 +30066,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B10: L_2B10: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B12;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34802,15 +30074,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B12: L_2B12: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34827,15 +30091,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B17: L_2B17: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34860,15 +30116,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B1E: L_2B1E: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34876,15 +30124,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B20: L_2B20: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34901,15 +30141,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B25: L_2B25: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B28;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34934,15 +30166,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B2C: L_2B2C: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34950,15 +30174,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B2E: L_2B2E: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34975,15 +30191,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B33: L_2B33: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B36;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35008,15 +30216,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B3A: L_2B3A: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35024,15 +30224,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B3C: L_2B3C: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35049,15 +30241,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B41: L_2B41: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B44;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35082,15 +30266,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B48: L_2B48: {
         // LDH (0xFFE8),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE8, v);
-            ctx->hram[0x68] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x2B4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35098,15 +30274,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B4A: L_2B4A: {
         // LD (0xDFCA),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCA, ctx->a, 16);
         ctx->pc = 0x2B4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35123,15 +30291,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2B4F: L_2B4F: {
         // LD (0xDF62),A
         GBRT_COUNT_NATIVE(43);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF62, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF62, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F62] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x2B52;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35147,9 +30307,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C0A: L_2C0A: {
         // LD A,(0xDECE)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECE) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECE, 16);
         ctx->pc = 0x2C0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35166,9 +30324,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C0E: L_2C0E: {
         // LD A,(0xDECF)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECF) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECF, 16);
         ctx->pc = 0x2C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35198,9 +30354,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C15: L_2C15: {
         // LD A,(0xDED2)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED2) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED2, 16);
         ctx->pc = 0x2C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35252,15 +30406,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C1E: L_2C1E: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35309,15 +30455,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C28: L_2C28: {
         // LDH (0xFF8C),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x2C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35339,9 +30477,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C2C: L_2C2C: {
         // LDH A,(0xFF8C)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 12);
         ctx->pc = 0x2C2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35379,9 +30515,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C34: L_2C34: {
         // LD A,(0xDECC)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECC) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECC, 16);
         ctx->pc = 0x2C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35398,9 +30532,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C38: L_2C38: {
         // LD A,(0xDECD)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDECD) : ctx->wram[(ctx->wram_bank << 12) | 0x0ECD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDECD, 16);
         ctx->pc = 0x2C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35448,15 +30580,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C42: L_2C42: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35489,15 +30613,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C4C: L_2C4C: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35616,15 +30732,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C63: L_2C63: {
         // LD (0xDECE),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x2C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35659,15 +30767,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C69: L_2C69: {
         // LD (0xDECF),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDECF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDECF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ECF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x2C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35703,15 +30803,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C70: L_2C70: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35777,15 +30869,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C7E: L_2C7E: {
         // LD (0xDED2),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED2, ctx->a, 16);
         ctx->pc = 0x2C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35799,9 +30883,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C82: L_2C82: {
         // LD A,(0xDED3)
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED3) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED3, 16);
         ctx->pc = 0x2C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35840,15 +30922,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C89: L_2C89: {
         // LD (0xDED3),A
         GBRT_COUNT_NATIVE(44);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDED3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDED3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0ED3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDED3, ctx->a, 16);
         ctx->pc = 0x2C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35862,9 +30936,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C8D: L_2C8D: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2C8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35881,9 +30953,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C90: L_2C90: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x2C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35909,15 +30979,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C95: L_2C95: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x2C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35945,15 +31007,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2C9B: L_2C9B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2C9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36012,15 +31066,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CAA: L_2CAA: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x2CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36052,15 +31098,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CAF: L_2CAF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(88);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36086,9 +31124,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CB6: L_2CB6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(76);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2CB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36114,15 +31150,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CBB: L_2CBB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(76);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36142,9 +31170,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CC0: L_2CC0: {
         // LD A,(0xFFD5)
         GBRT_COUNT_NATIVE(76);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x2CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36266,15 +31292,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CD8: L_2CD8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(76);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36300,9 +31318,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CDE: L_2CDE: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2CE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36328,15 +31344,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CE3: L_2CE3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36378,9 +31386,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CEF: L_2CEF: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2CF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36406,15 +31412,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2CF4: L_2CF4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36456,9 +31454,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D00: L_2D00: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2D02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36484,15 +31480,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D05: L_2D05: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(27);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2D07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36543,9 +31531,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D25: L_2D25: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x2D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36584,9 +31570,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D2E: L_2D2E: {
         // LD A,(0xDF86)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x2D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36616,9 +31600,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D34: L_2D34: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x2D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36644,9 +31626,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D39: L_2D39: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x2D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36672,9 +31652,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D3E: L_2D3E: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x2D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36691,9 +31669,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D41: L_2D41: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x2D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36739,15 +31715,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D49: L_2D49: {
         // LD (0xDFA1),A
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x2D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36764,15 +31732,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D4D: L_2D4D: {
         // LD (0xDFA5),A
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x2D50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36780,15 +31740,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D50: L_2D50: {
         // LD (0xDF77),A
         GBRT_COUNT_NATIVE(45);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x2D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36811,15 +31763,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D69: L_2D69: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(46);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x2D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36836,15 +31780,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D6C: L_2D6C: {
         // LDH (0xFFCA),A
         GBRT_COUNT_NATIVE(46);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
-            ctx->hram[0x4A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x2D6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36852,15 +31788,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2D6E: L_2D6E: {
         // LDH (0xFFC9),A
         GBRT_COUNT_NATIVE(46);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
-            ctx->hram[0x49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x2D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36874,9 +31802,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F12: L_2F12: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36902,15 +31828,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F17: L_2F17: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F19;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36952,9 +31870,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F23: L_2F23: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36980,15 +31896,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F28: L_2F28: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37030,9 +31938,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F34: L_2F34: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x2F36;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37058,15 +31964,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x2F39: L_2F39: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(28);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x2F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37108,9 +32006,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3359: L_3359: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x335B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37136,15 +32032,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x335E: L_335E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3360;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37268,15 +32156,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x336F: L_336F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(22);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3371;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37311,9 +32191,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3382: L_3382: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x3384;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37377,15 +32255,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x338E: L_338E: {
         // LDH (0xFFF5),A
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
-            ctx->hram[0x75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x3390;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37393,9 +32263,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3390: L_3390: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3392;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37421,15 +32289,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3395: L_3395: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3397;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37468,15 +32328,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x339E: L_339E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(47);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37521,9 +32373,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33A8: L_33A8: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x33AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37549,15 +32399,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33AD: L_33AD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37680,15 +32522,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33BF: L_33BF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(48);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37733,9 +32567,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33C9: L_33C9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x33CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37761,15 +32593,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33CE: L_33CE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37951,15 +32775,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33E6: L_33E6: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(49);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x33E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38042,9 +32858,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33F4: L_33F4: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x33F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38070,9 +32884,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x33F9: L_33F9: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(50);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x33FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38221,9 +33033,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3416: L_3416: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3418;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38249,15 +33059,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x341B: L_341B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x341D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38285,9 +33087,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3421: L_3421: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3423;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38304,9 +33104,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3424: L_3424: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3426;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38543,15 +33341,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3447: L_3447: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3449;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38600,15 +33390,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3451: L_3451: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(51);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3453;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38642,9 +33424,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3458: L_3458: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x345A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38661,9 +33441,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x345B: L_345B: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x345D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38688,15 +33466,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x345F: L_345F: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x3461;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38712,15 +33482,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3462: L_3462: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x3464;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38736,15 +33498,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3465: L_3465: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x3467;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38760,15 +33514,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3468: L_3468: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x346A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38820,9 +33566,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3472: L_3472: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3474;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38848,9 +33592,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3477: L_3477: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3479;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39002,9 +33744,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x348E: L_348E: {
         // LD A,(0xC49D)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49D) : ctx->wram[0x049D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49D, 16);
         ctx->pc = 0x3491;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39021,9 +33761,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3492: L_3492: {
         // LD A,(0xC49E)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC49E) : ctx->wram[0x049E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC49E, 16);
         ctx->pc = 0x3495;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39067,9 +33805,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3499: L_3499: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x349B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39086,9 +33822,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x349C: L_349C: {
         // LD A,(0xC4A8)
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC4A8) : ctx->wram[0x04A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC4A8, 16);
         ctx->pc = 0x349F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39096,15 +33830,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x349F: L_349F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39134,15 +33860,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A5: L_34A5: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x34A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39168,15 +33886,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34A9: L_34A9: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x34AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39202,15 +33912,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34AD: L_34AD: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x34AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39236,15 +33938,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34B1: L_34B1: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x34B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39265,15 +33959,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34B4: L_34B4: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(52);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39439,9 +34125,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34DA: L_34DA: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(29);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x34DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39467,15 +34151,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34DF: L_34DF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(29);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39517,9 +34193,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34EB: L_34EB: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(36);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x34ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39545,15 +34219,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34F0: L_34F0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(36);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39594,15 +34260,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x34F9: L_34F9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(36);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x34FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39637,15 +34295,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3501: L_3501: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3503;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39671,9 +34321,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3509: L_3509: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x350B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39778,9 +34426,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x351E: L_351E: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x3520;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39902,9 +34548,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3534: L_3534: {
         // LD A,(0xDF75)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
         ctx->pc = 0x3537;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39943,15 +34587,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x353C: L_353C: {
         // LD (0xDF75),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF75, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF75, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x353F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39959,9 +34595,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x353F: L_353F: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x3541;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40035,9 +34669,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x354D: L_354D: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x354F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40067,9 +34699,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3553: L_3553: {
         // LD A,(0xDF83)
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF83) : ctx->wram[(ctx->wram_bank << 12) | 0x0F83]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF83, 16);
         ctx->pc = 0x3556;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40108,15 +34738,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x355B: L_355B: {
         // LD (0xDF83),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF83, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF83, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F83] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF83, ctx->a, 16);
         ctx->pc = 0x355E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40141,15 +34763,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3561: L_3561: {
         // LD (0xDF83),A
         GBRT_COUNT_NATIVE(0);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF83, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF83, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F83] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF83, ctx->a, 16);
         ctx->pc = 0x3564;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40350,9 +34964,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x357C: L_357C: {
         // LDH A,(0xFFC7)
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC7) : ctx->hram[0x47]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x357E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40423,9 +35035,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x358A: L_358A: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x358C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40493,15 +35103,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3599: L_3599: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x359B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40565,15 +35167,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35A3: L_35A3: {
         // LD (0xDF73),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF73, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF73, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F73] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF73, ctx->a, 16);
         ctx->pc = 0x35A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40591,15 +35185,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35A7: L_35A7: {
         // LD (0xDF74),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF74, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF74, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F74] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF74, ctx->a, 16);
         ctx->pc = 0x35AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40616,15 +35202,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35AC: L_35AC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(1);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x35AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40667,9 +35245,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35B5: L_35B5: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x35B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40741,9 +35317,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35C2: L_35C2: {
         // LDH A,(0xFFC7)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC7) : ctx->hram[0x47]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x35C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40836,15 +35410,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35D0: L_35D0: {
         // LDH (0xFFC7),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC7, v);
-            ctx->hram[0x47] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x35D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40858,9 +35424,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35D3: L_35D3: {
         // LD A,(0xDF72)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF72) : ctx->wram[(ctx->wram_bank << 12) | 0x0F72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x35D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40899,15 +35463,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35DB: L_35DB: {
         // LD (0xDF72),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF72, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF72, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F72] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x35DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41005,9 +35561,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35ED: L_35ED: {
         // LDH A,(0xFFC6)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x35EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41042,9 +35596,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35F3: L_35F3: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x35F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41070,15 +35622,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x35F8: L_35F8: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x35FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41165,15 +35709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3604: L_3604: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3606;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41251,15 +35787,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3613: L_3613: {
         // LDH (0xFFC7),A
         GBRT_COUNT_NATIVE(2);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC7, v);
-            ctx->hram[0x47] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x3615;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41273,9 +35801,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3618: L_3618: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(89);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x361A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41301,15 +35827,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x361D: L_361D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(89);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x361F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41419,15 +35937,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x363B: L_363B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(89);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x363D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41471,15 +35981,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3643: L_3643: {
         // LDH (0xFFD6),A
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
-            ctx->hram[0x56] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x3645;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41500,15 +36002,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3646: L_3646: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x3648;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41516,9 +36010,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3648: L_3648: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x364A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41535,9 +36027,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x364B: L_364B: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x364D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41545,15 +36035,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x364D: L_364D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x364F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41581,9 +36063,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3653: L_3653: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x3655;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41751,15 +36231,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3669: L_3669: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(74);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x366B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41785,9 +36257,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x366F: L_366F: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3671;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41813,15 +36283,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3674: L_3674: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3676;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41911,15 +36373,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x368E: L_368E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3690;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -41991,15 +36445,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36A5: L_36A5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42071,15 +36517,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36B9: L_36B9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42151,15 +36589,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36CD: L_36CD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42304,15 +36734,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x36EE: L_36EE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(90);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x36F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42418,9 +36840,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x370A: L_370A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(37);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x370C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42446,15 +36866,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x370F: L_370F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(37);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3711;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42493,15 +36905,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3718: L_3718: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(37);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x371A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42527,9 +36931,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x371E: L_371E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3720;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42555,15 +36957,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3723: L_3723: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3725;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42624,15 +37018,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x372C: L_372C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(21);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x372E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42666,9 +37052,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3733: L_3733: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3735;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42694,15 +37078,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3738: L_3738: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x373A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42859,9 +37235,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3752: L_3752: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3754;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42878,15 +37252,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3755: L_3755: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x3757;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42894,9 +37260,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3757: L_3757: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3759;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42913,15 +37277,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x375A: L_375A: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x375C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -42942,15 +37298,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x375D: L_375D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(53);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x375F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43009,9 +37357,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3778: L_3778: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x377A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43037,15 +37383,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x377D: L_377D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x377F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43194,15 +37532,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x379A: L_379A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(77);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x379C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43264,9 +37594,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37A3: L_37A3: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x37A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43292,15 +37620,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37A8: L_37A8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x37AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43319,9 +37639,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37AC: L_37AC: {
         // LD A,(0xDCE8)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE8, 16);
         ctx->pc = 0x37AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43454,9 +37772,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37C1: L_37C1: {
         // LD A,(0xDCE8)
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCE8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CE8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE8, 16);
         ctx->pc = 0x37C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43473,15 +37789,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37C5: L_37C5: {
         // LD (0xDCE8),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
         ctx->pc = 0x37C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43521,15 +37829,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37CB: L_37CB: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(78);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x37CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43571,9 +37871,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37D2: L_37D2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x37D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43590,9 +37888,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37D5: L_37D5: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x37D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43609,9 +37905,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37D8: L_37D8: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x37DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43637,15 +37931,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37DD: L_37DD: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x37DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43735,15 +38021,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x37F7: L_37F7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x37F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43874,15 +38152,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3816: L_3816: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x3818;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43910,15 +38180,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x381C: L_381C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x381E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -43982,15 +38244,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x382F: L_382F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3831;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44121,15 +38375,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x384D: L_384D: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x384F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44157,15 +38403,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3853: L_3853: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3855;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44229,15 +38467,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3866: L_3866: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x3868;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44304,15 +38534,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3877: L_3877: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x3879;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44344,15 +38566,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x387C: L_387C: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x387E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44384,15 +38598,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3881: L_3881: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(92);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3883;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44418,9 +38624,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x389A: L_389A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x389C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44437,9 +38641,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x389D: L_389D: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x389F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44447,15 +38649,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x389F: L_389F: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x38A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44463,9 +38657,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A1: L_38A1: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x38A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44473,15 +38665,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A3: L_38A3: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x38A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44498,15 +38682,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A6: L_38A6: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x38A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44514,15 +38690,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38A8: L_38A8: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x38AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44530,15 +38698,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38AA: L_38AA: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x38AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44546,9 +38706,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38AC: L_38AC: {
         // LD A,(0xDCDE)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x38AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44592,15 +38750,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38B5: L_38B5: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x38B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44617,15 +38767,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38B9: L_38B9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44645,9 +38787,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38BE: L_38BE: {
         // LDH A,(0xFFDF)
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
         ctx->pc = 0x38C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44702,15 +38842,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38CC: L_38CC: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(110);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44736,9 +38868,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38D2: L_38D2: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x38D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44755,9 +38885,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38D5: L_38D5: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x38D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44765,15 +38893,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38D7: L_38D7: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x38D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44790,15 +38910,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38DB: L_38DB: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x38DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44815,15 +38927,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38DF: L_38DF: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x38E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44831,15 +38935,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E1: L_38E1: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x38E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44847,15 +38943,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E3: L_38E3: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x38E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44863,15 +38951,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E5: L_38E5: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x38E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44888,15 +38968,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38E9: L_38E9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44954,15 +39026,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38F7: L_38F7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(111);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x38F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -44997,15 +39061,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x38FE: L_38FE: {
         // LD (0xC2F5),A
         GBRT_COUNT_NATIVE(105);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F5, v);
-            ctx->wram[0x02F5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F5, ctx->a, 16);
         ctx->pc = 0x3901;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45013,15 +39069,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3901: L_3901: {
         // LD (0xC2F6),A
         GBRT_COUNT_NATIVE(105);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2F6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2F6, v);
-            ctx->wram[0x02F6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2F6, ctx->a, 16);
         ctx->pc = 0x3904;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45046,15 +39094,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3908: L_3908: {
         // LD (0xC2E5),A
         GBRT_COUNT_NATIVE(105);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E5, v);
-            ctx->wram[0x02E5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E5, ctx->a, 16);
         ctx->pc = 0x390B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45068,9 +39108,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3910: L_3910: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3912;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45159,15 +39197,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x391C: L_391C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x391E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45234,15 +39264,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x392A: L_392A: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(118);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x392C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45268,9 +39290,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3930: L_3930: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3932;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45295,9 +39315,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3934: L_3934: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x3937;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45423,15 +39441,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3946: L_3946: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3948;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45498,15 +39508,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3954: L_3954: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(119);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3956;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45532,9 +39534,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x395A: L_395A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x395C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45560,15 +39560,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x395F: L_395F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3961;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45623,15 +39615,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x396F: L_396F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3971;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45681,15 +39665,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x397B: L_397B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(93);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x397D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45715,9 +39691,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3981: L_3981: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3983;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45743,15 +39717,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3986: L_3986: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3988;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45815,15 +39781,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3999: L_3999: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x399B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45878,15 +39836,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39A9: L_39A9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45941,15 +39891,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39B9: L_39B9: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -45999,15 +39941,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39C5: L_39C5: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(94);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46033,9 +39967,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39CD: L_39CD: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x39CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46061,15 +39993,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39D2: L_39D2: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x39D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46098,15 +40022,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39D9: L_39D9: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x39DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46123,15 +40039,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39DD: L_39DD: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x39DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46139,9 +40047,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39DF: L_39DF: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x39E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46149,15 +40055,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E1: L_39E1: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x39E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46165,9 +40063,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E3: L_39E3: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x39E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46175,15 +40071,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E5: L_39E5: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x39E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46200,15 +40088,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39E8: L_39E8: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x39EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46216,9 +40096,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39EA: L_39EA: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x39EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46253,15 +40131,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x39F2: L_39F2: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x39F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46315,15 +40185,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A00: L_3A00: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(112);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46349,9 +40211,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A06: L_3A06: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(95);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46377,15 +40237,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A0B: L_3A0B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(95);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46440,15 +40292,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A1B: L_3A1B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(95);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46512,15 +40356,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A2E: L_3A2E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(95);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46588,15 +40424,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A40: L_3A40: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(95);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A42;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46622,9 +40450,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A46: L_3A46: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3A48;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46650,15 +40476,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A4B: L_3A4B: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46722,15 +40540,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A5E: L_3A5E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46785,15 +40595,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A6E: L_3A6E: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46857,15 +40659,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A81: L_3A81: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46929,15 +40723,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3A94: L_3A94: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3A96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -46987,15 +40773,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AA0: L_3AA0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(96);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47114,9 +40892,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AF6: L_3AF6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3AF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47133,9 +40909,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AF9: L_3AF9: {
         // LDH A,(0xFFB2)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB2) : ctx->hram[0x32]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x3AFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47143,15 +40917,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3AFB: L_3AFB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47171,9 +40937,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B00: L_3B00: {
         // LDH A,(0xFFAE)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x3B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47190,9 +40954,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B03: L_3B03: {
         // LDH A,(0xFFAF)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x3B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47217,9 +40979,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B09: L_3B09: {
         // LD A,(0xDEC9)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEC9, 16);
         ctx->pc = 0x3B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47227,9 +40987,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B0C: L_3B0C: {
         // LDH A,(0xFFB4)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x3B0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47246,9 +41004,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B0F: L_3B0F: {
         // LDH A,(0xFFB5)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x3B11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47312,9 +41068,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B1E: L_3B1E: {
         // LDH A,(0xFFB3)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB3) : ctx->hram[0x33]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x3B20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47322,15 +41076,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B20: L_3B20: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47350,9 +41096,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B25: L_3B25: {
         // LDH A,(0xFFB0)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x3B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47369,9 +41113,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B28: L_3B28: {
         // LDH A,(0xFFB1)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x3B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47422,9 +41164,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B37: L_3B37: {
         // LDH A,(0xFFB8)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x3B39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47432,15 +41172,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B39: L_3B39: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3B3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47460,9 +41192,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B3E: L_3B3E: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x3B40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47479,9 +41209,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B41: L_3B41: {
         // LDH A,(0xFFB7)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x3B43;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47524,9 +41252,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B4D: L_3B4D: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x3B4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47552,15 +41278,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B52: L_3B52: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x3B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47617,15 +41335,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B5F: L_3B5F: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x3B61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47657,15 +41367,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B64: L_3B64: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(98);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47868,9 +41570,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B9A: L_3B9A: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -47896,15 +41596,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3B9F: L_3B9F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48085,15 +41777,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BC3: L_3BC3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(99);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48119,9 +41803,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BC9: L_3BC9: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3BCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48147,15 +41829,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BCE: L_3BCE: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48286,15 +41960,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BEF: L_3BEF: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(123);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3BF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48320,9 +41986,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BF6: L_3BF6: {
         // LDH A,(0xFFB4)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x3BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48352,9 +42016,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3BFC: L_3BFC: {
         // LDH A,(0xFFB5)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x3BFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48500,9 +42162,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C1E: L_3C1E: {
         // LDH A,(0xFFB4)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB4) : ctx->hram[0x34]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x3C20;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48519,9 +42179,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C21: L_3C21: {
         // LDH A,(0xFFB5)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB5) : ctx->hram[0x35]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x3C23;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48582,9 +42240,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C30: L_3C30: {
         // LDH A,(0xFFAC)
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x3C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48592,15 +42248,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C32: L_3C32: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x3C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48617,15 +42265,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C36: L_3C36: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3C38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48642,15 +42282,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C3A: L_3C3A: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(11);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48712,15 +42344,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C6A: L_3C6A: {
         // LD (0xC2D7),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
-            ctx->wram[0x02D7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x3C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48737,15 +42361,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C6E: L_3C6E: {
         // LD (0xDEC9),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEC9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EC9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEC9, ctx->a, 16);
         ctx->pc = 0x3C71;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48788,15 +42404,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C78: L_3C78: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x3C7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48814,15 +42422,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C7B: L_3C7B: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x3C7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48839,15 +42439,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C7F: L_3C7F: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x3C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48864,15 +42456,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C83: L_3C83: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x3C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48928,15 +42512,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C8F: L_3C8F: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3C91;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48956,9 +42532,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C94: L_3C94: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -48975,9 +42549,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3C97: L_3C97: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3C99;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49056,9 +42628,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CA5: L_3CA5: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49075,9 +42645,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CA8: L_3CA8: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49126,15 +42694,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CAF: L_3CAF: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x3CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49150,15 +42710,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CB2: L_3CB2: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x3CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49174,15 +42726,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CB5: L_3CB5: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x3CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49198,15 +42742,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CB8: L_3CB8: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x3CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49222,15 +42758,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CBB: L_3CBB: {
         // LDH (0xFFB6),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x3CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49246,15 +42774,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CBE: L_3CBE: {
         // LDH (0xFFB7),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x3CC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49270,15 +42790,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CC1: L_3CC1: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x3CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49294,15 +42806,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CC4: L_3CC4: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3CC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49318,15 +42822,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CC7: L_3CC7: {
         // LDH (0xFFB2),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x3CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49342,15 +42838,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CCA: L_3CCA: {
         // LDH (0xFFB3),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
-            ctx->hram[0x33] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x3CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49366,15 +42854,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CCD: L_3CCD: {
         // LDH (0xFFB8),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
-            ctx->hram[0x38] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x3CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49390,15 +42870,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CD0: L_3CD0: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49406,9 +42878,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CD2: L_3CD2: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x3CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49460,15 +42930,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CDB: L_3CDB: {
         // LDH (0xFFB4),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
-            ctx->hram[0x34] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x3CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49486,15 +42948,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CDE: L_3CDE: {
         // LDH (0xFFB5),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
-            ctx->hram[0x35] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x3CE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49502,9 +42956,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CE0: L_3CE0: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49521,9 +42973,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CE3: L_3CE3: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x3CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49540,9 +42990,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CE6: L_3CE6: {
         // LDH A,(0xFFBC)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x3CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49594,15 +43042,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CF3: L_3CF3: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3CF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49638,9 +43078,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3CFE: L_3CFE: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x3D00;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49657,15 +43095,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D02: L_3D02: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x3D04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49673,9 +43103,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D04: L_3D04: {
         // LDH A,(0xFFAB)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x3D06;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49692,15 +43120,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D08: L_3D08: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x3D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49708,9 +43128,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D0A: L_3D0A: {
         // LD A,(0xC2E2)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E2) : ctx->wram[0x02E2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E2, 16);
         ctx->pc = 0x3D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49740,9 +43158,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D10: L_3D10: {
         // LD A,(0xC2E3)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x3D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49759,9 +43175,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D14: L_3D14: {
         // LD A,(0xC2E4)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x3D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49812,15 +43226,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D22: L_3D22: {
         // LD (0xFFB6),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x3D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49837,15 +43243,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D26: L_3D26: {
         // LD (0xFFB7),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x3D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49871,15 +43269,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D2D: L_3D2D: {
         // LD (0xFFB8),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
-            ctx->hram[0x38] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x3D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49896,15 +43286,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D31: L_3D31: {
         // LD (0xFFB9),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB9, v);
-            ctx->hram[0x39] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB9, ctx->a, 16);
         ctx->pc = 0x3D34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49921,15 +43303,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D35: L_3D35: {
         // LD (0xFFDD),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
-            ctx->hram[0x5D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x3D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49937,15 +43311,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D38: L_3D38: {
         // LD (0xFFBD),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 16);
         ctx->pc = 0x3D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -49994,15 +43360,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D43: L_3D43: {
         // LD (0xFF8C),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8C, v);
-            ctx->hram[0x0C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 16);
         ctx->pc = 0x3D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50024,9 +43382,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D48: L_3D48: {
         // LD A,(0xFF8C)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8C) : ctx->hram[0x0C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 16);
         ctx->pc = 0x3D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50056,9 +43412,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D4E: L_3D4E: {
         // LD A,(0xFFDD)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x3D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50075,15 +43429,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D52: L_3D52: {
         // LD (0xFFDD),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
-            ctx->hram[0x5D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x3D55;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50107,9 +43453,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D5B: L_3D5B: {
         // LD A,(0xDEC9)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEC9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EC9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEC9, 16);
         ctx->pc = 0x3D5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50139,9 +43483,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D62: L_3D62: {
         // LDH A,(0xFF8B)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x3D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50187,9 +43529,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D6D: L_3D6D: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50219,9 +43559,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D72: L_3D72: {
         // LDH A,(0xFF8B)
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x3D74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50300,15 +43638,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D83: L_3D83: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(12);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3D85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50334,9 +43664,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D89: L_3D89: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3D8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50364,9 +43692,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D8D: L_3D8D: {
         // LDH A,(0xFFB6)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB6) : ctx->hram[0x36]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x3D8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50383,9 +43709,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D90: L_3D90: {
         // LDH A,(0xFFB7)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB7) : ctx->hram[0x37]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x3D92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50402,9 +43726,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D93: L_3D93: {
         // LDH A,(0xFFB8)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB8) : ctx->hram[0x38]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x3D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50421,9 +43743,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D96: L_3D96: {
         // LDH A,(0xFFB9)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB9) : ctx->hram[0x39]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB9, 12);
         ctx->pc = 0x3D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50440,9 +43760,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D99: L_3D99: {
         // LDH A,(0xFFBC)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x3D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50472,15 +43790,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3D9E: L_3D9E: {
         // LDH (0xFFBD),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x3DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50488,9 +43798,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DA0: L_3DA0: {
         // LDH A,(0xFF8B)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x3DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50527,15 +43835,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DA7: L_3DA7: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50552,15 +43852,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DAB: L_3DAB: {
         // LDH (0xFFBD),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x3DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50673,9 +43965,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DC1: L_3DC1: {
         // LDH A,(0xFFBD)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBD) : ctx->hram[0x3D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x3DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50705,9 +43995,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DC6: L_3DC6: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x3DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50745,9 +44033,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DCE: L_3DCE: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x3DD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50786,15 +44072,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DD5: L_3DD5: {
         // LDH (0xFFBD),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBD, v);
-            ctx->hram[0x3D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x3DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50802,9 +44080,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DD7: L_3DD7: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x3DD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50859,9 +44135,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DDE: L_3DDE: {
         // LDH A,(0xFFBB)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBB) : ctx->hram[0x3B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x3DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50878,15 +44152,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DE1: L_3DE1: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50907,9 +44173,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DE5: L_3DE5: {
         // LDH A,(0xFFBA)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBA) : ctx->hram[0x3A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x3DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50926,15 +44190,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DE8: L_3DE8: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x3DEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50942,9 +44198,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DEA: L_3DEA: {
         // LDH A,(0xFFBC)
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFBC) : ctx->hram[0x3C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x3DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50961,15 +44215,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DED: L_3DED: {
         // LDH (0xFFBC),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBC, v);
-            ctx->hram[0x3C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x3DEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50986,15 +44232,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DF1: L_3DF1: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x3DF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51011,15 +44249,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DF4: L_3DF4: {
         // LDH (0xFFB6),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x3DF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51036,15 +44266,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DF7: L_3DF7: {
         // LDH (0xFFB7),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x3DF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51061,15 +44283,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DFA: L_3DFA: {
         // LDH (0xFFB8),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB8, v);
-            ctx->hram[0x38] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x3DFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51086,15 +44300,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3DFD: L_3DFD: {
         // LDH (0xFFB9),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB9, v);
-            ctx->hram[0x39] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB9, ctx->a, 12);
         ctx->pc = 0x3DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51111,15 +44317,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E01: L_3E01: {
         // LD (0xDEC8),A
         GBRT_COUNT_NATIVE(13);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEC8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EC8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEC8, ctx->a, 16);
         ctx->pc = 0x3E04;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51133,9 +44331,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E3E: L_3E3E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51161,15 +44357,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E43: L_3E43: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51285,15 +44473,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E64: L_3E64: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E66;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51357,15 +44537,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E77: L_3E77: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51433,15 +44605,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E89: L_3E89: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(100);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51467,9 +44631,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E8F: L_3E8F: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3E91;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51503,15 +44665,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3E97: L_3E97: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3E99;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51566,15 +44720,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EA7: L_3EA7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51629,15 +44775,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EB7: L_3EB7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51692,15 +44830,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EC7: L_3EC7: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51739,15 +44869,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3ED0: L_3ED0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(101);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51773,9 +44895,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3ED6: L_3ED6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3ED8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51801,15 +44921,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EDB: L_3EDB: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51895,15 +45007,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EF0: L_3EF0: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(124);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51929,9 +45033,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3EF6: L_3EF6: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -51974,15 +45076,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F00: L_3F00: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52028,15 +45122,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F0D: L_3F0D: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52100,15 +45186,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F20: L_3F20: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52180,15 +45258,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F37: L_3F37: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52208,9 +45278,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F3C: L_3F3C: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x3F3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52334,9 +45402,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F56: L_3F56: {
         // LD A,(0xC2F3)
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F3) : ctx->wram[0x02F3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F3, 16);
         ctx->pc = 0x3F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52364,9 +45430,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F5E: L_3F5E: {
         // LD A,(0xC2F4)
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2F4) : ctx->wram[0x02F4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2F4, 16);
         ctx->pc = 0x3F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52403,15 +45467,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F68: L_3F68: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52450,15 +45506,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F71: L_3F71: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(125);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52484,9 +45532,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F7E: L_3F7E: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(38);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x3F80;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52512,15 +45558,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F83: L_3F83: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(38);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52559,15 +45597,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F8C: L_3F8C: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(38);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x3F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52618,9 +45648,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3F95: L_3F95: {
         // LD A,(0xC2DA)
         GBRT_COUNT_NATIVE(102);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2DA) : ctx->wram[0x02DA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2DA, 16);
         ctx->pc = 0x3F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52723,15 +45751,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FA7: L_3FA7: {
         // LD (0xC2DA),A
         GBRT_COUNT_NATIVE(102);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2DA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2DA, v);
-            ctx->wram[0x02DA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2DA, ctx->a, 16);
         ctx->pc = 0x3FAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52761,9 +45781,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FAD: L_3FAD: {
         // LD A,(0xDED8)
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x3FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52810,9 +45828,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FB8: L_3FB8: {
         // LD A,(0xDED8)
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED8) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x3FBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52851,9 +45867,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FC1: L_3FC1: {
         // LD A,(0xC2E3)
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E3) : ctx->wram[0x02E3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x3FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52883,9 +45897,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FC7: L_3FC7: {
         // LD A,(0xC2E4)
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2E4) : ctx->wram[0x02E4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x3FCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52950,15 +45962,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FD5: L_3FD5: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x3FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -52975,15 +45979,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FD9: L_3FD9: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x3FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -53000,15 +45996,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FDD: L_3FDD: {
         // LD (0xC2E1),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
-            ctx->wram[0x02E1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x3FE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -53025,15 +46013,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FE1: L_3FE1: {
         // LD (0xC2E2),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
-            ctx->wram[0x02E2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x3FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -53050,15 +46030,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FE5: L_3FE5: {
         // LD (0xC2E0),A
         GBRT_COUNT_NATIVE(103);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E0, v);
-            ctx->wram[0x02E0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E0, ctx->a, 16);
         ctx->pc = 0x3FE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -53081,15 +46053,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FEB: L_3FEB: {
         // LD (0xC2E3),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
-            ctx->wram[0x02E3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x3FEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -53106,15 +46070,7 @@ static void home_main_region(gb_context* ctx) {
     case 0x3FF0: L_3FF0: {
         // LD (0xC2E4),A
         GBRT_COUNT_NATIVE(104);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2E4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
-            ctx->wram[0x02E4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x3FF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

@@ -105,9 +105,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44BD: L_44BD: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x44C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -196,9 +194,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44CB: L_44CB: {
         // LD A,(0xDCDA)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x44CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -228,9 +224,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44D1: L_44D1: {
         // LD A,(0xDCD9)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x44D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -258,9 +252,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44D6: L_44D6: {
         // LD A,(0xDCEC)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x44D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -290,9 +282,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44DD: L_44DD: {
         // LD A,(0xDCF0)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF0, 16);
         ctx->pc = 0x44E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -309,9 +299,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44E1: L_44E1: {
         // LD A,(0xDCF1)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF1, 16);
         ctx->pc = 0x44E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -392,15 +380,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44F0: L_44F0: {
         // LD (0xDCEC),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCEC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x44F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -408,9 +388,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44F3: L_44F3: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x44F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -418,15 +396,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44F5: L_44F5: {
         // LD (0xDCED),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCED, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCED, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CED] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCED, ctx->a, 16);
         ctx->pc = 0x44F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -443,15 +413,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44FA: L_44FA: {
         // LD (0xDCEE),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCEE, ctx->a, 16);
         ctx->pc = 0x44FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -468,15 +430,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x44FF: L_44FF: {
         // LD (0xDCF4),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF4, ctx->a, 16);
         ctx->pc = 0x4502;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -493,15 +447,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4504: L_4504: {
         // LD (0xDCF6),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF6, ctx->a, 16);
         ctx->pc = 0x4507;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -518,15 +464,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4508: L_4508: {
         // LD (0xDCF5),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF5, ctx->a, 16);
         ctx->pc = 0x450B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -534,9 +472,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x450B: L_450B: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x450E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -642,15 +578,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x451D: L_451D: {
         // LD (0xDCF0),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF0, ctx->a, 16);
         ctx->pc = 0x4520;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -667,15 +595,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4521: L_4521: {
         // LD (0xDCF1),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF1, ctx->a, 16);
         ctx->pc = 0x4524;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -689,9 +609,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4525: L_4525: {
         // LD A,(0xDCED)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x4528;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -699,15 +617,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4528: L_4528: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x452A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -724,15 +634,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x452B: L_452B: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x452D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -740,9 +642,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x452D: L_452D: {
         // LD A,(0xDCEE)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEE, 16);
         ctx->pc = 0x4530;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -750,15 +650,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4530: L_4530: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4532;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -775,15 +667,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4533: L_4533: {
         // LDH (0xFFD0),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
-            ctx->hram[0x50] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4535;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -791,9 +675,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4535: L_4535: {
         // LD A,(0xDCF4)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF4, 16);
         ctx->pc = 0x4538;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -801,15 +683,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4538: L_4538: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x453A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -817,9 +691,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x453A: L_453A: {
         // LD A,(0xDCF5)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF5, 16);
         ctx->pc = 0x453D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -827,15 +699,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x453D: L_453D: {
         // LDH (0xFFCA),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
-            ctx->hram[0x4A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x453F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -843,9 +707,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x453F: L_453F: {
         // LD A,(0xDCF6)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x4542;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -853,15 +715,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4542: L_4542: {
         // LDH (0xFFC9),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
-            ctx->hram[0x49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4544;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -869,9 +723,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4544: L_4544: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4546;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -910,15 +762,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x454B: L_454B: {
         // LDH (0xFFF5),A
         GBRT_COUNT_NATIVE(277);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
-            ctx->hram[0x75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x454D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -934,9 +778,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4553: L_4553: {
         // LDH A,(0xFFC9)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x4555;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -984,15 +826,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x455B: L_455B: {
         // LD (0xDCEC),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCEC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x455E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1008,15 +842,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4561: L_4561: {
         // LDH (0xFFC9),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
-            ctx->hram[0x49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4563;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1032,9 +858,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4566: L_4566: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4568;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1064,9 +888,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x456D: L_456D: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x456F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1127,15 +949,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4578: L_4578: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x457A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1143,15 +957,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x457A: L_457A: {
         // LDH (0xFFC9),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
-            ctx->hram[0x49] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x457C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1176,9 +982,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x457F: L_457F: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4581;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1195,9 +999,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4582: L_4582: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4584;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1269,9 +1071,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x458E: L_458E: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4590;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1288,9 +1088,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x4591: L_4591: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4593;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1350,9 +1148,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x459F: L_459F: {
         // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x45A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1360,15 +1156,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x45A1: L_45A1: {
         // LD (0xDCEE),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCEE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CEE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCEE, ctx->a, 16);
         ctx->pc = 0x45A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1376,9 +1164,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x45A4: L_45A4: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x45A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1386,15 +1172,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x45A6: L_45A6: {
         // LD (0xDCF4),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF4, ctx->a, 16);
         ctx->pc = 0x45A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1402,9 +1180,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x45A9: L_45A9: {
         // LDH A,(0xFFCA)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCA) : ctx->hram[0x4A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x45AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1412,15 +1188,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x45AB: L_45AB: {
         // LD (0xDCF5),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF5, ctx->a, 16);
         ctx->pc = 0x45AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1428,9 +1196,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x45AE: L_45AE: {
         // LDH A,(0xFFC9)
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x45B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1438,15 +1204,7 @@ static void step_hazard_object(gb_context* ctx) {
     case 0x45B0: L_45B0: {
         // LD (0xDCF6),A
         GBRT_COUNT_NATIVE(278);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF6, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF6, ctx->a, 16);
         ctx->pc = 0x45B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1541,9 +1299,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     case 0x45F2: L_45F2: {
         // LD A,(0xDCDA)
         GBRT_COUNT_NATIVE(279);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x45F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1573,9 +1329,7 @@ static void hazard_delay_lookup(gb_context* ctx) {
     case 0x45F8: L_45F8: {
         // LD A,(0xDCD9)
         GBRT_COUNT_NATIVE(279);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x45FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1773,9 +1527,7 @@ static void player_damage(gb_context* ctx) {
     case 0x4614: L_4614: {
         // LD A,(0xC2FF)
         GBRT_COUNT_NATIVE(280);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x4617;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1803,9 +1555,7 @@ static void player_damage(gb_context* ctx) {
     case 0x461A: L_461A: {
         // LD A,(0xDF77)
         GBRT_COUNT_NATIVE(280);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF77) : ctx->wram[(ctx->wram_bank << 12) | 0x0F77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x461D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1833,9 +1583,7 @@ static void player_damage(gb_context* ctx) {
     case 0x461F: L_461F: {
         // LD A,(0xDF86)
         GBRT_COUNT_NATIVE(280);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4622;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1852,15 +1600,7 @@ static void player_damage(gb_context* ctx) {
     case 0x4623: L_4623: {
         // LD (0xDF86),A
         GBRT_COUNT_NATIVE(280);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF86, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF86, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F86] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x4626;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1888,9 +1628,7 @@ static void player_damage(gb_context* ctx) {
     case 0x4629: L_4629: {
         // LD A,(0xFFE8)
         GBRT_COUNT_NATIVE(280);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x462C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1980,15 +1718,7 @@ static void player_damage(gb_context* ctx) {
     case 0x463C: L_463C: {
         // LD (0xDF77),A
         GBRT_COUNT_NATIVE(280);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF77, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF77, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x463F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2017,9 +1747,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4640: L_4640: {
         // LD A,(0xDCEC)
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEC) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEC, 16);
         ctx->pc = 0x4643;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2056,15 +1784,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4646: L_4646: {
         // LDH (0xFFBA),A
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBA, v);
-            ctx->hram[0x3A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x4648;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2072,9 +1792,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4648: L_4648: {
         // LD A,(0xDCF4)
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF4, 16);
         ctx->pc = 0x464B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2104,9 +1822,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x464E: L_464E: {
         // LD A,(0xDCF6)
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x4651;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2150,15 +1866,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4657: L_4657: {
         // LD (0xFFBB),A
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 16);
         ctx->pc = 0x465A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2222,9 +1930,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4668: L_4668: {
         // LD A,(0xDCF6)
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF6, 16);
         ctx->pc = 0x466B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2298,15 +2004,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4674: L_4674: {
         // LDH (0xFFBB),A
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFBB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFBB, v);
-            ctx->hram[0x3B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2314,9 +2012,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4676: L_4676: {
         // LD A,(0xDCED)
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCED) : ctx->wram[(ctx->wram_bank << 12) | 0x0CED]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCED, 16);
         ctx->pc = 0x4679;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2324,15 +2020,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4679: L_4679: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x467B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2349,15 +2037,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x467D: L_467D: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x467F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2365,9 +2045,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x467F: L_467F: {
         // LD A,(0xDCEE)
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEE) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEE, 16);
         ctx->pc = 0x4682;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2375,15 +2053,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4682: L_4682: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x4684;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2400,15 +2070,7 @@ static void draw_hazard_sprite(gb_context* ctx) {
     case 0x4686: L_4686: {
         // LDH (0xFFAB),A
         GBRT_COUNT_NATIVE(281);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
-            ctx->hram[0x2B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2457,9 +2119,7 @@ void func_02_469a(gb_context* ctx) {
     case 0x469A: L_469A: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(282);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x469D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2556,15 +2216,7 @@ void func_02_469a(gb_context* ctx) {
     case 0x46A9: L_46A9: {
         // LD (0xC2FB),A
         GBRT_COUNT_NATIVE(282);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2FB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2FB, v);
-            ctx->wram[0x02FB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2FB, ctx->a, 16);
         ctx->pc = 0x46AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2580,15 +2232,7 @@ void func_02_469a(gb_context* ctx) {
     case 0x46AD: L_46AD: {
         // LD (0xC2FC),A
         GBRT_COUNT_NATIVE(282);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2FC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2FC, v);
-            ctx->wram[0x02FC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2FC, ctx->a, 16);
         ctx->pc = 0x46B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2604,15 +2248,7 @@ void func_02_469a(gb_context* ctx) {
     case 0x46B1: L_46B1: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(282);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x46B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3694,15 +3330,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47C3: L_47C3: {
         // LDH (0xFFD7),A
         GBRT_COUNT_NATIVE(286);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
-            ctx->hram[0x57] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x47C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3718,9 +3346,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47C6: L_47C6: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(286);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x47C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3784,9 +3410,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47D2: L_47D2: {
         // LDH A,(0xFFD7)
         GBRT_COUNT_NATIVE(286);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x47D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3870,9 +3494,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47DE: L_47DE: {
         // LD A,(0xDCD4)
         GBRT_COUNT_NATIVE(287);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x47E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3889,9 +3511,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47E2: L_47E2: {
         // LD A,(0xDCD5)
         GBRT_COUNT_NATIVE(287);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD5) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x47E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3930,9 +3550,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47E9: L_47E9: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(287);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3949,9 +3567,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47EC: L_47EC: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(287);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4066,9 +3682,7 @@ static void fill_lane_segment(gb_context* ctx) {
     case 0x47FC: L_47FC: {
         // LD A,(0xDCCF)
         GBRT_COUNT_NATIVE(287);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x47FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4265,15 +3879,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4831: L_4831: {
         // LDH (0xFFAA),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
-            ctx->hram[0x2A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x4833;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4385,9 +3991,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4842: L_4842: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4845;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4413,9 +4017,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4848: L_4848: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x484B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4516,9 +4118,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4858: L_4858: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x485B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4561,9 +4161,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4860: L_4860: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4863;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4611,15 +4209,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4869: L_4869: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x486B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4645,15 +4235,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x486E: L_486E: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4870;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4670,15 +4252,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4872: L_4872: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4874;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4695,15 +4269,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4875: L_4875: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4877;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4729,15 +4295,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x487A: L_487A: {
         // LD (0xDCD4),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x487D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4763,15 +4321,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4880: L_4880: {
         // LD (0xDCD5),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x4883;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4779,9 +4329,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4883: L_4883: {
         // LDH A,(0xFFAA)
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4885;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4789,15 +4337,7 @@ static void spawn_window_object(gb_context* ctx) {
     case 0x4885: L_4885: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(288);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4888;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4989,9 +4529,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48AF: L_48AF: {
         // LDH A,(0xFFDB)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x48B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5019,9 +4557,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48B3: L_48B3: {
         // LD A,(0xDCD7)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x48B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5049,9 +4585,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48B8: L_48B8: {
         // LD A,(0xDCD8)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x48BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5079,9 +4613,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48BD: L_48BD: {
         // LD A,(0xDF7E)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x48C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5109,9 +4641,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48C2: L_48C2: {
         // LDH A,(0xFFD4)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x48C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5139,9 +4669,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48C7: L_48C7: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5149,15 +4677,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48C9: L_48C9: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5165,9 +4685,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48CB: L_48CB: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x48CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5175,15 +4693,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48CD: L_48CD: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x48CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5191,9 +4701,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x48D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5201,15 +4709,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48D1: L_48D1: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x48D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5217,9 +4717,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48D3: L_48D3: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x48D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5227,15 +4725,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48D5: L_48D5: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x48D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5252,15 +4742,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48D8: L_48D8: {
         // LD (0xFFB0),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x48DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5268,15 +4750,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48DB: L_48DB: {
         // LD (0xFFB1),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x48DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5293,15 +4767,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48E0: L_48E0: {
         // LD (0xFFB2),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x48E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5318,15 +4784,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48E5: L_48E5: {
         // LD (0xFFB3),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
-            ctx->hram[0x33] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x48E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5343,15 +4801,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48EA: L_48EA: {
         // LD (0xFFB4),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
-            ctx->hram[0x34] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 16);
         ctx->pc = 0x48ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5368,15 +4818,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48EF: L_48EF: {
         // LD (0xFFB5),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
-            ctx->hram[0x35] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 16);
         ctx->pc = 0x48F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5393,15 +4835,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48F3: L_48F3: {
         // LD (0xFFB6),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x48F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5418,15 +4852,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x48F8: L_48F8: {
         // LD (0xFFB7),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x48FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5462,9 +4888,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x4900: L_4900: {
         // LD A,(0xDF81)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF81) : ctx->wram[(ctx->wram_bank << 12) | 0x0F81]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF81, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5492,9 +4916,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x4906: L_4906: {
         // LD A,(0xDF75)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF75) : ctx->wram[(ctx->wram_bank << 12) | 0x0F75]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
         ctx->pc = 0x4909;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5522,9 +4944,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x490C: L_490C: {
         // LD A,(0xDCD9)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x490F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5541,15 +4961,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x4910: L_4910: {
         // LD (0xDCD9),A
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x4913;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5568,9 +4980,7 @@ static void box_script_event(gb_context* ctx) {
     case 0x4914: L_4914: {
         // LD A,(0xDCD6)
         GBRT_COUNT_NATIVE(290);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD6) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x4917;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5663,9 +5073,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41BB: L_41BB: {
         // LD A,(0xDCF8)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF8, 16);
         ctx->pc = 0x41BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5704,9 +5112,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41C3: L_41C3: {
         // LD A,(0xDCF7)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF7, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5754,15 +5160,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41CC: L_41CC: {
         // LD (0xDCF7),A
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF7, ctx->a, 16);
         ctx->pc = 0x41CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5779,15 +5177,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41D0: L_41D0: {
         // LD (0xDCF8),A
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF8, ctx->a, 16);
         ctx->pc = 0x41D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5795,9 +5185,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41D3: L_41D3: {
         // LD A,(0xDCD8)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x41D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5823,15 +5211,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41D9: L_41D9: {
         // LD (0xDCD8),A
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x41DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5850,9 +5230,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41DD: L_41DD: {
         // LD A,(0xDCD9)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x41E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5869,15 +5247,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41E2: L_41E2: {
         // LD (0xDCD9),A
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x41E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5885,9 +5255,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41E5: L_41E5: {
         // LD A,(0xDCDA)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x41E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5904,15 +5272,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41EA: L_41EA: {
         // LD (0xDCDA),A
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x41ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5920,9 +5280,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41ED: L_41ED: {
         // LD A,(0xC2FB)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FB) : ctx->wram[0x02FB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FB, 16);
         ctx->pc = 0x41F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5939,9 +5297,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41F1: L_41F1: {
         // LD A,(0xC2FC)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FC) : ctx->wram[0x02FC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FC, 16);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5958,9 +5314,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41F5: L_41F5: {
         // LD A,(0xDCDA)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x41F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -5990,9 +5344,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x41FB: L_41FB: {
         // LD A,(0xDCD9)
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x41FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6031,15 +5383,7 @@ static void step_mode4_counters(gb_context* ctx) {
     case 0x4203: L_4203: {
         // LD (0xDCEB),A
         GBRT_COUNT_NATIVE(291);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCEB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CEB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x4206;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6068,9 +5412,7 @@ void func_02_4207(gb_context* ctx) {
     case 0x4207: L_4207: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(292);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4209;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -6117,15 +5459,7 @@ void func_02_4207(gb_context* ctx) {
     case 0x4211: L_4211: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(292);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4213;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7640,9 +6974,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40C4: L_40C4: {
         // LDH A,(0xFFDD)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDD) : ctx->hram[0x5D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x40C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7659,15 +6991,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40C7: L_40C7: {
         // LDH (0xFFDD),A
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFDD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDD, v);
-            ctx->hram[0x5D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x40C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7683,9 +7007,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40CC: L_40CC: {
         // LD A,(0xDCEB)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x40CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7763,9 +7085,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40EB: L_40EB: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x40EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7782,9 +7102,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40EF: L_40EF: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x40F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7792,15 +7110,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40F1: L_40F1: {
         // LD (0xDE79),A
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE79, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE79, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE79, ctx->a, 16);
         ctx->pc = 0x40F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7808,9 +7118,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40F4: L_40F4: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x40F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7827,9 +7135,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40F8: L_40F8: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x40FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7837,15 +7143,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x40FA: L_40FA: {
         // LD (0xDE78),A
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDE78, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE78, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0E78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDE78, ctx->a, 16);
         ctx->pc = 0x40FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7871,15 +7169,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x4101: L_4101: {
         // LDH (0xFFB0),A
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4103;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7896,15 +7186,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x4104: L_4104: {
         // LDH (0xFFB1),A
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4106;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7912,9 +7194,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x4106: L_4106: {
         // LDH A,(0xFF8F)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8F) : ctx->hram[0x0F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8F, 12);
         ctx->pc = 0x4108;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -7968,15 +7248,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x4113: L_4113: {
         // LDH (0xFF8F),A
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8F, v);
-            ctx->hram[0x0F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8F, ctx->a, 12);
         ctx->pc = 0x4115;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8020,9 +7292,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x4121: L_4121: {
         // LD A,(0xDF86)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF86) : ctx->wram[(ctx->wram_bank << 12) | 0x0F86]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x4124;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8052,9 +7322,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x4128: L_4128: {
         // LD A,(0xDCEB)
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCEB) : ctx->wram[(ctx->wram_bank << 12) | 0x0CEB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x412B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8121,15 +7389,7 @@ static void level_frame_step(gb_context* ctx) {
     case 0x4138: L_4138: {
         // LD (0xDEE8),A
         GBRT_COUNT_NATIVE(294);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x413B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8168,15 +7428,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x413E: L_413E: {
         // LDH (0xFFD9),A
         GBRT_COUNT_NATIVE(295);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD9, v);
-            ctx->hram[0x59] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x4140;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8184,15 +7436,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4140: L_4140: {
         // LDH (0xFFD7),A
         GBRT_COUNT_NATIVE(295);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
-            ctx->hram[0x57] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x4142;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8223,15 +7467,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4148: L_4148: {
         // LD (0xDF8B),A
         GBRT_COUNT_NATIVE(295);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF8B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF8B, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F8B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x414B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8256,15 +7492,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4150: L_4150: {
         // LDH (0xFFF5),A
         GBRT_COUNT_NATIVE(295);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF5, v);
-            ctx->hram[0x75] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x4152;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8311,15 +7539,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x415E: L_415E: {
         // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(296);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
-            ctx->hram[0x4F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4160;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8336,15 +7556,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4161: L_4161: {
         // LDH (0xFFC8),A
         GBRT_COUNT_NATIVE(296);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFC8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
-            ctx->hram[0x48] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4163;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8352,9 +7564,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4163: L_4163: {
         // LD A,(0xDCD9)
         GBRT_COUNT_NATIVE(296);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x4166;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8380,9 +7590,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4169: L_4169: {
         // LD A,(0xDCDA)
         GBRT_COUNT_NATIVE(296);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x416C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8492,9 +7700,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x417D: L_417D: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(296);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x417F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8566,9 +7772,7 @@ static void mode4_player_step(gb_context* ctx) {
     case 0x4187: L_4187: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(296);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4189;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8626,9 +7830,7 @@ static void clamp_object_x(gb_context* ctx) {
     case 0x418F: L_418F: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(297);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4191;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8706,15 +7908,7 @@ static void clamp_object_x(gb_context* ctx) {
     case 0x419F: L_419F: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(297);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
-            ctx->hram[0x4D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x41A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8731,15 +7925,7 @@ static void clamp_object_x(gb_context* ctx) {
     case 0x41A2: L_41A2: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(297);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFCE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
-            ctx->hram[0x4E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x41A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8747,9 +7933,7 @@ static void clamp_object_x(gb_context* ctx) {
     case 0x41A4: L_41A4: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(297);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x41A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8799,9 +7983,7 @@ static void clamp_object_x(gb_context* ctx) {
     case 0x41AE: L_41AE: {
         // LD A,(0xDCDF)
         GBRT_COUNT_NATIVE(297);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8840,15 +8022,7 @@ static void clamp_object_x(gb_context* ctx) {
     case 0x41B7: L_41B7: {
         // LD (0xDCDF),A
         GBRT_COUNT_NATIVE(297);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCDF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCDF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CDF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x41BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8896,15 +8070,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4005: L_4005: {
         // LD (0xC2D7),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC2D7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
-            ctx->wram[0x02D7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x4008;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9017,15 +8183,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4027: L_4027: {
         // LD (0xC4A7),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4A7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4A7, v);
-            ctx->wram[0x04A7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4A7, ctx->a, 16);
         ctx->pc = 0x402A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9059,15 +8217,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4031: L_4031: {
         // LD (0xDCEB),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCEB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEB, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CEB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x4034;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9075,15 +8225,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4034: L_4034: {
         // LD (0xDCD8),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x4037;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9100,15 +8242,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4039: L_4039: {
         // LD (0xDCD9),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x403C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9125,15 +8259,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x403E: L_403E: {
         // LD (0xDCDA),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCDA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCDA, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CDA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x4041;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9141,15 +8267,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4041: L_4041: {
         // LD (0xDCEC),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCEC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCEC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CEC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCEC, ctx->a, 16);
         ctx->pc = 0x4044;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9157,15 +8275,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4044: L_4044: {
         // LD (0xDCF0),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF0, ctx->a, 16);
         ctx->pc = 0x4047;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9173,15 +8283,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4047: L_4047: {
         // LD (0xDCF1),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF1, ctx->a, 16);
         ctx->pc = 0x404A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9189,15 +8291,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x404A: L_404A: {
         // LD (0xDCF7),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF7, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF7] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF7, ctx->a, 16);
         ctx->pc = 0x404D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9205,15 +8299,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x404D: L_404D: {
         // LD (0xDCF8),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCF8, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CF8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCF8, ctx->a, 16);
         ctx->pc = 0x4050;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9238,15 +8324,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4055: L_4055: {
         // LDH (0xFFF6),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
-            ctx->hram[0x76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4057;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9263,15 +8341,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4058: L_4058: {
         // LDH (0xFFF7),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
-            ctx->hram[0x77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x405A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9288,15 +8358,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x405C: L_405C: {
         // LDH (0xFFF8),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
-            ctx->hram[0x78] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x405E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9313,15 +8375,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x405F: L_405F: {
         // LDH (0xFFF9),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
-            ctx->hram[0x79] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4061;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9372,15 +8426,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4072: L_4072: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4074;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9452,15 +8498,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4085: L_4085: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4087;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9513,15 +8551,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x4097: L_4097: {
         // LD (0xC4AE),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AE, v);
-            ctx->wram[0x04AE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AE, ctx->a, 16);
         ctx->pc = 0x409A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9538,15 +8568,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x409B: L_409B: {
         // LD (0xC4AF),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4AF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4AF, v);
-            ctx->wram[0x04AF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4AF, ctx->a, 16);
         ctx->pc = 0x409E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9563,15 +8585,7 @@ void func_02_4000(gb_context* ctx) {
     case 0x40A0: L_40A0: {
         // LD (0xC4B0),A
         GBRT_COUNT_NATIVE(298);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC4B0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC4B0, v);
-            ctx->wram[0x04B0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC4B0, ctx->a, 16);
         ctx->pc = 0x40A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9768,9 +8782,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x42C7: L_42C7: {
         // LD A,(0xDCD9)
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x42CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9787,9 +8799,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x42CB: L_42CB: {
         // LD A,(0xDCDA)
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCDA) : ctx->wram[(ctx->wram_bank << 12) | 0x0CDA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x42CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9814,9 +8824,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x42D0: L_42D0: {
         // LD A,(0xDCF7)
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0CF7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCF7, 16);
         ctx->pc = 0x42D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9983,15 +8991,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x42F0: L_42F0: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x42F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10036,15 +9036,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x42FC: L_42FC: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x42FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10256,15 +9248,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x4322: L_4322: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4324;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10309,15 +9293,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x432E: L_432E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10529,15 +9505,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x4354: L_4354: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4356;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10582,15 +9550,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x4360: L_4360: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4362;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10769,15 +9729,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x4383: L_4383: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4385;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10840,15 +9792,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x4393: L_4393: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4395;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11009,15 +9953,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x43B6: L_43B6: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11080,15 +10016,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x43C6: L_43C6: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11249,15 +10177,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x43E9: L_43E9: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11320,15 +10240,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x43F9: L_43F9: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x43FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11489,15 +10401,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x441C: L_441C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x441E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11560,15 +10464,7 @@ static void build_mode4_view(gb_context* ctx) {
     case 0x442C: L_442C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(300);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x442E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12358,9 +11254,7 @@ static void draw_hud_icons(gb_context* ctx) {
     case 0x492C: L_492C: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(306);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x492F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12461,9 +11355,7 @@ static void draw_hud_icons(gb_context* ctx) {
     case 0x493E: L_493E: {
         // LD A,(0xDCD1)
         GBRT_COUNT_NATIVE(306);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x4941;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

@@ -80,9 +80,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AC3: L_4AC3: {
         // LD A,(0xDF70)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF70) : ctx->wram[(ctx->wram_bank << 12) | 0x0F70]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF70, 16);
         ctx->pc = 0x4AC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -112,9 +110,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4ACA: L_4ACA: {
         // LD A,(0xDFA2)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x4ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -122,15 +118,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4ACD: L_4ACD: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4ACF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -138,9 +126,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4ACF: L_4ACF: {
         // LD A,(0xDFA3)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x4AD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -148,15 +134,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AD2: L_4AD2: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -164,9 +142,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AD4: L_4AD4: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4AD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -174,15 +150,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AD7: L_4AD7: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4AD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -190,9 +158,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AD9: L_4AD9: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x4ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -200,15 +166,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4ADC: L_4ADC: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4ADE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -216,9 +174,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4ADE: L_4ADE: {
         // LD A,(0xDCCF)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x4AE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -293,15 +249,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AEA: L_4AEA: {
         // LD (0xFFB4),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
-            ctx->hram[0x34] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 16);
         ctx->pc = 0x4AED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -336,15 +284,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AF1: L_4AF1: {
         // LD (0xFFB5),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
-            ctx->hram[0x35] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 16);
         ctx->pc = 0x4AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -379,15 +319,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AF7: L_4AF7: {
         // LD (0xFFB6),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x4AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -422,15 +354,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4AFE: L_4AFE: {
         // LD (0xFFB7),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x4B01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -465,15 +389,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B04: L_4B04: {
         // LD (0xFFB0),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x4B07;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -508,15 +424,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B0B: L_4B0B: {
         // LD (0xFFB1),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x4B0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -551,15 +459,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B11: L_4B11: {
         // LD (0xFFB2),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x4B14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -594,15 +494,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B18: L_4B18: {
         // LD (0xFFB3),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
-            ctx->hram[0x33] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x4B1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -656,15 +548,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B23: L_4B23: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4B26;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -678,9 +562,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B27: L_4B27: {
         // LD A,(0xDCCF)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x4B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -717,15 +599,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B2E: L_4B2E: {
         // LD (0xDFCC),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCC, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x4B31;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -733,15 +607,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B31: L_4B31: {
         // LD (0xDCCF),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCCF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCCF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CCF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4B34;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -758,15 +624,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B36: L_4B36: {
         // LD (0xDDC2),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDDC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDDC2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0DC2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x4B39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -774,9 +632,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B39: L_4B39: {
         // LD A,(0xDED9)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x4B3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -830,15 +686,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B44: L_4B44: {
         // LD (0xDF70),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF70, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF70, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F70] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF70, ctx->a, 16);
         ctx->pc = 0x4B47;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -855,15 +703,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B48: L_4B48: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -871,15 +711,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B4B: L_4B4B: {
         // LD (0xDEF2),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x4B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -896,15 +728,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B50: L_4B50: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4B53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -918,9 +742,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B54: L_4B54: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -937,9 +759,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B57: L_4B57: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4B59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -956,9 +776,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B5A: L_4B5A: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4B5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -975,9 +793,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B5E: L_4B5E: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x4B61;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1078,15 +894,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B6D: L_4B6D: {
         // LDH (0xFFF6),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
-            ctx->hram[0x76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4B6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1103,15 +911,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B70: L_4B70: {
         // LDH (0xFFF7),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
-            ctx->hram[0x77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4B72;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1119,9 +919,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B72: L_4B72: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4B75;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1147,9 +945,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B78: L_4B78: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x4B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1175,9 +971,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B7E: L_4B7E: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4B80;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1194,9 +988,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B81: L_4B81: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4B83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1288,15 +1080,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B8E: L_4B8E: {
         // LDH (0xFFF6),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
-            ctx->hram[0x76] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1313,15 +1097,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B91: L_4B91: {
         // LDH (0xFFF7),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFF7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
-            ctx->hram[0x77] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1329,9 +1105,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B93: L_4B93: {
         // LD A,(0xDCD1)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x4B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1370,15 +1144,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4B9A: L_4B9A: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4B9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1401,15 +1167,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BA0: L_4BA0: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4BA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1417,9 +1175,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BA3: L_4BA3: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1427,15 +1183,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BA5: L_4BA5: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1443,9 +1191,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BA7: L_4BA7: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1453,15 +1199,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BA9: L_4BA9: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4BAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1469,9 +1207,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BAB: L_4BAB: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x4BAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1488,15 +1224,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BB0: L_4BB0: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4BB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1504,9 +1232,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BB2: L_4BB2: {
         // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x4BB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1523,15 +1249,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BB7: L_4BB7: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(264);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1556,9 +1274,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BCB: L_4BCB: {
         // LD A,(0xDFB4)
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
         ctx->pc = 0x4BCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1597,15 +1313,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BD2: L_4BD2: {
         // LD (0xDFB4),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFB4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FB4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x4BD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1613,9 +1321,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BD5: L_4BD5: {
         // LD A,(0xDEE9)
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
         ctx->pc = 0x4BD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1645,9 +1351,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BDB: L_4BDB: {
         // LDH A,(0xFF8A)
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x4BDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1684,15 +1388,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BE2: L_4BE2: {
         // LD (0xFF8A),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 16);
         ctx->pc = 0x4BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1700,15 +1396,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BE5: L_4BE5: {
         // LD (0xDFA4),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFA4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FA4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x4BE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1725,15 +1413,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BEA: L_4BEA: {
         // LD (0xDFAF),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFAF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FAF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x4BED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1750,15 +1430,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BEF: L_4BEF: {
         // LD (0xDEF5),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEF5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEF5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EF5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1784,15 +1456,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BF6: L_4BF6: {
         // LD (0xDF5E),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
         ctx->pc = 0x4BF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1809,15 +1473,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BFA: L_4BFA: {
         // LD (0xDF5F),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
         ctx->pc = 0x4BFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1834,15 +1490,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4BFE: L_4BFE: {
         // LD (0xDF5C),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF5C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF5C, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F5C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF5C, ctx->a, 16);
         ctx->pc = 0x4C01;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1858,15 +1506,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4C02: L_4C02: {
         // LD (0xDF60),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDF60, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF60, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0F60] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDF60, ctx->a, 16);
         ctx->pc = 0x4C05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1884,15 +1524,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4C06: L_4C06: {
         // LDH (0xFF8A),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8A, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8A, v);
-            ctx->hram[0x0A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x4C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1900,15 +1532,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4C08: L_4C08: {
         // LDH (0xFF8B),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF8B, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF8B, v);
-            ctx->hram[0x0B] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF8B, ctx->a, 12);
         ctx->pc = 0x4C0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1925,15 +1549,7 @@ static void area_trigger_step(gb_context* ctx) {
     case 0x4C0B: L_4C0B: {
         // LD (0xDEE9),A
         GBRT_COUNT_NATIVE(265);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDEE9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEE9, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0EE9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDEE9, ctx->a, 16);
         ctx->pc = 0x4C0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1985,9 +1601,7 @@ static void drop_count_region(gb_context* ctx) {
     case 0x4BC0: L_4BC0: {
         // LD A,(0xDCD0)
         GBRT_COUNT_NATIVE(266);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2004,15 +1618,7 @@ static void drop_count_region(gb_context* ctx) {
     case 0x4BC4: L_4BC4: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(266);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2041,9 +1647,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x498D: L_498D: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(267);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x498F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2069,15 +1673,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x4992: L_4992: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(267);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4994;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2144,15 +1740,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49A1: L_49A1: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(267);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x49A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2177,9 +1765,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49A6: L_49A6: {
         // LD A,(0xDCD4)
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x49A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2209,9 +1795,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49AC: L_49AC: {
         // LD A,(0xDCD3)
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x49AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2241,9 +1825,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49B2: L_49B2: {
         // LDH A,(0xFFF8)
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x49B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2251,15 +1833,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49B4: L_49B4: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x49B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2267,9 +1841,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49B6: L_49B6: {
         // LDH A,(0xFFF9)
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x49B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2277,15 +1849,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49B8: L_49B8: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x49BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2293,9 +1857,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49BA: L_49BA: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x49BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2303,15 +1865,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49BC: L_49BC: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x49BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2319,9 +1873,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49BE: L_49BE: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x49C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2329,15 +1881,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49C0: L_49C0: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x49C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2354,15 +1898,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49C4: L_49C4: {
         // LD (0xFFB0),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
-            ctx->hram[0x30] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 16);
         ctx->pc = 0x49C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2379,15 +1915,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49C9: L_49C9: {
         // LD (0xFFB1),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
-            ctx->hram[0x31] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 16);
         ctx->pc = 0x49CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2404,15 +1932,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49CE: L_49CE: {
         // LD (0xFFB2),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB2, v);
-            ctx->hram[0x32] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 16);
         ctx->pc = 0x49D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2429,15 +1949,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49D3: L_49D3: {
         // LD (0xFFB3),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB3, v);
-            ctx->hram[0x33] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 16);
         ctx->pc = 0x49D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2454,15 +1966,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49D8: L_49D8: {
         // LD (0xFFB4),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB4, v);
-            ctx->hram[0x34] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 16);
         ctx->pc = 0x49DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2479,15 +1983,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49DD: L_49DD: {
         // LD (0xFFB5),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB5, v);
-            ctx->hram[0x35] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 16);
         ctx->pc = 0x49E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2504,15 +2000,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49E2: L_49E2: {
         // LD (0xFFB6),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB6, v);
-            ctx->hram[0x36] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 16);
         ctx->pc = 0x49E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2529,15 +2017,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49E7: L_49E7: {
         // LD (0xFFB7),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFB7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB7, v);
-            ctx->hram[0x37] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 16);
         ctx->pc = 0x49EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2584,15 +2064,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49F2: L_49F2: {
         // LDH (0xFFAC),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
-            ctx->hram[0x2C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x49F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2609,15 +2081,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49F6: L_49F6: {
         // LDH (0xFFAD),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
-            ctx->hram[0x2D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x49F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2625,15 +2089,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49F8: L_49F8: {
         // LDH (0xFFAF),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
-            ctx->hram[0x2F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x49FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2650,15 +2106,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x49FC: L_49FC: {
         // LDH (0xFFAE),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFAE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
-            ctx->hram[0x2E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x49FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2692,15 +2140,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     case 0x4A06: L_4A06: {
         // LD (0xDCD4),A
         GBRT_COUNT_NATIVE(268);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2737,15 +2177,7 @@ void func_02_4a0a(gb_context* ctx) {
     case 0x4A0B: L_4A0B: {
         // LD (0xDCD0),A
         GBRT_COUNT_NATIVE(269);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2753,15 +2185,7 @@ void func_02_4a0a(gb_context* ctx) {
     case 0x4A0E: L_4A0E: {
         // LD (0xDCD1),A
         GBRT_COUNT_NATIVE(269);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD1, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2769,15 +2193,7 @@ void func_02_4a0a(gb_context* ctx) {
     case 0x4A11: L_4A11: {
         // LD (0xDCD3),A
         GBRT_COUNT_NATIVE(269);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD3, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD3] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x4A14;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2785,15 +2201,7 @@ void func_02_4a0a(gb_context* ctx) {
     case 0x4A14: L_4A14: {
         // LD (0xDCD4),A
         GBRT_COUNT_NATIVE(269);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2801,15 +2209,7 @@ void func_02_4a0a(gb_context* ctx) {
     case 0x4A17: L_4A17: {
         // LD (0xDCD2),A
         GBRT_COUNT_NATIVE(269);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDCD2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDCD2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0CD2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x4A1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3326,9 +2726,7 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C1E: L_4C1E: {
         // LD A,(0xFFE8)
         GBRT_COUNT_NATIVE(273);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x4C21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3356,9 +2754,7 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C24: L_4C24: {
         // LD A,(0xDEF7)
         GBRT_COUNT_NATIVE(273);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF7]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF7, 16);
         ctx->pc = 0x4C27;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3458,9 +2854,7 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C37: L_4C37: {
         // LD A,(0xDEF8)
         GBRT_COUNT_NATIVE(273);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF8, 16);
         ctx->pc = 0x4C3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3559,9 +2953,7 @@ static void status_bar_split(gb_context* ctx) {
     case 0x4C4D: L_4C4D: {
         // LD A,(0xDEF8)
         GBRT_COUNT_NATIVE(273);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF8, 16);
         ctx->pc = 0x4C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

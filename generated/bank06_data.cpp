@@ -22,9 +22,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x48BC: L_48BC: {
         // LDH A,(0xFFFC)
         GBRT_COUNT_NATIVE(307);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x48BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -50,15 +48,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x48C1: L_48C1: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(307);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x48C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -165,15 +155,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x48D4: L_48D4: {
         // LDH (0xFFFC),A
         GBRT_COUNT_NATIVE(307);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
-            ctx->hram[0x7C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x48D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -326,9 +308,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4CA3: L_4CA3: {
         // LD A,(0xC3F0)
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F0) : ctx->wram[0x03F0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F0, 16);
         ctx->pc = 0x4CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -345,9 +325,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4CA7: L_4CA7: {
         // LD A,(0xC3F1)
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F1) : ctx->wram[0x03F1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F1, 16);
         ctx->pc = 0x4CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -407,15 +385,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4CB0: L_4CB0: {
         // LD (0xC3F0),A
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F0, v);
-            ctx->wram[0x03F0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F0, ctx->a, 16);
         ctx->pc = 0x4CB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -432,15 +402,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4CB4: L_4CB4: {
         // LD (0xC3F1),A
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F1, v);
-            ctx->wram[0x03F1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F1, ctx->a, 16);
         ctx->pc = 0x4CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -606,15 +568,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4CD0: L_4CD0: {
         // LD (0xC3F6),A
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F6, v);
-            ctx->wram[0x03F6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F6, ctx->a, 16);
         ctx->pc = 0x4CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -822,15 +776,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4CF3: L_4CF3: {
         // LD (0xC3F4),A
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC3F4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC3F4, v);
-            ctx->wram[0x03F4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC3F4, ctx->a, 16);
         ctx->pc = 0x4CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -984,9 +930,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D0F: L_4D0F: {
         // LD A,(0xC3F6)
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F6) : ctx->wram[0x03F6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F6, 16);
         ctx->pc = 0x4D12;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1003,9 +947,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D13: L_4D13: {
         // LD A,(0xC3F4)
         GBRT_COUNT_NATIVE(308);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC3F4) : ctx->wram[0x03F4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3F4, 16);
         ctx->pc = 0x4D16;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1156,9 +1098,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D39: L_4D39: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1184,15 +1124,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1273,9 +1205,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D4B: L_4D4B: {
         // LD A,(0xC48D)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48D) : ctx->wram[0x048D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48D, 16);
         ctx->pc = 0x4D4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1355,15 +1285,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D58: L_4D58: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1381,15 +1303,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D5B: L_4D5B: {
         // LDH (0xFFD6),A
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
-            ctx->hram[0x56] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x4D5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1397,9 +1311,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D5D: L_4D5D: {
         // LD A,(0xC48C)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC48C) : ctx->wram[0x048C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48C, 16);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1455,9 +1367,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D6B: L_4D6B: {
         // LD A,(0xC494)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC494) : ctx->wram[0x0494]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC494, 16);
         ctx->pc = 0x4D6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1496,9 +1406,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D73: L_4D73: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1532,9 +1440,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D78: L_4D78: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D7A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1597,9 +1503,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D83: L_4D83: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1643,9 +1547,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D8A: L_4D8A: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x4D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1662,15 +1564,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D8D: L_4D8D: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x4D8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1699,9 +1593,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D93: L_4D93: {
         // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1764,9 +1656,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1783,15 +1673,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4DA1: L_4DA1: {
         // LDH (0xFFD5),A
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFD5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
-            ctx->hram[0x55] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x4DA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1833,15 +1715,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x4DA7: L_4DA7: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(309);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1866,9 +1740,7 @@ static void bank06_data_region(gb_context* ctx) {
     case 0x6DBC: L_6DBC: {
         // LD A,(0xDEF6)
         GBRT_COUNT_NATIVE(310);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF6) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x6DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

@@ -81,9 +81,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     case 0x50FE: L_50FE: {
         // LD A,(0xC482)
         GBRT_COUNT_NATIVE(312);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC482) : ctx->wram[0x0482]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC482, 16);
         ctx->pc = 0x5101;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -100,15 +98,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     case 0x5102: L_5102: {
         // LD (0xC482),A
         GBRT_COUNT_NATIVE(312);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC482, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC482, v);
-            ctx->wram[0x0482] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x5105;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -147,15 +137,7 @@ static void step_by_sixteenth_region(gb_context* ctx) {
     case 0x510B: L_510B: {
         // LD (0xC482),A
         GBRT_COUNT_NATIVE(312);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC482, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC482, v);
-            ctx->wram[0x0482] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x510E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

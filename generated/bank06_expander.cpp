@@ -28,9 +28,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5114: L_5114: {
         // LD A,(0xDFCC)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFCC, 16);
         ctx->pc = 0x5117;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -69,15 +67,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x511B: L_511B: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x511E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -85,15 +75,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x511E: L_511E: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x5121;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -109,9 +91,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5124: L_5124: {
         // LD A,(0xDC67)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC67) : ctx->wram[(ctx->wram_bank << 12) | 0x0C67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x5127;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -141,9 +121,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x512A: L_512A: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x512C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -217,9 +195,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5138: L_5138: {
         // LDH A,(0xFFF7)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x513A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -236,9 +212,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x513B: L_513B: {
         // LDH A,(0xFFF6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x513D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -264,15 +238,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x513F: L_513F: {
         // LD (0xDFC4),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC4, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x5142;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -289,15 +255,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5143: L_5143: {
         // LD (0xDFC5),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC5, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC5] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x5146;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -330,9 +288,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x514D: L_514D: {
         // LD A,(0xDF8A)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8A) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8A, 16);
         ctx->pc = 0x5150;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -349,9 +305,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5151: L_5151: {
         // LD A,(0xC483)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC483) : ctx->wram[0x0483]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC483, 16);
         ctx->pc = 0x5154;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -402,9 +356,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x515C: L_515C: {
         // LD A,(0xC483)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC483) : ctx->wram[0x0483]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC483, 16);
         ctx->pc = 0x515F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -421,15 +373,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5160: L_5160: {
         // LD (0xC483),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC483, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC483, v);
-            ctx->wram[0x0483] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC483, ctx->a, 16);
         ctx->pc = 0x5163;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -473,9 +417,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x516A: L_516A: {
         // LD A,(0xC483)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC483) : ctx->wram[0x0483]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC483, 16);
         ctx->pc = 0x516D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -492,15 +434,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x516E: L_516E: {
         // LD (0xC483),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC483, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC483, v);
-            ctx->wram[0x0483] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC483, ctx->a, 16);
         ctx->pc = 0x5171;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -508,9 +442,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5171: L_5171: {
         // LD A,(0xC483)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC483) : ctx->wram[0x0483]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC483, 16);
         ctx->pc = 0x5174;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -567,9 +499,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x517D: L_517D: {
         // LD A,(0xC485)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC485) : ctx->wram[0x0485]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC485, 16);
         ctx->pc = 0x5180;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -577,15 +507,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5180: L_5180: {
         // LD (0xC487),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC487, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC487, v);
-            ctx->wram[0x0487] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC487, ctx->a, 16);
         ctx->pc = 0x5183;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -593,9 +515,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5183: L_5183: {
         // LD A,(0xC486)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC486) : ctx->wram[0x0486]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC486, 16);
         ctx->pc = 0x5186;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -603,15 +523,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5186: L_5186: {
         // LD (0xC488),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC488, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC488, v);
-            ctx->wram[0x0488] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC488, ctx->a, 16);
         ctx->pc = 0x5189;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -619,9 +531,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5189: L_5189: {
         // LD A,(0xDFC4)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC4, 16);
         ctx->pc = 0x518C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -638,15 +548,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x518D: L_518D: {
         // LD (0xC485),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC485, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
-            ctx->wram[0x0485] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x5190;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -654,9 +556,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5190: L_5190: {
         // LD A,(0xDFC5)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC5) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC5]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC5, 16);
         ctx->pc = 0x5193;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -673,15 +573,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5194: L_5194: {
         // LD (0xC486),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC486, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
-            ctx->wram[0x0486] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x5197;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -689,9 +581,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5197: L_5197: {
         // LD A,(0xC485)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC485) : ctx->wram[0x0485]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC485, 16);
         ctx->pc = 0x519A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -717,9 +607,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x519D: L_519D: {
         // LD A,(0xC486)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC486) : ctx->wram[0x0486]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC486, 16);
         ctx->pc = 0x51A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -745,9 +633,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51A3: L_51A3: {
         // LD A,(0xC487)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC487) : ctx->wram[0x0487]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC487, 16);
         ctx->pc = 0x51A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -773,9 +659,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51A9: L_51A9: {
         // LD A,(0xC488)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC488) : ctx->wram[0x0488]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC488, 16);
         ctx->pc = 0x51AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -898,15 +782,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51BF: L_51BF: {
         // LD (0xDFBD),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBD, ctx->a, 16);
         ctx->pc = 0x51C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -914,9 +790,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51C2: L_51C2: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x51C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -968,9 +842,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51CC: L_51CC: {
         // LD A,(0xDF7E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x51CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1096,9 +968,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51E0: L_51E0: {
         // LD A,(0xDF7E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x51E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1142,9 +1012,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51E9: L_51E9: {
         // LD A,(0xC487)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC487) : ctx->wram[0x0487]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC487, 16);
         ctx->pc = 0x51EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1161,15 +1029,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51ED: L_51ED: {
         // LD (0xC485),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC485, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
-            ctx->wram[0x0485] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x51F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1177,9 +1037,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51F0: L_51F0: {
         // LD A,(0xC488)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC488) : ctx->wram[0x0488]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC488, 16);
         ctx->pc = 0x51F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1196,15 +1054,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51F5: L_51F5: {
         // LD (0xC486),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC486, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
-            ctx->wram[0x0486] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x51F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1229,15 +1079,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51FC: L_51FC: {
         // LD (0xDFBE),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBE, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBE, ctx->a, 16);
         ctx->pc = 0x51FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1245,9 +1087,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x51FF: L_51FF: {
         // LD A,(0xDC67)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC67) : ctx->wram[(ctx->wram_bank << 12) | 0x0C67]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x5202;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1277,9 +1117,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5205: L_5205: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5207;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1331,9 +1169,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x520F: L_520F: {
         // LD A,(0xDF7E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5212;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1459,9 +1295,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5223: L_5223: {
         // LD A,(0xDF7E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF7E) : ctx->wram[(ctx->wram_bank << 12) | 0x0F7E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5226;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1505,9 +1339,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x522C: L_522C: {
         // LD A,(0xC487)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC487) : ctx->wram[0x0487]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC487, 16);
         ctx->pc = 0x522F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1524,15 +1356,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5230: L_5230: {
         // LD (0xC485),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC485, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC485, v);
-            ctx->wram[0x0485] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x5233;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1540,9 +1364,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5233: L_5233: {
         // LD A,(0xC488)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC488) : ctx->wram[0x0488]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC488, 16);
         ctx->pc = 0x5236;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1559,15 +1381,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5238: L_5238: {
         // LD (0xC486),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC486, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC486, v);
-            ctx->wram[0x0486] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x523B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1575,9 +1389,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x523B: L_523B: {
         // LD A,(0xDFCD)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x523E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1616,15 +1428,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5242: L_5242: {
         // LD (0xDFBF),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBF, ctx->a, 16);
         ctx->pc = 0x5245;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1632,15 +1436,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5245: L_5245: {
         // LD (0xDFC0),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC0, ctx->a, 16);
         ctx->pc = 0x5248;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1656,9 +1452,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x524B: L_524B: {
         // LD A,(0xDC6E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6E, 16);
         ctx->pc = 0x524E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1666,15 +1460,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x524E: L_524E: {
         // LD (0xDC70),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC70, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC70, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C70] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x5251;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1682,9 +1468,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5251: L_5251: {
         // LD A,(0xDC6F)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6F, 16);
         ctx->pc = 0x5254;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1692,15 +1476,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5254: L_5254: {
         // LD (0xDC71),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC71, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC71, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C71] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC71, ctx->a, 16);
         ctx->pc = 0x5257;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1708,9 +1484,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5257: L_5257: {
         // LD A,(0xDC72)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC72) : ctx->wram[(ctx->wram_bank << 12) | 0x0C72]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC72, 16);
         ctx->pc = 0x525A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1718,15 +1492,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x525A: L_525A: {
         // LD (0xDC6E),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x525D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1734,9 +1500,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x525D: L_525D: {
         // LD A,(0xDC73)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC73) : ctx->wram[(ctx->wram_bank << 12) | 0x0C73]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC73, 16);
         ctx->pc = 0x5260;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1744,15 +1508,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5260: L_5260: {
         // LD (0xDC6F),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x5263;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1760,9 +1516,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5263: L_5263: {
         // LD A,(0xDC6E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6E, 16);
         ctx->pc = 0x5266;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1788,9 +1542,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5269: L_5269: {
         // LD A,(0xDC6F)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6F, 16);
         ctx->pc = 0x526C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1816,9 +1568,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x526F: L_526F: {
         // LD A,(0xDC70)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC70) : ctx->wram[(ctx->wram_bank << 12) | 0x0C70]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC70, 16);
         ctx->pc = 0x5272;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1844,9 +1594,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5275: L_5275: {
         // LD A,(0xDC71)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC71) : ctx->wram[(ctx->wram_bank << 12) | 0x0C71]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC71, 16);
         ctx->pc = 0x5278;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1969,15 +1717,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x528A: L_528A: {
         // LD (0xDFBF),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFBF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFBF, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FBF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFBF, ctx->a, 16);
         ctx->pc = 0x528D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -1994,9 +1734,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x528F: L_528F: {
         // LDH A,(0xFFDB)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x5291;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2026,9 +1764,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5294: L_5294: {
         // LDH A,(0xFFE0)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE0) : ctx->hram[0x60]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE0, 12);
         ctx->pc = 0x5296;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2154,9 +1890,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52A7: L_52A7: {
         // LD A,(0xDC70)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC70) : ctx->wram[(ctx->wram_bank << 12) | 0x0C70]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC70, 16);
         ctx->pc = 0x52AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2173,15 +1907,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52AB: L_52AB: {
         // LD (0xDC6E),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x52AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2189,9 +1915,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52AE: L_52AE: {
         // LD A,(0xDC71)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC71) : ctx->wram[(ctx->wram_bank << 12) | 0x0C71]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC71, 16);
         ctx->pc = 0x52B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2208,15 +1932,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52B3: L_52B3: {
         // LD (0xDC6F),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x52B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2241,15 +1957,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52BA: L_52BA: {
         // LD (0xDFC0),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFC0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFC0, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FC0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFC0, ctx->a, 16);
         ctx->pc = 0x52BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2266,9 +1974,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52BF: L_52BF: {
         // LDH A,(0xFFDB)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDB) : ctx->hram[0x5B]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x52C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2298,9 +2004,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52C4: L_52C4: {
         // LDH A,(0xFFE0)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE0) : ctx->hram[0x60]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE0, 12);
         ctx->pc = 0x52C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2426,9 +2130,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52D8: L_52D8: {
         // LD A,(0xDC70)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC70) : ctx->wram[(ctx->wram_bank << 12) | 0x0C70]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC70, 16);
         ctx->pc = 0x52DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2445,15 +2147,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52DC: L_52DC: {
         // LD (0xDC6E),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6E, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x52DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2461,9 +2155,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52DF: L_52DF: {
         // LD A,(0xDC71)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC71) : ctx->wram[(ctx->wram_bank << 12) | 0x0C71]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC71, 16);
         ctx->pc = 0x52E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2480,15 +2172,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52E4: L_52E4: {
         // LD (0xDC6F),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDC6F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC6F, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0C6F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x52E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2496,9 +2180,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52E7: L_52E7: {
         // LD A,(0xC485)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC485) : ctx->wram[0x0485]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC485, 16);
         ctx->pc = 0x52EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2524,9 +2206,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52ED: L_52ED: {
         // LD A,(0xC486)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC486) : ctx->wram[0x0486]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC486, 16);
         ctx->pc = 0x52F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2601,15 +2281,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x52FC: L_52FC: {
         // LD (0xC0B8),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B8, v);
-            ctx->wram[0x00B8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
         ctx->pc = 0x52FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2626,15 +2298,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5300: L_5300: {
         // LD (0xC0B9),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B9, v);
-            ctx->wram[0x00B9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
         ctx->pc = 0x5303;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2642,9 +2306,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5303: L_5303: {
         // LD A,(0xDDC2)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDDC2) : ctx->wram[(ctx->wram_bank << 12) | 0x0DC2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x5306;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2727,15 +2389,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5313: L_5313: {
         // LD (0xDDC2),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDDC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDDC2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0DC2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x5316;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2760,15 +2414,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x531A: L_531A: {
         // LD (0xDDC2),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDDC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDDC2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0DC2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x531D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2784,9 +2430,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5320: L_5320: {
         // LDH A,(0xFFE8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5322;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2816,9 +2460,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5326: L_5326: {
         // LD A,(0xDC6E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6E, 16);
         ctx->pc = 0x5329;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2844,9 +2486,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x532C: L_532C: {
         // LD A,(0xDC6F)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6F, 16);
         ctx->pc = 0x532F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2880,9 +2520,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5334: L_5334: {
         // LD A,(0xDC6E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6E, 16);
         ctx->pc = 0x5337;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2908,9 +2546,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x533A: L_533A: {
         // LD A,(0xDC6F)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC6F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C6F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC6F, 16);
         ctx->pc = 0x533D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -2976,9 +2612,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5348: L_5348: {
         // LD A,(0xDFCD)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFCD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FCD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x534B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3017,15 +2651,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x534F: L_534F: {
         // LD (0xC0BA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BA, v);
-            ctx->wram[0x00BA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
         ctx->pc = 0x5352;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3042,15 +2668,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5353: L_5353: {
         // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BB, v);
-            ctx->wram[0x00BB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x5356;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3058,9 +2676,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5356: L_5356: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5359;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3077,9 +2693,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x535A: L_535A: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x535D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3096,9 +2710,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x535E: L_535E: {
         // LD A,(0xDF92)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x5361;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3115,9 +2727,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5362: L_5362: {
         // LD A,(0xDF91)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x5365;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3196,9 +2806,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x536F: L_536F: {
         // LD A,(0xDF91)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x5372;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3215,9 +2823,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5373: L_5373: {
         // LD A,(0xDF92)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x5376;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3243,15 +2849,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5378: L_5378: {
         // LD (0xC0B8),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B8, v);
-            ctx->wram[0x00B8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
         ctx->pc = 0x537B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3268,15 +2866,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x537C: L_537C: {
         // LD (0xC0B9),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B9, v);
-            ctx->wram[0x00B9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
         ctx->pc = 0x537F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3284,9 +2874,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x537F: L_537F: {
         // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x5382;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3303,9 +2891,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5383: L_5383: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5386;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3322,9 +2908,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5387: L_5387: {
         // LD A,(0xDF8C)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8C, 16);
         ctx->pc = 0x538A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3350,9 +2934,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x538D: L_538D: {
         // LD A,(0xDF8D)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8D, 16);
         ctx->pc = 0x5390;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3440,9 +3022,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x539C: L_539C: {
         // LD A,(0xDF8C)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8C, 16);
         ctx->pc = 0x539F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3468,9 +3048,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53A2: L_53A2: {
         // LD A,(0xDF8D)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8D, 16);
         ctx->pc = 0x53A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3505,15 +3083,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53A9: L_53A9: {
         // LD (0xC0BA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BA, v);
-            ctx->wram[0x00BA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
         ctx->pc = 0x53AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3530,15 +3100,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53AD: L_53AD: {
         // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BB, v);
-            ctx->wram[0x00BB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x53B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3554,9 +3116,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53B2: L_53B2: {
         // LD A,(0xDDC2)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDDC2) : ctx->wram[(ctx->wram_bank << 12) | 0x0DC2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x53B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3649,9 +3209,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53C2: L_53C2: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x53C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3678,15 +3236,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53C7: L_53C7: {
         // LD (0xC0BA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BA, v);
-            ctx->wram[0x00BA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
         ctx->pc = 0x53CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3694,9 +3244,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53CA: L_53CA: {
         // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x53CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3715,15 +3263,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53CE: L_53CE: {
         // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BB, v);
-            ctx->wram[0x00BB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x53D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3762,15 +3302,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53D7: L_53D7: {
         // LD (0xC0BA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BA, v);
-            ctx->wram[0x00BA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
         ctx->pc = 0x53DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3787,15 +3319,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53DC: L_53DC: {
         // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0BB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0BB, v);
-            ctx->wram[0x00BB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x53DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3803,9 +3327,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53DF: L_53DF: {
         // LD A,(0xDDC2)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDDC2) : ctx->wram[(ctx->wram_bank << 12) | 0x0DC2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x53E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3822,15 +3344,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53E3: L_53E3: {
         // LD (0xDDC2),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDDC2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDDC2, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0DC2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x53E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3847,15 +3361,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53E8: L_53E8: {
         // LD (0xDFCD),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xDFCD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFCD, v);
-            ctx->wram[(ctx->wram_bank << 12) | 0x0FCD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x53EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3863,9 +3369,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53EB: L_53EB: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x53EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3873,15 +3377,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53EE: L_53EE: {
         // LD (0xC0A2),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A2, v);
-            ctx->wram[0x00A2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A2, ctx->a, 16);
         ctx->pc = 0x53F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3889,9 +3385,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53F1: L_53F1: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x53F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3899,15 +3393,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53F4: L_53F4: {
         // LD (0xC0A4),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A4, v);
-            ctx->wram[0x00A4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A4, ctx->a, 16);
         ctx->pc = 0x53F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3915,9 +3401,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x53F7: L_53F7: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x53FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3970,15 +3454,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5403: L_5403: {
         // LD (0xC0A6),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A6, v);
-            ctx->wram[0x00A6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A6, ctx->a, 16);
         ctx->pc = 0x5406;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -3986,9 +3462,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5406: L_5406: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5409;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4014,9 +3488,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x540C: L_540C: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x540F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4123,15 +3595,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5423: L_5423: {
         // LD (0xC0AA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AA, v);
-            ctx->wram[0x00AA] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AA, ctx->a, 16);
         ctx->pc = 0x5426;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4148,15 +3612,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5427: L_5427: {
         // LD (0xC0AB),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AB, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AB, v);
-            ctx->wram[0x00AB] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AB, ctx->a, 16);
         ctx->pc = 0x542A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4164,9 +3620,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x542A: L_542A: {
         // LD A,(0xC0B9)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x542D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4183,9 +3637,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x542E: L_542E: {
         // LD A,(0xC0B8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5431;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4283,15 +3735,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5443: L_5443: {
         // LD (0xC0AC),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AC, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AC, v);
-            ctx->wram[0x00AC] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AC, ctx->a, 16);
         ctx->pc = 0x5446;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4308,15 +3752,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5447: L_5447: {
         // LD (0xC0AD),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AD, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AD, v);
-            ctx->wram[0x00AD] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AD, ctx->a, 16);
         ctx->pc = 0x544A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4324,9 +3760,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x544A: L_544A: {
         // LD A,(0xC0A6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A6) : ctx->wram[0x00A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A6, 16);
         ctx->pc = 0x544D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4343,9 +3777,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x544E: L_544E: {
         // LD A,(0xC0B4)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B4) : ctx->wram[0x00B4]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B4, 16);
         ctx->pc = 0x5451;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4375,9 +3807,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5455: L_5455: {
         // LD A,(0xDFBD)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBD) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBD, 16);
         ctx->pc = 0x5458;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4416,9 +3846,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x545E: L_545E: {
         // LDH A,(0xFF9D)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF9D) : ctx->hram[0x1D]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF9D, 12);
         ctx->pc = 0x5460;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4435,15 +3863,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5461: L_5461: {
         // LDH (0xFF9D),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9D, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9D, v);
-            ctx->hram[0x1D] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9D, ctx->a, 12);
         ctx->pc = 0x5463;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4460,9 +3880,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5466: L_5466: {
         // LD A,(0xC0A6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A6) : ctx->wram[0x00A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A6, 16);
         ctx->pc = 0x5469;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4506,9 +3924,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5470: L_5470: {
         // LD A,(0xC0A8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A8) : ctx->wram[0x00A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A8, 16);
         ctx->pc = 0x5473;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4534,9 +3950,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5475: L_5475: {
         // LD A,(0xC0A9)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A9) : ctx->wram[0x00A9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A9, 16);
         ctx->pc = 0x5478;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4697,9 +4111,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x548C: L_548C: {
         // LD A,(0xC0AC)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AC) : ctx->wram[0x00AC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AC, 16);
         ctx->pc = 0x548F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4725,9 +4137,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5492: L_5492: {
         // LD A,(0xC0AD)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AD) : ctx->wram[0x00AD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AD, 16);
         ctx->pc = 0x5495;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4841,9 +4251,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x54A6: L_54A6: {
         // LD A,(0xC0B0)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B0) : ctx->wram[0x00B0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B0, 16);
         ctx->pc = 0x54A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4869,9 +4277,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x54AC: L_54AC: {
         // LD A,(0xC0B1)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B1) : ctx->wram[0x00B1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B1, 16);
         ctx->pc = 0x54AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4960,15 +4366,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x54B9: L_54B9: {
         // LD (0xFFA6),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA6, v);
-            ctx->hram[0x26] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA6, ctx->a, 16);
         ctx->pc = 0x54BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -4985,15 +4383,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x54BD: L_54BD: {
         // LD (0xFFA7),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA7, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA7, v);
-            ctx->hram[0x27] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA7, ctx->a, 16);
         ctx->pc = 0x54C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8491,9 +7881,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x569C: L_569C: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x569E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8519,15 +7907,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x56A1: L_56A1: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x56A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8655,15 +8035,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x56B5: L_56B5: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x56B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -8879,15 +8251,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x56D4: L_56D4: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x56D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9015,15 +8379,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x56E8: L_56E8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x56EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9239,15 +8595,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5707: L_5707: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9375,15 +8723,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x571B: L_571B: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x571D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9599,15 +8939,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x573A: L_573A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x573C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9735,15 +9067,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x574E: L_574E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5750;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -9959,15 +9283,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x576D: L_576D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x576F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10095,15 +9411,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5781: L_5781: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5783;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10319,15 +9627,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x57A0: L_57A0: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x57A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10455,15 +9755,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x57B4: L_57B4: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x57B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10679,15 +9971,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x57D3: L_57D3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x57D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -10815,15 +10099,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x57E7: L_57E7: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x57E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11039,15 +10315,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5806: L_5806: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5808;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11175,15 +10443,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x581A: L_581A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x581C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11399,15 +10659,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5839: L_5839: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x583B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11535,15 +10787,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x584D: L_584D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x584F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11759,15 +11003,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x586C: L_586C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x586E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -11895,15 +11131,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5880: L_5880: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5882;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12119,15 +11347,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x589F: L_589F: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x58A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12255,15 +11475,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x58B3: L_58B3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x58B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12479,15 +11691,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x58D2: L_58D2: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x58D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12615,15 +11819,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x58E6: L_58E6: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x58E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12843,15 +12039,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5904: L_5904: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5906;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12878,9 +12066,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x590B: L_590B: {
         // LD A,(0xDFBE)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBE, 16);
         ctx->pc = 0x590E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12919,9 +12105,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5914: L_5914: {
         // LDH A,(0xFF9C)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF9C) : ctx->hram[0x1C]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF9C, 12);
         ctx->pc = 0x5916;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12938,15 +12122,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5917: L_5917: {
         // LDH (0xFF9C),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9C, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9C, v);
-            ctx->hram[0x1C] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9C, ctx->a, 12);
         ctx->pc = 0x5919;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -12963,9 +12139,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x591C: L_591C: {
         // LD A,(0xC0A6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A6) : ctx->wram[0x00A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A6, 16);
         ctx->pc = 0x591F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13009,9 +12183,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5926: L_5926: {
         // LD A,(0xC0A8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A8) : ctx->wram[0x00A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A8, 16);
         ctx->pc = 0x5929;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13037,9 +12209,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x592B: L_592B: {
         // LD A,(0xC0A9)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A9) : ctx->wram[0x00A9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A9, 16);
         ctx->pc = 0x592E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13200,9 +12370,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5942: L_5942: {
         // LD A,(0xC0AA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AA) : ctx->wram[0x00AA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AA, 16);
         ctx->pc = 0x5945;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13228,9 +12396,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5948: L_5948: {
         // LD A,(0xC0AB)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AB) : ctx->wram[0x00AB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AB, 16);
         ctx->pc = 0x594B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13344,9 +12510,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x595C: L_595C: {
         // LD A,(0xC0B0)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B0) : ctx->wram[0x00B0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B0, 16);
         ctx->pc = 0x595F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13372,9 +12536,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5962: L_5962: {
         // LD A,(0xC0B1)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B1) : ctx->wram[0x00B1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B1, 16);
         ctx->pc = 0x5965;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13463,15 +12625,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x596F: L_596F: {
         // LD (0xFFA4),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA4, v);
-            ctx->hram[0x24] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA4, ctx->a, 16);
         ctx->pc = 0x5972;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -13488,15 +12642,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5973: L_5973: {
         // LD (0xFFA5),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA5, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA5, v);
-            ctx->hram[0x25] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA5, ctx->a, 16);
         ctx->pc = 0x5976;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -16994,9 +16140,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5B52: L_5B52: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x5B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17022,15 +16166,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5B57: L_5B57: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5B59;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17158,15 +16294,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5B6B: L_5B6B: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17382,15 +16510,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5B8A: L_5B8A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17518,15 +16638,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5B9E: L_5B9E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17742,15 +16854,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5BBD: L_5BBD: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -17878,15 +16982,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5BD1: L_5BD1: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18102,15 +17198,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5BF0: L_5BF0: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18238,15 +17326,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5C04: L_5C04: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18462,15 +17542,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5C23: L_5C23: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18598,15 +17670,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5C37: L_5C37: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18822,15 +17886,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5C56: L_5C56: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -18958,15 +18014,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5C6A: L_5C6A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19182,15 +18230,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5C89: L_5C89: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19318,15 +18358,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5C9D: L_5C9D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19542,15 +18574,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5CBC: L_5CBC: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19678,15 +18702,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5CD0: L_5CD0: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -19902,15 +18918,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5CEF: L_5CEF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5CF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20038,15 +19046,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5D03: L_5D03: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5D05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20262,15 +19262,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5D22: L_5D22: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20398,15 +19390,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5D36: L_5D36: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20622,15 +19606,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5D55: L_5D55: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20758,15 +19734,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5D69: L_5D69: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -20982,15 +19950,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5D88: L_5D88: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21118,15 +20078,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5D9C: L_5D9C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21346,15 +20298,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DBA: L_5DBA: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21373,9 +20317,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DBE: L_5DBE: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21446,15 +20388,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DCD: L_5DCD: {
         // LD (0xC0B2),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B2, v);
-            ctx->wram[0x00B2] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B2, ctx->a, 16);
         ctx->pc = 0x5DD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21525,15 +20459,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DD7: L_5DD7: {
         // LD (0xC0A8),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A8, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A8, v);
-            ctx->wram[0x00A8] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A8, ctx->a, 16);
         ctx->pc = 0x5DDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21550,15 +20476,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DDB: L_5DDB: {
         // LD (0xC0A9),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0A9, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0A9, v);
-            ctx->wram[0x00A9] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0A9, ctx->a, 16);
         ctx->pc = 0x5DDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21566,9 +20484,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DDE: L_5DDE: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21594,9 +20510,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DE4: L_5DE4: {
         // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x5DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21703,15 +20617,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DFB: L_5DFB: {
         // LD (0xC0AE),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AE, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AE, v);
-            ctx->wram[0x00AE] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AE, ctx->a, 16);
         ctx->pc = 0x5DFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21728,15 +20634,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5DFF: L_5DFF: {
         // LD (0xC0AF),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0AF, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0AF, v);
-            ctx->wram[0x00AF] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0AF, ctx->a, 16);
         ctx->pc = 0x5E02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21744,9 +20642,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E02: L_5E02: {
         // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x5E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21763,9 +20659,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E06: L_5E06: {
         // LD A,(0xC0BA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21863,15 +20757,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E1B: L_5E1B: {
         // LD (0xC0B0),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B0, v);
-            ctx->wram[0x00B0] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B0, ctx->a, 16);
         ctx->pc = 0x5E1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21888,15 +20774,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E1F: L_5E1F: {
         // LD (0xC0B1),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B1, v);
-            ctx->wram[0x00B1] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B1, ctx->a, 16);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21904,9 +20782,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E22: L_5E22: {
         // LD A,(0xC0B2)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B2) : ctx->wram[0x00B2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B2, 16);
         ctx->pc = 0x5E25;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21923,9 +20799,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E26: L_5E26: {
         // LD A,(0xC0B6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B6) : ctx->wram[0x00B6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B6, 16);
         ctx->pc = 0x5E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21955,9 +20829,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E2D: L_5E2D: {
         // LD A,(0xDFBF)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFBF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FBF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFBF, 16);
         ctx->pc = 0x5E30;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -21996,9 +20868,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E36: L_5E36: {
         // LDH A,(0xFF9F)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF9F) : ctx->hram[0x1F]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF9F, 12);
         ctx->pc = 0x5E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22015,15 +20885,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E39: L_5E39: {
         // LDH (0xFF9F),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9F, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9F, v);
-            ctx->hram[0x1F] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9F, ctx->a, 12);
         ctx->pc = 0x5E3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22040,9 +20902,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E3E: L_5E3E: {
         // LD A,(0xC0A6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A6) : ctx->wram[0x00A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A6, 16);
         ctx->pc = 0x5E41;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22086,9 +20946,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E48: L_5E48: {
         // LD A,(0xC0A8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A8) : ctx->wram[0x00A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A8, 16);
         ctx->pc = 0x5E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22114,9 +20972,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E4D: L_5E4D: {
         // LD A,(0xC0A9)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A9) : ctx->wram[0x00A9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A9, 16);
         ctx->pc = 0x5E50;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22277,9 +21133,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E64: L_5E64: {
         // LD A,(0xC0AC)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AC) : ctx->wram[0x00AC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AC, 16);
         ctx->pc = 0x5E67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22305,9 +21159,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E6A: L_5E6A: {
         // LD A,(0xC0AD)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AD) : ctx->wram[0x00AD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AD, 16);
         ctx->pc = 0x5E6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22421,9 +21273,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E7E: L_5E7E: {
         // LD A,(0xC0B0)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B0) : ctx->wram[0x00B0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B0, 16);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22449,9 +21299,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E84: L_5E84: {
         // LD A,(0xC0B1)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B1) : ctx->wram[0x00B1]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B1, 16);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22540,15 +21388,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E91: L_5E91: {
         // LD (0xFFA2),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA2, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA2, v);
-            ctx->hram[0x22] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA2, ctx->a, 16);
         ctx->pc = 0x5E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22565,15 +21405,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5E95: L_5E95: {
         // LD (0xFFA3),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA3, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA3, v);
-            ctx->hram[0x23] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA3, ctx->a, 16);
         ctx->pc = 0x5E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -22842,9 +21674,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5EBC: L_5EBC: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5EBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23141,9 +21971,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5EE5: L_5EE5: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5EE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23440,9 +22268,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5F0E: L_5F0E: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -23739,9 +22565,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5F37: L_5F37: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24038,9 +22862,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5F60: L_5F60: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24337,9 +23159,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5F89: L_5F89: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24636,9 +23456,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5FB2: L_5FB2: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -24935,9 +23753,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x5FDB: L_5FDB: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5FDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25234,9 +24050,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6004: L_6004: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6007;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25533,9 +24347,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x602D: L_602D: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -25832,9 +24644,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6056: L_6056: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6059;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26131,9 +24941,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x607F: L_607F: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6082;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26203,9 +25011,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x608C: L_608C: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x608E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26231,15 +25037,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6091: L_6091: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6093;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26367,15 +25165,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x60A5: L_60A5: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x60A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26547,15 +25337,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x60BD: L_60BD: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x60BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26574,9 +25356,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x60C1: L_60C1: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x60C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26638,15 +25418,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x60CC: L_60CC: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x60CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26774,15 +25546,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x60E0: L_60E0: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x60E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26954,15 +25718,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x60F8: L_60F8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x60FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -26981,9 +25737,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x60FC: L_60FC: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x60FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27045,15 +25799,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6107: L_6107: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6109;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27181,15 +25927,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x611B: L_611B: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x611D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27361,15 +26099,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6133: L_6133: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6135;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27388,9 +26118,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6137: L_6137: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x613A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27452,15 +26180,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6142: L_6142: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6144;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27588,15 +26308,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6156: L_6156: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6158;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27768,15 +26480,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x616E: L_616E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6170;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27795,9 +26499,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6172: L_6172: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6175;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27859,15 +26561,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x617D: L_617D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x617F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -27995,15 +26689,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6191: L_6191: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6193;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28175,15 +26861,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x61A9: L_61A9: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x61AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28202,9 +26880,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x61AD: L_61AD: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x61B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28266,15 +26942,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x61B8: L_61B8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x61BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28402,15 +27070,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x61CC: L_61CC: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x61CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28582,15 +27242,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x61E4: L_61E4: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x61E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28609,9 +27261,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x61E8: L_61E8: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x61EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28673,15 +27323,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x61F3: L_61F3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x61F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28809,15 +27451,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6207: L_6207: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6209;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -28989,15 +27623,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x621F: L_621F: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6221;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29016,9 +27642,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6223: L_6223: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29080,15 +27704,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x622E: L_622E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6230;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29216,15 +27832,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6242: L_6242: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6244;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29396,15 +28004,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x625A: L_625A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x625C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29423,9 +28023,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x625E: L_625E: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6261;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29487,15 +28085,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6269: L_6269: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29623,15 +28213,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x627D: L_627D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x627F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29803,15 +28385,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6295: L_6295: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6297;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29830,9 +28404,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6299: L_6299: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x629C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -29894,15 +28466,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x62A4: L_62A4: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x62A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30030,15 +28594,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x62B8: L_62B8: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x62BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30210,15 +28766,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x62D0: L_62D0: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x62D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30237,9 +28785,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x62D4: L_62D4: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x62D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30301,15 +28847,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x62DF: L_62DF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x62E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30437,15 +28975,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x62F3: L_62F3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x62F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30617,15 +29147,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x630B: L_630B: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x630D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30644,9 +29166,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x630F: L_630F: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6312;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30708,15 +29228,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x631A: L_631A: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x631C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -30844,15 +29356,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x632E: L_632E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6330;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31024,15 +29528,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6346: L_6346: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6348;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31051,9 +29547,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x634A: L_634A: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x634D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31119,15 +29613,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6354: L_6354: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6356;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31154,9 +29640,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x635B: L_635B: {
         // LD A,(0xDFC0)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFC0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FC0]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFC0, 16);
         ctx->pc = 0x635E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31195,9 +29679,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6364: L_6364: {
         // LDH A,(0xFF9E)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF9E) : ctx->hram[0x1E]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF9E, 12);
         ctx->pc = 0x6366;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31214,15 +29696,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6367: L_6367: {
         // LDH (0xFF9E),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFF9E, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFF9E, v);
-            ctx->hram[0x1E] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFF9E, ctx->a, 12);
         ctx->pc = 0x6369;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31239,9 +29713,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x636C: L_636C: {
         // LD A,(0xC0A6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A6) : ctx->wram[0x00A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A6, 16);
         ctx->pc = 0x636F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31285,9 +29757,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6376: L_6376: {
         // LD A,(0xC0A8)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A8) : ctx->wram[0x00A8]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A8, 16);
         ctx->pc = 0x6379;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31313,9 +29783,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x637B: L_637B: {
         // LD A,(0xC0A9)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A9) : ctx->wram[0x00A9]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A9, 16);
         ctx->pc = 0x637E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31476,9 +29944,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6392: L_6392: {
         // LD A,(0xC0AC)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AC) : ctx->wram[0x00AC]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AC, 16);
         ctx->pc = 0x6395;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31504,9 +29970,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6398: L_6398: {
         // LD A,(0xC0AD)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AD) : ctx->wram[0x00AD]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AD, 16);
         ctx->pc = 0x639B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31620,9 +30084,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x63AC: L_63AC: {
         // LD A,(0xC0AE)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AE) : ctx->wram[0x00AE]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AE, 16);
         ctx->pc = 0x63AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31648,9 +30110,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x63B2: L_63B2: {
         // LD A,(0xC0AF)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0AF) : ctx->wram[0x00AF]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0AF, 16);
         ctx->pc = 0x63B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31739,15 +30199,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x63BF: L_63BF: {
         // LD (0xFFA0),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA0, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA0, v);
-            ctx->hram[0x20] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA0, ctx->a, 16);
         ctx->pc = 0x63C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -31764,15 +30216,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x63C3: L_63C3: {
         // LD (0xFFA1),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFA1, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFA1, v);
-            ctx->hram[0x21] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFA1, ctx->a, 16);
         ctx->pc = 0x63C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32041,9 +30485,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x63EA: L_63EA: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x63ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32340,9 +30782,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6413: L_6413: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6416;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32639,9 +31079,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x643C: L_643C: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x643F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -32938,9 +31376,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6465: L_6465: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6468;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33237,9 +31673,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x648E: L_648E: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6491;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33536,9 +31970,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x64B7: L_64B7: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x64BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -33835,9 +32267,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x64E0: L_64E0: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x64E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34134,9 +32564,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6509: L_6509: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x650C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34433,9 +32861,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6532: L_6532: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6535;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -34732,9 +33158,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x655B: L_655B: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x655E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35031,9 +33455,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6584: L_6584: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6587;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35330,9 +33752,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x65AD: L_65AD: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x65B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35402,9 +33822,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x65BA: L_65BA: {
         // LDH A,(0xFFFA)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFA) : ctx->hram[0x7A]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x65BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35430,15 +33848,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x65BF: L_65BF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x65C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35566,15 +33976,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x65D3: L_65D3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x65D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35746,15 +34148,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x65EB: L_65EB: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x65ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35773,9 +34167,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x65EF: L_65EF: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x65F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35837,15 +34229,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x65FA: L_65FA: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x65FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -35973,15 +34357,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x660E: L_660E: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6610;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36153,15 +34529,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6626: L_6626: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6628;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36180,9 +34548,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x662A: L_662A: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36244,15 +34610,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6635: L_6635: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6637;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36380,15 +34738,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6649: L_6649: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x664B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36560,15 +34910,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6661: L_6661: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6663;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36587,9 +34929,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6665: L_6665: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6668;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36651,15 +34991,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6670: L_6670: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6672;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36787,15 +35119,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6684: L_6684: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6686;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36967,15 +35291,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x669C: L_669C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -36994,9 +35310,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x66A0: L_66A0: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x66A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37058,15 +35372,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x66AB: L_66AB: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x66AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37194,15 +35500,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x66BF: L_66BF: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x66C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37374,15 +35672,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x66D7: L_66D7: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x66D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37401,9 +35691,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x66DB: L_66DB: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x66DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37465,15 +35753,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x66E6: L_66E6: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x66E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37601,15 +35881,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x66FA: L_66FA: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x66FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37781,15 +36053,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6712: L_6712: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6714;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37808,9 +36072,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6716: L_6716: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -37872,15 +36134,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6721: L_6721: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6723;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38008,15 +36262,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6735: L_6735: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6737;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38188,15 +36434,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x674D: L_674D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x674F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38215,9 +36453,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6751: L_6751: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6754;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38279,15 +36515,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x675C: L_675C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x675E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38415,15 +36643,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6770: L_6770: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6772;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38595,15 +36815,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6788: L_6788: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38622,9 +36834,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x678C: L_678C: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x678F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38686,15 +36896,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6797: L_6797: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6799;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -38822,15 +37024,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x67AB: L_67AB: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x67AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39002,15 +37196,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x67C3: L_67C3: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x67C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39029,9 +37215,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x67C7: L_67C7: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x67CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39093,15 +37277,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x67D2: L_67D2: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x67D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39229,15 +37405,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x67E6: L_67E6: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x67E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39409,15 +37577,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x67FE: L_67FE: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6800;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39436,9 +37596,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6802: L_6802: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6805;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39500,15 +37658,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x680D: L_680D: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x680F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39636,15 +37786,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6821: L_6821: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6823;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39816,15 +37958,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6839: L_6839: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x683B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39843,9 +37977,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x683D: L_683D: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x6840;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -39907,15 +38039,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6848: L_6848: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x684A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40043,15 +38167,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x685C: L_685C: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x685E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40223,15 +38339,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6874: L_6874: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6876;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40250,9 +38358,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6878: L_6878: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x687B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40318,15 +38424,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6882: L_6882: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xFFFA, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFA, v);
-            ctx->hram[0x7A] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6884;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40345,9 +38443,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6886: L_6886: {
         // LD A,(0xC0A6)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0A6) : ctx->wram[0x00A6]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0A6, 16);
         ctx->pc = 0x6889;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40355,15 +38451,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x6889: L_6889: {
         // LD (0xC0B4),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B4, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B4, v);
-            ctx->wram[0x00B4] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B4, ctx->a, 16);
         ctx->pc = 0x688C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40371,9 +38459,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x688C: L_688C: {
         // LD A,(0xC0B2)
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B2) : ctx->wram[0x00B2]);
-        gb_tick(ctx, 1);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B2, 16);
         ctx->pc = 0x688F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
@@ -40381,15 +38467,7 @@ static void metatile_expander(gb_context* ctx) {
     case 0x688F: L_688F: {
         // LD (0xC0B6),A
         GBRT_COUNT_NATIVE(311);
-        gb_tick(ctx, 15);
-        u8 v = ctx->a;
-        if (ctx->oam_dma_active) {
-            gb_write8(ctx, 0xC0B6, v);
-        } else {
-            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC0B6, v);
-            ctx->wram[0x00B6] = v;
-        }
-        gb_tick(ctx, 1);
+        gb_timed_fast_write8(ctx, 0xC0B6, ctx->a, 16);
         ctx->pc = 0x6892;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];

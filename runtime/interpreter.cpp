@@ -693,10 +693,14 @@ void gb_interpret(gb_context* ctx, u16 pc) {
             case K_ALU_R:
                 gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_reg(ctx, op & 7));
                 break;
-            default:
+            case K_UNUSED:
                 // One of the opcodes without an instruction.
                 std::fprintf(stderr, "[GB] Interpreter (0x%04X): Executed unused opcode 0x%02X\n", at, op);
                 break;
+            default:
+                // Every kind the table holds has its case: the table jump
+                // needs no range check.
+                __builtin_unreachable();
             }
 
             if (pending) clock.charge(ctx, pending);

@@ -96,9 +96,10 @@ static u32 quiet_idle_cycles(const gb_context* ctx) {
     const u32 due = ctx->audio_pending_cycles != 0 ? ctx->audio_cycles_to_sample : ctx->audio_next_until;
     if (due == 0) return n;
     // A 4-cycle step counts 4 single-speed cycles towards the sample, 2 in
-    // double speed (whatever the carry).
-    const u32 per_step = ctx->double_speed ? 2 : 4;
-    const u32 to_due = (due + per_step - 1) / per_step * 4;
+    // double speed (whatever the carry): whole steps up to the due one (by
+    // shifts, as the division showed in profiles).
+    const u32 step_shift = ctx->double_speed ? 1 : 2;
+    const u32 to_due = ((due + (1u << step_shift) - 1) >> step_shift) * 4;
     return to_due < n ? to_due : n;
 }
 

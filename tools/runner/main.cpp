@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     }
     if (coverage) romtools::start_coverage();
     romtools::runner runner(*image, model);
+    image.reset(); // the context holds its own copy: the file's bytes need not stay resident
     if (!runner.ok()) {
         std::fprintf(stderr, "the image could not be installed\n");
         return 2;

@@ -170,6 +170,16 @@ private:
         return s + next(i, following, rom_write);
     }
 
+    // Memory instruction on a constant work-RAM or high-RAM address: the
+    // unit's timed fast access (gb_timed_fast_read8 / gb_timed_fast_write8,
+    // given the instruction's cycles) charges the cycles around the access;
+    // then pc.
+    std::string fast_access(const Instruction& i, const Instruction* following, const std::string& work,
+                            const std::string& after = "") {
+        uint16_t n = static_cast<uint16_t>(i.addr + i.length);
+        return work + after + fmt("        ctx->pc = 0x%04X;\n        %s\n", n, kCheck) + next(i, following);
+    }
+
     // Timed helper that charges its own cycles; pc stored after it.
     std::string timed(const Instruction& i, const Instruction* following, const std::string& work) {
         uint16_t n = static_cast<uint16_t>(i.addr + i.length);
@@ -347,17 +357,18 @@ public:
             return simple(i, following, fmt("        %s(ctx, 0x%02X);\n", kAlu[(op >> 3) & 7], d8));
         case 0xE0: {
             uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
+            if (is_hram(a)) return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", a, cycles_of(i)));
             return access(i, following, fmt("        u8 v = ctx->a;\n        %s\n", write_const(a).c_str()));
         }
         case 0xF0: {
             uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
-            std::string work = fmt("        ctx->a = %s;\n", read_const(a).c_str());
             std::string after;
             if (i.hook == HookKind::StartScene) {
                 h_.hooks = true;
                 after = "        ctx->a = dorvex_apply_start_scene(ctx, ctx->a);\n";
             }
-            return access(i, following, work, false, after);
+            if (is_hram(a)) return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", a, cycles_of(i)), after);
+            return access(i, following, fmt("        ctx->a = %s;\n", read_const(a).c_str()), false, after);
         }
         case 0xE2:
             return access(i, following, "        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);\n");
@@ -371,9 +382,14 @@ public:
                 h_.hooks = true;
                 value = "dorvex_scene_intro_previous(ctx->a)";
             }
+            if ((is_wram(imm) || is_hram(imm)) && i.hook == HookKind::None) // the hook runs between the ticks
+                return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", imm, cycles_of(i)));
             return access(i, following, fmt("        u8 v = %s;\n        %s\n", value.c_str(), write_const(imm).c_str()), imm < 0x8000);
         }
-        case 0xFA: return access(i, following, fmt("        ctx->a = %s;\n", read_const(imm).c_str()));
+        case 0xFA:
+            if (is_wram(imm) || is_hram(imm))
+                return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", imm, cycles_of(i)));
+            return access(i, following, fmt("        ctx->a = %s;\n", read_const(imm).c_str()));
         case 0xF3: return simple(i, following, "        ctx->ime = 0;\n        ctx->ei_pending = 0;\n");
         case 0xFB: return simple(i, following, "        ctx->ei_pending = 1;\n");
         case 0xF9: return simple(i, following, "        ctx->sp = ctx->hl;\n");
