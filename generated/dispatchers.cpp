@@ -121,6 +121,13 @@ void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
 void func_0e87(gb_context* ctx);
 void func_0e92(gb_context* ctx);
+void func_0f_404a(gb_context* ctx);
+void func_0f_40f0(gb_context* ctx);
+void func_0f_4175(gb_context* ctx);
+void func_0f_419d(gb_context* ctx);
+void func_0f_41cb(gb_context* ctx);
+void func_0f_46d5(gb_context* ctx);
+void func_0f_46da(gb_context* ctx);
 void func_1331(gb_context* ctx);
 void func_1350(gb_context* ctx);
 void func_1366(gb_context* ctx);
@@ -3984,18 +3991,29 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4010: case 0x4012: case 0x4015: case 0x4018: case 0x401B: case 0x401D:
     case 0x401F: case 0x4022: case 0x4025: case 0x4027: case 0x402A: case 0x402D:
     case 0x4030: case 0x4031: case 0x4034: case 0x4037: case 0x4039: case 0x403C:
-    case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404A: case 0x404D:
-    case 0x4050: case 0x4053: case 0x4055: case 0x4057: case 0x4058: case 0x405A:
-    case 0x405C: case 0x405E: case 0x405F: case 0x4061: case 0x4068: case 0x406B:
-    case 0x406D: case 0x4070: case 0x4072: case 0x4074: case 0x4076: case 0x4079:
-    case 0x407C: case 0x407E: case 0x4080: case 0x4083: case 0x4085: case 0x4087:
-    case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
-    case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
+    case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404D: case 0x4050:
+    case 0x4053: case 0x4055: case 0x4057: case 0x4058: case 0x405A: case 0x405C:
+    case 0x405E: case 0x405F: case 0x4061: case 0x4068: case 0x406B: case 0x406D:
+    case 0x4070: case 0x4072: case 0x4074: case 0x4076: case 0x4079: case 0x407C:
+    case 0x407E: case 0x4080: case 0x4083: case 0x4085: case 0x4087: case 0x4089:
+    case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409B:
+    case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x404A:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[305]) return func_0f_404a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x40AA: case 0x40AC: case 0x40AD: case 0x40AE: case 0x40AF: case 0x40B0:
     case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
     case 0x40BA: case 0x40BB: case 0x40BD:
@@ -4007,12 +4025,29 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40BE: case 0x40C1: case 0x40C4: case 0x40C6: case 0x40C7: case 0x40C9:
     case 0x40CC: case 0x40CF: case 0x40D0: case 0x40D3: case 0x40D6: case 0x40D9:
     case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
-    case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
+    case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
+        if (bank == 0x0F) {
+            if (!off[306]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40F4: case 0x40F7: case 0x40FD:
+        switch (bank) {
+        case 0x02:
+            if (!off[292]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[306]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4021,51 +4056,168 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4100: case 0x4101: case 0x4103: case 0x4104: case 0x4106: case 0x4108:
-    case 0x4109: case 0x410C: case 0x410F: case 0x4112: case 0x4113: case 0x4115:
-    case 0x4118: case 0x411B: case 0x411E: case 0x4121: case 0x4124: case 0x4126:
-    case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
-    case 0x4135: case 0x4136: case 0x4138: case 0x413B:
+    case 0x4100: case 0x4101: case 0x4104: case 0x4108: case 0x410F: case 0x4113:
+    case 0x4115: case 0x4118: case 0x411B: case 0x411E: case 0x4121: case 0x4126:
+    case 0x4128: case 0x412B: case 0x412E: case 0x4131: case 0x4132: case 0x4136:
+    case 0x413B:
+        switch (bank) {
+        case 0x02:
+            if (!off[292]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[306]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4103: case 0x4106: case 0x4109: case 0x410C: case 0x4112: case 0x4124:
+    case 0x412C: case 0x4135: case 0x4138:
         if (bank == 0x02) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
-    case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
+    case 0x4105: case 0x410B: case 0x410E: case 0x4110: case 0x4111: case 0x4114:
+    case 0x4117: case 0x4119: case 0x411A: case 0x411C: case 0x411F: case 0x4122:
+    case 0x4123: case 0x4125: case 0x412D: case 0x412F: case 0x4133: case 0x4134:
+    case 0x4137: case 0x4139: case 0x413F: case 0x4141: case 0x4143: case 0x4144:
+    case 0x4149: case 0x414A: case 0x414C: case 0x414F: case 0x4151: case 0x4153:
+    case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
+    case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
+        if (bank == 0x0F) {
+            if (!off[306]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x413C: case 0x4142: case 0x4150:
         if (bank == 0x02) {
             if (!off[293]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4158: case 0x415A: case 0x415C: case 0x415E: case 0x4160: case 0x4161:
-    case 0x4163: case 0x4166: case 0x4168: case 0x4169: case 0x416C: case 0x416E:
-    case 0x416F: case 0x4172: case 0x4173: case 0x4174: case 0x4175: case 0x4176:
-    case 0x4177: case 0x4179: case 0x417C: case 0x417D: case 0x417F: case 0x4180:
-    case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
-    case 0x418A: case 0x418B: case 0x418E:
+    case 0x413E: case 0x4140: case 0x4145: case 0x4147: case 0x4148: case 0x414B:
+    case 0x414E: case 0x4152:
+        switch (bank) {
+        case 0x02:
+            if (!off[293]) return func_02_413c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[306]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4158: case 0x415E: case 0x4161: case 0x4163: case 0x4166: case 0x4169:
+    case 0x4173:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4158(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[306]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x415A: case 0x415C: case 0x4160: case 0x4168: case 0x416C: case 0x416E:
+    case 0x416F: case 0x4172: case 0x4174: case 0x4176: case 0x417F: case 0x4184:
+    case 0x4186: case 0x4189:
         if (bank == 0x02) {
             if (!off[294]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x418F: case 0x4191: case 0x4193: case 0x4195: case 0x4197: case 0x4199:
-    case 0x419B: case 0x419D: case 0x419F: case 0x41A1: case 0x41A2: case 0x41A4:
-    case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
-    case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
+    case 0x4175: case 0x4177: case 0x4179: case 0x417C: case 0x417D: case 0x4180:
+    case 0x4182: case 0x4183: case 0x4187: case 0x418A: case 0x418B: case 0x418E:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4158(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[307]) return func_0f_4175(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
+    case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
+        if (bank == 0x0F) {
+            if (!off[307]) return func_0f_4175(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x418F: case 0x4195: case 0x419B: case 0x419F: case 0x41A2: case 0x41A8:
+    case 0x41AD: case 0x41B1:
         if (bank == 0x02) {
             if (!off[295]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x41BB: case 0x41BE: case 0x41BF: case 0x41C1: case 0x41C3: case 0x41C6:
-    case 0x41C7: case 0x41C9: case 0x41CB: case 0x41CC: case 0x41CF: case 0x41D0:
-    case 0x41D3: case 0x41D6: case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD:
-    case 0x41E0: case 0x41E2: case 0x41E5: case 0x41E8: case 0x41EA: case 0x41ED:
-    case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
-    case 0x41FB: case 0x41FE: case 0x41FF:
+    case 0x4191: case 0x4193: case 0x4197: case 0x4199:
+        switch (bank) {
+        case 0x02:
+            if (!off[295]) return func_02_418f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[307]) return func_0f_4175(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x419D: case 0x41A1: case 0x41A4: case 0x41A6: case 0x41AB: case 0x41AE:
+    case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
+        switch (bank) {
+        case 0x02:
+            if (!off[295]) return func_02_418f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[308]) return func_0f_419d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
+    case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
+        if (bank == 0x0F) {
+            if (!off[308]) return func_0f_419d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x41BB: case 0x41BF: case 0x41C1: case 0x41C3:
+        switch (bank) {
+        case 0x02:
+            if (!off[289]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[308]) return func_0f_419d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41BE: case 0x41C6: case 0x41C7: case 0x41C9: case 0x41CC: case 0x41CF:
+    case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD: case 0x41E0: case 0x41E2:
+    case 0x41E5: case 0x41E8: case 0x41EA: case 0x41ED: case 0x41F0: case 0x41F1:
+    case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9: case 0x41FB: case 0x41FE:
+    case 0x41FF:
         if (bank == 0x02) {
             if (!off[289]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x41CB: case 0x41D0: case 0x41D3: case 0x41D6:
+        switch (bank) {
+        case 0x02:
+            if (!off[289]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[309]) return func_0f_41cb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41CE:
+        if (bank == 0x0F) {
+            if (!off[309]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4331,15 +4483,50 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46C6: case 0x46C9: case 0x46CC: case 0x46CF: case 0x46D2: case 0x46D5:
-    case 0x46D8: case 0x46DB: case 0x46DE: case 0x46E1: case 0x46E4: case 0x46E7:
-    case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
+    case 0x46C6: case 0x46C9: case 0x46CC: case 0x46CF: case 0x46D2: case 0x46D8:
+    case 0x46DB: case 0x46E1: case 0x46EA: case 0x46F0: case 0x46F3: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46D5:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[310]) return func_0f_46d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46D6: case 0x46D9:
+        if (bank == 0x0F) {
+            if (!off[310]) return func_0f_46d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46DA: case 0x46DD: case 0x46DF: case 0x46E2: case 0x46E3: case 0x46E6:
+    case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
+    case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
+        if (bank == 0x0F) {
+            if (!off[311]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46DE: case 0x46E4: case 0x46E7: case 0x46ED: case 0x46F6:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[311]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4348,23 +4535,50 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
-    case 0x470A: case 0x470B: case 0x470C: case 0x470E:
+    case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
+        if (bank == 0x0F) {
+            if (!off[311]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4702: case 0x4704: case 0x4706: case 0x4708: case 0x470A: case 0x470E:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[311]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4703: case 0x4707: case 0x470B: case 0x470C:
         if (bank == 0x02) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x470F: case 0x4712: case 0x4715: case 0x4718: case 0x471B: case 0x471E:
-    case 0x4721: case 0x4724: case 0x4727: case 0x472A: case 0x472D: case 0x4730:
-    case 0x4733: case 0x4736: case 0x4739: case 0x473C: case 0x473F: case 0x4742:
-    case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
-    case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
+    case 0x470F: case 0x4712: case 0x4715: case 0x471E: case 0x4721: case 0x4724:
+    case 0x4727: case 0x472A: case 0x472D: case 0x4730: case 0x4733: case 0x4736:
+    case 0x4739: case 0x473C: case 0x473F: case 0x4742: case 0x4745: case 0x4748:
+    case 0x474B: case 0x474C: case 0x474D: case 0x474F: case 0x4750: case 0x4751:
+    case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
             if (!off[282]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4718: case 0x471B:
+        switch (bank) {
+        case 0x02:
+            if (!off[282]) return func_02_470f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[311]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x4758: case 0x475B: case 0x475E: case 0x4761: case 0x4764: case 0x4767:
     case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4776: case 0x4779:
     case 0x477C: case 0x477F: case 0x4782: case 0x4785: case 0x4788: case 0x478B:

@@ -1,0 +1,62 @@
+// The synthetic cartridge of the sound driver's tests: the home bank's and
+// bank 0x0F's listings, stand-ins for the driver routines no listing holds
+// yet (fixtures/sound_driver_stand_ins.sm83), and the driver's ROM tables
+// made by the tests, with values no real table needs to have.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gb.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/image_builder.h"
+
+namespace sound_driver {
+
+constexpr u8 kSoundBank = 0x0F;
+constexpr u8 kPulse1 = 0xDC, kPulse2 = 0xDD, kWave = 0xDE, kNumbered = 0xDF;
+constexpr u8 kPages[4] = {kPulse1, kPulse2, kWave, kNumbered};
+
+// wave_level_table: entries 0-3 are the image's own (made distinct here),
+// then 25 %, 50 % and 100 % four times each.
+inline std::vector<u8> wave_levels() {
+    return {0x91, 0x92, 0x93, 0x94, 0x60, 0x60, 0x60, 0x60, 0x40, 0x40, 0x40, 0x40, 0x20, 0x20, 0x20, 0x20};
+}
+
+// The stand-ins' marks (fixtures/sound_driver_stand_ins.sm83).
+constexpr u16 kStepCalls = 0xDAEF, kStepPages = 0xDAF0, kNoiseCalls = 0xDAEE, kPauseCalls = 0xDAED;
+// The stand-ins a test image may drop as listings take their routines over.
+inline std::vector<std::string> stand_ins() { return {"stand_in_channel_step", "stand_in_noise_player", "stand_in_pause_music", "stand_in_sound"}; }
+
+inline kit::ImageBuilder builder() {
+    kit::ImageBuilder b;
+    b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank0f"})
+        .stand_ins({kit::fixture("sound_driver_stand_ins.sm83")})
+        .patch("wave_level_table", wave_levels());
+    return b;
+}
+
+inline const kit::BuiltImage& image() {
+    static const kit::BuiltImage img = builder().build();
+    return img;
+}
+
+// A field of the record in page `page`.
+inline u16 field(u8 page, u8 offset) { return static_cast<u16>(page << 8 | offset); }
+inline u8 chan(const char* name) { return static_cast<u8>(kit::guest_addr(name)); }
+
+// The state every driver call starts from: ROM bank 0x0F mapped the game's
+// way, WRAM bank 1, interrupts off, the four records and the driver
+// variables zero.
+inline void driver_state(gb_context* ctx) {
+    kit::map_rom_bank(ctx, kSoundBank);
+    kit::map_wram_bank(ctx, 1);
+    ctx->ime = 0;
+    for (u8 page : kPages)
+        for (u8 k = 0; k < 0x42; k++) kit::set_ram(ctx, field(page, k), 0);
+    for (u16 a = 0xDC42; a <= 0xDC65; a++) kit::set_ram(ctx, a, 0);
+}
+
+}  // namespace sound_driver
