@@ -126,8 +126,10 @@ void func_0f_40f0(gb_context* ctx);
 void func_0f_4175(gb_context* ctx);
 void func_0f_419d(gb_context* ctx);
 void func_0f_41cb(gb_context* ctx);
+void func_0f_41e8(gb_context* ctx);
 void func_0f_46d5(gb_context* ctx);
 void func_0f_46da(gb_context* ctx);
+void func_0f_737d(gb_context* ctx);
 void func_1331(gb_context* ctx);
 void func_1350(gb_context* ctx);
 void func_1366(gb_context* ctx);
@@ -4009,7 +4011,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[305]) return func_0f_404a(ctx);
+            if (!off[307]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4033,7 +4035,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[306]) return func_0f_40f0(ctx);
+            if (!off[308]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4043,7 +4045,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[306]) return func_0f_40f0(ctx);
+            if (!off[308]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4065,7 +4067,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[306]) return func_0f_40f0(ctx);
+            if (!off[308]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4085,7 +4087,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[306]) return func_0f_40f0(ctx);
+            if (!off[308]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4102,7 +4104,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[306]) return func_0f_40f0(ctx);
+            if (!off[308]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4114,7 +4116,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[306]) return func_0f_40f0(ctx);
+            if (!off[308]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4134,7 +4136,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[307]) return func_0f_4175(ctx);
+            if (!off[309]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4142,7 +4144,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[307]) return func_0f_4175(ctx);
+            if (!off[309]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4159,7 +4161,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[307]) return func_0f_4175(ctx);
+            if (!off[309]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4171,7 +4173,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[308]) return func_0f_419d(ctx);
+            if (!off[310]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4179,7 +4181,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[308]) return func_0f_419d(ctx);
+            if (!off[310]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4189,16 +4191,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[308]) return func_0f_419d(ctx);
+            if (!off[310]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41BE: case 0x41C6: case 0x41C7: case 0x41C9: case 0x41CC: case 0x41CF:
     case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD: case 0x41E0: case 0x41E2:
-    case 0x41E5: case 0x41E8: case 0x41EA: case 0x41ED: case 0x41F0: case 0x41F1:
-    case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9: case 0x41FB: case 0x41FE:
-    case 0x41FF:
+    case 0x41E5: case 0x41F5: case 0x41F9:
         if (bank == 0x02) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4210,14 +4210,32 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[309]) return func_0f_41cb(ctx);
+            if (!off[311]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[309]) return func_0f_41cb(ctx);
+            if (!off[311]) return func_0f_41cb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x41E8: case 0x41EA: case 0x41ED: case 0x41F0: case 0x41F1: case 0x41F4:
+    case 0x41F8: case 0x41FB: case 0x41FE: case 0x41FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[289]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[305]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
+        if (bank == 0x0F) {
+            if (!off[305]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4229,46 +4247,85 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4201: case 0x4203: case 0x4206:
+    case 0x4200: case 0x4202: case 0x4208: case 0x420C: case 0x420F: case 0x4212:
+    case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
+    case 0x426F: case 0x4271: case 0x4275: case 0x4279:
+        if (bank == 0x0F) {
+            if (!off[305]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4201:
         if (bank == 0x02) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
-    case 0x4213: case 0x4215:
+    case 0x4203: case 0x4206:
+        switch (bank) {
+        case 0x02:
+            if (!off[289]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[305]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4207: case 0x4209: case 0x4213:
         if (bank == 0x02) {
             if (!off[290]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4216: case 0x4219: case 0x421B: case 0x421C: case 0x421D: case 0x421F:
-    case 0x4220: case 0x4223: case 0x4224: case 0x4225: case 0x4227: case 0x4228:
-    case 0x4229: case 0x422B: case 0x422C: case 0x422D: case 0x422E: case 0x422F:
-    case 0x4230: case 0x4231: case 0x4232: case 0x4233: case 0x4234: case 0x4235:
-    case 0x4236: case 0x4237: case 0x4238: case 0x4239: case 0x423A: case 0x423B:
-    case 0x423C: case 0x423D: case 0x423E: case 0x423F: case 0x4240: case 0x4241:
-    case 0x4242: case 0x4243: case 0x4244: case 0x4245: case 0x4246: case 0x4247:
-    case 0x4248: case 0x4249: case 0x424A: case 0x424B: case 0x424C: case 0x424D:
-    case 0x424E: case 0x424F: case 0x4250: case 0x4251: case 0x4252: case 0x4253:
-    case 0x4254: case 0x4255: case 0x4256: case 0x4257: case 0x4258: case 0x4259:
-    case 0x425A: case 0x425B: case 0x425C: case 0x425D: case 0x425E: case 0x425F:
-    case 0x4260: case 0x4261: case 0x4262: case 0x4263: case 0x4264: case 0x4265:
-    case 0x4266: case 0x4267: case 0x4268: case 0x4269: case 0x426B: case 0x426D:
-    case 0x426E: case 0x4270: case 0x4272: case 0x4273: case 0x4274: case 0x4276:
-    case 0x4277: case 0x4278: case 0x427A: case 0x427B: case 0x427C: case 0x427D:
-    case 0x427E: case 0x427F: case 0x4280: case 0x4281: case 0x4282: case 0x4283:
-    case 0x4284: case 0x4285: case 0x4286: case 0x4287: case 0x4288: case 0x4289:
-    case 0x428A: case 0x428B: case 0x428C: case 0x428D: case 0x428E: case 0x428F:
-    case 0x4290: case 0x4291: case 0x4292: case 0x4293: case 0x4294: case 0x4295:
-    case 0x4296: case 0x4297: case 0x4298: case 0x4299: case 0x429A: case 0x429B:
-    case 0x429C: case 0x429D: case 0x429E: case 0x429F: case 0x42A0: case 0x42A1:
-    case 0x42A2: case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A6: case 0x42A7:
-    case 0x42A8: case 0x42A9: case 0x42AA: case 0x42AB: case 0x42AC: case 0x42AD:
-    case 0x42AE: case 0x42AF: case 0x42B0: case 0x42B1: case 0x42B2: case 0x42B3:
-    case 0x42B4: case 0x42B5: case 0x42B6: case 0x42B7: case 0x42B8: case 0x42BA:
-    case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
-    case 0x42C4: case 0x42C6:
+    case 0x420A: case 0x420D: case 0x4210: case 0x4211: case 0x4215:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_4207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[305]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4216: case 0x4219: case 0x421B: case 0x421D: case 0x421F: case 0x4220:
+    case 0x4223: case 0x4225: case 0x4227: case 0x4228: case 0x422B: case 0x422C:
+    case 0x422E: case 0x422F: case 0x4230: case 0x4231: case 0x4232: case 0x4234:
+    case 0x4235: case 0x4237: case 0x4238: case 0x423A: case 0x423C: case 0x423D:
+    case 0x423E: case 0x423F: case 0x4241: case 0x4242: case 0x4244: case 0x4245:
+    case 0x4246: case 0x4247: case 0x4248: case 0x424B: case 0x424E: case 0x4250:
+    case 0x4252: case 0x4253: case 0x4255: case 0x4256: case 0x4257: case 0x4259:
+    case 0x425A: case 0x425B: case 0x425D: case 0x425F: case 0x4261: case 0x4263:
+    case 0x4264: case 0x4266: case 0x4268: case 0x4269: case 0x426B: case 0x426D:
+    case 0x426E: case 0x4270: case 0x4273: case 0x4276: case 0x4278: case 0x427A:
+    case 0x427B: case 0x427C: case 0x427D: case 0x427E: case 0x427F: case 0x4280:
+    case 0x4281: case 0x4283: case 0x4284: case 0x4286: case 0x4287:
+        switch (bank) {
+        case 0x02:
+            if (!off[291]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[305]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x421C: case 0x4224: case 0x4229: case 0x422D: case 0x4233: case 0x4236:
+    case 0x4239: case 0x423B: case 0x4240: case 0x4243: case 0x4249: case 0x424A:
+    case 0x424C: case 0x424D: case 0x424F: case 0x4251: case 0x4254: case 0x4258:
+    case 0x425C: case 0x425E: case 0x4260: case 0x4262: case 0x4265: case 0x4267:
+    case 0x4272: case 0x4274: case 0x4277: case 0x4282: case 0x4285: case 0x4288:
+    case 0x4289: case 0x428A: case 0x428B: case 0x428C: case 0x428D: case 0x428E:
+    case 0x428F: case 0x4290: case 0x4291: case 0x4292: case 0x4293: case 0x4294:
+    case 0x4295: case 0x4296: case 0x4297: case 0x4298: case 0x4299: case 0x429A:
+    case 0x429B: case 0x429C: case 0x429D: case 0x429E: case 0x429F: case 0x42A0:
+    case 0x42A1: case 0x42A2: case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A6:
+    case 0x42A7: case 0x42A8: case 0x42A9: case 0x42AA: case 0x42AB: case 0x42AC:
+    case 0x42AD: case 0x42AE: case 0x42AF: case 0x42B0: case 0x42B1: case 0x42B2:
+    case 0x42B3: case 0x42B4: case 0x42B5: case 0x42B6: case 0x42B7: case 0x42B8:
+    case 0x42BA: case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0:
+    case 0x42C3: case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
             if (!off[291]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4497,14 +4554,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[310]) return func_0f_46d5(ctx);
+            if (!off[312]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[310]) return func_0f_46d5(ctx);
+            if (!off[312]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4512,7 +4569,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[311]) return func_0f_46da(ctx);
+            if (!off[313]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4522,7 +4579,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[311]) return func_0f_46da(ctx);
+            if (!off[313]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4537,7 +4594,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[311]) return func_0f_46da(ctx);
+            if (!off[313]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4547,7 +4604,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[311]) return func_0f_46da(ctx);
+            if (!off[313]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4574,7 +4631,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[311]) return func_0f_46da(ctx);
+            if (!off[313]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4981,6 +5038,20 @@ void dorvex_dispatch_72(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x737D: case 0x737E: case 0x7381: case 0x7382: case 0x7385: case 0x7387:
+    case 0x738A: case 0x738D: case 0x738F: case 0x7391: case 0x7393: case 0x7395:
+    case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
+    case 0x73A6: case 0x73A9:
+        if (bank == 0x0F) {
+            if (!off[306]) return func_0f_737d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {

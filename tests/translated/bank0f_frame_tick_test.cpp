@@ -42,7 +42,7 @@ const u16 kSeqFrames = kit::guest_addr("volume_seq_step_frames");
 const u16 kSeqRunning = kit::guest_addr("volume_seq_running");
 const u8 kFrequency = chan("chan_frequency"), kShadow = chan("chan_frequency_high_shadow"), kLevel = chan("chan_wave_level");
 const u8 kOffset = chan("chan_frequency_offset"), kEnvelope = chan("chan_pending_envelope"), kRestart = chan("chan_restart_request");
-const u8 kPanning = chan("chan_panning");
+const u8 kPanning = chan("chan_panning"), kNote = chan("chan_note"), kCounter = chan("chan_length_counter");
 constexpr u16 kTick = 0x404A;            // the slot the vertical-blank handler calls
 constexpr u16 kVolumeStep = 0x46DA;
 constexpr u16 kSequence = 0xC800;        // master-volume sequences of the tests, in WRAM bank 0
@@ -69,9 +69,6 @@ void quiet(gb_context* ctx) {
     tone(ctx, kNumbered, 0x0654, 0, 0x06);
     kit::set_ram(ctx, field(kWave, kLevel), 4);
     kit::set_ram(ctx, kLevelShadow, 0x60);
-    kit::set_ram(ctx, kStepCalls, 0);
-    kit::set_ram(ctx, kNoiseCalls, 0);
-    kit::set_ram(ctx, kPauseCalls, 0);
 }
 
 struct TickCase {
@@ -114,9 +111,8 @@ TEST_F(Bank0fFrameTick, OneTickWritesFrequenciesRestartsLevelAndPanning) {
         {"idle records: NR13, NR23, NR33 every frame and NR51 = 0xFF", [](gb_context*) {},
          then({{0xFF13, 0x23}, {0xFF18, 0x56}}, kQuietTail),
          [](gb_context* t) {
-             EXPECT_EQ(kit::ram(t, kStepCalls), 4);
-             for (int k = 0; k < 4; k++) EXPECT_EQ(kit::ram(t, static_cast<u16>(kStepPages + k)), kPages[k]) << "step " << k;
              EXPECT_EQ(kit::ram(t, kNoiseCalls), 1);
+             EXPECT_EQ(kit::ram(t, kVolumeCalls), 0) << "no idle record is stepped";
          }},
         {"restart with the high byte unchanged: NR12, then NR14 | 0x80",
          [](gb_context* c) {
@@ -166,16 +162,18 @@ TEST_F(Bank0fFrameTick, OneTickWritesFrequenciesRestartsLevelAndPanning) {
          {{0xFF13, 0x23}, {0xFF18, 0x56}, {0xFF1D, 0x89}, {0xFF1C, 0x93}, {0xFF25, 0xFF}}},
         {"a sound by number takes the wave channel and NR51 bits 2/6",
          [](gb_context* c) {
-             kit::set_ram(c, kNumberActive, 5);
-             tone(c, kNumbered, 0x0634, 0, 0x01);
+             kit::set_ram(c, kNumberActive, 5);  // active: the step plays its note 0x10 (in 5 frames)
+             tone(c, kNumbered, 0, 0, 0x01);
+             kit::set_ram(c, field(kNumbered, kNote), 0x10);
+             kit::set_ram(c, field(kNumbered, kCounter), 5);
              kit::set_ram(c, field(kNumbered, kLevel), 9);
              kit::set_ram(c, kStereo, 1);
              kit::set_ram(c, field(kWave, kPanning), 0x01);
              kit::set_ram(c, field(kNumbered, kPanning), 0x10);
          },
-         {{0xFF13, 0x23}, {0xFF18, 0x56}, {0xFF1D, 0x34}, {0xFF1E, 0x06}, {0xFF1C, 0x40}, {0xFF25, 0x40}},
+         {{0xFF13, 0x23}, {0xFF18, 0x56}, {0xFF1D, 0x30}, {0xFF1E, 0x03}, {0xFF1C, 0x40}, {0xFF25, 0x40}},
          [](gb_context* t) {
-             EXPECT_EQ(kit::ram(t, field(kNumbered, kShadow)), 0x06);
+             EXPECT_EQ(kit::ram(t, field(kNumbered, kShadow)), 0x03);
              EXPECT_EQ(kit::ram(t, field(kWave, kShadow)), 0x07) << "the music wave record is not written";
          }},
         {"stereo on: NR51 from the four panning bytes",
@@ -224,8 +222,6 @@ TEST_F(Bank0fFrameTick, PausedMusicStepsOnlyTheNumberedRecordAndTheVolumeThreeTi
          },
          {{0xFF24, 0x77}, {0xFF1D, 0x34}, {0xFF1C, 0x40}, {0xFF25, 0xFF}, {0xFF25, 0xFF}},
          [](gb_context* t) {
-             EXPECT_EQ(kit::ram(t, kStepCalls), 1);
-             EXPECT_EQ(kit::ram(t, kStepPages), kNumbered);
              EXPECT_EQ(kit::ram(t, kNoiseCalls), 0);
              EXPECT_EQ(kit::ram(t, kSeqIndex), 1);
              EXPECT_EQ(kit::ram(t, kSeqTimer), 0) << "three calls: one write, two counts";

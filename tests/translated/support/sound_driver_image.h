@@ -25,16 +25,34 @@ inline std::vector<u8> wave_levels() {
     return {0x91, 0x92, 0x93, 0x94, 0x60, 0x60, 0x60, 0x60, 0x40, 0x40, 0x40, 0x40, 0x20, 0x20, 0x20, 0x20};
 }
 
+// note_frequency_table: entry n is 0x0200 + 0x13 n, 80 entries.
+inline u16 note_frequency(u8 n) { return static_cast<u16>(0x0200 + 0x13 * n); }
+inline std::vector<u8> note_frequencies() {
+    std::vector<u8> t;
+    for (u8 n = 0; n < 0x50; n++) {
+        t.push_back(static_cast<u8>(note_frequency(n) & 0xFF));
+        t.push_back(static_cast<u8>(note_frequency(n) >> 8));
+    }
+    return t;
+}
+
 // The stand-ins' marks (fixtures/sound_driver_stand_ins.sm83).
-constexpr u16 kStepCalls = 0xDAEF, kStepPages = 0xDAF0, kNoiseCalls = 0xDAEE, kPauseCalls = 0xDAED;
+constexpr u16 kNoiseCalls = 0xDAEE, kPauseCalls = 0xDAED, kReaderCalls = 0xDAEC, kVolumeCalls = 0xDAEB;
+constexpr u16 kReleaseCalls = 0xDAEA, kVolumeDE = 0xDAE8, kDutyCalls = 0xDAE7, kPanCalls = 0xDAE6;
+constexpr u16 kMarksFirst = 0xDAE6, kMarksLast = 0xDAEF;
 // The stand-ins a test image may drop as listings take their routines over.
-inline std::vector<std::string> stand_ins() { return {"stand_in_channel_step", "stand_in_noise_player", "stand_in_pause_music", "stand_in_sound"}; }
+inline std::vector<std::string> stand_ins() {
+    return {"stand_in_noise_player", "stand_in_pause_music", "stand_in_sequence_reader", "stand_in_volume_step",
+            "stand_in_release_step", "stand_in_duty_cycle_step", "stand_in_pan_cycle_step",
+            "stand_in_center_noise_panning"};
+}
 
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank0f"})
         .stand_ins({kit::fixture("sound_driver_stand_ins.sm83")})
-        .patch("wave_level_table", wave_levels());
+        .patch("wave_level_table", wave_levels())
+        .patch("note_frequency_table", note_frequencies());
     return b;
 }
 
@@ -57,6 +75,7 @@ inline void driver_state(gb_context* ctx) {
     for (u8 page : kPages)
         for (u8 k = 0; k < 0x42; k++) kit::set_ram(ctx, field(page, k), 0);
     for (u16 a = 0xDC42; a <= 0xDC65; a++) kit::set_ram(ctx, a, 0);
+    for (u16 a = kMarksFirst; a <= kMarksLast; a++) kit::set_ram(ctx, a, 0);
 }
 
 }  // namespace sound_driver
