@@ -4,6 +4,8 @@
 #pragma GCC diagnostic ignored "-Wunused-label"
 
 static void sound_tick(gb_context* ctx);
+static void sound_silencing(gb_context* ctx);
+void func_0f_40b7(gb_context* ctx);
 void func_0f_41e8(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -1752,6 +1754,8 @@ static void sound_tick(gb_context* ctx) {
         // CALL 0x40B7
         GBRT_COUNT_NATIVE(313);
         gbrt_timed_call(ctx, 0x40B7, 0x471B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x40B7) == 0x0F) return func_0f_40b7(ctx);
         return;
     }
     case 0x471B: L_471B: {
@@ -1782,3 +1786,1615 @@ void func_0f_46da(gb_context* ctx) { sound_tick(ctx); }
 void func_0f_46e8(gb_context* ctx) { sound_tick(ctx); }
 void func_0f_4700(gb_context* ctx) { sound_tick(ctx); }
 void func_0f_4718(gb_context* ctx) { sound_tick(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sound_silencing: bank 0x0F, 156 instruction(s) in 9 routine(s):
+//   stop_all_sound_slot          0x4053-0x4055  exact
+//   sound_power_on_slot          0x4059-0x405B  exact
+//   silence_music                0x40B0-0x40D1  reconstructed
+//   sound_power_on               0x4529-0x4543  reconstructed
+//   stop_all_sound               0x4544-0x4579  reconstructed
+//   end_channel_track            0x457A-0x457A  reconstructed
+//   reset_channel_record         0x457B-0x45A9  reconstructed
+//   reset_sound_number_record    0x45AA-0x45BD  reconstructed
+//   reload_wave_ram              0x477A-0x47C2  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4053(gb_context* ctx) { sound_silencing(ctx); }
+static void sound_silencing(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4053: L_4053: {
+        // JP 0x4544
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_jump(ctx, 0x4544, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x4544) == 0x0F) goto L_4544;
+        return;
+    }
+    case 0x4059: L_4059: {
+        // JP 0x4529
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_jump(ctx, 0x4529, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[317] && gb_rom_bank_of(ctx, 0x4529) == 0x0F) goto L_4529;
+        return;
+    }
+    case 0x40B0: L_40B0: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = 0x00;
+        ctx->pc = 0x40B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B2: L_40B2: {
+        // LD (0xDC42),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC42, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC42, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C42] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B5: L_40B5: {
+        // JR 5
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_jump(ctx, 0x40BC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x40BC) == 0x0F) goto L_40BC;
+        return;
+    }
+    case 0x40B7: L_40B7: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = 0x01;
+        ctx->pc = 0x40B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B9: L_40B9: {
+        // LD (0xDC42),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC42, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC42, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C42] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BC: L_40BC: {
+        // XOR A
+        GBRT_COUNT_NATIVE(316);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x40BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BD: L_40BD: {
+        // LDH (0xFF12),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF12, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BF: L_40BF: {
+        // LDH (0xFF17),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF17, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C1: L_40C1: {
+        // LDH (0xFF1C),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1C, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C3: L_40C3: {
+        // LDH (0xFF21),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF21, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C5: L_40C5: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = 0x80;
+        ctx->pc = 0x40C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C7: L_40C7: {
+        // LDH (0xFF14),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF14, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C9: L_40C9: {
+        // LDH (0xFF19),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF19, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CB: L_40CB: {
+        // LDH (0xFF1E),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1E, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CD: L_40CD: {
+        // LDH (0xFF23),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF23, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x40CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CF: L_40CF: {
+        // JP 0x45AA
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_jump(ctx, 0x45AA, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[321] && gb_rom_bank_of(ctx, 0x45AA) == 0x0F) goto L_45AA;
+        return;
+    }
+    case 0x4529: L_4529: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0xFF;
+        ctx->pc = 0x452B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452B: L_452B: {
+        // LDH (0xFF26),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF26, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x452D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452D: L_452D: {
+        // LD A,0x71
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0x71;
+        ctx->pc = 0x452F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x452F: L_452F: {
+        // LD (0xDC4B),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC4B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC4B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C4B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4532;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4532: L_4532: {
+        // LD A,0x45
+        GBRT_COUNT_NATIVE(317);
+        ctx->a = 0x45;
+        ctx->pc = 0x4534;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4534: L_4534: {
+        // LD (0xDC4A),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC4A, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC4A, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4537;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4537: L_4537: {
+        // XOR A
+        GBRT_COUNT_NATIVE(317);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4538;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4538: L_4538: {
+        // LD (0xDC45),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC45, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC45, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C45] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453B: L_453B: {
+        // LD (0xDC42),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC42, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC42, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C42] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x453E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x453E: L_453E: {
+        // LD (0xDC47),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC47, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC47, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C47] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4541;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4541: L_4541: {
+        // LD (0xDC5D),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4544;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[318]) return;
+        [[fallthrough]];
+    }
+    case 0x4544: L_4544: {
+        // CALL 0x40B0
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x40B0, 0x4547);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x40B0) == 0x0F) goto L_40B0;
+        return;
+    }
+    case 0x4547: L_4547: {
+        // XOR A
+        GBRT_COUNT_NATIVE(318);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4548;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4548: L_4548: {
+        // LDH (0xFF12),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF12, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x454A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454A: L_454A: {
+        // LDH (0xFF17),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF17, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x454C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454C: L_454C: {
+        // LDH (0xFF1C),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1C, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x454E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x454E: L_454E: {
+        // LDH (0xFF21),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF21, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4550;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4550: L_4550: {
+        // LDH (0xFF14),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF14, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4552;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4552: L_4552: {
+        // LDH (0xFF19),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF19, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4554;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4554: L_4554: {
+        // LDH (0xFF1E),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1E, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4556;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4556: L_4556: {
+        // LDH (0xFF23),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF23, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4558;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4558: L_4558: {
+        // LD (0xDC65),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC65, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC65, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x455B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455B: L_455B: {
+        // LD (0xDC52),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC52, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC52, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C52] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x455E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x455E: L_455E: {
+        // LD (0xDC5C),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4561;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4561: L_4561: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = 0x88;
+        ctx->pc = 0x4563;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4563: L_4563: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4566;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4566: L_4566: {
+        // LD A,0x77
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = 0x77;
+        ctx->pc = 0x4568;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4568: L_4568: {
+        // LDH (0xFF24),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF24, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x456A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456A: L_456A: {
+        // LD H,0xDC
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = 0xDC;
+        ctx->pc = 0x456C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x456C: L_456C: {
+        // CALL 0x457B
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x457B, 0x456F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        return;
+    }
+    case 0x456F: L_456F: {
+        // INC H
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x4570;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4570: L_4570: {
+        // CALL 0x457B
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x457B, 0x4573);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        return;
+    }
+    case 0x4573: L_4573: {
+        // INC H
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x4574;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4574: L_4574: {
+        // CALL 0x457B
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x457B, 0x4577);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        return;
+    }
+    case 0x4577: L_4577: {
+        // INC H
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = gb_inc8(ctx, ctx->h);
+        ctx->pc = 0x4578;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4578: L_4578: {
+        // JR 1
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_jump(ctx, 0x457B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        return;
+    }
+    case 0x457A: L_457A: {
+        // POP AF
+        GBRT_COUNT_NATIVE(319);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x457B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[320]) return;
+        [[fallthrough]];
+    }
+    case 0x457B: L_457B: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(320);
+        ctx->a = ctx->h;
+        ctx->pc = 0x457C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457C: L_457C: {
+        // CP 0xDF
+        GBRT_COUNT_NATIVE(320);
+        gb_cp8(ctx, 0xDF);
+        ctx->pc = 0x457E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x457E: L_457E: {
+        // JR Z,42
+        GBRT_COUNT_NATIVE(320);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x45AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x45AA) == 0x0F) goto L_45AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4580, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4580: L_4580: {
+        // LD L,0x38
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x38;
+        ctx->pc = 0x4582;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4582: L_4582: {
+        // LD (HL),0x11
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x11);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4584;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4584: L_4584: {
+        // DEC L
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = gb_dec8(ctx, ctx->l);
+        ctx->pc = 0x4585;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4585: L_4585: {
+        // XOR A
+        GBRT_COUNT_NATIVE(320);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4586;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4586: L_4586: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4587;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4587: L_4587: {
+        // LD L,0x27
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x27;
+        ctx->pc = 0x4589;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4589: L_4589: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x458A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458A: L_458A: {
+        // LD L,0x08
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x08;
+        ctx->pc = 0x458C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458C: L_458C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x458D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458D: L_458D: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x04;
+        ctx->pc = 0x458F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x458F: L_458F: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4590;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4590: L_4590: {
+        // LD L,0x2F
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x2F;
+        ctx->pc = 0x4592;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4592: L_4592: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4593;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4593: L_4593: {
+        // LD L,0x2C
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x2C;
+        ctx->pc = 0x4595;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4595: L_4595: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4596;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4596: L_4596: {
+        // LD L,0x0F
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x0F;
+        ctx->pc = 0x4598;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4598: L_4598: {
+        // LD (HL-),A
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);
+        ctx->pc = 0x4599;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4599: L_4599: {
+        // LD (HL-),A
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);
+        ctx->pc = 0x459A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x459A: L_459A: {
+        // LD (HL),0xF4
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0xF4);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x459C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x459C: L_459C: {
+        // LD L,0x0B
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x0B;
+        ctx->pc = 0x459E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x459E: L_459E: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x459F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x459F: L_459F: {
+        // LD L,0x0A
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x0A;
+        ctx->pc = 0x45A1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A1: L_45A1: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A3: L_45A3: {
+        // LD L,0x33
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x33;
+        ctx->pc = 0x45A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A5: L_45A5: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A7: L_45A7: {
+        // DEC L
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = gb_dec8(ctx, ctx->l);
+        ctx->pc = 0x45A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A8: L_45A8: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45A9: L_45A9: {
+        // RET
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x45AA: L_45AA: {
+        // XOR A
+        GBRT_COUNT_NATIVE(321);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x45AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45AB: L_45AB: {
+        // LD (0xDF27),A
+        GBRT_COUNT_NATIVE(321);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF27, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF27, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F27] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45AE: L_45AE: {
+        // LD (0xDF08),A
+        GBRT_COUNT_NATIVE(321);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF08, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF08, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F08] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B1: L_45B1: {
+        // LD (0xDC5E),A
+        GBRT_COUNT_NATIVE(321);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B4: L_45B4: {
+        // LD (0xDC5F),A
+        GBRT_COUNT_NATIVE(321);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B7: L_45B7: {
+        // DEC A
+        GBRT_COUNT_NATIVE(321);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x45B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B8: L_45B8: {
+        // LD (0xDC44),A
+        GBRT_COUNT_NATIVE(321);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC44, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC44, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C44] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45BB: L_45BB: {
+        // JP 0x477A
+        GBRT_COUNT_NATIVE(321);
+        gbrt_timed_jump(ctx, 0x477A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[322] && gb_rom_bank_of(ctx, 0x477A) == 0x0F) goto L_477A;
+        return;
+    }
+    case 0x477A: L_477A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(322);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x477B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x477B: L_477B: {
+        // LDH (0xFF1A),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x477D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x477D: L_477D: {
+        // LD HL,0xDC4C
+        GBRT_COUNT_NATIVE(322);
+        ctx->hl = 0xDC4C;
+        ctx->pc = 0x4780;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4780: L_4780: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4781;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4781: L_4781: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4782;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4782: L_4782: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4783;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4783: L_4783: {
+        // LD C,0x30
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = 0x30;
+        ctx->pc = 0x4785;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4785: L_4785: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4786;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4786: L_4786: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4787;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4787: L_4787: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4788;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4788: L_4788: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4789;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4789: L_4789: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x478A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478A: L_478A: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x478B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478B: L_478B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x478C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478C: L_478C: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x478D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478D: L_478D: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x478E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478E: L_478E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x478F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478F: L_478F: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4790;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4790: L_4790: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4791;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4791: L_4791: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4792;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4792: L_4792: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4793;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4793: L_4793: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4794;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4794: L_4794: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4795;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4795: L_4795: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4796;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4796: L_4796: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4797;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4797: L_4797: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4798;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4798: L_4798: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4799;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4799: L_4799: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x479A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479A: L_479A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x479B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479B: L_479B: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x479C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479C: L_479C: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x479D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479D: L_479D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x479E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479E: L_479E: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x479F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479F: L_479F: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x47A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A0: L_47A0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x47A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A1: L_47A1: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A2: L_47A2: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x47A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A3: L_47A3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x47A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A4: L_47A4: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A5: L_47A5: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x47A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A6: L_47A6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x47A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A7: L_47A7: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A8: L_47A8: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x47A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A9: L_47A9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x47AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AA: L_47AA: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AB: L_47AB: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x47AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AC: L_47AC: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x47AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AD: L_47AD: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AE: L_47AE: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x47AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AF: L_47AF: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x47B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B0: L_47B0: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B1: L_47B1: {
+        // INC C
+        GBRT_COUNT_NATIVE(322);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x47B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B2: L_47B2: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B3: L_47B3: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B4: L_47B4: {
+        // LD A,(0xDC42)
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC42) : ctx->wram[(ctx->wram_bank << 12) | 0x0C42]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B7: L_47B7: {
+        // AND A
+        GBRT_COUNT_NATIVE(322);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x47B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B8: L_47B8: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(322);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47B9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B9: L_47B9: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = 0x80;
+        ctx->pc = 0x47BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BB: L_47BB: {
+        // LD (0xDE07),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDE07, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE07, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0E07] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BE: L_47BE: {
+        // LDH (0xFF1A),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C0: L_47C0: {
+        // LDH (0xFF1E),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1E, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C2: L_47C2: {
+        // RET
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_4059(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_40b0(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_40b7(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_40bc(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_4529(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_4544(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_457a(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_457b(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_45aa(gb_context* ctx) { sound_silencing(ctx); }
+void func_0f_477a(gb_context* ctx) { sound_silencing(ctx); }

@@ -122,13 +122,22 @@ void func_0e7e(gb_context* ctx);
 void func_0e87(gb_context* ctx);
 void func_0e92(gb_context* ctx);
 void func_0f_404a(gb_context* ctx);
+void func_0f_4053(gb_context* ctx);
+void func_0f_4059(gb_context* ctx);
+void func_0f_40b0(gb_context* ctx);
 void func_0f_40f0(gb_context* ctx);
 void func_0f_4175(gb_context* ctx);
 void func_0f_419d(gb_context* ctx);
 void func_0f_41cb(gb_context* ctx);
 void func_0f_41e8(gb_context* ctx);
+void func_0f_4529(gb_context* ctx);
+void func_0f_4544(gb_context* ctx);
+void func_0f_457a(gb_context* ctx);
+void func_0f_457b(gb_context* ctx);
+void func_0f_45aa(gb_context* ctx);
 void func_0f_46d5(gb_context* ctx);
 void func_0f_46da(gb_context* ctx);
+void func_0f_477a(gb_context* ctx);
 void func_0f_737d(gb_context* ctx);
 void func_1331(gb_context* ctx);
 void func_1350(gb_context* ctx);
@@ -3994,12 +4003,12 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x401F: case 0x4022: case 0x4025: case 0x4027: case 0x402A: case 0x402D:
     case 0x4030: case 0x4031: case 0x4034: case 0x4037: case 0x4039: case 0x403C:
     case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404D: case 0x4050:
-    case 0x4053: case 0x4055: case 0x4057: case 0x4058: case 0x405A: case 0x405C:
-    case 0x405E: case 0x405F: case 0x4061: case 0x4068: case 0x406B: case 0x406D:
-    case 0x4070: case 0x4072: case 0x4074: case 0x4076: case 0x4079: case 0x407C:
-    case 0x407E: case 0x4080: case 0x4083: case 0x4085: case 0x4087: case 0x4089:
-    case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409B:
-    case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
+    case 0x4055: case 0x4057: case 0x4058: case 0x405A: case 0x405C: case 0x405E:
+    case 0x405F: case 0x4061: case 0x4068: case 0x406B: case 0x406D: case 0x4070:
+    case 0x4072: case 0x4074: case 0x4076: case 0x4079: case 0x407C: case 0x407E:
+    case 0x4080: case 0x4083: case 0x4085: case 0x4087: case 0x4089: case 0x4090:
+    case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409B: case 0x409E:
+    case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4016,23 +4025,66 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x40AA: case 0x40AC: case 0x40AD: case 0x40AE: case 0x40AF: case 0x40B0:
-    case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
-    case 0x40BA: case 0x40BB: case 0x40BD:
+    case 0x4053:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[314]) return func_0f_4053(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4059:
+        if (bank == 0x0F) {
+            if (!off[315]) return func_0f_4059(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40AA: case 0x40AC: case 0x40AD: case 0x40AE: case 0x40AF: case 0x40B3:
+    case 0x40B6: case 0x40BA: case 0x40BB:
         if (bank == 0x02) {
             if (!off[297]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x40BE: case 0x40C1: case 0x40C4: case 0x40C6: case 0x40C7: case 0x40C9:
-    case 0x40CC: case 0x40CF: case 0x40D0: case 0x40D3: case 0x40D6: case 0x40D9:
-    case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
-    case 0x40F1: case 0x40F8: case 0x40FA:
+    case 0x40B0: case 0x40B2: case 0x40B5: case 0x40B7: case 0x40B9: case 0x40BD:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_40aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[316]) return func_0f_40b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
+        if (bank == 0x0F) {
+            if (!off[316]) return func_0f_40b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40BE: case 0x40C4: case 0x40C6: case 0x40CC: case 0x40D0: case 0x40D3:
+    case 0x40D6: case 0x40D9: case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB:
+    case 0x40EE: case 0x40EF: case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40C1: case 0x40C7: case 0x40C9: case 0x40CF:
+        switch (bank) {
+        case 0x02:
+            if (!off[292]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[316]) return func_0f_40b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
             if (!off[308]) return func_0f_40f0(ctx);
@@ -4464,28 +4516,120 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4502: case 0x4504: case 0x4507: case 0x4508: case 0x450B: case 0x450E:
     case 0x450F: case 0x4510: case 0x4511: case 0x4512: case 0x4514: case 0x4515:
     case 0x4517: case 0x4518: case 0x4519: case 0x451C: case 0x451D: case 0x4520:
-    case 0x4521: case 0x4524: case 0x4525: case 0x4528: case 0x452A: case 0x452B:
-    case 0x452D: case 0x4530: case 0x4532: case 0x4533: case 0x4535: case 0x4538:
-    case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
-    case 0x4547: case 0x4549: case 0x454B: case 0x454D:
+    case 0x4521: case 0x4524: case 0x4525: case 0x4528: case 0x452A: case 0x4530:
+    case 0x4533: case 0x4535: case 0x453A: case 0x453D: case 0x453F: case 0x4542:
+    case 0x4546: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
             if (!off[275]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4553: case 0x4555: case 0x4556: case 0x4558: case 0x455A: case 0x455B:
-    case 0x455E: case 0x4561: case 0x4563: case 0x4566: case 0x4568: case 0x456A:
-    case 0x456D: case 0x456F: case 0x4571: case 0x4573: case 0x4575: case 0x4577:
-    case 0x4578: case 0x457A: case 0x457C: case 0x457E: case 0x457F: case 0x4581:
-    case 0x4582: case 0x4584: case 0x4585: case 0x4587: case 0x4588: case 0x4589:
-    case 0x458B: case 0x458E: case 0x4590: case 0x4591: case 0x4593: case 0x4594:
-    case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
-    case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
+    case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
+    case 0x4541:
+        if (bank == 0x0F) {
+            if (!off[317]) return func_0f_4529(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x452B: case 0x452D: case 0x4532: case 0x4538:
+        switch (bank) {
+        case 0x02:
+            if (!off[275]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[317]) return func_0f_4529(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4544: case 0x4547:
+        switch (bank) {
+        case 0x02:
+            if (!off[275]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[318]) return func_0f_4544(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
+    case 0x4554: case 0x456C: case 0x4570: case 0x4574:
+        if (bank == 0x0F) {
+            if (!off[318]) return func_0f_4544(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4553: case 0x4555: case 0x455A: case 0x456D: case 0x4571: case 0x4575:
+    case 0x457F: case 0x4581: case 0x4588: case 0x458B: case 0x458E: case 0x4591:
+    case 0x4594: case 0x4597: case 0x45A4: case 0x45A6: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4556: case 0x4558: case 0x455B: case 0x455E: case 0x4561: case 0x4563:
+    case 0x4566: case 0x4568: case 0x456A: case 0x456F: case 0x4573: case 0x4577:
+    case 0x4578:
+        switch (bank) {
+        case 0x02:
+            if (!off[276]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[318]) return func_0f_4544(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x457A:
+        switch (bank) {
+        case 0x02:
+            if (!off[276]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[319]) return func_0f_457a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x457B: case 0x4580: case 0x4586: case 0x458A: case 0x458C: case 0x458D:
+    case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
+    case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
+        if (bank == 0x0F) {
+            if (!off[320]) return func_0f_457b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x457C: case 0x457E: case 0x4582: case 0x4584: case 0x4585: case 0x4587:
+    case 0x4589: case 0x4590: case 0x4593: case 0x4599: case 0x459C: case 0x459F:
+    case 0x45A1: case 0x45A9:
+        switch (bank) {
+        case 0x02:
+            if (!off[276]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[320]) return func_0f_457b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
+        if (bank == 0x0F) {
+            if (!off[321]) return func_0f_45aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45AB: case 0x45AE:
+        switch (bank) {
+        case 0x02:
+            if (!off[276]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[321]) return func_0f_45aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x45EA: case 0x45EC: case 0x45ED: case 0x45EE: case 0x45EF: case 0x45F0:
     case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
     case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
@@ -4638,21 +4782,52 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x4758: case 0x475B: case 0x475E: case 0x4761: case 0x4764: case 0x4767:
     case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4776: case 0x4779:
-    case 0x477C: case 0x477F: case 0x4782: case 0x4785: case 0x4788: case 0x478B:
-    case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
-    case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+    case 0x477C: case 0x477F:
         if (bank == 0x02) {
             if (!off[283]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x477A: case 0x477B: case 0x477D: case 0x4780: case 0x4781: case 0x4783:
+    case 0x4786: case 0x4787: case 0x4789: case 0x478A: case 0x478C: case 0x478D:
+    case 0x478F: case 0x4790: case 0x4792: case 0x4793: case 0x4797: case 0x479B:
+    case 0x479F: case 0x47A2: case 0x47A3: case 0x47A8: case 0x47AC: case 0x47AE:
+    case 0x47AF: case 0x47B1: case 0x47B3: case 0x47B7: case 0x47B9: case 0x47BB:
+        if (bank == 0x0F) {
+            if (!off[322]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4782: case 0x4785: case 0x4788: case 0x478B: case 0x478E: case 0x4791:
+    case 0x4794: case 0x4795: case 0x4796: case 0x4798: case 0x4799: case 0x479A:
+    case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+        switch (bank) {
+        case 0x02:
+            if (!off[283]) return func_02_4758(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[322]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x47A1: case 0x47A4: case 0x47A5: case 0x47A6: case 0x47A7: case 0x47A9:
     case 0x47AA: case 0x47AB: case 0x47AD: case 0x47B0: case 0x47B2: case 0x47B4:
-    case 0x47B6: case 0x47B8: case 0x47BA: case 0x47BC: case 0x47BE: case 0x47C0:
-    case 0x47C2: case 0x47C3: case 0x47C5: case 0x47C6: case 0x47C8: case 0x47C9:
-    case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0: case 0x47D2: case 0x47D4:
-    case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
-    case 0x47DD:
+    case 0x47B8: case 0x47BE: case 0x47C0: case 0x47C2:
+        switch (bank) {
+        case 0x02:
+            if (!off[284]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[322]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47B6: case 0x47BA: case 0x47BC: case 0x47C3: case 0x47C5: case 0x47C6:
+    case 0x47C8: case 0x47C9: case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0:
+    case 0x47D2: case 0x47D4: case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9:
+    case 0x47DA: case 0x47DB: case 0x47DD:
         if (bank == 0x02) {
             if (!off[284]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);

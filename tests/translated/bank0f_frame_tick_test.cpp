@@ -266,9 +266,10 @@ TEST_F(Bank0fFrameTick, MasterVolumeStepFollowsItsMarkers) {
          [](gb_context* t) {
              EXPECT_EQ(kit::ram(t, kSeqRunning), 0);
              EXPECT_EQ(kit::ram(t, kSeqIndex), 1);
-             EXPECT_EQ(kit::ram(t, kPauseCalls), 0);
+             EXPECT_EQ(kit::ram(t, kPaused), 0);
          }},
-        {"0x80 pauses the music, then stops", [](gb_context* c) { volume(c, {0x00, 0x80}, 1, 0, 1); }, {},
+        {"0x80 pauses the music (every channel cut, wave RAM reloaded, DAC left off), then stops",
+         [](gb_context* c) { volume(c, {0x00, 0x80}, 1, 0, 1); }, silencing_writes(true, boot_wave()),
          [](gb_context* t) {
              EXPECT_EQ(kit::ram(t, kSeqRunning), 0);
              EXPECT_EQ(kit::ram(t, kPaused), 1);

@@ -12,6 +12,7 @@
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/image_builder.h"
+#include "support/sound_writes.h"
 
 namespace sound_driver {
 
@@ -37,12 +38,12 @@ inline std::vector<u8> note_frequencies() {
 }
 
 // The stand-ins' marks (fixtures/sound_driver_stand_ins.sm83).
-constexpr u16 kNoiseCalls = 0xDAEE, kPauseCalls = 0xDAED, kReaderCalls = 0xDAEC, kVolumeCalls = 0xDAEB;
+constexpr u16 kNoiseCalls = 0xDAEE, kReaderCalls = 0xDAEC, kVolumeCalls = 0xDAEB;
 constexpr u16 kReleaseCalls = 0xDAEA, kVolumeDE = 0xDAE8, kDutyCalls = 0xDAE7, kPanCalls = 0xDAE6;
 constexpr u16 kMarksFirst = 0xDAE6, kMarksLast = 0xDAEF;
 // The stand-ins a test image may drop as listings take their routines over.
 inline std::vector<std::string> stand_ins() {
-    return {"stand_in_noise_player", "stand_in_pause_music", "stand_in_sequence_reader", "stand_in_volume_step",
+    return {"stand_in_noise_player", "stand_in_sequence_reader", "stand_in_volume_step",
             "stand_in_release_step", "stand_in_duty_cycle_step", "stand_in_pan_cycle_step",
             "stand_in_center_noise_panning"};
 }
@@ -77,5 +78,25 @@ inline void driver_state(gb_context* ctx) {
     for (u16 a = 0xDC42; a <= 0xDC65; a++) kit::set_ram(ctx, a, 0);
     for (u16 a = kMarksFirst; a <= kMarksLast; a++) kit::set_ram(ctx, a, 0);
 }
+
+// The writes both silencing routines make: NRx2 = 0, then NRx4 =
+// 0x80 on the four channels, NR30 = 0, the wave pattern into wave RAM (at
+// `pattern`; 0, the boot's value: the image's bytes 0x0000-0x000F, given
+// as `wave`), and unless the music is paused NR30 = 0x80 and NR34 = 0x80.
+inline kit::SoundWrites silencing_writes(bool paused, const std::vector<u8>& wave) {
+    kit::SoundWrites w;
+    for (u16 r : {0xFF12, 0xFF17, 0xFF1C, 0xFF21}) w.push_back({r, 0x00});
+    for (u16 r : {0xFF14, 0xFF19, 0xFF1E, 0xFF23}) w.push_back({r, 0x80});
+    w.push_back({0xFF1A, 0x00});
+    for (u16 k = 0; k < 16; k++) w.push_back({static_cast<u16>(0xFF30 + k), wave[k]});
+    if (!paused) {
+        w.push_back({0xFF1A, 0x80});
+        w.push_back({0xFF1E, 0x80});
+    }
+    return w;
+}
+
+// The home bank's first sixteen bytes, the wave pattern at address 0.
+inline std::vector<u8> boot_wave() { return {image().bytes.begin(), image().bytes.begin() + 16}; }
 
 }  // namespace sound_driver
