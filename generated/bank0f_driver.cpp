@@ -4,6 +4,12 @@
 #pragma GCC diagnostic ignored "-Wunused-label"
 
 static void channel_step(gb_context* ctx);
+static void sequence_reader(gb_context* ctx);
+static void vibrato_depth_commands(gb_context* ctx);
+static void release_step(gb_context* ctx);
+void func_0f_4289(gb_context* ctx);
+void func_0f_4348(gb_context* ctx);
+void func_0f_444e(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region channel_step: bank 0x0F, 130 instruction(s) in 2 routine(s):
@@ -194,6 +200,8 @@ static void channel_step(gb_context* ctx) {
         GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_call(ctx, 0x4289, 0x4206);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) return func_0f_4289(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x4206, 12);
@@ -663,6 +671,8 @@ static void channel_step(gb_context* ctx) {
         // CALL 0x444E
         GBRT_COUNT_NATIVE(305);
         gbrt_timed_call(ctx, 0x444E, 0x424E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[327] && gb_rom_bank_of(ctx, 0x444E) == 0x0F) return func_0f_444e(ctx);
         return;
     }
     case 0x424E: L_424E: {
@@ -1306,3 +1316,4063 @@ void func_0f_425b(gb_context* ctx) { channel_step(ctx); }
 void func_0f_4270(gb_context* ctx) { channel_step(ctx); }
 void func_0f_427e(gb_context* ctx) { channel_step(ctx); }
 void func_0f_737d(gb_context* ctx) { channel_step(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sequence_reader: bank 0x0F, 299 instruction(s) in 13 routine(s):
+//   sequence_reader              0x4289-0x4296  reconstructed
+//   note_start                   0x4297-0x430B  reconstructed
+//   loop_start_code              0x4316-0x4320  reconstructed
+//   command_classify             0x4321-0x4347  reconstructed
+//   note_length_code             0x434A-0x4351  reconstructed
+//   wave_instrument_code         0x4352-0x437B  reconstructed
+//   load_wave_instrument_from_bc 0x437C-0x43A2  reconstructed
+//   note_offset_list_code        0x43A3-0x43C1  reconstructed
+//   sub_sequence_start           0x43C2-0x43FE  reconstructed
+//   sub_sequence_read            0x43FF-0x440D  reconstructed
+//   vibrato_command              0x44DB-0x44EE  reconstructed
+//   rest_command                 0x44F6-0x4508  reconstructed
+//   tie_command                  0x4509-0x4528  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4289(gb_context* ctx) { sequence_reader(ctx); }
+static void sequence_reader(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4289: L_4289: {
+        // LD A,(0xDC45)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC45) : ctx->wram[(ctx->wram_bank << 12) | 0x0C45]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x428C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428C: L_428C: {
+        // AND A
+        GBRT_COUNT_NATIVE(307);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x428D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428D: L_428D: {
+        // JP NZ,0x43FF
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x43FF, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x43FF) == 0x0F) goto L_43FF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4290, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4290: L_4290: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4291;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4291: L_4291: {
+        // INC DE
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4292;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4292: L_4292: {
+        // CP 0x60
+        GBRT_COUNT_NATIVE(307);
+        gb_cp8(ctx, 0x60);
+        ctx->pc = 0x4294;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4294: L_4294: {
+        // JP NC,0x4321
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4321, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4297, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[308]) return;
+        [[fallthrough]];
+    }
+    case 0x4297: L_4297: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4298;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4298: L_4298: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x04;
+        ctx->pc = 0x429A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x429A: L_429A: {
+        // BIT 5,(HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_bit(ctx, 5, gb_timed_read8(ctx, ctx->hl, 11));
+        ctx->pc = 0x429C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x429C: L_429C: {
+        // JR Z,17
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x42AF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x429E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x429E: L_429E: {
+        // LD L,0x3D
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x3D;
+        ctx->pc = 0x42A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A0: L_42A0: {
+        // LD A,(HL-)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
+        ctx->pc = 0x42A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A1: L_42A1: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x42A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A2: L_42A2: {
+        // LD (HL),C
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->c);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A3: L_42A3: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = ctx->c;
+        ctx->pc = 0x42A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A4: L_42A4: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(308);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x42A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A5: L_42A5: {
+        // LD L,0x3E
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x3E;
+        ctx->pc = 0x42A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A7: L_42A7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x42A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A8: L_42A8: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->c = ctx->a;
+        ctx->pc = 0x42A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A9: L_42A9: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42AA: L_42AA: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = ctx->b;
+        ctx->pc = 0x42AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42AB: L_42AB: {
+        // CALL 0x4348
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_call(ctx, 0x4348, 0x42AE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[321] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        return;
+    }
+    case 0x42AE: L_42AE: {
+        // POP AF
+        GBRT_COUNT_NATIVE(308);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x42AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42AF: L_42AF: {
+        // LD L,0x02
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x02;
+        ctx->pc = 0x42B1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B1: L_42B1: {
+        // LD (HL),E
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->e);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B2: L_42B2: {
+        // INC L
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x42B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B3: L_42B3: {
+        // LD (HL),D
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->d);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B4: L_42B4: {
+        // LD L,0x0C
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x0C;
+        ctx->pc = 0x42B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B6: L_42B6: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B7: L_42B7: {
+        // LD L,0x1F
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x1F;
+        ctx->pc = 0x42B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B9: L_42B9: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BB: L_42BB: {
+        // LD L,0x09
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x09;
+        ctx->pc = 0x42BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BD: L_42BD: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x42BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BE: L_42BE: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BF: L_42BF: {
+        // XOR A
+        GBRT_COUNT_NATIVE(308);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x42C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C0: L_42C0: {
+        // LD L,0x26
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x26;
+        ctx->pc = 0x42C2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C2: L_42C2: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C3: L_42C3: {
+        // LD L,0x25
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x25;
+        ctx->pc = 0x42C5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C5: L_42C5: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C6: L_42C6: {
+        // LD L,0x24
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x24;
+        ctx->pc = 0x42C8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C8: L_42C8: {
+        // LD A,(HL-)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
+        ctx->pc = 0x42C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C9: L_42C9: {
+        // SRL A
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x42CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CB: L_42CB: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CC: L_42CC: {
+        // LD L,0x20
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x20;
+        ctx->pc = 0x42CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CE: L_42CE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x42CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CF: L_42CF: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D0: L_42D0: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x04;
+        ctx->pc = 0x42D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D2: L_42D2: {
+        // RES 4,(HL)
+        GBRT_COUNT_NATIVE(308);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v &= static_cast<u8>(~0x10);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x42D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D4: L_42D4: {
+        // BIT 1,(HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_bit(ctx, 1, gb_timed_read8(ctx, ctx->hl, 11));
+        ctx->pc = 0x42D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D6: L_42D6: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x42E1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x42E1) == 0x0F) goto L_42E1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x42D8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D8: L_42D8: {
+        // RES 2,(HL)
+        GBRT_COUNT_NATIVE(308);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v &= static_cast<u8>(~0x04);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x42DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DA: L_42DA: {
+        // LD L,0x17
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x17;
+        ctx->pc = 0x42DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DC: L_42DC: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DD: L_42DD: {
+        // LD L,0x1A
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x1A;
+        ctx->pc = 0x42DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DF: L_42DF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x42E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E0: L_42E0: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E1: L_42E1: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = ctx->h;
+        ctx->pc = 0x42E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E2: L_42E2: {
+        // CP 0xDE
+        GBRT_COUNT_NATIVE(308);
+        gb_cp8(ctx, 0xDE);
+        ctx->pc = 0x42E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E4: L_42E4: {
+        // JR C,25
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x42FF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x42FF) == 0x0F) goto L_42FF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x42E6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E6: L_42E6: {
+        // LD L,0x10
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x10;
+        ctx->pc = 0x42E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E8: L_42E8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x42E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E9: L_42E9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->b = ctx->a;
+        ctx->pc = 0x42EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EA: L_42EA: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(308);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x42EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EC: L_42EC: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x42ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42ED: L_42ED: {
+        // XOR B
+        GBRT_COUNT_NATIVE(308);
+        gb_xor8(ctx, ctx->b);
+        ctx->pc = 0x42EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EE: L_42EE: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x42F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F0: L_42F0: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x42F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F1: L_42F1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x42F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F2: L_42F2: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->b = ctx->a;
+        ctx->pc = 0x42F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F3: L_42F3: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(308);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x42F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F5: L_42F5: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x42F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F6: L_42F6: {
+        // XOR B
+        GBRT_COUNT_NATIVE(308);
+        gb_xor8(ctx, ctx->b);
+        ctx->pc = 0x42F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F7: L_42F7: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x42F9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F9: L_42F9: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x42FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FA: L_42FA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FB: L_42FB: {
+        // LD L,0x08
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x08;
+        ctx->pc = 0x42FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FD: L_42FD: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x42FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FE: L_42FE: {
+        // RET
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x42FF: L_42FF: {
+        // LD L,0x28
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x28;
+        ctx->pc = 0x4301;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4301: L_4301: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4302;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4302: L_4302: {
+        // LD L,0x32
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x32;
+        ctx->pc = 0x4304;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4304: L_4304: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4305;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4305: L_4305: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4307;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4307: L_4307: {
+        // LD L,0x29
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x29;
+        ctx->pc = 0x4309;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4309: L_4309: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x430A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430A: L_430A: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x430B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430B: L_430B: {
+        // RET
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4316: L_4316: {
+        // SUB 0xF0
+        GBRT_COUNT_NATIVE(309);
+        gb_sub8(ctx, 0xF0);
+        ctx->pc = 0x4318;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4318: L_4318: {
+        // LD L,0x39
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = 0x39;
+        ctx->pc = 0x431A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431A: L_431A: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x431B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431B: L_431B: {
+        // LD (HL),E
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->e);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x431C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431C: L_431C: {
+        // INC L
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x431D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431D: L_431D: {
+        // LD (HL),D
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->d);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x431E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431E: L_431E: {
+        // JP 0x4290
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_jump(ctx, 0x4290, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
+        return;
+    }
+    case 0x4321: L_4321: {
+        // CP 0xF2
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0xF2);
+        ctx->pc = 0x4323;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4323: L_4323: {
+        // JR NC,-15
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4316, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x4316) == 0x0F) goto L_4316;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4325, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4325: L_4325: {
+        // CP 0xC2
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0xC2);
+        ctx->pc = 0x4327;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4327: L_4327: {
+        // JR NC,33
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x434A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x434A) == 0x0F) goto L_434A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4329, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4329: L_4329: {
+        // CP 0xB2
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0xB2);
+        ctx->pc = 0x432B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432B: L_432B: {
+        // JR NC,37
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4352, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4352) == 0x0F) goto L_4352;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x432D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432D: L_432D: {
+        // CP 0x96
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x96);
+        ctx->pc = 0x432F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432F: L_432F: {
+        // JR NC,114
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x43A3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x43A3) == 0x0F) goto L_43A3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4331, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4331: L_4331: {
+        // CP 0x85
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x85);
+        ctx->pc = 0x4333;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4333: L_4333: {
+        // JP NC,0x43C2
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x43C2, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x43C2) == 0x0F) goto L_43C2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4336, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4336: L_4336: {
+        // SUB 0x60
+        GBRT_COUNT_NATIVE(310);
+        gb_sub8(ctx, 0x60);
+        ctx->pc = 0x4338;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4338: L_4338: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(310);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4339;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4339: L_4339: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = ctx->a;
+        ctx->pc = 0x433A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433A: L_433A: {
+        // LD B,0x40
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = 0x40;
+        ctx->pc = 0x433C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433C: L_433C: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x433D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433D: L_433D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = ctx->a;
+        ctx->pc = 0x433E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433E: L_433E: {
+        // INC C
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x433F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433F: L_433F: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4340;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4340: L_4340: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4341;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4341: L_4341: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = ctx->l;
+        ctx->pc = 0x4342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4342: L_4342: {
+        // CALL 0x4348
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_call(ctx, 0x4348, 0x4345);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[321] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        return;
+    }
+    case 0x4345: L_4345: {
+        // JP 0x4289
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, 0x4289, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        return;
+    }
+    case 0x434A: L_434A: {
+        // SUB 0xC1
+        GBRT_COUNT_NATIVE(311);
+        gb_sub8(ctx, 0xC1);
+        ctx->pc = 0x434C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434C: L_434C: {
+        // LD L,0x09
+        GBRT_COUNT_NATIVE(311);
+        ctx->l = 0x09;
+        ctx->pc = 0x434E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434E: L_434E: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x434F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434F: L_434F: {
+        // JP 0x4289
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4289, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        return;
+    }
+    case 0x4352: L_4352: {
+        // SUB 0xB2
+        GBRT_COUNT_NATIVE(312);
+        gb_sub8(ctx, 0xB2);
+        ctx->pc = 0x4354;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4354: L_4354: {
+        // LD L,0x16
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = 0x16;
+        ctx->pc = 0x4356;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4356: L_4356: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4357;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4357: L_4357: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4358;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4358: L_4358: {
+        // INC DE
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4359;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4359: L_4359: {
+        // LD L,0x10
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = 0x10;
+        ctx->pc = 0x435B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435B: L_435B: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x435C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435C: L_435C: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x435D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435D: L_435D: {
+        // INC DE
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x435E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435E: L_435E: {
+        // LD L,0x13
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = 0x13;
+        ctx->pc = 0x4360;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4360: L_4360: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4361;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4361: L_4361: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4362;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4362: L_4362: {
+        // INC DE
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4363;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4363: L_4363: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4364;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4364: L_4364: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x4366;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4366: L_4366: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4368;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4368: L_4368: {
+        // LD L,0x18
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = 0x18;
+        ctx->pc = 0x436A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436A: L_436A: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x436B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436B: L_436B: {
+        // INC L
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x436C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436C: L_436C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x436D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436D: L_436D: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = ctx->b;
+        ctx->pc = 0x436E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436E: L_436E: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4370;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4370: L_4370: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4371;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4371: L_4371: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4372: L_4372: {
+        // LD L,0x17
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = 0x17;
+        ctx->pc = 0x4374;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4374: L_4374: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4375;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4375: L_4375: {
+        // LD L,0x11
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = 0x11;
+        ctx->pc = 0x4377;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4377: L_4377: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4379;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4379: L_4379: {
+        // JP 0x4289
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_jump(ctx, 0x4289, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        return;
+    }
+    case 0x437C: L_437C: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x437D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437D: L_437D: {
+        // LD L,0x16
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = 0x16;
+        ctx->pc = 0x437F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437F: L_437F: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4380;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4380: L_4380: {
+        // INC BC
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x4381;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4381: L_4381: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4382: L_4382: {
+        // LD L,0x10
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = 0x10;
+        ctx->pc = 0x4384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4384: L_4384: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4385;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4385: L_4385: {
+        // INC BC
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x4386;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4386: L_4386: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4387;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4387: L_4387: {
+        // LD L,0x13
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = 0x13;
+        ctx->pc = 0x4389;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4389: L_4389: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x438A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438A: L_438A: {
+        // INC BC
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x438B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438B: L_438B: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x438C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438C: L_438C: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(313);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x438E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438E: L_438E: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(313);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4390;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4390: L_4390: {
+        // LD L,0x18
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = 0x18;
+        ctx->pc = 0x4392;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4392: L_4392: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4393;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4393: L_4393: {
+        // INC L
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x4394;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4394: L_4394: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4395;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4395: L_4395: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4396;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4396: L_4396: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(313);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4398: L_4398: {
+        // INC L
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x4399;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4399: L_4399: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x439A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439A: L_439A: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x439B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439B: L_439B: {
+        // LD L,0x17
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = 0x17;
+        ctx->pc = 0x439D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439D: L_439D: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x439E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439E: L_439E: {
+        // LD L,0x11
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = 0x11;
+        ctx->pc = 0x43A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A0: L_43A0: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A2: L_43A2: {
+        // RET
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x43A3: L_43A3: {
+        // SUB 0x96
+        GBRT_COUNT_NATIVE(314);
+        gb_sub8(ctx, 0x96);
+        ctx->pc = 0x43A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A5: L_43A5: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(314);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x43A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A6: L_43A6: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x43A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A7: L_43A7: {
+        // LD HL,0xDC4A
+        GBRT_COUNT_NATIVE(314);
+        ctx->hl = 0xDC4A;
+        ctx->pc = 0x43AA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AA: L_43AA: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x43AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AB: L_43AB: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->c = ctx->a;
+        ctx->pc = 0x43AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AC: L_43AC: {
+        // INC HL
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x43AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AD: L_43AD: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AE: L_43AE: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(314);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B0: L_43B0: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->b = ctx->a;
+        ctx->pc = 0x43B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B1: L_43B1: {
+        // POP HL
+        GBRT_COUNT_NATIVE(314);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x43B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B2: L_43B2: {
+        // LD L,0x1D
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x1D;
+        ctx->pc = 0x43B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B4: L_43B4: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B5: L_43B5: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x43B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B6: L_43B6: {
+        // INC BC
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x43B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B7: L_43B7: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B8: L_43B8: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x43B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B9: L_43B9: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BB: L_43BB: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x04;
+        ctx->pc = 0x43BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BD: L_43BD: {
+        // SET 0,(HL)
+        GBRT_COUNT_NATIVE(314);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v |= 0x01;
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x43BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BF: L_43BF: {
+        // JP 0x4289
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_jump(ctx, 0x4289, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        return;
+    }
+    case 0x43C2: L_43C2: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x43C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C3: L_43C3: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(315);
+        ctx->b = ctx->a;
+        ctx->pc = 0x43C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C4: L_43C4: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(315);
+        ctx->l = 0x04;
+        ctx->pc = 0x43C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C6: L_43C6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C7: L_43C7: {
+        // AND 0xFE
+        GBRT_COUNT_NATIVE(315);
+        gb_and8(ctx, 0xFE);
+        ctx->pc = 0x43C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C9: L_43C9: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CA: L_43CA: {
+        // XOR A
+        GBRT_COUNT_NATIVE(315);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x43CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CB: L_43CB: {
+        // LD L,0x0B
+        GBRT_COUNT_NATIVE(315);
+        ctx->l = 0x0B;
+        ctx->pc = 0x43CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CD: L_43CD: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CE: L_43CE: {
+        // LD L,0x0E
+        GBRT_COUNT_NATIVE(315);
+        ctx->l = 0x0E;
+        ctx->pc = 0x43D0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D0: L_43D0: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D1: L_43D1: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = ctx->h;
+        ctx->pc = 0x43D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D2: L_43D2: {
+        // CP 0xDC
+        GBRT_COUNT_NATIVE(315);
+        gb_cp8(ctx, 0xDC);
+        ctx->pc = 0x43D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D4: L_43D4: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(315);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x43DC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x43DC) == 0x0F) goto L_43DC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43D6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D6: L_43D6: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = 0x80;
+        ctx->pc = 0x43D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D8: L_43D8: {
+        // LDH (0xFF11),A
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF11, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DA: L_43DA: {
+        // JR 8
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_jump(ctx, 0x43E4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
+        return;
+    }
+    case 0x43DC: L_43DC: {
+        // CP 0xDD
+        GBRT_COUNT_NATIVE(315);
+        gb_cp8(ctx, 0xDD);
+        ctx->pc = 0x43DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DE: L_43DE: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(315);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x43E4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43E0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E0: L_43E0: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = 0x80;
+        ctx->pc = 0x43E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E2: L_43E2: {
+        // LDH (0xFF16),A
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF16, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E4: L_43E4: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = ctx->b;
+        ctx->pc = 0x43E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E5: L_43E5: {
+        // SUB 0x84
+        GBRT_COUNT_NATIVE(315);
+        gb_sub8(ctx, 0x84);
+        ctx->pc = 0x43E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E7: L_43E7: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(315);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x43E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E8: L_43E8: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x43E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E9: L_43E9: {
+        // LD HL,0xDC48
+        GBRT_COUNT_NATIVE(315);
+        ctx->hl = 0xDC48;
+        ctx->pc = 0x43EC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EC: L_43EC: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x43ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43ED: L_43ED: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(315);
+        ctx->e = ctx->a;
+        ctx->pc = 0x43EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EE: L_43EE: {
+        // INC HL
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x43EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EF: L_43EF: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F0: L_43F0: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(315);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F2: L_43F2: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(315);
+        ctx->d = ctx->a;
+        ctx->pc = 0x43F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F3: L_43F3: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F4: L_43F4: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(315);
+        ctx->l = ctx->a;
+        ctx->pc = 0x43F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F5: L_43F5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x43F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F6: L_43F6: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F7: L_43F7: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(315);
+        ctx->d = ctx->a;
+        ctx->pc = 0x43F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F8: L_43F8: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(315);
+        ctx->e = ctx->l;
+        ctx->pc = 0x43F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F9: L_43F9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(315);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x43FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FA: L_43FA: {
+        // LD A,0xC9
+        GBRT_COUNT_NATIVE(315);
+        ctx->a = 0xC9;
+        ctx->pc = 0x43FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FC: L_43FC: {
+        // LD (0xDC45),A
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC45, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC45, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C45] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[316]) return;
+        [[fallthrough]];
+    }
+    case 0x43FF: L_43FF: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4400;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4400: L_4400: {
+        // INC DE
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4401;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4401: L_4401: {
+        // CP 0x68
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x68);
+        ctx->pc = 0x4403;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4403: L_4403: {
+        // JP NZ,0x4321
+        GBRT_COUNT_NATIVE(316);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4321, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4406, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4406: L_4406: {
+        // XOR A
+        GBRT_COUNT_NATIVE(316);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4407;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4407: L_4407: {
+        // LD (0xDC45),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC45, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC45, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C45] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x440A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440A: L_440A: {
+        // POP DE
+        GBRT_COUNT_NATIVE(316);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x440B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440B: L_440B: {
+        // JP 0x4290
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_jump(ctx, 0x4290, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
+        return;
+    }
+    case 0x44DB: L_44DB: {
+        // LD L,0x20
+        GBRT_COUNT_NATIVE(317);
+        ctx->l = 0x20;
+        ctx->pc = 0x44DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DD: L_44DD: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DE: L_44DE: {
+        // INC DE
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x44DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DF: L_44DF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x44E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E0: L_44E0: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x44E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E1: L_44E1: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E2: L_44E2: {
+        // INC DE
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x44E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E3: L_44E3: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x44E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E4: L_44E4: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E5: L_44E5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x44E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E6: L_44E6: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x44E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E7: L_44E7: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44E8: L_44E8: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(317);
+        ctx->l = 0x04;
+        ctx->pc = 0x44EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44EA: L_44EA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44EB: L_44EB: {
+        // OR 0x18
+        GBRT_COUNT_NATIVE(317);
+        gb_or8(ctx, 0x18);
+        ctx->pc = 0x44ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44ED: L_44ED: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44EE: L_44EE: {
+        // RET
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x44F6: L_44F6: {
+        // POP BC
+        GBRT_COUNT_NATIVE(318);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x44F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F7: L_44F7: {
+        // XOR A
+        GBRT_COUNT_NATIVE(318);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x44F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F8: L_44F8: {
+        // LD L,0x08
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = 0x08;
+        ctx->pc = 0x44FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FA: L_44FA: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FB: L_44FB: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->h;
+        ctx->pc = 0x44FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FC: L_44FC: {
+        // CP 0xDE
+        GBRT_COUNT_NATIVE(318);
+        gb_cp8(ctx, 0xDE);
+        ctx->pc = 0x44FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44FE: L_44FE: {
+        // JR NC,31
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x451F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4500, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4500: L_4500: {
+        // XOR A
+        GBRT_COUNT_NATIVE(318);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4501;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4501: L_4501: {
+        // LD L,0x32
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = 0x32;
+        ctx->pc = 0x4503;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4503: L_4503: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4504;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4504: L_4504: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4506;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4506: L_4506: {
+        // JP 0x451F
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_jump(ctx, 0x451F, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[319] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+        return;
+    }
+    case 0x4509: L_4509: {
+        // POP BC
+        GBRT_COUNT_NATIVE(319);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x450A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450A: L_450A: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x04;
+        ctx->pc = 0x450C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450C: L_450C: {
+        // BIT 5,(HL)
+        GBRT_COUNT_NATIVE(319);
+        gb_bit(ctx, 5, gb_timed_read8(ctx, ctx->hl, 11));
+        ctx->pc = 0x450E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x450E: L_450E: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(319);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x451F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4510, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4510: L_4510: {
+        // LD L,0x40
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x40;
+        ctx->pc = 0x4512;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4512: L_4512: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(319);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4513;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4513: L_4513: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(319);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4514;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4514: L_4514: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4515;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4515: L_4515: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(319);
+        ctx->a = ctx->b;
+        ctx->pc = 0x4516;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4516: L_4516: {
+        // CALL 0x4348
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_call(ctx, 0x4348, 0x4519);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[321] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        return;
+    }
+    case 0x4519: L_4519: {
+        // LD L,0x3C
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x3C;
+        ctx->pc = 0x451B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451B: L_451B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x451C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x451C: L_451C: {
+        // JP 0x42AF
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_jump(ctx, 0x42AF, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[308] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
+        return;
+    }
+    case 0x451F: L_451F: {
+        // LD L,0x09
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x09;
+        ctx->pc = 0x4521;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4521: L_4521: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(319);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4522;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4522: L_4522: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4523;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4523: L_4523: {
+        // LD L,0x02
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x02;
+        ctx->pc = 0x4525;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4525: L_4525: {
+        // LD (HL),E
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->e);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4526;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4526: L_4526: {
+        // INC L
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x4527;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4527: L_4527: {
+        // LD (HL),D
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->d);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4528;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4528: L_4528: {
+        // RET
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_4290(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_4297(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_42af(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_42e1(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_42ff(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_4316(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_4321(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_4336(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_4345(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_434a(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_4352(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_437c(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_43a3(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_43c2(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_43dc(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_43e4(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_43ff(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_44db(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_44f6(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_4509(gb_context* ctx) { sequence_reader(ctx); }
+void func_0f_451f(gb_context* ctx) { sequence_reader(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region loop_end_command: bank 0x0F, 9 instruction(s) in 1 routine(s):
+//   loop_end_command             0x430C-0x4315  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_430c(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x430C: L_430C: {
+        // LD L,0x39
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x39;
+        ctx->pc = 0x430E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430E: L_430E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x430F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430F: L_430F: {
+        // DEC A
+        GBRT_COUNT_NATIVE(320);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4310;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4310: L_4310: {
+        // RET Z
+        GBRT_COUNT_NATIVE(320);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4311, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4311: L_4311: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4312;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4312: L_4312: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(320);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4313;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4313: L_4313: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(320);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4314;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4314: L_4314: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4315;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4315: L_4315: {
+        // RET
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region jump_to_bc: bank 0x0F, 2 instruction(s) in 1 routine(s):
+//   jump_to_bc                   0x4348-0x4349  exact
+// ---------------------------------------------------------------------------
+void func_0f_4348(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4348: L_4348: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(321);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4349;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4349: L_4349: {
+        // RET
+        GBRT_COUNT_NATIVE(321);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region vibrato_depth_commands: bank 0x0F, 36 instruction(s) in 2 routine(s):
+//   vibrato_depth_command        0x440E-0x4435  reconstructed
+//   note_offset_list_off_command 0x4445-0x444D  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_440e(gb_context* ctx) { vibrato_depth_commands(ctx); }
+static void vibrato_depth_commands(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x440E: L_440E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(322);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x440F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440F: L_440F: {
+        // LD L,0x20
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = 0x20;
+        ctx->pc = 0x4411;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4411: L_4411: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4412;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4412: L_4412: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4413;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4413: L_4413: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4414;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4414: L_4414: {
+        // INC DE
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4415;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4415: L_4415: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4416;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4416: L_4416: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = 0x01;
+        ctx->pc = 0x4418;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4418: L_4418: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4419;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4419: L_4419: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x441A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441A: L_441A: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = 0x04;
+        ctx->pc = 0x441C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441C: L_441C: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x441D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441D: L_441D: {
+        // OR 0x18
+        GBRT_COUNT_NATIVE(322);
+        gb_or8(ctx, 0x18);
+        ctx->pc = 0x441F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x441F: L_441F: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4420;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4420: L_4420: {
+        // RET
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4421: L_4421: {
+        // XOR A
+        GBRT_COUNT_NATIVE(322);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4422;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4422: L_4422: {
+        // LD L,0x20
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = 0x20;
+        ctx->pc = 0x4424;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4424: L_4424: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4425;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4425: L_4425: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4426;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4426: L_4426: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4427;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4427: L_4427: {
+        // INC DE
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4428;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4428: L_4428: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4429;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4429: L_4429: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(322);
+        ctx->a = 0x01;
+        ctx->pc = 0x442B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442B: L_442B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x442C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442C: L_442C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x442D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442D: L_442D: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = 0x04;
+        ctx->pc = 0x442F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x442F: L_442F: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4430;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4430: L_4430: {
+        // OR 0x18
+        GBRT_COUNT_NATIVE(322);
+        gb_or8(ctx, 0x18);
+        ctx->pc = 0x4432;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4432: L_4432: {
+        // AND 0xEF
+        GBRT_COUNT_NATIVE(322);
+        gb_and8(ctx, 0xEF);
+        ctx->pc = 0x4434;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4434: L_4434: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4435;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4435: L_4435: {
+        // RET
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4445: L_4445: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(323);
+        ctx->l = 0x04;
+        ctx->pc = 0x4447;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4447: L_4447: {
+        // RES 0,(HL)
+        GBRT_COUNT_NATIVE(323);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v &= static_cast<u8>(~0x01);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x4449;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4449: L_4449: {
+        // LD L,0x0E
+        GBRT_COUNT_NATIVE(323);
+        ctx->l = 0x0E;
+        ctx->pc = 0x444B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444B: L_444B: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x444D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x444D: L_444D: {
+        // RET
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_4421(gb_context* ctx) { vibrato_depth_commands(ctx); }
+void func_0f_4445(gb_context* ctx) { vibrato_depth_commands(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region wave_start_level_command: bank 0x0F, 5 instruction(s) in 1 routine(s):
+//   wave_start_level_command     0x4436-0x443B  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4436(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4436: L_4436: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4437;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4437: L_4437: {
+        // INC DE
+        GBRT_COUNT_NATIVE(324);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4438;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4438: L_4438: {
+        // LD L,0x16
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x16;
+        ctx->pc = 0x443A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443A: L_443A: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x443B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443B: L_443B: {
+        // RET
+        GBRT_COUNT_NATIVE(324);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region inline_routine_command: bank 0x0F, 8 instruction(s) in 1 routine(s):
+//   inline_routine_command       0x443C-0x4443  exact
+// ---------------------------------------------------------------------------
+void func_0f_443c(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x443C: L_443C: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(325);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x443D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443D: L_443D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(325);
+        ctx->c = ctx->a;
+        ctx->pc = 0x443E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443E: L_443E: {
+        // INC DE
+        GBRT_COUNT_NATIVE(325);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x443F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x443F: L_443F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(325);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4440;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4440: L_4440: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(325);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4441;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4441: L_4441: {
+        // INC DE
+        GBRT_COUNT_NATIVE(325);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4442;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4442: L_4442: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(325);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x4443;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4443: L_4443: {
+        // RET
+        GBRT_COUNT_NATIVE(325);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region return_4444: bank 0x0F, 1 instruction(s) in 1 routine(s):
+//   return_4444                  0x4444-0x4444  exact
+// ---------------------------------------------------------------------------
+void func_0f_4444(gb_context* ctx) {
+    // RET
+    GBRT_COUNT_NATIVE(326);
+    gbrt_timed_ret(ctx);
+}
+
+// ---------------------------------------------------------------------------
+// Region release_step: bank 0x0F, 65 instruction(s) in 1 routine(s):
+//   release_step                 0x444E-0x44B1  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_444e(gb_context* ctx) { release_step(ctx); }
+static void release_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x444E: L_444E: {
+        // LD L,0x34
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x34;
+        ctx->pc = 0x4450;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4450: L_4450: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4451;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4451: L_4451: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(327);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x4453;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4453: L_4453: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(327);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4463, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x4463) == 0x0F) goto L_4463;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4455, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4455: L_4455: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x4457;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4457: L_4457: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x4459;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4459: L_4459: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x445B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445B: L_445B: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x445D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445D: L_445D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(327);
+        ctx->b = ctx->a;
+        ctx->pc = 0x445E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x445E: L_445E: {
+        // LD L,0x09
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x09;
+        ctx->pc = 0x4460;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4460: L_4460: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4461;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4461: L_4461: {
+        // CP B
+        GBRT_COUNT_NATIVE(327);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x4462;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4462: L_4462: {
+        // RET C
+        GBRT_COUNT_NATIVE(327);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4463, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4463: L_4463: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x04;
+        ctx->pc = 0x4465;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4465: L_4465: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4466;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4466: L_4466: {
+        // AND 0x02
+        GBRT_COUNT_NATIVE(327);
+        gb_and8(ctx, 0x02);
+        ctx->pc = 0x4468;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4468: L_4468: {
+        // RET Z
+        GBRT_COUNT_NATIVE(327);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4469, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4469: L_4469: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x446A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446A: L_446A: {
+        // AND 0x04
+        GBRT_COUNT_NATIVE(327);
+        gb_and8(ctx, 0x04);
+        ctx->pc = 0x446C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446C: L_446C: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(327);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x446D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446D: L_446D: {
+        // LD L,0x34
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x34;
+        ctx->pc = 0x446F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x446F: L_446F: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4470;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4470: L_4470: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(327);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4472;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4472: L_4472: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(327);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4473;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4473: L_4473: {
+        // LD L,0x0A
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x0A;
+        ctx->pc = 0x4475;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4475: L_4475: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4476;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4476: L_4476: {
+        // CP B
+        GBRT_COUNT_NATIVE(327);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x4477;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4477: L_4477: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(327);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4478, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4478: L_4478: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4479;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4479: L_4479: {
+        // CP 0x65
+        GBRT_COUNT_NATIVE(327);
+        gb_cp8(ctx, 0x65);
+        ctx->pc = 0x447B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447B: L_447B: {
+        // RET Z
+        GBRT_COUNT_NATIVE(327);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x447C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447C: L_447C: {
+        // LD L,0x35
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x35;
+        ctx->pc = 0x447E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447E: L_447E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x447F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x447F: L_447F: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(327);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4480;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4480: L_4480: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4481;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4481: L_4481: {
+        // CP 0xDE
+        GBRT_COUNT_NATIVE(327);
+        gb_cp8(ctx, 0xDE);
+        ctx->pc = 0x4483;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4483: L_4483: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(327);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4494, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4485, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4485: L_4485: {
+        // CP 0xDF
+        GBRT_COUNT_NATIVE(327);
+        gb_cp8(ctx, 0xDF);
+        ctx->pc = 0x4487;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4487: L_4487: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(327);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4494, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4489, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4489: L_4489: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = ctx->c;
+        ctx->pc = 0x448A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448A: L_448A: {
+        // LD L,0x32
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x32;
+        ctx->pc = 0x448C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448C: L_448C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x448D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448D: L_448D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = 0x01;
+        ctx->pc = 0x448F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x448F: L_448F: {
+        // LD L,0x33
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x33;
+        ctx->pc = 0x4491;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4491: L_4491: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4492;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4492: L_4492: {
+        // JR 23
+        GBRT_COUNT_NATIVE(327);
+        gbrt_timed_jump(ctx, 0x44AB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[327] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
+        return;
+    }
+    case 0x4494: L_4494: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4495;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4495: L_4495: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(327);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4497;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4497: L_4497: {
+        // LD L,0x1B
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x1B;
+        ctx->pc = 0x4499;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4499: L_4499: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x449A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x449A: L_449A: {
+        // LD L,0x1A
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x1A;
+        ctx->pc = 0x449C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x449C: L_449C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x449D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x449D: L_449D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = ctx->c;
+        ctx->pc = 0x449E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x449E: L_449E: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x44A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A0: L_44A0: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x44A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A2: L_44A2: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x44A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A4: L_44A4: {
+        // SRL A
+        GBRT_COUNT_NATIVE(327);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x44A6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A6: L_44A6: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(327);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44AB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44A8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44A8: L_44A8: {
+        // LD L,0x08
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x08;
+        ctx->pc = 0x44AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44AA: L_44AA: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44AB: L_44AB: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(327);
+        ctx->l = 0x04;
+        ctx->pc = 0x44AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44AD: L_44AD: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44AE: L_44AE: {
+        // OR 0x04
+        GBRT_COUNT_NATIVE(327);
+        gb_or8(ctx, 0x04);
+        ctx->pc = 0x44B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B0: L_44B0: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(327);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B1: L_44B1: {
+        // RET
+        GBRT_COUNT_NATIVE(327);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_4463(gb_context* ctx) { release_step(ctx); }
+void func_0f_4494(gb_context* ctx) { release_step(ctx); }
+void func_0f_44ab(gb_context* ctx) { release_step(ctx); }

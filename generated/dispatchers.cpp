@@ -130,6 +130,27 @@ void func_0f_4175(gb_context* ctx);
 void func_0f_419d(gb_context* ctx);
 void func_0f_41cb(gb_context* ctx);
 void func_0f_41e8(gb_context* ctx);
+void func_0f_4289(gb_context* ctx);
+void func_0f_4297(gb_context* ctx);
+void func_0f_430c(gb_context* ctx);
+void func_0f_4316(gb_context* ctx);
+void func_0f_4321(gb_context* ctx);
+void func_0f_4348(gb_context* ctx);
+void func_0f_434a(gb_context* ctx);
+void func_0f_4352(gb_context* ctx);
+void func_0f_437c(gb_context* ctx);
+void func_0f_43a3(gb_context* ctx);
+void func_0f_43c2(gb_context* ctx);
+void func_0f_43ff(gb_context* ctx);
+void func_0f_440e(gb_context* ctx);
+void func_0f_4436(gb_context* ctx);
+void func_0f_443c(gb_context* ctx);
+void func_0f_4444(gb_context* ctx);
+void func_0f_4445(gb_context* ctx);
+void func_0f_444e(gb_context* ctx);
+void func_0f_44db(gb_context* ctx);
+void func_0f_44f6(gb_context* ctx);
+void func_0f_4509(gb_context* ctx);
 void func_0f_4529(gb_context* ctx);
 void func_0f_4544(gb_context* ctx);
 void func_0f_457a(gb_context* ctx);
@@ -4020,7 +4041,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[307]) return func_0f_404a(ctx);
+            if (!off[328]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4031,14 +4052,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[314]) return func_0f_4053(ctx);
+            if (!off[335]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[315]) return func_0f_4059(ctx);
+            if (!off[336]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4055,14 +4076,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[316]) return func_0f_40b0(ctx);
+            if (!off[337]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[316]) return func_0f_40b0(ctx);
+            if (!off[337]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4080,14 +4101,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[316]) return func_0f_40b0(ctx);
+            if (!off[337]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[308]) return func_0f_40f0(ctx);
+            if (!off[329]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4097,7 +4118,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[308]) return func_0f_40f0(ctx);
+            if (!off[329]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4119,7 +4140,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[308]) return func_0f_40f0(ctx);
+            if (!off[329]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4139,7 +4160,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[308]) return func_0f_40f0(ctx);
+            if (!off[329]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4156,7 +4177,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[308]) return func_0f_40f0(ctx);
+            if (!off[329]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4168,7 +4189,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[308]) return func_0f_40f0(ctx);
+            if (!off[329]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4188,7 +4209,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[309]) return func_0f_4175(ctx);
+            if (!off[330]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4196,7 +4217,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[309]) return func_0f_4175(ctx);
+            if (!off[330]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4213,7 +4234,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[309]) return func_0f_4175(ctx);
+            if (!off[330]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4225,7 +4246,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[310]) return func_0f_419d(ctx);
+            if (!off[331]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4233,7 +4254,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[310]) return func_0f_419d(ctx);
+            if (!off[331]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4243,7 +4264,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[310]) return func_0f_419d(ctx);
+            if (!off[331]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4262,14 +4283,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[311]) return func_0f_41cb(ctx);
+            if (!off[332]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[311]) return func_0f_41cb(ctx);
+            if (!off[332]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4368,32 +4389,72 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x424C: case 0x424D: case 0x424F: case 0x4251: case 0x4254: case 0x4258:
     case 0x425C: case 0x425E: case 0x4260: case 0x4262: case 0x4265: case 0x4267:
     case 0x4272: case 0x4274: case 0x4277: case 0x4282: case 0x4285: case 0x4288:
-    case 0x4289: case 0x428A: case 0x428B: case 0x428C: case 0x428D: case 0x428E:
-    case 0x428F: case 0x4290: case 0x4291: case 0x4292: case 0x4293: case 0x4294:
-    case 0x4295: case 0x4296: case 0x4297: case 0x4298: case 0x4299: case 0x429A:
-    case 0x429B: case 0x429C: case 0x429D: case 0x429E: case 0x429F: case 0x42A0:
-    case 0x42A1: case 0x42A2: case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A6:
-    case 0x42A7: case 0x42A8: case 0x42A9: case 0x42AA: case 0x42AB: case 0x42AC:
-    case 0x42AD: case 0x42AE: case 0x42AF: case 0x42B0: case 0x42B1: case 0x42B2:
-    case 0x42B3: case 0x42B4: case 0x42B5: case 0x42B6: case 0x42B7: case 0x42B8:
-    case 0x42BA: case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0:
-    case 0x42C3: case 0x42C4: case 0x42C6:
+    case 0x428A: case 0x428B: case 0x428E: case 0x428F: case 0x4293: case 0x4295:
+    case 0x4296: case 0x4299: case 0x429B: case 0x429D: case 0x429F: case 0x42A6:
+    case 0x42AC: case 0x42AD: case 0x42B0: case 0x42B5: case 0x42B8: case 0x42BA:
+    case 0x42BC: case 0x42C4:
         if (bank == 0x02) {
             if (!off[291]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x42C7: case 0x42CA: case 0x42CB: case 0x42CE: case 0x42CF: case 0x42D0:
-    case 0x42D3: case 0x42D4: case 0x42D6: case 0x42D7: case 0x42D9: case 0x42DA:
-    case 0x42DB: case 0x42DC: case 0x42DD: case 0x42DE: case 0x42DF: case 0x42E2:
-    case 0x42E3: case 0x42E6: case 0x42E9: case 0x42EA: case 0x42ED: case 0x42EE:
-    case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
-    case 0x42FE:
+    case 0x4289: case 0x428C: case 0x428D: case 0x4290: case 0x4291: case 0x4292:
+    case 0x4294:
+        switch (bank) {
+        case 0x02:
+            if (!off[291]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[307]) return func_0f_4289(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4297: case 0x4298: case 0x429A: case 0x429C: case 0x429E: case 0x42A0:
+    case 0x42A1: case 0x42A2: case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A7:
+    case 0x42A8: case 0x42A9: case 0x42AA: case 0x42AB: case 0x42AE: case 0x42AF:
+    case 0x42B1: case 0x42B2: case 0x42B3: case 0x42B4: case 0x42B6: case 0x42B7:
+    case 0x42BB: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3: case 0x42C6:
+        switch (bank) {
+        case 0x02:
+            if (!off[291]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[308]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x42B9: case 0x42BD: case 0x42C2: case 0x42C5: case 0x42C8: case 0x42C9:
+    case 0x42CC: case 0x42D2: case 0x42D8: case 0x42E0: case 0x42E1: case 0x42E4:
+    case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
+    case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
+        if (bank == 0x0F) {
+            if (!off[308]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42C7: case 0x42CA: case 0x42D3: case 0x42D7: case 0x42D9: case 0x42DB:
+    case 0x42DE: case 0x42E3: case 0x42F4: case 0x42FC:
         if (bank == 0x02) {
             if (!off[298]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42CB: case 0x42CE: case 0x42CF: case 0x42D0: case 0x42D4: case 0x42D6:
+    case 0x42DA: case 0x42DC: case 0x42DD: case 0x42DF: case 0x42E2: case 0x42E6:
+    case 0x42E9: case 0x42EA: case 0x42ED: case 0x42EE: case 0x42F0: case 0x42F2:
+    case 0x42F7: case 0x42FA: case 0x42FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[308]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4402,34 +4463,209 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4300: case 0x4301: case 0x4302: case 0x4303: case 0x4305: case 0x4306:
-    case 0x4308: case 0x4309: case 0x430B: case 0x430C: case 0x430D: case 0x430E:
-    case 0x430F: case 0x4310: case 0x4311: case 0x4314: case 0x4315: case 0x4318:
-    case 0x431B: case 0x431C: case 0x431F: case 0x4320: case 0x4322: case 0x4324:
-    case 0x4326: case 0x4329: case 0x432C: case 0x432E: case 0x4330: case 0x4332:
-    case 0x4333: case 0x4334: case 0x4335: case 0x4337: case 0x4338: case 0x433A:
-    case 0x433B: case 0x433D: case 0x433E: case 0x433F: case 0x4340: case 0x4341:
-    case 0x4342: case 0x4343: case 0x4346: case 0x4347: case 0x434A: case 0x434D:
-    case 0x434E: case 0x4351: case 0x4352: case 0x4354: case 0x4356: case 0x4358:
-    case 0x435B: case 0x435E: case 0x4360: case 0x4362: case 0x4364: case 0x4365:
-    case 0x4366: case 0x4368: case 0x4369: case 0x436A: case 0x436C: case 0x436D:
-    case 0x436E: case 0x436F: case 0x4370: case 0x4373: case 0x4376: case 0x4378:
-    case 0x437A: case 0x437D: case 0x437E: case 0x4381: case 0x4383: case 0x4385:
-    case 0x4387: case 0x438A: case 0x438C: case 0x438E: case 0x4391: case 0x4393:
-    case 0x4395: case 0x4397: case 0x4398: case 0x4399: case 0x439A: case 0x439B:
-    case 0x439E: case 0x43A1: case 0x43A2: case 0x43A5: case 0x43A7: case 0x43A9:
-    case 0x43AC: case 0x43AD: case 0x43B0: case 0x43B3: case 0x43B4: case 0x43B6:
-    case 0x43B8: case 0x43BA: case 0x43BD: case 0x43BF: case 0x43C1: case 0x43C4:
-    case 0x43C6: case 0x43C8: case 0x43CA: case 0x43CB: case 0x43CC: case 0x43CD:
-    case 0x43CE: case 0x43D1: case 0x43D4: case 0x43D5: case 0x43D8: case 0x43DA:
-    case 0x43DC: case 0x43DF: case 0x43E0: case 0x43E3: case 0x43E6: case 0x43E7:
-    case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
-    case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
+    case 0x4300: case 0x4303: case 0x4306: case 0x4308: case 0x430D: case 0x431F:
+    case 0x4320: case 0x4322: case 0x4324: case 0x4326: case 0x432C: case 0x432E:
+    case 0x4330: case 0x4332: case 0x4334: case 0x4335: case 0x4337: case 0x433B:
+    case 0x4343: case 0x4346: case 0x4347: case 0x434D: case 0x4351: case 0x4365:
+    case 0x4369: case 0x436F: case 0x4373: case 0x4376: case 0x4378: case 0x437A:
+    case 0x437E: case 0x4383: case 0x4391: case 0x4397: case 0x43A1: case 0x43A9:
+    case 0x43B3: case 0x43BA: case 0x43C1: case 0x43C8: case 0x43CC: case 0x43D5:
+    case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB: case 0x43FB: case 0x43FD:
+    case 0x43FE:
         if (bank == 0x02) {
             if (!off[298]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4301: case 0x4302: case 0x4305: case 0x4309: case 0x430B:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[308]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4304: case 0x4307: case 0x430A:
+        if (bank == 0x0F) {
+            if (!off[308]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x430C: case 0x430E: case 0x430F: case 0x4310: case 0x4311: case 0x4314:
+    case 0x4315:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[320]) return func_0f_430c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4312: case 0x4313:
+        if (bank == 0x0F) {
+            if (!off[320]) return func_0f_430c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4316: case 0x431A: case 0x431D: case 0x431E:
+        if (bank == 0x0F) {
+            if (!off[309]) return func_0f_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4318: case 0x431B: case 0x431C:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[309]) return func_0f_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
+    case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
+        if (bank == 0x0F) {
+            if (!off[310]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4329: case 0x4333: case 0x4338: case 0x433A: case 0x433D: case 0x433E:
+    case 0x433F: case 0x4340: case 0x4341: case 0x4342:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[310]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4348: case 0x4349:
+        if (bank == 0x0F) {
+            if (!off[321]) return func_0f_4348(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x434A: case 0x434E:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[311]) return func_0f_434a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x434C: case 0x434F:
+        if (bank == 0x0F) {
+            if (!off[311]) return func_0f_434a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4352: case 0x4354: case 0x4356: case 0x4358: case 0x435B: case 0x435E:
+    case 0x4360: case 0x4362: case 0x4364: case 0x4366: case 0x4368: case 0x436A:
+    case 0x436C: case 0x436D: case 0x436E: case 0x4370:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[312]) return func_0f_4352(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4357: case 0x4359: case 0x435C: case 0x435D: case 0x4361: case 0x4363:
+    case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
+    case 0x4379:
+        if (bank == 0x0F) {
+            if (!off[312]) return func_0f_4352(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x437C: case 0x437F: case 0x4380: case 0x4382: case 0x4384: case 0x4386:
+    case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
+    case 0x439D: case 0x43A0:
+        if (bank == 0x0F) {
+            if (!off[313]) return func_0f_437c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x437D: case 0x4381: case 0x4385: case 0x4387: case 0x438A: case 0x438C:
+    case 0x438E: case 0x4393: case 0x4395: case 0x4398: case 0x4399: case 0x439A:
+    case 0x439B: case 0x439E: case 0x43A2:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[313]) return func_0f_437c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
+    case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
+        if (bank == 0x0F) {
+            if (!off[314]) return func_0f_43a3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x43A5: case 0x43A7: case 0x43AC: case 0x43AD: case 0x43B0: case 0x43B4:
+    case 0x43B6: case 0x43B8: case 0x43BD: case 0x43BF:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[314]) return func_0f_43a3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x43C2: case 0x43C3: case 0x43C7: case 0x43C9: case 0x43D0: case 0x43D2:
+    case 0x43D6: case 0x43DE: case 0x43E2: case 0x43E4: case 0x43E5: case 0x43E8:
+    case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
+    case 0x43F8: case 0x43FA: case 0x43FC:
+        if (bank == 0x0F) {
+            if (!off[315]) return func_0f_43c2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x43C4: case 0x43C6: case 0x43CA: case 0x43CB: case 0x43CD: case 0x43CE:
+    case 0x43D1: case 0x43D4: case 0x43D8: case 0x43DA: case 0x43DC: case 0x43E0:
+    case 0x43E7: case 0x43E9: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
+    case 0x43F7: case 0x43F9:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[315]) return func_0f_43c2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x43FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[316]) return func_0f_43ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4438,50 +4674,200 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4400: case 0x4401: case 0x4404: case 0x4407: case 0x4408: case 0x440B:
-    case 0x440D: case 0x440F: case 0x4412: case 0x4413: case 0x4416: case 0x4419:
-    case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
-    case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
+    case 0x4400: case 0x4401: case 0x4407: case 0x440B:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[316]) return func_0f_43ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4403: case 0x4406: case 0x440A:
+        if (bank == 0x0F) {
+            if (!off[316]) return func_0f_43ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4404: case 0x4408: case 0x440D: case 0x441E: case 0x4423: case 0x442A:
+    case 0x442E: case 0x4431:
         if (bank == 0x02) {
             if (!off[298]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4432: case 0x4434: case 0x4435: case 0x4437: case 0x4438: case 0x443A:
-    case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
-    case 0x4443:
-        if (bank == 0x02) {
-            if (!off[300]) return func_02_4432(ctx);
+    case 0x440E: case 0x4411: case 0x4414: case 0x4415: case 0x4418: case 0x441D:
+    case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
+    case 0x4429: case 0x442B: case 0x442D: case 0x442F:
+        if (bank == 0x0F) {
+            if (!off[322]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4444: case 0x4446: case 0x4447: case 0x4449: case 0x444A: case 0x444C:
-    case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
-    case 0x4455:
+    case 0x440F: case 0x4412: case 0x4413: case 0x4416: case 0x4419: case 0x441A:
+    case 0x441C: case 0x4420: case 0x4425: case 0x4427: case 0x442C: case 0x4430:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[322]) return func_0f_440e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4432: case 0x4434: case 0x4435:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[322]) return func_0f_440e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4436:
+        if (bank == 0x0F) {
+            if (!off[324]) return func_0f_4436(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4437: case 0x4438: case 0x443A: case 0x443B:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[324]) return func_0f_4436(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442: case 0x4443:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[325]) return func_0f_443c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4440: case 0x4441:
+        if (bank == 0x0F) {
+            if (!off[325]) return func_0f_443c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4444:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[326]) return func_0f_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4445: case 0x444B:
+        if (bank == 0x0F) {
+            if (!off[323]) return func_0f_4445(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4446: case 0x444A: case 0x444C: case 0x444F: case 0x4454:
         if (bank == 0x02) {
             if (!off[301]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4456: case 0x4457: case 0x4458: case 0x4459: case 0x445A: case 0x445B:
-    case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
-    case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
+    case 0x4447: case 0x4449: case 0x444D:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[323]) return func_0f_4445(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x444E: case 0x4450: case 0x4451: case 0x4455:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[327]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4453: case 0x4465: case 0x4469: case 0x446C: case 0x4477: case 0x447E:
+    case 0x4481: case 0x4483: case 0x4489: case 0x448C: case 0x4495: case 0x4497:
+    case 0x4499: case 0x449A: case 0x449C: case 0x449D: case 0x449E: case 0x44A0:
+    case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
+    case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
+        if (bank == 0x0F) {
+            if (!off[327]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4456: case 0x4458: case 0x445A: case 0x4464: case 0x4467:
         if (bank == 0x02) {
             if (!off[299]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x446B: case 0x446D: case 0x446F: case 0x4470: case 0x4471: case 0x4472:
-    case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
-    case 0x447B: case 0x447C: case 0x447D: case 0x447F:
+    case 0x4457: case 0x4459: case 0x445B: case 0x445D: case 0x445E: case 0x4460:
+    case 0x4461: case 0x4462: case 0x4463: case 0x4466: case 0x4468: case 0x446A:
+        switch (bank) {
+        case 0x02:
+            if (!off[299]) return func_02_4456(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[327]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x446B: case 0x4471: case 0x447A: case 0x447D:
         if (bank == 0x02) {
             if (!off[302]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4480: case 0x4482: case 0x4484: case 0x4485: case 0x4486: case 0x4487:
-    case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
-    case 0x4490: case 0x4491: case 0x4492: case 0x4494:
+    case 0x446D: case 0x446F: case 0x4470: case 0x4472: case 0x4473: case 0x4475:
+    case 0x4476: case 0x4478: case 0x4479: case 0x447B: case 0x447C: case 0x447F:
+        switch (bank) {
+        case 0x02:
+            if (!off[302]) return func_02_446b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[327]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4480: case 0x4485: case 0x4487: case 0x448A: case 0x448D: case 0x448F:
+    case 0x4491: case 0x4492: case 0x4494:
+        switch (bank) {
+        case 0x02:
+            if (!off[303]) return func_02_4480(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[327]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4482: case 0x4484: case 0x4486: case 0x4488: case 0x448B: case 0x448E:
+    case 0x4490:
         if (bank == 0x02) {
             if (!off[303]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4496,15 +4882,49 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44BD: case 0x44C0: case 0x44C1: case 0x44C3: case 0x44C4: case 0x44C6:
     case 0x44C7: case 0x44C8: case 0x44C9: case 0x44CA: case 0x44CB: case 0x44CE:
     case 0x44CF: case 0x44D1: case 0x44D4: case 0x44D5: case 0x44D6: case 0x44D9:
-    case 0x44DA: case 0x44DD: case 0x44E0: case 0x44E1: case 0x44E4: case 0x44E5:
-    case 0x44E6: case 0x44E8: case 0x44E9: case 0x44EB: case 0x44ED: case 0x44EE:
-    case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
+    case 0x44DA: case 0x44E9: case 0x44F0: case 0x44F3: case 0x44F5: case 0x44FD:
     case 0x44FF:
         if (bank == 0x02) {
             if (!off[275]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
+    case 0x44EA:
+        if (bank == 0x0F) {
+            if (!off[317]) return func_0f_44db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44DD: case 0x44E0: case 0x44E1: case 0x44E4: case 0x44E5: case 0x44E6:
+    case 0x44E8: case 0x44EB: case 0x44ED: case 0x44EE:
+        switch (bank) {
+        case 0x02:
+            if (!off[275]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[317]) return func_0f_44db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
+        if (bank == 0x0F) {
+            if (!off[318]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44F8: case 0x44FA:
+        switch (bank) {
+        case 0x02:
+            if (!off[275]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[318]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4513,21 +4933,55 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4502: case 0x4504: case 0x4507: case 0x4508: case 0x450B: case 0x450E:
-    case 0x450F: case 0x4510: case 0x4511: case 0x4512: case 0x4514: case 0x4515:
-    case 0x4517: case 0x4518: case 0x4519: case 0x451C: case 0x451D: case 0x4520:
-    case 0x4521: case 0x4524: case 0x4525: case 0x4528: case 0x452A: case 0x4530:
-    case 0x4533: case 0x4535: case 0x453A: case 0x453D: case 0x453F: case 0x4542:
-    case 0x4546: case 0x4549: case 0x454B: case 0x454D:
+    case 0x4500: case 0x4501: case 0x4503: case 0x4506:
+        if (bank == 0x0F) {
+            if (!off[318]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4502: case 0x4507: case 0x4508: case 0x450B: case 0x450F: case 0x4511:
+    case 0x4517: case 0x4518: case 0x451D: case 0x4520: case 0x4524: case 0x452A:
+    case 0x4530: case 0x4533: case 0x4535: case 0x453A: case 0x453D: case 0x453F:
+    case 0x4542: case 0x4546: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
             if (!off[275]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4504:
+        switch (bank) {
+        case 0x02:
+            if (!off[275]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[318]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
+    case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
+        if (bank == 0x0F) {
+            if (!off[319]) return func_0f_4509(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x450E: case 0x4510: case 0x4512: case 0x4514: case 0x4515: case 0x4519:
+    case 0x451C: case 0x4521: case 0x4525: case 0x4528:
+        switch (bank) {
+        case 0x02:
+            if (!off[275]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[319]) return func_0f_4509(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[317]) return func_0f_4529(ctx);
+            if (!off[338]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4537,7 +4991,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[317]) return func_0f_4529(ctx);
+            if (!off[338]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4548,7 +5002,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[318]) return func_0f_4544(ctx);
+            if (!off[339]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4556,7 +5010,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[318]) return func_0f_4544(ctx);
+            if (!off[339]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4576,7 +5030,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[318]) return func_0f_4544(ctx);
+            if (!off[339]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4587,7 +5041,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[319]) return func_0f_457a(ctx);
+            if (!off[340]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4596,7 +5050,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[320]) return func_0f_457b(ctx);
+            if (!off[341]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4608,14 +5062,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[320]) return func_0f_457b(ctx);
+            if (!off[341]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[321]) return func_0f_45aa(ctx);
+            if (!off[342]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4625,7 +5079,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[321]) return func_0f_45aa(ctx);
+            if (!off[342]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4698,14 +5152,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[312]) return func_0f_46d5(ctx);
+            if (!off[333]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[312]) return func_0f_46d5(ctx);
+            if (!off[333]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4713,7 +5167,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[313]) return func_0f_46da(ctx);
+            if (!off[334]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4723,7 +5177,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[313]) return func_0f_46da(ctx);
+            if (!off[334]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4738,7 +5192,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[313]) return func_0f_46da(ctx);
+            if (!off[334]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4748,7 +5202,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[313]) return func_0f_46da(ctx);
+            if (!off[334]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4775,7 +5229,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[313]) return func_0f_46da(ctx);
+            if (!off[334]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4794,7 +5248,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x479F: case 0x47A2: case 0x47A3: case 0x47A8: case 0x47AC: case 0x47AE:
     case 0x47AF: case 0x47B1: case 0x47B3: case 0x47B7: case 0x47B9: case 0x47BB:
         if (bank == 0x0F) {
-            if (!off[322]) return func_0f_477a(ctx);
+            if (!off[343]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4806,7 +5260,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[322]) return func_0f_477a(ctx);
+            if (!off[343]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4819,7 +5273,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[322]) return func_0f_477a(ctx);
+            if (!off[343]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);

@@ -4,8 +4,8 @@
 // frequency entry, the glide, the note-offset list, the vibrato's swings,
 // the duty and pan cycles, the volume and release steps, and the tick
 // reaching all four records (or only record 0xDF while paused). The
-// routines the step calls are stand-ins (fixtures/sound_driver_stand_ins.sm83)
-// until their listings land.
+// volume step and the cycle steps it calls are stand-ins
+// (fixtures/sound_driver_stand_ins.sm83) until their listings land.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -109,9 +109,8 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
          [](gb_context* t) {
              EXPECT_EQ(get(t, kPulse1, kCounter), 4);
              EXPECT_EQ(frequency_of(t), note_frequency(0x14));
-             EXPECT_EQ(kit::ram(t, kReaderCalls), 0);
+             EXPECT_EQ(kit::ram16(t, field(kPulse1, kSequence)), kBytes) << "no byte read";
              EXPECT_EQ(kit::ram(t, kVolumeCalls), 1);
-             EXPECT_EQ(kit::ram(t, kReleaseCalls), 1);
              EXPECT_EQ(kit::ram16(t, kVolumeDE), kBytes) << "DE = the sequence pointer";
              EXPECT_EQ(kit::ram(t, kDutyCalls) + kit::ram(t, kPanCalls), 0);
          }},
@@ -121,7 +120,8 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
              bytes_at(c, kBytes, {0x3C});
          },
          [](gb_context* t) {
-             EXPECT_EQ(kit::ram(t, kReaderCalls), 1);
+             EXPECT_EQ(get(t, kPulse1, kCounter), 7) << "reloaded from the note length";
+             EXPECT_EQ(kit::ram16(t, field(kPulse1, kSequence)), kBytes + 1);
              EXPECT_EQ(get(t, kPulse1, kNote), 0x3C);
              EXPECT_EQ(frequency_of(t), note_frequency(0x30));
              EXPECT_EQ(kit::ram16(t, kVolumeDE), kBytes + 1) << "DE from the reader";
@@ -130,7 +130,7 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
          [](gb_context* c) { put(c, kPulse1, kCounter, 0); },
          [](gb_context* t) {
              EXPECT_EQ(get(t, kPulse1, kCounter), 0xFF);
-             EXPECT_EQ(kit::ram(t, kReaderCalls), 0);
+             EXPECT_EQ(kit::ram16(t, field(kPulse1, kSequence)), kBytes) << "no byte read";
          }},
         {"sum 0x4F plays entry 0x4F",
          [](gb_context* c) {

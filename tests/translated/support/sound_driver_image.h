@@ -37,9 +37,34 @@ inline std::vector<u8> note_frequencies() {
     return t;
 }
 
+// channel_command_table: the routines of the sequence commands 0x60-0x84.
+inline std::vector<u8> command_routines() {
+    const u16 routines[37] = {0x44D0, 0x44D6, 0x4509, 0x44DB, 0x44EF, 0x4509, 0x44F6, 0x4544, 0x457A, 0x45BE,
+                              0x45E6, 0x4615, 0x4969, 0x4964, 0x465F, 0x4664, 0x4669, 0x4690, 0x4694, 0x4698,
+                              0x461F, 0x463D, 0x466E, 0x46B7, 0x46D5, 0x471D, 0x44C8, 0x44B3, 0x4445, 0x45DF,
+                              0x45D2, 0x443C, 0x430C, 0x4436, 0x440E, 0x4421, 0x40D2};
+    std::vector<u8> t;
+    for (u16 r : routines) {
+        t.push_back(static_cast<u8>(r & 0xFF));
+        t.push_back(static_cast<u8>(r >> 8));
+    }
+    return t;
+}
+
+// note_offset_list_table: list k at 0x6000 + 0x111 k (28 lists).
+inline std::vector<u8> note_offset_lists() {
+    std::vector<u8> t;
+    for (u16 k = 0; k < 28; k++) {
+        const u16 list = static_cast<u16>(0x6000 + 0x111 * k);
+        t.push_back(static_cast<u8>(list & 0xFF));
+        t.push_back(static_cast<u8>(list >> 8));
+    }
+    return t;
+}
+
 // The stand-ins' marks (fixtures/sound_driver_stand_ins.sm83).
-constexpr u16 kNoiseCalls = 0xDAEE, kReaderCalls = 0xDAEC, kVolumeCalls = 0xDAEB;
-constexpr u16 kReleaseCalls = 0xDAEA, kVolumeDE = 0xDAE8, kDutyCalls = 0xDAE7, kPanCalls = 0xDAE6;
+constexpr u16 kNoiseCalls = 0xDAEE, kVolumeCalls = 0xDAEB;
+constexpr u16 kVolumeDE = 0xDAE8, kDutyCalls = 0xDAE7, kPanCalls = 0xDAE6;
 constexpr u16 kMarksFirst = 0xDAE6, kMarksLast = 0xDAEF;
 // The stand-ins a test image may drop as listings take their routines over.
 inline std::vector<std::string> stand_ins() {
@@ -53,7 +78,9 @@ inline kit::ImageBuilder builder() {
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank0f"})
         .stand_ins({kit::fixture("sound_driver_stand_ins.sm83")})
         .patch("wave_level_table", wave_levels())
-        .patch("note_frequency_table", note_frequencies());
+        .patch("note_frequency_table", note_frequencies())
+        .patch("channel_command_table", command_routines())
+        .patch("note_offset_list_table", note_offset_lists());
     return b;
 }
 
