@@ -123,7 +123,14 @@ void func_0e87(gb_context* ctx);
 void func_0e92(gb_context* ctx);
 void func_0f_404a(gb_context* ctx);
 void func_0f_4053(gb_context* ctx);
+void func_0f_4056(gb_context* ctx);
 void func_0f_4059(gb_context* ctx);
+void func_0f_406b(gb_context* ctx);
+void func_0f_4071(gb_context* ctx);
+void func_0f_4074(gb_context* ctx);
+void func_0f_4080(gb_context* ctx);
+void func_0f_4089(gb_context* ctx);
+void func_0f_4098(gb_context* ctx);
 void func_0f_40b0(gb_context* ctx);
 void func_0f_40f0(gb_context* ctx);
 void func_0f_4175(gb_context* ctx);
@@ -159,6 +166,23 @@ void func_0f_45aa(gb_context* ctx);
 void func_0f_46d5(gb_context* ctx);
 void func_0f_46da(gb_context* ctx);
 void func_0f_477a(gb_context* ctx);
+void func_0f_48f0(gb_context* ctx);
+void func_0f_4916(gb_context* ctx);
+void func_0f_4919(gb_context* ctx);
+void func_0f_4b24(gb_context* ctx);
+void func_0f_4ddf(gb_context* ctx);
+void func_0f_4f47(gb_context* ctx);
+void func_0f_5207(gb_context* ctx);
+void func_0f_5698(gb_context* ctx);
+void func_0f_5864(gb_context* ctx);
+void func_0f_5b6d(gb_context* ctx);
+void func_0f_5e60(gb_context* ctx);
+void func_0f_60e7(gb_context* ctx);
+void func_0f_63fc(gb_context* ctx);
+void func_0f_67d5(gb_context* ctx);
+void func_0f_6b83(gb_context* ctx);
+void func_0f_6d8a(gb_context* ctx);
+void func_0f_6e68(gb_context* ctx);
 void func_0f_737d(gb_context* ctx);
 void func_1331(gb_context* ctx);
 void func_1350(gb_context* ctx);
@@ -4025,11 +4049,10 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4030: case 0x4031: case 0x4034: case 0x4037: case 0x4039: case 0x403C:
     case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404D: case 0x4050:
     case 0x4055: case 0x4057: case 0x4058: case 0x405A: case 0x405C: case 0x405E:
-    case 0x405F: case 0x4061: case 0x4068: case 0x406B: case 0x406D: case 0x4070:
-    case 0x4072: case 0x4074: case 0x4076: case 0x4079: case 0x407C: case 0x407E:
-    case 0x4080: case 0x4083: case 0x4085: case 0x4087: case 0x4089: case 0x4090:
-    case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409B: case 0x409E:
-    case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
+    case 0x405F: case 0x4061: case 0x4068: case 0x406D: case 0x4070: case 0x4072:
+    case 0x4076: case 0x4079: case 0x407C: case 0x407E: case 0x4083: case 0x4085:
+    case 0x4087: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
+    case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4057,9 +4080,71 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x4056:
+        if (bank == 0x0F) {
+            if (!off[344]) return func_0f_4056(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
             if (!off[336]) return func_0f_4059(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x406B:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[345]) return func_0f_406b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4071:
+        if (bank == 0x0F) {
+            if (!off[346]) return func_0f_4071(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4074:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[347]) return func_0f_4074(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4080:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[348]) return func_0f_4080(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4089:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[349]) return func_0f_4089(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4098:
+        if (bank == 0x0F) {
+            if (!off[350]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5340,13 +5425,29 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48C2: case 0x48C4: case 0x48C6: case 0x48C7: case 0x48C9: case 0x48CB:
     case 0x48CD: case 0x48CF: case 0x48D1: case 0x48D3: case 0x48D5: case 0x48D7:
     case 0x48D8: case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3: case 0x48E5:
-    case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
-    case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
+    case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F3: case 0x48FF:
         if (bank == 0x02) {
             if (!off[288]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48F0: case 0x48F4: case 0x48FA:
+        if (bank == 0x0F) {
+            if (!off[351]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48F2: case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[288]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[351]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -5355,19 +5456,71 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4900: case 0x4903: case 0x4905: case 0x4906: case 0x4909: case 0x490B:
-    case 0x490C: case 0x490F: case 0x4910: case 0x4913: case 0x4914: case 0x4917:
-    case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
-    case 0x4928:
+    case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4917: case 0x4918:
+    case 0x491A:
         if (bank == 0x02) {
             if (!off[288]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4929: case 0x492C: case 0x492F: case 0x4930: case 0x4932: case 0x4934:
-    case 0x4935: case 0x4936: case 0x4937: case 0x4939: case 0x493A: case 0x493B:
-    case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
-    case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
+    case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
+    case 0x4912: case 0x4915:
+        if (bank == 0x0F) {
+            if (!off[351]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4906: case 0x490B: case 0x490C: case 0x490F: case 0x4910: case 0x4913:
+    case 0x4914:
+        switch (bank) {
+        case 0x02:
+            if (!off[288]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[351]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4916:
+        if (bank == 0x0F) {
+            if (!off[352]) return func_0f_4916(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4919: case 0x491C: case 0x491E: case 0x4923: case 0x4926: case 0x492B:
+    case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
+    case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
+        if (bank == 0x0F) {
+            if (!off[353]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x491D: case 0x4920: case 0x4922: case 0x4925: case 0x4928:
+        switch (bank) {
+        case 0x02:
+            if (!off[288]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[353]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4929: case 0x492C: case 0x492F: case 0x4932: case 0x4935: case 0x4936:
+    case 0x493A: case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946:
+    case 0x4947: case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
+        switch (bank) {
+        case 0x02:
+            if (!off[304]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[353]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
         if (bank == 0x02) {
             if (!off[304]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -5455,9 +5608,8 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B01: case 0x4B02: case 0x4B03: case 0x4B04: case 0x4B07: case 0x4B08:
     case 0x4B09: case 0x4B0B: case 0x4B0E: case 0x4B0F: case 0x4B10: case 0x4B11:
     case 0x4B14: case 0x4B15: case 0x4B16: case 0x4B18: case 0x4B1B: case 0x4B1C:
-    case 0x4B1F: case 0x4B20: case 0x4B21: case 0x4B23: case 0x4B26: case 0x4B27:
-    case 0x4B2A: case 0x4B2B: case 0x4B2C: case 0x4B2E: case 0x4B31: case 0x4B34:
-    case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3D: case 0x4B3F: case 0x4B42:
+    case 0x4B1F: case 0x4B20: case 0x4B21: case 0x4B23: case 0x4B27: case 0x4B2A:
+    case 0x4B2C: case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3F: case 0x4B42:
     case 0x4B43: case 0x4B44: case 0x4B47: case 0x4B48: case 0x4B4B: case 0x4B4E:
     case 0x4B50: case 0x4B53: case 0x4B54: case 0x4B56: case 0x4B57: case 0x4B59:
     case 0x4B5A: case 0x4B5D: case 0x4B5E: case 0x4B61: case 0x4B62: case 0x4B63:
@@ -5475,6 +5627,23 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
+        if (bank == 0x0F) {
+            if (!off[354]) return func_0f_4b24(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4B26: case 0x4B2B: case 0x4B2E: case 0x4B31: case 0x4B34: case 0x4B3D:
+        switch (bank) {
+        case 0x02:
+            if (!off[262]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[354]) return func_0f_4b24(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
             if (!off[264]) return func_02_4bc0(ctx);
@@ -5553,12 +5722,36 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4DDF: case 0x4DE1: case 0x4DE4: case 0x4DE6: case 0x4DE9: case 0x4DEC:
+    case 0x4DEF: case 0x4DF2: case 0x4DF5: case 0x4DF8: case 0x4DFB:
+        if (bank == 0x0F) {
+            if (!off[355]) return func_0f_4ddf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4F47: case 0x4F49: case 0x4F4C: case 0x4F4E: case 0x4F51: case 0x4F54:
+    case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
+        if (bank == 0x0F) {
+            if (!off[356]) return func_0f_4f47(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
@@ -5568,6 +5761,18 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5207: case 0x5209: case 0x520C: case 0x520E: case 0x5211: case 0x5214:
+    case 0x5217: case 0x521A: case 0x521D: case 0x5220: case 0x5223:
+        if (bank == 0x0F) {
+            if (!off[357]) return func_0f_5207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
@@ -5580,12 +5785,36 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5698: case 0x569A: case 0x569D: case 0x569F: case 0x56A2: case 0x56A5:
+    case 0x56A8: case 0x56AB: case 0x56AE: case 0x56B1: case 0x56B4:
+        if (bank == 0x0F) {
+            if (!off[358]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5864: case 0x5866: case 0x5869: case 0x586B: case 0x586E: case 0x5871:
+    case 0x5874: case 0x5877: case 0x587A: case 0x587D: case 0x5880:
+        if (bank == 0x0F) {
+            if (!off[359]) return func_0f_5864(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
@@ -5595,6 +5824,18 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5B6D: case 0x5B6F: case 0x5B72: case 0x5B74: case 0x5B77: case 0x5B7A:
+    case 0x5B7D: case 0x5B80: case 0x5B83: case 0x5B86: case 0x5B89:
+        if (bank == 0x0F) {
+            if (!off[360]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
@@ -5604,12 +5845,36 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5E60: case 0x5E62: case 0x5E65: case 0x5E67: case 0x5E6A: case 0x5E6D:
+    case 0x5E70: case 0x5E73: case 0x5E76: case 0x5E79: case 0x5E7C:
+        if (bank == 0x0F) {
+            if (!off[361]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x60E7: case 0x60E9: case 0x60EC: case 0x60EE: case 0x60F1: case 0x60F4:
+    case 0x60F7: case 0x60FA: case 0x60FD:
+        if (bank == 0x0F) {
+            if (!off[362]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
@@ -5619,9 +5884,32 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x63FC: case 0x63FE:
+        if (bank == 0x0F) {
+            if (!off[363]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6401: case 0x6403: case 0x6406: case 0x6409: case 0x640C: case 0x640F:
+    case 0x6412: case 0x6415: case 0x6418:
+        if (bank == 0x0F) {
+            if (!off[363]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
@@ -5631,6 +5919,18 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x67D5: case 0x67D7: case 0x67DA: case 0x67DC: case 0x67DF: case 0x67E2:
+    case 0x67E5: case 0x67E8: case 0x67EB: case 0x67EE: case 0x67F1:
+        if (bank == 0x0F) {
+            if (!off[364]) return func_0f_67d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
@@ -5643,15 +5943,51 @@ void dorvex_dispatch_6a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
+    case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
+        if (bank == 0x0F) {
+            if (!off[365]) return func_0f_6b83(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
+    case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
+        if (bank == 0x0F) {
+            if (!off[366]) return func_0f_6d8a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
+    case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
+        if (bank == 0x0F) {
+            if (!off[367]) return func_0f_6e68(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
