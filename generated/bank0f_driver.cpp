@@ -4,12 +4,21 @@
 #pragma GCC diagnostic ignored "-Wunused-label"
 
 static void channel_step(gb_context* ctx);
+static void set_release_command(gb_context* ctx);
+static void pattern_flow(gb_context* ctx);
+static void set_envelope_command(gb_context* ctx);
+static void pan_cycle(gb_context* ctx);
+static void wave_pattern_command(gb_context* ctx);
+static void volume_step(gb_context* ctx);
 static void sequence_reader(gb_context* ctx);
 static void vibrato_depth_commands(gb_context* ctx);
 static void release_step(gb_context* ctx);
 void func_0f_4289(gb_context* ctx);
 void func_0f_4348(gb_context* ctx);
 void func_0f_444e(gb_context* ctx);
+void func_0f_461b(gb_context* ctx);
+void func_0f_4646(gb_context* ctx);
+void func_0f_48a2(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region channel_step: bank 0x0F, 130 instruction(s) in 2 routine(s):
@@ -133,6 +142,8 @@ static void channel_step(gb_context* ctx) {
         GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x4646, 0x41FB);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x4646) == 0x0F) return func_0f_4646(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 12);
@@ -201,7 +212,7 @@ static void channel_step(gb_context* ctx) {
         if (ctx->flag_z) {
             gbrt_timed_call(ctx, 0x4289, 0x4206);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) return func_0f_4289(ctx);
+            if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) return func_0f_4289(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x4206, 12);
@@ -665,6 +676,8 @@ static void channel_step(gb_context* ctx) {
         // CALL 0x48A2
         GBRT_COUNT_NATIVE(305);
         gbrt_timed_call(ctx, 0x48A2, 0x424B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[324] && gb_rom_bank_of(ctx, 0x48A2) == 0x0F) return func_0f_48a2(ctx);
         return;
     }
     case 0x424B: L_424B: {
@@ -672,7 +685,7 @@ static void channel_step(gb_context* ctx) {
         GBRT_COUNT_NATIVE(305);
         gbrt_timed_call(ctx, 0x444E, 0x424E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[327] && gb_rom_bank_of(ctx, 0x444E) == 0x0F) return func_0f_444e(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x444E) == 0x0F) return func_0f_444e(ctx);
         return;
     }
     case 0x424E: L_424E: {
@@ -1318,6 +1331,3038 @@ void func_0f_427e(gb_context* ctx) { channel_step(ctx); }
 void func_0f_737d(gb_context* ctx) { channel_step(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region set_release_command: bank 0x0F, 15 instruction(s) in 1 routine(s):
+//   set_release_command          0x44B3-0x44C7  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_44b3(gb_context* ctx) { set_release_command(ctx); }
+static void set_release_command(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44B3: L_44B3: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B4: L_44B4: {
+        // INC DE
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x44B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B5: L_44B5: {
+        // AND A
+        GBRT_COUNT_NATIVE(307);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x44B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B6: L_44B6: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x44BD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x44BD) == 0x0F) goto L_44BD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x44B8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44B8: L_44B8: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(307);
+        ctx->l = 0x04;
+        ctx->pc = 0x44BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44BA: L_44BA: {
+        // RES 1,(HL)
+        GBRT_COUNT_NATIVE(307);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v &= static_cast<u8>(~0x02);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x44BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44BC: L_44BC: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x44BD: L_44BD: {
+        // LD L,0x34
+        GBRT_COUNT_NATIVE(307);
+        ctx->l = 0x34;
+        ctx->pc = 0x44BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44BF: L_44BF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x44C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C0: L_44C0: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C1: L_44C1: {
+        // INC DE
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x44C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C2: L_44C2: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C3: L_44C3: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(307);
+        ctx->l = 0x04;
+        ctx->pc = 0x44C5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C5: L_44C5: {
+        // SET 1,(HL)
+        GBRT_COUNT_NATIVE(307);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v |= 0x02;
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x44C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C7: L_44C7: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_44bd(gb_context* ctx) { set_release_command(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region set_transpose_command: bank 0x0F, 6 instruction(s) in 1 routine(s):
+//   set_transpose_command        0x44C8-0x44CF  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_44c8(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44C8: L_44C8: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44C9: L_44C9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x44CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CA: L_44CA: {
+        // ADD A,0xF4
+        GBRT_COUNT_NATIVE(308);
+        gb_add8(ctx, 0xF4);
+        ctx->pc = 0x44CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CC: L_44CC: {
+        // LD L,0x0D
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = 0x0D;
+        ctx->pc = 0x44CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CE: L_44CE: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44CF: L_44CF: {
+        // RET
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_glide_command: bank 0x0F, 5 instruction(s) in 1 routine(s):
+//   set_glide_command            0x44D0-0x44D5  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_44d0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44D0: L_44D0: {
+        // LD L,0x0B
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = 0x0B;
+        ctx->pc = 0x44D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D2: L_44D2: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D3: L_44D3: {
+        // INC DE
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x44D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D4: L_44D4: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D5: L_44D5: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region clear_glide_command: bank 0x0F, 3 instruction(s) in 1 routine(s):
+//   clear_glide_command          0x44D6-0x44DA  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_44d6(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44D6: L_44D6: {
+        // LD L,0x0B
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = 0x0B;
+        ctx->pc = 0x44D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44D8: L_44D8: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44DA: L_44DA: {
+        // RET
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region vibrato_off_command: bank 0x0F, 5 instruction(s) in 1 routine(s):
+//   vibrato_off_command          0x44EF-0x44F5  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_44ef(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x44EF: L_44EF: {
+        // LD L,0x04
+        GBRT_COUNT_NATIVE(311);
+        ctx->l = 0x04;
+        ctx->pc = 0x44F1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F1: L_44F1: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F2: L_44F2: {
+        // AND 0xE7
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, 0xE7);
+        ctx->pc = 0x44F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F4: L_44F4: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x44F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x44F5: L_44F5: {
+        // RET
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_global_transpose_command: bank 0x0F, 6 instruction(s) in 1 routine(s):
+//   set_global_transpose_command 0x45BE-0x45C9  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_45be(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x45BE: L_45BE: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45BF: L_45BF: {
+        // INC DE
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x45C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C0: L_45C0: {
+        // LD (0xDC0F),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC0F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC0F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C3: L_45C3: {
+        // LD (0xDD0F),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDD0F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDD0F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0D0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C6: L_45C6: {
+        // LD (0xDE0F),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDE0F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDE0F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0E0F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C9: L_45C9: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region pattern_flow: bank 0x0F, 45 instruction(s) in 2 routine(s):
+//   pattern_return               0x45CA-0x45D1  reconstructed
+//   end_pattern_command          0x45E6-0x4614  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_45ca(gb_context* ctx) { pattern_flow(ctx); }
+static void pattern_flow(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x45CA: L_45CA: {
+        // LD L,0x36
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = 0x36;
+        ctx->pc = 0x45CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CC: L_45CC: {
+        // LD E,(HL)
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        ctx->e = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CD: L_45CD: {
+        // INC L
+        GBRT_COUNT_NATIVE(313);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x45CE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CE: L_45CE: {
+        // LD D,(HL)
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 7);
+        ctx->d = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CF: L_45CF: {
+        // LD (HL),0x00
+        GBRT_COUNT_NATIVE(313);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x00);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D1: L_45D1: {
+        // RET
+        GBRT_COUNT_NATIVE(313);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x45E6: L_45E6: {
+        // LD L,0x37
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x37;
+        ctx->pc = 0x45E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E8: L_45E8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E9: L_45E9: {
+        // AND A
+        GBRT_COUNT_NATIVE(314);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x45EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EA: L_45EA: {
+        // JR NZ,-34
+        GBRT_COUNT_NATIVE(314);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x45CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x45CA) == 0x0F) goto L_45CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x45EC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EC: L_45EC: {
+        // LD L,0x00
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x00;
+        ctx->pc = 0x45EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EE: L_45EE: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(314);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x45EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EF: L_45EF: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->c = ctx->a;
+        ctx->pc = 0x45F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F0: L_45F0: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F1: L_45F1: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F2: L_45F2: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->e = ctx->a;
+        ctx->pc = 0x45F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F3: L_45F3: {
+        // INC BC
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x45F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F4: L_45F4: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F5: L_45F5: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->d = ctx->a;
+        ctx->pc = 0x45F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F6: L_45F6: {
+        // INC BC
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x45F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F7: L_45F7: {
+        // OR E
+        GBRT_COUNT_NATIVE(314);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x45F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F8: L_45F8: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(314);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4601, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x4601) == 0x0F) goto L_4601;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x45FA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FA: L_45FA: {
+        // LD L,0x01
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x01;
+        ctx->pc = 0x45FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FC: L_45FC: {
+        // LD (HL),B
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FD: L_45FD: {
+        // LD L,0x00
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x00;
+        ctx->pc = 0x45FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FF: L_45FF: {
+        // LD (HL),C
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->c);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4600;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4600: L_4600: {
+        // RET
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4601: L_4601: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4602;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4602: L_4602: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4603;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4603: L_4603: {
+        // INC BC
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x4604;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4604: L_4604: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4605;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4605: L_4605: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4606;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4606: L_4606: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4607;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4607: L_4607: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4608;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4608: L_4608: {
+        // INC DE
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4609;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4609: L_4609: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x460A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460A: L_460A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(314);
+        ctx->b = ctx->a;
+        ctx->pc = 0x460B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460B: L_460B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x460C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460C: L_460C: {
+        // LD L,0x01
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x01;
+        ctx->pc = 0x460E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460E: L_460E: {
+        // LD (HL),D
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->d);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x460F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460F: L_460F: {
+        // LD L,0x00
+        GBRT_COUNT_NATIVE(314);
+        ctx->l = 0x00;
+        ctx->pc = 0x4611;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4611: L_4611: {
+        // LD (HL),E
+        GBRT_COUNT_NATIVE(314);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->e);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4612;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4612: L_4612: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(314);
+        ctx->e = ctx->c;
+        ctx->pc = 0x4613;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4613: L_4613: {
+        // LD D,B
+        GBRT_COUNT_NATIVE(314);
+        ctx->d = ctx->b;
+        ctx->pc = 0x4614;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4614: L_4614: {
+        // RET
+        GBRT_COUNT_NATIVE(314);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_45e6(gb_context* ctx) { pattern_flow(ctx); }
+void func_0f_4601(gb_context* ctx) { pattern_flow(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region pattern_call_command: bank 0x0F, 12 instruction(s) in 1 routine(s):
+//   pattern_call_command         0x45D2-0x45DE  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_45d2(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x45D2: L_45D2: {
+        // LD L,0x36
+        GBRT_COUNT_NATIVE(315);
+        ctx->l = 0x36;
+        ctx->pc = 0x45D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D4: L_45D4: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D5: L_45D5: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(315);
+        ctx->c = ctx->a;
+        ctx->pc = 0x45D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D6: L_45D6: {
+        // INC DE
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x45D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D7: L_45D7: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D8: L_45D8: {
+        // INC DE
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x45D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D9: L_45D9: {
+        // LD (HL),E
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->e);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DA: L_45DA: {
+        // INC L
+        GBRT_COUNT_NATIVE(315);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x45DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DB: L_45DB: {
+        // LD (HL),D
+        GBRT_COUNT_NATIVE(315);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->d);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DC: L_45DC: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(315);
+        ctx->d = ctx->a;
+        ctx->pc = 0x45DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DD: L_45DD: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(315);
+        ctx->e = ctx->c;
+        ctx->pc = 0x45DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DE: L_45DE: {
+        // RET
+        GBRT_COUNT_NATIVE(315);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region sequence_jump_command: bank 0x0F, 7 instruction(s) in 1 routine(s):
+//   sequence_jump_command        0x45DF-0x45E5  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_45df(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x45DF: L_45DF: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E0: L_45E0: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->c = ctx->a;
+        ctx->pc = 0x45E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E1: L_45E1: {
+        // INC DE
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x45E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E2: L_45E2: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x45E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E3: L_45E3: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->d = ctx->a;
+        ctx->pc = 0x45E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E4: L_45E4: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(316);
+        ctx->e = ctx->c;
+        ctx->pc = 0x45E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E5: L_45E5: {
+        // RET
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_note_length_command: bank 0x0F, 5 instruction(s) in 1 routine(s):
+//   set_note_length_command      0x4615-0x461A  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4615(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4615: L_4615: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4616;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4616: L_4616: {
+        // INC DE
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4617;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4617: L_4617: {
+        // LD L,0x09
+        GBRT_COUNT_NATIVE(317);
+        ctx->l = 0x09;
+        ctx->pc = 0x4619;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4619: L_4619: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(317);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x461A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461A: L_461A: {
+        // RET
+        GBRT_COUNT_NATIVE(317);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region envelope_passthrough: bank 0x0F, 3 instruction(s) in 1 routine(s):
+//   envelope_passthrough         0x461B-0x461E  exact
+// ---------------------------------------------------------------------------
+void func_0f_461b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x461B: L_461B: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = 0x00;
+        ctx->pc = 0x461D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461D: L_461D: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x461E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x461E: L_461E: {
+        // RET
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_envelope_command: bank 0x0F, 22 instruction(s) in 1 routine(s):
+//   set_envelope_command         0x461F-0x463C  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_461f(gb_context* ctx) { set_envelope_command(ctx); }
+static void set_envelope_command(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x461F: L_461F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4620;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4620: L_4620: {
+        // INC DE
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4621;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4621: L_4621: {
+        // CALL 0x461B
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_call(ctx, 0x461B, 0x4624);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x461B) == 0x0F) return func_0f_461b(ctx);
+        return;
+    }
+    case 0x4624: L_4624: {
+        // LD L,0x32
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x32;
+        ctx->pc = 0x4626;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4626: L_4626: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4627;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4627: L_4627: {
+        // LD L,0x28
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x28;
+        ctx->pc = 0x4629;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4629: L_4629: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x462A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462A: L_462A: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x462B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462B: L_462B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x462C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462C: L_462C: {
+        // AND A
+        GBRT_COUNT_NATIVE(319);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x462D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462D: L_462D: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(319);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4632, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x4632) == 0x0F) goto L_4632;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x462F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x462F: L_462F: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4630;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4630: L_4630: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4631;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4631: L_4631: {
+        // RET
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4632: L_4632: {
+        // INC A
+        GBRT_COUNT_NATIVE(319);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4633;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4633: L_4633: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4634;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4634: L_4634: {
+        // LD L,0x2B
+        GBRT_COUNT_NATIVE(319);
+        ctx->l = 0x2B;
+        ctx->pc = 0x4636;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4636: L_4636: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4637;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4637: L_4637: {
+        // INC DE
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4638;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4638: L_4638: {
+        // CALL 0x461B
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_call(ctx, 0x461B, 0x463B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x461B) == 0x0F) return func_0f_461b(ctx);
+        return;
+    }
+    case 0x463B: L_463B: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x463C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463C: L_463C: {
+        // RET
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_4632(gb_context* ctx) { set_envelope_command(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region pan_cycle_command: bank 0x0F, 7 instruction(s) in 1 routine(s):
+//   pan_cycle_command            0x463D-0x4645  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_463d(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x463D: L_463D: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x463E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463E: L_463E: {
+        // INC DE
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x463F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463F: L_463F: {
+        // LD L,0x2C
+        GBRT_COUNT_NATIVE(320);
+        ctx->l = 0x2C;
+        ctx->pc = 0x4641;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4641: L_4641: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4642;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4642: L_4642: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x4643;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4643: L_4643: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(320);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4645;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4645: L_4645: {
+        // RET
+        GBRT_COUNT_NATIVE(320);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region pan_cycle: bank 0x0F, 27 instruction(s) in 2 routine(s):
+//   pan_cycle_step               0x4646-0x465E  reconstructed
+//   pan_commands                 0x465F-0x466D  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4646(gb_context* ctx) { pan_cycle(ctx); }
+static void pan_cycle(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4646: L_4646: {
+        // LD L,0x2D
+        GBRT_COUNT_NATIVE(321);
+        ctx->l = 0x2D;
+        ctx->pc = 0x4648;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4648: L_4648: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(321);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x4649;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4649: L_4649: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(321);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x464A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464A: L_464A: {
+        // DEC L
+        GBRT_COUNT_NATIVE(321);
+        ctx->l = gb_dec8(ctx, ctx->l);
+        ctx->pc = 0x464B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464B: L_464B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(321);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x464C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464C: L_464C: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(321);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x464D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464D: L_464D: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(321);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x464E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464E: L_464E: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(321);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x464F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464F: L_464F: {
+        // AND A
+        GBRT_COUNT_NATIVE(321);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4650;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4650: L_4650: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(321);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x465F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4652, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4652: L_4652: {
+        // DEC A
+        GBRT_COUNT_NATIVE(321);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4653;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4653: L_4653: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(321);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4664, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x4664) == 0x0F) goto L_4664;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4655, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4655: L_4655: {
+        // DEC A
+        GBRT_COUNT_NATIVE(321);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4656;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4656: L_4656: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(321);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x465F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4658, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4658: L_4658: {
+        // DEC A
+        GBRT_COUNT_NATIVE(321);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4659;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4659: L_4659: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(321);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4669, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x4669) == 0x0F) goto L_4669;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x465B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465B: L_465B: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(321);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x465D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465D: L_465D: {
+        // JR 0
+        GBRT_COUNT_NATIVE(321);
+        gbrt_timed_jump(ctx, 0x465F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[322] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
+        return;
+    }
+    case 0x465F: L_465F: {
+        // LD L,0x38
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = 0x38;
+        ctx->pc = 0x4661;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4661: L_4661: {
+        // LD (HL),0x11
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x11);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4663;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4663: L_4663: {
+        // RET
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4664: L_4664: {
+        // LD L,0x38
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = 0x38;
+        ctx->pc = 0x4666;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4666: L_4666: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4668;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4668: L_4668: {
+        // RET
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4669: L_4669: {
+        // LD L,0x38
+        GBRT_COUNT_NATIVE(322);
+        ctx->l = 0x38;
+        ctx->pc = 0x466B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466B: L_466B: {
+        // LD (HL),0x10
+        GBRT_COUNT_NATIVE(322);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x10);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x466D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x466D: L_466D: {
+        // RET
+        GBRT_COUNT_NATIVE(322);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_465f(gb_context* ctx) { pan_cycle(ctx); }
+void func_0f_4664(gb_context* ctx) { pan_cycle(ctx); }
+void func_0f_4669(gb_context* ctx) { pan_cycle(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region wave_pattern_command: bank 0x0F, 78 instruction(s) in 1 routine(s):
+//   wave_pattern_command         0x471D-0x4779  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_471d(gb_context* ctx) { wave_pattern_command(ctx); }
+static void wave_pattern_command(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x471D: L_471D: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = ctx->h;
+        ctx->pc = 0x471E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x471E: L_471E: {
+        // CP 0xDE
+        GBRT_COUNT_NATIVE(323);
+        gb_cp8(ctx, 0xDE);
+        ctx->pc = 0x4720;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4720: L_4720: {
+        // JR NZ,16
+        GBRT_COUNT_NATIVE(323);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4732, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[323] && gb_rom_bank_of(ctx, 0x4732) == 0x0F) goto L_4732;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4722, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4722: L_4722: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4723;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4723: L_4723: {
+        // LD (0xDC4C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC4C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC4C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C4C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4726;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4726: L_4726: {
+        // INC DE
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4727;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4727: L_4727: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4728;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4728: L_4728: {
+        // LD (0xDC4D),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC4D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC4D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x472B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x472B: L_472B: {
+        // LD A,(0xDF27)
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF27) : ctx->wram[(ctx->wram_bank << 12) | 0x0F27]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x472E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x472E: L_472E: {
+        // AND A
+        GBRT_COUNT_NATIVE(323);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x472F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x472F: L_472F: {
+        // JR NZ,71
+        GBRT_COUNT_NATIVE(323);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4778, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[323] && gb_rom_bank_of(ctx, 0x4778) == 0x0F) goto L_4778;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4731, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4731: L_4731: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x4732;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4732: L_4732: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4733;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4733: L_4733: {
+        // XOR A
+        GBRT_COUNT_NATIVE(323);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4734;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4734: L_4734: {
+        // LDH (0xFF1A),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4736;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4736: L_4736: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4737;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4737: L_4737: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(323);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4738;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4738: L_4738: {
+        // INC DE
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4739;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4739: L_4739: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x473A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473A: L_473A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(323);
+        ctx->h = ctx->a;
+        ctx->pc = 0x473B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473B: L_473B: {
+        // INC DE
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x473C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473C: L_473C: {
+        // LD C,0x30
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = 0x30;
+        ctx->pc = 0x473E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473E: L_473E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x473F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473F: L_473F: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4740;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4740: L_4740: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4741;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4741: L_4741: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4742;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4742: L_4742: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4743;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4743: L_4743: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4744;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4744: L_4744: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4745;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4745: L_4745: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4746;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4746: L_4746: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4747;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4747: L_4747: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4748;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4748: L_4748: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4749;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4749: L_4749: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x474A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474A: L_474A: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x474B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474B: L_474B: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x474C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474C: L_474C: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x474D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474D: L_474D: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x474E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474E: L_474E: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x474F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474F: L_474F: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4750;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4750: L_4750: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4751;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4751: L_4751: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4752;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4752: L_4752: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4753;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4753: L_4753: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4754;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4754: L_4754: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4755;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4755: L_4755: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4756;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4756: L_4756: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4757: L_4757: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4758;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4758: L_4758: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4759;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4759: L_4759: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x475A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475A: L_475A: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x475B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475B: L_475B: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x475C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475C: L_475C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x475D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475D: L_475D: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x475E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475E: L_475E: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x475F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475F: L_475F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4760;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4760: L_4760: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4761;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4761: L_4761: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4762;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4762: L_4762: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4763;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4763: L_4763: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4764;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4764: L_4764: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4765;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4765: L_4765: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4766;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4766: L_4766: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4767;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4767: L_4767: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4768;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4768: L_4768: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(323);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4769;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4769: L_4769: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x476A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x476A: L_476A: {
+        // INC C
+        GBRT_COUNT_NATIVE(323);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x476B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x476B: L_476B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x476C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x476C: L_476C: {
+        // LD (C),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x476D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x476D: L_476D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(323);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x476E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x476E: L_476E: {
+        // LD L,0x07
+        GBRT_COUNT_NATIVE(323);
+        ctx->l = 0x07;
+        ctx->pc = 0x4770;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4770: L_4770: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4771;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4771: L_4771: {
+        // OR 0x80
+        GBRT_COUNT_NATIVE(323);
+        gb_or8(ctx, 0x80);
+        ctx->pc = 0x4773;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4773: L_4773: {
+        // LDH (0xFF1A),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1A, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4775;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4775: L_4775: {
+        // LDH (0xFF1E),A
+        GBRT_COUNT_NATIVE(323);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF1E, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4777;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4777: L_4777: {
+        // RET
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4778: L_4778: {
+        // INC DE
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4779;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4779: L_4779: {
+        // RET
+        GBRT_COUNT_NATIVE(323);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_4732(gb_context* ctx) { wave_pattern_command(ctx); }
+void func_0f_4778(gb_context* ctx) { wave_pattern_command(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region volume_step: bank 0x0F, 58 instruction(s) in 1 routine(s):
+//   volume_step                  0x48A2-0x48EF  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_48a2(gb_context* ctx) { volume_step(ctx); }
+static void volume_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x48A2: L_48A2: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(324);
+        ctx->a = ctx->h;
+        ctx->pc = 0x48A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A3: L_48A3: {
+        // CP 0xDE
+        GBRT_COUNT_NATIVE(324);
+        gb_cp8(ctx, 0xDE);
+        ctx->pc = 0x48A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A5: L_48A5: {
+        // JR NC,16
+        GBRT_COUNT_NATIVE(324);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48B7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x48B7) == 0x0F) goto L_48B7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48A7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A7: L_48A7: {
+        // LD L,0x2A
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x2A;
+        ctx->pc = 0x48A9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A9: L_48A9: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AA: L_48AA: {
+        // AND A
+        GBRT_COUNT_NATIVE(324);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AB: L_48AB: {
+        // RET Z
+        GBRT_COUNT_NATIVE(324);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48AC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AC: L_48AC: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(324);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x48AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AD: L_48AD: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(324);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48AE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AE: L_48AE: {
+        // LD L,0x2B
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x2B;
+        ctx->pc = 0x48B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B0: L_48B0: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B1: L_48B1: {
+        // LD L,0x32
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x32;
+        ctx->pc = 0x48B3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B3: L_48B3: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(324);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x48B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B4: L_48B4: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B6: L_48B6: {
+        // RET
+        GBRT_COUNT_NATIVE(324);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x48B7: L_48B7: {
+        // LD L,0x11
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x11;
+        ctx->pc = 0x48B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B9: L_48B9: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BA: L_48BA: {
+        // AND A
+        GBRT_COUNT_NATIVE(324);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BB: L_48BB: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(324);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48D4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x48D4) == 0x0F) goto L_48D4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BD: L_48BD: {
+        // LD L,0x18
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x18;
+        ctx->pc = 0x48BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48BF: L_48BF: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(324);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x48C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C0: L_48C0: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(324);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48C1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C1: L_48C1: {
+        // INC L
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x48C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C2: L_48C2: {
+        // LD A,(HL-)
+        GBRT_COUNT_NATIVE(324);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
+        ctx->pc = 0x48C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C3: L_48C3: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C4: L_48C4: {
+        // LD L,0x11
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x11;
+        ctx->pc = 0x48C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C6: L_48C6: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(324);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x48C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C7: L_48C7: {
+        // INC L
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x48C8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C8: L_48C8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C9: L_48C9: {
+        // LD L,0x08
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x08;
+        ctx->pc = 0x48CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CB: L_48CB: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x48CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CC: L_48CC: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(324);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x48CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CE: L_48CE: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(324);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48D2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x48D2) == 0x0F) goto L_48D2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48D0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D0: L_48D0: {
+        // LD A,0x0F
+        GBRT_COUNT_NATIVE(324);
+        ctx->a = 0x0F;
+        ctx->pc = 0x48D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D2: L_48D2: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D3: L_48D3: {
+        // RET
+        GBRT_COUNT_NATIVE(324);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x48D4: L_48D4: {
+        // LD L,0x14
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x14;
+        ctx->pc = 0x48D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D6: L_48D6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D7: L_48D7: {
+        // AND A
+        GBRT_COUNT_NATIVE(324);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D8: L_48D8: {
+        // RET Z
+        GBRT_COUNT_NATIVE(324);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48D9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D9: L_48D9: {
+        // LD L,0x1A
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x1A;
+        ctx->pc = 0x48DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DB: L_48DB: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(324);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x48DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DC: L_48DC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(324);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DD: L_48DD: {
+        // INC L
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x48DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DE: L_48DE: {
+        // LD A,(HL-)
+        GBRT_COUNT_NATIVE(324);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
+        ctx->pc = 0x48DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DF: L_48DF: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E0: L_48E0: {
+        // LD L,0x14
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x14;
+        ctx->pc = 0x48E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E2: L_48E2: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(324);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x48E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E3: L_48E3: {
+        // INC L
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x48E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E4: L_48E4: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E5: L_48E5: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(324);
+        ctx->c = ctx->a;
+        ctx->pc = 0x48E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E6: L_48E6: {
+        // LD L,0x08
+        GBRT_COUNT_NATIVE(324);
+        ctx->l = 0x08;
+        ctx->pc = 0x48E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E8: L_48E8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E9: L_48E9: {
+        // SUB C
+        GBRT_COUNT_NATIVE(324);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x48EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EA: L_48EA: {
+        // JR NC,2
+        GBRT_COUNT_NATIVE(324);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48EE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x48EE) == 0x0F) goto L_48EE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48EC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EC: L_48EC: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(324);
+        ctx->a = 0x00;
+        ctx->pc = 0x48EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EE: L_48EE: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(324);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48EF: L_48EF: {
+        // RET
+        GBRT_COUNT_NATIVE(324);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_48b7(gb_context* ctx) { volume_step(ctx); }
+void func_0f_48d2(gb_context* ctx) { volume_step(ctx); }
+void func_0f_48d4(gb_context* ctx) { volume_step(ctx); }
+void func_0f_48ee(gb_context* ctx) { volume_step(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region sequence_reader: bank 0x0F, 299 instruction(s) in 13 routine(s):
 //   sequence_reader              0x4289-0x4296  reconstructed
 //   note_start                   0x4297-0x430B  reconstructed
@@ -1341,7 +4386,7 @@ static void sequence_reader(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4289: L_4289: {
         // LD A,(0xDC45)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC45) : ctx->wram[(ctx->wram_bank << 12) | 0x0C45]);
         gb_tick(ctx, 1);
@@ -1351,7 +4396,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // AND A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(325);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x428D;
         gb_tick(ctx, 4);
@@ -1360,11 +4405,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // JP NZ,0x43FF
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(325);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43FF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[316] && gb_rom_bank_of(ctx, 0x43FF) == 0x0F) goto L_43FF;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x43FF) == 0x0F) goto L_43FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x4290, 12);
@@ -1373,7 +4418,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1383,7 +4428,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC DE
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1391,7 +4436,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // CP 0x60
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(325);
         gb_cp8(ctx, 0x60);
         ctx->pc = 0x4294;
         gb_tick(ctx, 8);
@@ -1400,21 +4445,21 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // JP NC,0x4321
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(325);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4321, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
             return;
         }
         gbrt_timed_jump(ctx, 0x4297, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[308]) return;
+        if (off[326]) return;
         [[fallthrough]];
     }
     case 0x4297: L_4297: {
         // LD C,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->c = ctx->a;
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -1423,7 +4468,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x04;
         ctx->pc = 0x429A;
         gb_tick(ctx, 8);
@@ -1432,7 +4477,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // BIT 5,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_bit(ctx, 5, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1440,11 +4485,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42AF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x429E, 8);
@@ -1453,7 +4498,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD L,0x3D
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x3D;
         ctx->pc = 0x42A0;
         gb_tick(ctx, 8);
@@ -1462,7 +4507,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x42A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1470,7 +4515,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1478,7 +4523,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -1488,7 +4533,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = ctx->c;
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -1497,7 +4542,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x42A5;
@@ -1506,7 +4551,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD L,0x3E
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x3E;
         ctx->pc = 0x42A7;
         gb_tick(ctx, 8);
@@ -1515,7 +4560,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1523,7 +4568,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->c = ctx->a;
         ctx->pc = 0x42A9;
         gb_tick(ctx, 4);
@@ -1532,7 +4577,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1542,7 +4587,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = ctx->b;
         ctx->pc = 0x42AB;
         gb_tick(ctx, 4);
@@ -1551,15 +4596,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // CALL 0x4348
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_call(ctx, 0x4348, 0x42AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        if (!off[339] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
         return;
     }
     case 0x42AE: L_42AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1572,7 +4617,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // LD L,0x02
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x02;
         ctx->pc = 0x42B1;
         gb_tick(ctx, 8);
@@ -1581,7 +4626,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -1591,7 +4636,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC L
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -1600,7 +4645,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -1610,7 +4655,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD L,0x0C
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x0C;
         ctx->pc = 0x42B6;
         gb_tick(ctx, 8);
@@ -1619,7 +4664,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1629,7 +4674,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD L,0x1F
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x1F;
         ctx->pc = 0x42B9;
         gb_tick(ctx, 8);
@@ -1638,7 +4683,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B9: L_42B9: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1648,7 +4693,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x09;
         ctx->pc = 0x42BD;
         gb_tick(ctx, 8);
@@ -1657,7 +4702,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1665,7 +4710,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1675,7 +4720,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // XOR A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -1684,7 +4729,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD L,0x26
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x26;
         ctx->pc = 0x42C2;
         gb_tick(ctx, 8);
@@ -1693,7 +4738,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C2: L_42C2: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1703,7 +4748,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // LD L,0x25
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x25;
         ctx->pc = 0x42C5;
         gb_tick(ctx, 8);
@@ -1712,7 +4757,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C5: L_42C5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1722,7 +4767,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // LD L,0x24
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x24;
         ctx->pc = 0x42C8;
         gb_tick(ctx, 8);
@@ -1731,7 +4776,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C8: L_42C8: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x42C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1739,7 +4784,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C9: L_42C9: {
         // SRL A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x42CB;
         gb_tick(ctx, 8);
@@ -1748,7 +4793,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1758,7 +4803,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CC: L_42CC: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x20;
         ctx->pc = 0x42CE;
         gb_tick(ctx, 8);
@@ -1767,7 +4812,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1775,7 +4820,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1785,7 +4830,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x04;
         ctx->pc = 0x42D2;
         gb_tick(ctx, 8);
@@ -1794,7 +4839,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D2: L_42D2: {
         // RES 4,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x10);
@@ -1806,7 +4851,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // BIT 1,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_bit(ctx, 1, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x42D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1814,11 +4859,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x42E1) == 0x0F) goto L_42E1;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x42E1) == 0x0F) goto L_42E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x42D8, 8);
@@ -1827,7 +4872,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D8: L_42D8: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -1839,7 +4884,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD L,0x17
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x17;
         ctx->pc = 0x42DC;
         gb_tick(ctx, 8);
@@ -1848,7 +4893,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1858,7 +4903,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,0x1A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x1A;
         ctx->pc = 0x42DF;
         gb_tick(ctx, 8);
@@ -1867,7 +4912,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1875,7 +4920,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E0: L_42E0: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1885,7 +4930,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E1: L_42E1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = ctx->h;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 4);
@@ -1894,7 +4939,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x42E4;
         gb_tick(ctx, 8);
@@ -1903,11 +4948,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E4: L_42E4: {
         // JR C,25
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x42FF) == 0x0F) goto L_42FF;
+            if (!off[326] && gb_rom_bank_of(ctx, 0x42FF) == 0x0F) goto L_42FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x42E6, 8);
@@ -1916,7 +4961,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LD L,0x10
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x10;
         ctx->pc = 0x42E8;
         gb_tick(ctx, 8);
@@ -1925,7 +4970,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1933,7 +4978,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E9: L_42E9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->b = ctx->a;
         ctx->pc = 0x42EA;
         gb_tick(ctx, 4);
@@ -1942,7 +4987,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42EC;
         gb_tick(ctx, 8);
@@ -1951,7 +4996,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42EC: L_42EC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1959,7 +5004,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // XOR B
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 4);
@@ -1968,7 +5013,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // SWAP A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -1977,7 +5022,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1985,7 +5030,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F1: L_42F1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1993,7 +5038,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->b = ctx->a;
         ctx->pc = 0x42F3;
         gb_tick(ctx, 4);
@@ -2002,7 +5047,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F3: L_42F3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42F5;
         gb_tick(ctx, 8);
@@ -2011,7 +5056,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2019,7 +5064,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F6: L_42F6: {
         // XOR B
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x42F7;
         gb_tick(ctx, 4);
@@ -2028,7 +5073,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 8);
@@ -2037,7 +5082,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2045,7 +5090,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FA: L_42FA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2055,7 +5100,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x08;
         ctx->pc = 0x42FD;
         gb_tick(ctx, 8);
@@ -2064,7 +5109,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2074,13 +5119,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x42FF: L_42FF: {
         // LD L,0x28
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x28;
         ctx->pc = 0x4301;
         gb_tick(ctx, 8);
@@ -2089,7 +5134,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2099,7 +5144,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x32;
         ctx->pc = 0x4304;
         gb_tick(ctx, 8);
@@ -2108,7 +5153,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4304: L_4304: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4305;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2116,7 +5161,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -2126,7 +5171,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4307: L_4307: {
         // LD L,0x29
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x29;
         ctx->pc = 0x4309;
         gb_tick(ctx, 8);
@@ -2135,7 +5180,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2143,7 +5188,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2153,13 +5198,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4316: L_4316: {
         // SUB 0xF0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(327);
         gb_sub8(ctx, 0xF0);
         ctx->pc = 0x4318;
         gb_tick(ctx, 8);
@@ -2168,7 +5213,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // LD L,0x39
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(327);
         ctx->l = 0x39;
         ctx->pc = 0x431A;
         gb_tick(ctx, 8);
@@ -2177,7 +5222,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431A: L_431A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x431B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2185,7 +5230,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431B: L_431B: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(327);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -2195,7 +5240,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // INC L
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(327);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x431D;
         gb_tick(ctx, 4);
@@ -2204,7 +5249,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431D: L_431D: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(327);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -2214,15 +5259,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431E: L_431E: {
         // JP 0x4290
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_jump(ctx, 0x4290, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
         return;
     }
     case 0x4321: L_4321: {
         // CP 0xF2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0xF2);
         ctx->pc = 0x4323;
         gb_tick(ctx, 8);
@@ -2231,11 +5276,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4323: L_4323: {
         // JR NC,-15
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4316, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x4316) == 0x0F) goto L_4316;
+            if (!off[327] && gb_rom_bank_of(ctx, 0x4316) == 0x0F) goto L_4316;
             return;
         }
         gbrt_timed_jump(ctx, 0x4325, 8);
@@ -2244,7 +5289,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4325: L_4325: {
         // CP 0xC2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0xC2);
         ctx->pc = 0x4327;
         gb_tick(ctx, 8);
@@ -2253,11 +5298,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4327: L_4327: {
         // JR NC,33
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x434A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[311] && gb_rom_bank_of(ctx, 0x434A) == 0x0F) goto L_434A;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x434A) == 0x0F) goto L_434A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4329, 8);
@@ -2266,7 +5311,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CP 0xB2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0xB2);
         ctx->pc = 0x432B;
         gb_tick(ctx, 8);
@@ -2275,11 +5320,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x432B: L_432B: {
         // JR NC,37
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4352, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x4352) == 0x0F) goto L_4352;
+            if (!off[330] && gb_rom_bank_of(ctx, 0x4352) == 0x0F) goto L_4352;
             return;
         }
         gbrt_timed_jump(ctx, 0x432D, 8);
@@ -2288,7 +5333,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x432D: L_432D: {
         // CP 0x96
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0x96);
         ctx->pc = 0x432F;
         gb_tick(ctx, 8);
@@ -2297,11 +5342,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x432F: L_432F: {
         // JR NC,114
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x43A3) == 0x0F) goto L_43A3;
+            if (!off[332] && gb_rom_bank_of(ctx, 0x43A3) == 0x0F) goto L_43A3;
             return;
         }
         gbrt_timed_jump(ctx, 0x4331, 8);
@@ -2310,7 +5355,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4331: L_4331: {
         // CP 0x85
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_cp8(ctx, 0x85);
         ctx->pc = 0x4333;
         gb_tick(ctx, 8);
@@ -2319,11 +5364,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // JP NC,0x43C2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43C2, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[315] && gb_rom_bank_of(ctx, 0x43C2) == 0x0F) goto L_43C2;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x43C2) == 0x0F) goto L_43C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x4336, 12);
@@ -2332,7 +5377,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4336: L_4336: {
         // SUB 0x60
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_sub8(ctx, 0x60);
         ctx->pc = 0x4338;
         gb_tick(ctx, 8);
@@ -2341,7 +5386,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4339;
         gb_tick(ctx, 4);
@@ -2350,7 +5395,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4339: L_4339: {
         // LD C,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         ctx->c = ctx->a;
         ctx->pc = 0x433A;
         gb_tick(ctx, 4);
@@ -2359,7 +5404,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD B,0x40
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         ctx->b = 0x40;
         ctx->pc = 0x433C;
         gb_tick(ctx, 8);
@@ -2368,7 +5413,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433C: L_433C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2378,7 +5423,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         ctx->l = ctx->a;
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -2387,7 +5432,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // INC C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -2396,7 +5441,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2406,7 +5451,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD B,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         ctx->b = ctx->a;
         ctx->pc = 0x4341;
         gb_tick(ctx, 4);
@@ -2415,7 +5460,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD C,L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         ctx->c = ctx->l;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -2424,23 +5469,23 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // CALL 0x4348
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_call(ctx, 0x4348, 0x4345);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        if (!off[339] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
         return;
     }
     case 0x4345: L_4345: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x434A: L_434A: {
         // SUB 0xC1
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(329);
         gb_sub8(ctx, 0xC1);
         ctx->pc = 0x434C;
         gb_tick(ctx, 8);
@@ -2449,7 +5494,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x434C: L_434C: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(329);
         ctx->l = 0x09;
         ctx->pc = 0x434E;
         gb_tick(ctx, 8);
@@ -2458,7 +5503,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2468,15 +5513,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x434F: L_434F: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x4352: L_4352: {
         // SUB 0xB2
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_sub8(ctx, 0xB2);
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -2485,7 +5530,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LD L,0x16
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x16;
         ctx->pc = 0x4356;
         gb_tick(ctx, 8);
@@ -2494,7 +5539,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2504,7 +5549,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4357: L_4357: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2514,7 +5559,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // INC DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4359;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2522,7 +5567,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4359: L_4359: {
         // LD L,0x10
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x10;
         ctx->pc = 0x435B;
         gb_tick(ctx, 8);
@@ -2531,7 +5576,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2541,7 +5586,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435C: L_435C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2551,7 +5596,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435D: L_435D: {
         // INC DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x435E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2559,7 +5604,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435E: L_435E: {
         // LD L,0x13
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x13;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -2568,7 +5613,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2578,7 +5623,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4361: L_4361: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2588,7 +5633,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // INC DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2596,7 +5641,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // LD B,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->b = ctx->a;
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -2605,7 +5650,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // SWAP A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4366;
         gb_tick(ctx, 8);
@@ -2614,7 +5659,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -2623,7 +5668,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,0x18
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x18;
         ctx->pc = 0x436A;
         gb_tick(ctx, 8);
@@ -2632,7 +5677,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2642,7 +5687,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436B: L_436B: {
         // INC L
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x436C;
         gb_tick(ctx, 4);
@@ -2651,7 +5696,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x436D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2659,7 +5704,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->b;
         ctx->pc = 0x436E;
         gb_tick(ctx, 4);
@@ -2668,7 +5713,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4370;
         gb_tick(ctx, 8);
@@ -2677,7 +5722,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4371;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2685,7 +5730,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4371: L_4371: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2695,7 +5740,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // LD L,0x17
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x17;
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -2704,7 +5749,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2714,7 +5759,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LD L,0x11
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x11;
         ctx->pc = 0x4377;
         gb_tick(ctx, 8);
@@ -2723,7 +5768,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -2733,15 +5778,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x437C: L_437C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2751,7 +5796,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x437D: L_437D: {
         // LD L,0x16
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = 0x16;
         ctx->pc = 0x437F;
         gb_tick(ctx, 8);
@@ -2760,7 +5805,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2770,7 +5815,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // INC BC
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4381;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2778,7 +5823,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4381: L_4381: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2788,7 +5833,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD L,0x10
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = 0x10;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -2797,7 +5842,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2807,7 +5852,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // INC BC
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2815,7 +5860,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2825,7 +5870,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD L,0x13
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = 0x13;
         ctx->pc = 0x4389;
         gb_tick(ctx, 8);
@@ -2834,7 +5879,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4389: L_4389: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2844,7 +5889,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // INC BC
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x438B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +5897,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2862,7 +5907,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // SWAP A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -2871,7 +5916,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4390;
         gb_tick(ctx, 8);
@@ -2880,7 +5925,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LD L,0x18
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = 0x18;
         ctx->pc = 0x4392;
         gb_tick(ctx, 8);
@@ -2889,7 +5934,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2899,7 +5944,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // INC L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x4394;
         gb_tick(ctx, 4);
@@ -2908,7 +5953,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2918,7 +5963,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2928,7 +5973,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -2937,7 +5982,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // INC L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x4399;
         gb_tick(ctx, 4);
@@ -2946,7 +5991,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2954,7 +5999,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2964,7 +6009,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // LD L,0x17
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = 0x17;
         ctx->pc = 0x439D;
         gb_tick(ctx, 8);
@@ -2973,7 +6018,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439D: L_439D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2983,7 +6028,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LD L,0x11
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         ctx->l = 0x11;
         ctx->pc = 0x43A0;
         gb_tick(ctx, 8);
@@ -2992,7 +6037,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -3002,13 +6047,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x43A3: L_43A3: {
         // SUB 0x96
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_sub8(ctx, 0x96);
         ctx->pc = 0x43A5;
         gb_tick(ctx, 8);
@@ -3017,7 +6062,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x43A6;
         gb_tick(ctx, 4);
@@ -3026,7 +6071,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3034,7 +6079,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD HL,0xDC4A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         ctx->hl = 0xDC4A;
         ctx->pc = 0x43AA;
         gb_tick(ctx, 12);
@@ -3043,7 +6088,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AA: L_43AA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3054,7 +6099,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         ctx->c = ctx->a;
         ctx->pc = 0x43AC;
         gb_tick(ctx, 4);
@@ -3063,7 +6108,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AC: L_43AC: {
         // INC HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3071,7 +6116,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3081,7 +6126,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AE: L_43AE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B0;
         gb_tick(ctx, 8);
@@ -3090,7 +6135,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         ctx->b = ctx->a;
         ctx->pc = 0x43B1;
         gb_tick(ctx, 4);
@@ -3099,7 +6144,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B1: L_43B1: {
         // POP HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3107,7 +6152,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LD L,0x1D
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x1D;
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -3116,7 +6161,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3126,7 +6171,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B5: L_43B5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x43B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3134,7 +6179,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // INC BC
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x43B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3142,7 +6187,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B7: L_43B7: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3152,7 +6197,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x43B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3160,7 +6205,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -3170,7 +6215,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43BB: L_43BB: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x04;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 8);
@@ -3179,7 +6224,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -3191,15 +6236,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x43C2: L_43C2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x43C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3207,7 +6252,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C3: L_43C3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->b = ctx->a;
         ctx->pc = 0x43C4;
         gb_tick(ctx, 4);
@@ -3216,7 +6261,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C4: L_43C4: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->l = 0x04;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -3225,7 +6270,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3235,7 +6280,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C7: L_43C7: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x43C9;
         gb_tick(ctx, 8);
@@ -3244,7 +6289,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C9: L_43C9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3254,7 +6299,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x43CB;
         gb_tick(ctx, 4);
@@ -3263,7 +6308,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD L,0x0B
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->l = 0x0B;
         ctx->pc = 0x43CD;
         gb_tick(ctx, 8);
@@ -3272,7 +6317,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3282,7 +6327,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // LD L,0x0E
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->l = 0x0E;
         ctx->pc = 0x43D0;
         gb_tick(ctx, 8);
@@ -3291,7 +6336,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3301,7 +6346,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D1: L_43D1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = ctx->h;
         ctx->pc = 0x43D2;
         gb_tick(ctx, 4);
@@ -3310,7 +6355,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // CP 0xDC
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_cp8(ctx, 0xDC);
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -3319,11 +6364,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[315] && gb_rom_bank_of(ctx, 0x43DC) == 0x0F) goto L_43DC;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x43DC) == 0x0F) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D6, 8);
@@ -3332,7 +6377,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D6: L_43D6: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = 0x80;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 8);
@@ -3341,7 +6386,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LDH (0xFF11),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF11, v);
@@ -3352,15 +6397,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // JR 8
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_jump(ctx, 0x43E4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[315] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
+        if (!off[333] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
         return;
     }
     case 0x43DC: L_43DC: {
         // CP 0xDD
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_cp8(ctx, 0xDD);
         ctx->pc = 0x43DE;
         gb_tick(ctx, 8);
@@ -3369,11 +6414,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43E4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[315] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E0, 8);
@@ -3382,7 +6427,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = 0x80;
         ctx->pc = 0x43E2;
         gb_tick(ctx, 8);
@@ -3391,7 +6436,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LDH (0xFF16),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF16, v);
@@ -3402,7 +6447,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = ctx->b;
         ctx->pc = 0x43E5;
         gb_tick(ctx, 4);
@@ -3411,7 +6456,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // SUB 0x84
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_sub8(ctx, 0x84);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -3420,7 +6465,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x43E8;
         gb_tick(ctx, 4);
@@ -3429,7 +6474,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E8: L_43E8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3437,7 +6482,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD HL,0xDC48
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->hl = 0xDC48;
         ctx->pc = 0x43EC;
         gb_tick(ctx, 12);
@@ -3446,7 +6491,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43EC: L_43EC: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3457,7 +6502,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD E,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->e = ctx->a;
         ctx->pc = 0x43EE;
         gb_tick(ctx, 4);
@@ -3466,7 +6511,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43EE: L_43EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x43EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3474,7 +6519,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43EF: L_43EF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3484,7 +6529,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -3493,7 +6538,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->d = ctx->a;
         ctx->pc = 0x43F3;
         gb_tick(ctx, 4);
@@ -3502,7 +6547,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3512,7 +6557,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->l = ctx->a;
         ctx->pc = 0x43F5;
         gb_tick(ctx, 4);
@@ -3521,7 +6566,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F5: L_43F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x43F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3529,7 +6574,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3539,7 +6584,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F7: L_43F7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->d = ctx->a;
         ctx->pc = 0x43F8;
         gb_tick(ctx, 4);
@@ -3548,7 +6593,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // LD E,L
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->e = ctx->l;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 4);
@@ -3557,7 +6602,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // POP HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3565,7 +6610,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD A,0xC9
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         ctx->a = 0xC9;
         ctx->pc = 0x43FC;
         gb_tick(ctx, 8);
@@ -3574,7 +6619,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43FC: L_43FC: {
         // LD (0xDC45),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3586,12 +6631,12 @@ static void sequence_reader(gb_context* ctx) {
         gb_tick(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[316]) return;
+        if (off[334]) return;
         [[fallthrough]];
     }
     case 0x43FF: L_43FF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3601,7 +6646,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // INC DE
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4401;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3609,7 +6654,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -3618,11 +6663,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // JP NZ,0x4321
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4321, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
             return;
         }
         gbrt_timed_jump(ctx, 0x4406, 12);
@@ -3631,7 +6676,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4406: L_4406: {
         // XOR A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4407;
         gb_tick(ctx, 4);
@@ -3640,7 +6685,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // LD (0xDC45),A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3656,7 +6701,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x440A: L_440A: {
         // POP DE
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3664,15 +6709,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // JP 0x4290
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_jump(ctx, 0x4290, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
+        if (!off[325] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
         return;
     }
     case 0x44DB: L_44DB: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         ctx->l = 0x20;
         ctx->pc = 0x44DD;
         gb_tick(ctx, 8);
@@ -3681,7 +6726,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3691,7 +6736,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44DE: L_44DE: {
         // INC DE
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3699,7 +6744,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44DF: L_44DF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3707,7 +6752,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E0: L_44E0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3715,7 +6760,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3725,7 +6770,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E2: L_44E2: {
         // INC DE
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3733,7 +6778,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E3: L_44E3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3741,7 +6786,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E4: L_44E4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3751,7 +6796,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3759,7 +6804,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E6: L_44E6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3767,7 +6812,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E7: L_44E7: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3777,7 +6822,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E8: L_44E8: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         ctx->l = 0x04;
         ctx->pc = 0x44EA;
         gb_tick(ctx, 8);
@@ -3786,7 +6831,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44EA: L_44EA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3796,7 +6841,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44EB: L_44EB: {
         // OR 0x18
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gb_or8(ctx, 0x18);
         ctx->pc = 0x44ED;
         gb_tick(ctx, 8);
@@ -3805,7 +6850,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3815,13 +6860,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44EE: L_44EE: {
         // RET
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x44F6: L_44F6: {
         // POP BC
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3829,7 +6874,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44F7: L_44F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x44F8;
         gb_tick(ctx, 4);
@@ -3838,7 +6883,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x08;
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -3847,7 +6892,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3857,7 +6902,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FB: L_44FB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->h;
         ctx->pc = 0x44FC;
         gb_tick(ctx, 4);
@@ -3866,7 +6911,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FC: L_44FC: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x44FE;
         gb_tick(ctx, 8);
@@ -3875,11 +6920,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FE: L_44FE: {
         // JR NC,31
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x451F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+            if (!off[337] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4500, 8);
@@ -3888,7 +6933,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4500: L_4500: {
         // XOR A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4501;
         gb_tick(ctx, 4);
@@ -3897,7 +6942,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4501: L_4501: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x32;
         ctx->pc = 0x4503;
         gb_tick(ctx, 8);
@@ -3906,7 +6951,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4503: L_4503: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4504;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3914,7 +6959,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -3924,15 +6969,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4506: L_4506: {
         // JP 0x451F
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_jump(ctx, 0x451F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[319] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+        if (!off[337] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
         return;
     }
     case 0x4509: L_4509: {
         // POP BC
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x450A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3940,7 +6985,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x450A: L_450A: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x04;
         ctx->pc = 0x450C;
         gb_tick(ctx, 8);
@@ -3949,7 +6994,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x450C: L_450C: {
         // BIT 5,(HL)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gb_bit(ctx, 5, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x450E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3957,11 +7002,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x450E: L_450E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x451F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+            if (!off[337] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4510, 8);
@@ -3970,7 +7015,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // LD L,0x40
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x40;
         ctx->pc = 0x4512;
         gb_tick(ctx, 8);
@@ -3979,7 +7024,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4512: L_4512: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4513;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3987,7 +7032,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4513: L_4513: {
         // LD C,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->c = ctx->a;
         ctx->pc = 0x4514;
         gb_tick(ctx, 4);
@@ -3996,7 +7041,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4006,7 +7051,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // LD A,B
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->a = ctx->b;
         ctx->pc = 0x4516;
         gb_tick(ctx, 4);
@@ -4015,15 +7060,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4516: L_4516: {
         // CALL 0x4348
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_call(ctx, 0x4348, 0x4519);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        if (!off[339] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
         return;
     }
     case 0x4519: L_4519: {
         // LD L,0x3C
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x3C;
         ctx->pc = 0x451B;
         gb_tick(ctx, 8);
@@ -4032,7 +7077,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x451B: L_451B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4042,15 +7087,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x451C: L_451C: {
         // JP 0x42AF
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_jump(ctx, 0x42AF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[308] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
+        if (!off[326] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
         return;
     }
     case 0x451F: L_451F: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x09;
         ctx->pc = 0x4521;
         gb_tick(ctx, 8);
@@ -4059,7 +7104,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4521: L_4521: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4522;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4067,7 +7112,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4522: L_4522: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4077,7 +7122,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4523: L_4523: {
         // LD L,0x02
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x02;
         ctx->pc = 0x4525;
         gb_tick(ctx, 8);
@@ -4086,7 +7131,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4525: L_4525: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -4096,7 +7141,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4526: L_4526: {
         // INC L
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x4527;
         gb_tick(ctx, 4);
@@ -4105,7 +7150,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4527: L_4527: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -4115,7 +7160,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4528: L_4528: {
         // RET
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4154,7 +7199,7 @@ void func_0f_430c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x430C: L_430C: {
         // LD L,0x39
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         ctx->l = 0x39;
         ctx->pc = 0x430E;
         gb_tick(ctx, 8);
@@ -4163,7 +7208,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4173,7 +7218,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // DEC A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -4182,7 +7227,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // RET Z
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4193,7 +7238,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4201,7 +7246,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4312: L_4312: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4313;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4209,7 +7254,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4313: L_4313: {
         // LD E,A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         ctx->e = ctx->a;
         ctx->pc = 0x4314;
         gb_tick(ctx, 4);
@@ -4218,7 +7263,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4228,7 +7273,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // RET
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4246,7 +7291,7 @@ void func_0f_4348(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4348: L_4348: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4349;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4254,7 +7299,7 @@ void func_0f_4348(gb_context* ctx) {
     }
     case 0x4349: L_4349: {
         // RET
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4274,7 +7319,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x440E: L_440E: {
         // XOR A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x440F;
         gb_tick(ctx, 4);
@@ -4283,7 +7328,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         ctx->l = 0x20;
         ctx->pc = 0x4411;
         gb_tick(ctx, 8);
@@ -4292,7 +7337,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4411: L_4411: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4412;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4300,7 +7345,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4412: L_4412: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4413;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4308,7 +7353,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4318,7 +7363,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4414: L_4414: {
         // INC DE
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4415;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4326,7 +7371,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4415: L_4415: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4416;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4334,7 +7379,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4416: L_4416: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x01;
         ctx->pc = 0x4418;
         gb_tick(ctx, 8);
@@ -4343,7 +7388,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4418: L_4418: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4419;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4351,7 +7396,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4361,7 +7406,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         ctx->l = 0x04;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -4370,7 +7415,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4380,7 +7425,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441D: L_441D: {
         // OR 0x18
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_or8(ctx, 0x18);
         ctx->pc = 0x441F;
         gb_tick(ctx, 8);
@@ -4389,7 +7434,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441F: L_441F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4399,13 +7444,13 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4421: L_4421: {
         // XOR A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4422;
         gb_tick(ctx, 4);
@@ -4414,7 +7459,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4422: L_4422: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         ctx->l = 0x20;
         ctx->pc = 0x4424;
         gb_tick(ctx, 8);
@@ -4423,7 +7468,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4424: L_4424: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4425;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4431,7 +7476,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4426;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4439,7 +7484,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4426: L_4426: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4449,7 +7494,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // INC DE
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4428;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4457,7 +7502,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4428: L_4428: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4429;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4465,7 +7510,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4429: L_4429: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         ctx->a = 0x01;
         ctx->pc = 0x442B;
         gb_tick(ctx, 8);
@@ -4474,7 +7519,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442B: L_442B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x442C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4482,7 +7527,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4492,7 +7537,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442D: L_442D: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         ctx->l = 0x04;
         ctx->pc = 0x442F;
         gb_tick(ctx, 8);
@@ -4501,7 +7546,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442F: L_442F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4511,7 +7556,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // OR 0x18
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_or8(ctx, 0x18);
         ctx->pc = 0x4432;
         gb_tick(ctx, 8);
@@ -4520,7 +7565,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4432: L_4432: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -4529,7 +7574,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4539,13 +7584,13 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4445: L_4445: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(341);
         ctx->l = 0x04;
         ctx->pc = 0x4447;
         gb_tick(ctx, 8);
@@ -4554,7 +7599,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(341);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -4566,7 +7611,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,0x0E
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(341);
         ctx->l = 0x0E;
         ctx->pc = 0x444B;
         gb_tick(ctx, 8);
@@ -4575,7 +7620,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x444B: L_444B: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -4585,7 +7630,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // RET
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4605,7 +7650,7 @@ void func_0f_4436(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4436: L_4436: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4615,7 +7660,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // INC DE
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4438;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4623,7 +7668,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // LD L,0x16
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = 0x16;
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -4632,7 +7677,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4642,7 +7687,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // RET
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4660,7 +7705,7 @@ void func_0f_443c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x443C: L_443C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4670,7 +7715,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         ctx->c = ctx->a;
         ctx->pc = 0x443E;
         gb_tick(ctx, 4);
@@ -4679,7 +7724,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // INC DE
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x443F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4687,7 +7732,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4697,7 +7742,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4440: L_4440: {
         // LD B,A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         ctx->b = ctx->a;
         ctx->pc = 0x4441;
         gb_tick(ctx, 4);
@@ -4706,7 +7751,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4441: L_4441: {
         // INC DE
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4442;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4714,7 +7759,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4443;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4722,7 +7767,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4735,7 +7780,7 @@ void func_0f_443c(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_0f_4444(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(326);
+    GBRT_COUNT_NATIVE(344);
     gbrt_timed_ret(ctx);
 }
 
@@ -4751,7 +7796,7 @@ static void release_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x444E: L_444E: {
         // LD L,0x34
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x34;
         ctx->pc = 0x4450;
         gb_tick(ctx, 8);
@@ -4760,7 +7805,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4770,7 +7815,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4453;
         gb_tick(ctx, 8);
@@ -4779,11 +7824,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4453: L_4453: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4463, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x4463) == 0x0F) goto L_4463;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x4463) == 0x0F) goto L_4463;
             return;
         }
         gbrt_timed_jump(ctx, 0x4455, 8);
@@ -4792,7 +7837,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4457;
         gb_tick(ctx, 8);
@@ -4801,7 +7846,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4459;
         gb_tick(ctx, 8);
@@ -4810,7 +7855,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x445B;
         gb_tick(ctx, 8);
@@ -4819,7 +7864,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x445D;
         gb_tick(ctx, 8);
@@ -4828,7 +7873,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->b = ctx->a;
         ctx->pc = 0x445E;
         gb_tick(ctx, 4);
@@ -4837,7 +7882,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x09;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -4846,7 +7891,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4856,7 +7901,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // CP B
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -4865,7 +7910,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // RET C
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4876,7 +7921,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x04;
         ctx->pc = 0x4465;
         gb_tick(ctx, 8);
@@ -4885,7 +7930,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4465: L_4465: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4895,7 +7940,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // AND 0x02
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_and8(ctx, 0x02);
         ctx->pc = 0x4468;
         gb_tick(ctx, 8);
@@ -4904,7 +7949,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // RET Z
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4915,7 +7960,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4469: L_4469: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4925,7 +7970,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x446C;
         gb_tick(ctx, 8);
@@ -4934,7 +7979,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446C: L_446C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4945,7 +7990,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD L,0x34
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x34;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -4954,7 +7999,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4964,7 +8009,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4472;
         gb_tick(ctx, 8);
@@ -4973,7 +8018,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // LD B,A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->b = ctx->a;
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -4982,7 +8027,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // LD L,0x0A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x0A;
         ctx->pc = 0x4475;
         gb_tick(ctx, 8);
@@ -4991,7 +8036,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5001,7 +8046,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // CP B
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4477;
         gb_tick(ctx, 4);
@@ -5010,7 +8055,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4477: L_4477: {
         // RET NZ
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5021,7 +8066,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5031,7 +8076,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // CP 0x65
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0x65);
         ctx->pc = 0x447B;
         gb_tick(ctx, 8);
@@ -5040,7 +8085,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // RET Z
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5051,7 +8096,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // LD L,0x35
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x35;
         ctx->pc = 0x447E;
         gb_tick(ctx, 8);
@@ -5060,7 +8105,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447E: L_447E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5070,7 +8115,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->c = ctx->a;
         ctx->pc = 0x4480;
         gb_tick(ctx, 4);
@@ -5079,7 +8124,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4480: L_4480: {
         // LD A,H
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = ctx->h;
         ctx->pc = 0x4481;
         gb_tick(ctx, 4);
@@ -5088,7 +8133,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4481: L_4481: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x4483;
         gb_tick(ctx, 8);
@@ -5097,11 +8142,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4483: L_4483: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4494, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
             return;
         }
         gbrt_timed_jump(ctx, 0x4485, 8);
@@ -5110,7 +8155,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // CP 0xDF
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_cp8(ctx, 0xDF);
         ctx->pc = 0x4487;
         gb_tick(ctx, 8);
@@ -5119,11 +8164,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4494, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
             return;
         }
         gbrt_timed_jump(ctx, 0x4489, 8);
@@ -5132,7 +8177,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4489: L_4489: {
         // LD A,C
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = ctx->c;
         ctx->pc = 0x448A;
         gb_tick(ctx, 4);
@@ -5141,7 +8186,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x32;
         ctx->pc = 0x448C;
         gb_tick(ctx, 8);
@@ -5150,7 +8195,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448C: L_448C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5160,7 +8205,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = 0x01;
         ctx->pc = 0x448F;
         gb_tick(ctx, 8);
@@ -5169,7 +8214,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // LD L,0x33
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x33;
         ctx->pc = 0x4491;
         gb_tick(ctx, 8);
@@ -5178,7 +8223,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5188,15 +8233,15 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR 23
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gbrt_timed_jump(ctx, 0x44AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[327] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
+        if (!off[345] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
         return;
     }
     case 0x4494: L_4494: {
         // LD A,C
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = ctx->c;
         ctx->pc = 0x4495;
         gb_tick(ctx, 4);
@@ -5205,7 +8250,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4495: L_4495: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4497;
         gb_tick(ctx, 8);
@@ -5214,7 +8259,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4497: L_4497: {
         // LD L,0x1B
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x1B;
         ctx->pc = 0x4499;
         gb_tick(ctx, 8);
@@ -5223,7 +8268,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4499: L_4499: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5233,7 +8278,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449A: L_449A: {
         // LD L,0x1A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x1A;
         ctx->pc = 0x449C;
         gb_tick(ctx, 8);
@@ -5242,7 +8287,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449C: L_449C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5252,7 +8297,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449D: L_449D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = ctx->c;
         ctx->pc = 0x449E;
         gb_tick(ctx, 4);
@@ -5261,7 +8306,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449E: L_449E: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A0;
         gb_tick(ctx, 8);
@@ -5270,7 +8315,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A0: L_44A0: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A2;
         gb_tick(ctx, 8);
@@ -5279,7 +8324,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A2: L_44A2: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A4;
         gb_tick(ctx, 8);
@@ -5288,7 +8333,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A4: L_44A4: {
         // SRL A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A6;
         gb_tick(ctx, 8);
@@ -5297,11 +8342,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A6: L_44A6: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44AB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
+            if (!off[345] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
             return;
         }
         gbrt_timed_jump(ctx, 0x44A8, 8);
@@ -5310,7 +8355,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A8: L_44A8: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x08;
         ctx->pc = 0x44AA;
         gb_tick(ctx, 8);
@@ -5319,7 +8364,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AA: L_44AA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5329,7 +8374,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AB: L_44AB: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         ctx->l = 0x04;
         ctx->pc = 0x44AD;
         gb_tick(ctx, 8);
@@ -5338,7 +8383,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AD: L_44AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5348,7 +8393,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AE: L_44AE: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x44B0;
         gb_tick(ctx, 8);
@@ -5357,7 +8402,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44B0: L_44B0: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5367,7 +8412,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44B1: L_44B1: {
         // RET
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(345);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -104,15 +104,41 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
              EXPECT_EQ(frequency_of(t), 0);
              for (u16 a = kMarksFirst; a <= kMarksLast; a++) EXPECT_EQ(kit::ram(t, a), 0) << std::hex << a;
          }},
-        {"counter 5 becomes 4; the note sum 0x20 - 12 plays entry 0x14; volume and release steps with DE",
+        {"counter 5 becomes 4; the note sum 0x20 - 12 plays entry 0x14",
          [](gb_context*) {},
          [](gb_context* t) {
              EXPECT_EQ(get(t, kPulse1, kCounter), 4);
              EXPECT_EQ(frequency_of(t), note_frequency(0x14));
              EXPECT_EQ(kit::ram16(t, field(kPulse1, kSequence)), kBytes) << "no byte read";
-             EXPECT_EQ(kit::ram(t, kVolumeCalls), 1);
-             EXPECT_EQ(kit::ram16(t, kVolumeDE), kBytes) << "DE = the sequence pointer";
-             EXPECT_EQ(kit::ram(t, kDutyCalls) + kit::ram(t, kPanCalls), 0);
+             EXPECT_EQ(kit::ram(t, kDutyCalls), 0);
+         }},
+        {"the volume step runs: the release envelope when its counter runs out",
+         [](gb_context* c) {
+             put(c, kPulse1, 0x2A, 1);
+             put(c, kPulse1, 0x2B, 0xC3);
+         },
+         [](gb_context* t) {
+             EXPECT_EQ(get(t, kPulse1, 0x32), 0xC3);
+             EXPECT_EQ(get(t, kPulse1, 0x33), 1);
+         }},
+        {"the release step runs with DE at the next byte: a 0x65 tie holds it back",
+         [](gb_context* c) {
+             put(c, kPulse1, kFlags, 0x02);
+             put(c, kPulse1, 0x34, 0x04);
+             put(c, kPulse1, 0x35, 0x71);
+             bytes_at(c, kBytes, {0x65});
+         },
+         [](gb_context* t) { EXPECT_EQ(get(t, kPulse1, kFlags), 0x02) << "not released"; }},
+        {"the release step runs with DE at the next byte: released",
+         [](gb_context* c) {
+             put(c, kPulse1, kFlags, 0x02);
+             put(c, kPulse1, 0x34, 0x04);
+             put(c, kPulse1, 0x35, 0x71);
+             bytes_at(c, kBytes, {0x30});
+         },
+         [](gb_context* t) {
+             EXPECT_EQ(get(t, kPulse1, kFlags), 0x06);
+             EXPECT_EQ(get(t, kPulse1, 0x32), 0x71);
          }},
         {"counter 1: the reader runs and its note plays on the same frame",
          [](gb_context* c) {
@@ -124,7 +150,6 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
              EXPECT_EQ(kit::ram16(t, field(kPulse1, kSequence)), kBytes + 1);
              EXPECT_EQ(get(t, kPulse1, kNote), 0x3C);
              EXPECT_EQ(frequency_of(t), note_frequency(0x30));
-             EXPECT_EQ(kit::ram16(t, kVolumeDE), kBytes + 1) << "DE from the reader";
          }},
         {"counter 0: 256 frames, no reader",
          [](gb_context* c) { put(c, kPulse1, kCounter, 0); },
@@ -175,10 +200,12 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
          [](gb_context* c) {
              put(c, kPulse1, kDuty, 2);
              put(c, kPulse1, kPan, 1);
+             put(c, kPulse1, 0x2D, 1);
+             put(c, kPulse1, 0x2E, 3);
          },
          [](gb_context* t) {
              EXPECT_EQ(kit::ram(t, kDutyCalls), 1);
-             EXPECT_EQ(kit::ram(t, kPanCalls), 1);
+             EXPECT_EQ(get(t, kPulse1, 0x38), 0x10) << "pan phase 3: left";
          }},
     });
 }
@@ -287,7 +314,6 @@ TEST_F(Bank0fChannelStep, TheTickStepsEveryRecordOrOnlyTheNumberedOneWhilePaused
                     << "record " << std::hex << int(kPages[r]);
                 EXPECT_EQ(get(t, kPages[r], kCounter), stepped ? 4 : 5);
             }
-            EXPECT_EQ(kit::ram(t, kVolumeCalls), paused ? 1 : 4);
         };
         kit::run_cases(image(), {k});
     }

@@ -112,7 +112,6 @@ TEST_F(Bank0fFrameTick, OneTickWritesFrequenciesRestartsLevelAndPanning) {
          then({{0xFF13, 0x23}, {0xFF18, 0x56}}, kQuietTail),
          [](gb_context* t) {
              EXPECT_EQ(kit::ram(t, kNoiseCalls), 1);
-             EXPECT_EQ(kit::ram(t, kVolumeCalls), 0) << "no idle record is stepped";
          }},
         {"restart with the high byte unchanged: NR12, then NR14 | 0x80",
          [](gb_context* c) {
