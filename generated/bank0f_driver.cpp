@@ -18,6 +18,7 @@ void func_0f_4348(gb_context* ctx);
 void func_0f_444e(gb_context* ctx);
 void func_0f_461b(gb_context* ctx);
 void func_0f_4646(gb_context* ctx);
+void func_0f_4677(gb_context* ctx);
 void func_0f_48a2(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -103,6 +104,8 @@ static void channel_step(gb_context* ctx) {
         GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x4677, 0x41F4);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[373] && gb_rom_bank_of(ctx, 0x4677) == 0x0F) return func_0f_4677(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x41F4, 12);

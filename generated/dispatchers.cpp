@@ -125,13 +125,17 @@ void func_0f_404a(gb_context* ctx);
 void func_0f_4053(gb_context* ctx);
 void func_0f_4056(gb_context* ctx);
 void func_0f_4059(gb_context* ctx);
+void func_0f_405c(gb_context* ctx);
+void func_0f_4062(gb_context* ctx);
 void func_0f_406b(gb_context* ctx);
 void func_0f_4071(gb_context* ctx);
 void func_0f_4074(gb_context* ctx);
 void func_0f_4080(gb_context* ctx);
 void func_0f_4089(gb_context* ctx);
 void func_0f_4098(gb_context* ctx);
+void func_0f_409b(gb_context* ctx);
 void func_0f_40b0(gb_context* ctx);
+void func_0f_40d2(gb_context* ctx);
 void func_0f_40f0(gb_context* ctx);
 void func_0f_4175(gb_context* ctx);
 void func_0f_419d(gb_context* ctx);
@@ -179,6 +183,11 @@ void func_0f_461f(gb_context* ctx);
 void func_0f_463d(gb_context* ctx);
 void func_0f_4646(gb_context* ctx);
 void func_0f_465f(gb_context* ctx);
+void func_0f_466e(gb_context* ctx);
+void func_0f_4677(gb_context* ctx);
+void func_0f_4690(gb_context* ctx);
+void func_0f_46a7(gb_context* ctx);
+void func_0f_46b7(gb_context* ctx);
 void func_0f_46d5(gb_context* ctx);
 void func_0f_46da(gb_context* ctx);
 void func_0f_471d(gb_context* ctx);
@@ -187,6 +196,8 @@ void func_0f_48a2(gb_context* ctx);
 void func_0f_48f0(gb_context* ctx);
 void func_0f_4916(gb_context* ctx);
 void func_0f_4919(gb_context* ctx);
+void func_0f_4953(gb_context* ctx);
+void func_0f_4959(gb_context* ctx);
 void func_0f_4b24(gb_context* ctx);
 void func_0f_4ddf(gb_context* ctx);
 void func_0f_4f47(gb_context* ctx);
@@ -4091,11 +4102,11 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x401F: case 0x4022: case 0x4025: case 0x4027: case 0x402A: case 0x402D:
     case 0x4030: case 0x4031: case 0x4034: case 0x4037: case 0x4039: case 0x403C:
     case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404D: case 0x4050:
-    case 0x4055: case 0x4057: case 0x4058: case 0x405A: case 0x405C: case 0x405E:
-    case 0x405F: case 0x4061: case 0x4068: case 0x406D: case 0x4070: case 0x4072:
-    case 0x4076: case 0x4079: case 0x407C: case 0x407E: case 0x4083: case 0x4085:
-    case 0x4087: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
-    case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
+    case 0x4055: case 0x4057: case 0x4058: case 0x405A: case 0x405E: case 0x405F:
+    case 0x4061: case 0x4068: case 0x406D: case 0x4070: case 0x4072: case 0x4076:
+    case 0x4079: case 0x407C: case 0x407E: case 0x4083: case 0x4085: case 0x4087:
+    case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409E:
+    case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4107,7 +4118,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[371]) return func_0f_404a(ctx);
+            if (!off[406]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4118,20 +4129,37 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[378]) return func_0f_4053(ctx);
+            if (!off[413]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[387]) return func_0f_4056(ctx);
+            if (!off[382]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[379]) return func_0f_4059(ctx);
+            if (!off[414]) return func_0f_4059(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x405C:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[371]) return func_0f_405c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4062:
+        if (bank == 0x0F) {
+            if (!off[379]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4141,14 +4169,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[388]) return func_0f_406b(ctx);
+            if (!off[383]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[389]) return func_0f_4071(ctx);
+            if (!off[384]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4158,7 +4186,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[390]) return func_0f_4074(ctx);
+            if (!off[385]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4169,7 +4197,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[391]) return func_0f_4080(ctx);
+            if (!off[386]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4180,44 +4208,71 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[296]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[392]) return func_0f_4089(ctx);
+            if (!off[387]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[393]) return func_0f_4098(ctx);
+            if (!off[388]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x40AA: case 0x40AC: case 0x40AD: case 0x40AE: case 0x40AF: case 0x40B3:
-    case 0x40B6: case 0x40BA: case 0x40BB:
+    case 0x409B: case 0x40A0: case 0x40A3:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[380]) return func_0f_409b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
+        if (bank == 0x0F) {
+            if (!off[380]) return func_0f_409b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40AA: case 0x40AC: case 0x40AE: case 0x40B3: case 0x40B6: case 0x40BA:
+    case 0x40BB:
         if (bank == 0x02) {
             if (!off[297]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40AD: case 0x40AF:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_40aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[380]) return func_0f_409b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x40B0: case 0x40B2: case 0x40B5: case 0x40B7: case 0x40B9: case 0x40BD:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[380]) return func_0f_40b0(ctx);
+            if (!off[415]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[380]) return func_0f_40b0(ctx);
+            if (!off[415]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40BE: case 0x40C4: case 0x40C6: case 0x40CC: case 0x40D0: case 0x40D3:
-    case 0x40D6: case 0x40D9: case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB:
-    case 0x40EE: case 0x40EF: case 0x40F1: case 0x40F8: case 0x40FA:
+    case 0x40EE: case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4229,14 +4284,34 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[380]) return func_0f_40b0(ctx);
+            if (!off[415]) return func_0f_40b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x40D2: case 0x40D4: case 0x40D5: case 0x40D7: case 0x40D8: case 0x40DA:
+    case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
+    case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
+        if (bank == 0x0F) {
+            if (!off[381]) return func_0f_40d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40D6: case 0x40D9: case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB:
+    case 0x40EF:
+        switch (bank) {
+        case 0x02:
+            if (!off[292]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[381]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[372]) return func_0f_40f0(ctx);
+            if (!off[407]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4246,7 +4321,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[372]) return func_0f_40f0(ctx);
+            if (!off[407]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4268,7 +4343,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[372]) return func_0f_40f0(ctx);
+            if (!off[407]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4288,7 +4363,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[372]) return func_0f_40f0(ctx);
+            if (!off[407]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4305,7 +4380,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[372]) return func_0f_40f0(ctx);
+            if (!off[407]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4317,7 +4392,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[372]) return func_0f_40f0(ctx);
+            if (!off[407]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4337,7 +4412,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[373]) return func_0f_4175(ctx);
+            if (!off[408]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4345,7 +4420,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[373]) return func_0f_4175(ctx);
+            if (!off[408]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4362,7 +4437,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[373]) return func_0f_4175(ctx);
+            if (!off[408]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4374,7 +4449,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[374]) return func_0f_419d(ctx);
+            if (!off[409]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4382,7 +4457,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[374]) return func_0f_419d(ctx);
+            if (!off[409]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4392,7 +4467,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[374]) return func_0f_419d(ctx);
+            if (!off[409]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4411,14 +4486,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[375]) return func_0f_41cb(ctx);
+            if (!off[410]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[375]) return func_0f_41cb(ctx);
+            if (!off[410]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5197,7 +5272,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[381]) return func_0f_4529(ctx);
+            if (!off[416]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5207,7 +5282,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[381]) return func_0f_4529(ctx);
+            if (!off[416]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5218,7 +5293,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[382]) return func_0f_4544(ctx);
+            if (!off[417]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5226,7 +5301,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[382]) return func_0f_4544(ctx);
+            if (!off[417]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5246,7 +5321,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[382]) return func_0f_4544(ctx);
+            if (!off[417]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5257,7 +5332,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[383]) return func_0f_457a(ctx);
+            if (!off[418]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5266,7 +5341,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[384]) return func_0f_457b(ctx);
+            if (!off[419]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5278,14 +5353,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[384]) return func_0f_457b(ctx);
+            if (!off[419]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[385]) return func_0f_45aa(ctx);
+            if (!off[420]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5295,7 +5370,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[385]) return func_0f_45aa(ctx);
+            if (!off[420]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5469,10 +5544,8 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4640: case 0x4644: case 0x4651: case 0x4654: case 0x4657: case 0x465A:
-    case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x466E:
-    case 0x466F: case 0x4670: case 0x4672: case 0x4673: case 0x4674: case 0x4676:
-    case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
-    case 0x4686: case 0x4688: case 0x468A: case 0x468D:
+    case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x4682:
+    case 0x4688: case 0x468D:
         if (bank == 0x02) {
             if (!off[279]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -5525,18 +5598,100 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x469A: case 0x469D: case 0x469E: case 0x469F: case 0x46A0: case 0x46A1:
-    case 0x46A3: case 0x46A4: case 0x46A6: case 0x46A7: case 0x46A8: case 0x46A9:
-    case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
-    case 0x46B5: case 0x46B6:
+    case 0x466E: case 0x466F: case 0x4670: case 0x4672: case 0x4673: case 0x4674:
+    case 0x4676:
+        switch (bank) {
+        case 0x02:
+            if (!off[279]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[372]) return func_0f_466e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
+    case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
+        if (bank == 0x0F) {
+            if (!off[373]) return func_0f_4677(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4684: case 0x4686:
+    case 0x468A:
+        switch (bank) {
+        case 0x02:
+            if (!off[279]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[373]) return func_0f_4677(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
+    case 0x46A2:
+        if (bank == 0x0F) {
+            if (!off[374]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x469A: case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
+        switch (bank) {
+        case 0x02:
+            if (!off[280]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[374]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x469F: case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AC:
+    case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4: case 0x46B6:
         if (bank == 0x02) {
             if (!off[280]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46C6: case 0x46C9: case 0x46CC: case 0x46CF: case 0x46D2: case 0x46D8:
-    case 0x46DB: case 0x46E1: case 0x46EA: case 0x46F0: case 0x46F3: case 0x46F9:
-    case 0x46FC: case 0x46FF:
+    case 0x46A7: case 0x46B5:
+        switch (bank) {
+        case 0x02:
+            if (!off[280]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[375]) return func_0f_46a7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
+        if (bank == 0x0F) {
+            if (!off[375]) return func_0f_46a7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46B7: case 0x46B8: case 0x46BB: case 0x46BC: case 0x46BD: case 0x46C0:
+    case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
+    case 0x46D4:
+        if (bank == 0x0F) {
+            if (!off[376]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46C6: case 0x46CC: case 0x46CF:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[376]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46C9: case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1: case 0x46EA:
+    case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -5548,14 +5703,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[376]) return func_0f_46d5(ctx);
+            if (!off[411]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[376]) return func_0f_46d5(ctx);
+            if (!off[411]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5563,7 +5718,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[377]) return func_0f_46da(ctx);
+            if (!off[412]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5573,7 +5728,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_46da(ctx);
+            if (!off[412]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5588,7 +5743,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[377]) return func_0f_46da(ctx);
+            if (!off[412]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5598,7 +5753,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_46da(ctx);
+            if (!off[412]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5622,7 +5777,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_46da(ctx);
+            if (!off[412]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5678,7 +5833,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x479F: case 0x47A2: case 0x47A3: case 0x47A8: case 0x47AC: case 0x47AE:
     case 0x47AF: case 0x47B1: case 0x47B3: case 0x47B7: case 0x47B9: case 0x47BB:
         if (bank == 0x0F) {
-            if (!off[386]) return func_0f_477a(ctx);
+            if (!off[421]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5690,7 +5845,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[386]) return func_0f_477a(ctx);
+            if (!off[421]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5703,7 +5858,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[386]) return func_0f_477a(ctx);
+            if (!off[421]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5810,7 +5965,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x48F0: case 0x48F4: case 0x48FA:
         if (bank == 0x0F) {
-            if (!off[394]) return func_0f_48f0(ctx);
+            if (!off[389]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5820,7 +5975,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_48f0(ctx);
+            if (!off[389]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5843,7 +5998,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
     case 0x4912: case 0x4915:
         if (bank == 0x0F) {
-            if (!off[394]) return func_0f_48f0(ctx);
+            if (!off[389]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5854,14 +6009,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_48f0(ctx);
+            if (!off[389]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[395]) return func_0f_4916(ctx);
+            if (!off[390]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5869,7 +6024,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
     case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_4919(ctx);
+            if (!off[391]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5879,7 +6034,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_4919(ctx);
+            if (!off[391]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5892,7 +6047,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_4919(ctx);
+            if (!off[391]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5900,6 +6055,18 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
         if (bank == 0x02) {
             if (!off[304]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4953: case 0x4956:
+        if (bank == 0x0F) {
+            if (!off[377]) return func_0f_4953(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
+        if (bank == 0x0F) {
+            if (!off[378]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6006,7 +6173,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
         if (bank == 0x0F) {
-            if (!off[397]) return func_0f_4b24(ctx);
+            if (!off[392]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6016,7 +6183,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[262]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_4b24(ctx);
+            if (!off[392]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6104,7 +6271,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4DDF: case 0x4DE1: case 0x4DE4: case 0x4DE6: case 0x4DE9: case 0x4DEC:
     case 0x4DEF: case 0x4DF2: case 0x4DF5: case 0x4DF8: case 0x4DFB:
         if (bank == 0x0F) {
-            if (!off[398]) return func_0f_4ddf(ctx);
+            if (!off[393]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6122,7 +6289,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4F47: case 0x4F49: case 0x4F4C: case 0x4F4E: case 0x4F51: case 0x4F54:
     case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
         if (bank == 0x0F) {
-            if (!off[399]) return func_0f_4f47(ctx);
+            if (!off[394]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6143,7 +6310,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5207: case 0x5209: case 0x520C: case 0x520E: case 0x5211: case 0x5214:
     case 0x5217: case 0x521A: case 0x521D: case 0x5220: case 0x5223:
         if (bank == 0x0F) {
-            if (!off[400]) return func_0f_5207(ctx);
+            if (!off[395]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6167,7 +6334,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5698: case 0x569A: case 0x569D: case 0x569F: case 0x56A2: case 0x56A5:
     case 0x56A8: case 0x56AB: case 0x56AE: case 0x56B1: case 0x56B4:
         if (bank == 0x0F) {
-            if (!off[401]) return func_0f_5698(ctx);
+            if (!off[396]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6185,7 +6352,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5864: case 0x5866: case 0x5869: case 0x586B: case 0x586E: case 0x5871:
     case 0x5874: case 0x5877: case 0x587A: case 0x587D: case 0x5880:
         if (bank == 0x0F) {
-            if (!off[402]) return func_0f_5864(ctx);
+            if (!off[397]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6206,7 +6373,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B6D: case 0x5B6F: case 0x5B72: case 0x5B74: case 0x5B77: case 0x5B7A:
     case 0x5B7D: case 0x5B80: case 0x5B83: case 0x5B86: case 0x5B89:
         if (bank == 0x0F) {
-            if (!off[403]) return func_0f_5b6d(ctx);
+            if (!off[398]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6227,7 +6394,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E60: case 0x5E62: case 0x5E65: case 0x5E67: case 0x5E6A: case 0x5E6D:
     case 0x5E70: case 0x5E73: case 0x5E76: case 0x5E79: case 0x5E7C:
         if (bank == 0x0F) {
-            if (!off[404]) return func_0f_5e60(ctx);
+            if (!off[399]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6245,7 +6412,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E7: case 0x60E9: case 0x60EC: case 0x60EE: case 0x60F1: case 0x60F4:
     case 0x60F7: case 0x60FA: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[405]) return func_0f_60e7(ctx);
+            if (!off[400]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6265,7 +6432,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x63FC: case 0x63FE:
         if (bank == 0x0F) {
-            if (!off[406]) return func_0f_63fc(ctx);
+            if (!off[401]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6280,7 +6447,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6401: case 0x6403: case 0x6406: case 0x6409: case 0x640C: case 0x640F:
     case 0x6412: case 0x6415: case 0x6418:
         if (bank == 0x0F) {
-            if (!off[406]) return func_0f_63fc(ctx);
+            if (!off[401]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6301,7 +6468,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67D5: case 0x67D7: case 0x67DA: case 0x67DC: case 0x67DF: case 0x67E2:
     case 0x67E5: case 0x67E8: case 0x67EB: case 0x67EE: case 0x67F1:
         if (bank == 0x0F) {
-            if (!off[407]) return func_0f_67d5(ctx);
+            if (!off[402]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6325,7 +6492,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[408]) return func_0f_6b83(ctx);
+            if (!off[403]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6343,7 +6510,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[409]) return func_0f_6d8a(ctx);
+            if (!off[404]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6358,7 +6525,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[410]) return func_0f_6e68(ctx);
+            if (!off[405]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -50,8 +50,10 @@ void bytes_at(gb_context* c, u16 at, const std::vector<u8>& b) {
 
 // An active pulse-1 record in the middle of a note: note 0x20, the reset's
 // transpose -12, 5 frames to go, its sequence at kBytes.
+constexpr u8 start_duty_counter = 0x33;
 void playing(gb_context* c) {
     driver_state(c);
+    put(c, kPulse1, 0x30, start_duty_counter);
     put(c, kPulse1, kActive, 1);
     put(c, kPulse1, kNote, 0x20);
     put(c, kPulse1, kTranspose, 0xF4);
@@ -110,7 +112,7 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
              EXPECT_EQ(get(t, kPulse1, kCounter), 4);
              EXPECT_EQ(frequency_of(t), note_frequency(0x14));
              EXPECT_EQ(kit::ram16(t, field(kPulse1, kSequence)), kBytes) << "no byte read";
-             EXPECT_EQ(kit::ram(t, kDutyCalls), 0);
+             EXPECT_EQ(get(t, kPulse1, 0x30), start_duty_counter) << "no duty cycle";
          }},
         {"the volume step runs: the release envelope when its counter runs out",
          [](gb_context* c) {
@@ -199,12 +201,15 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
         {"duty and pan cycles run when their periods are set",
          [](gb_context* c) {
              put(c, kPulse1, kDuty, 2);
+             put(c, kPulse1, 0x30, 1);
+             put(c, kPulse1, 0x31, 2);
              put(c, kPulse1, kPan, 1);
              put(c, kPulse1, 0x2D, 1);
              put(c, kPulse1, 0x2E, 3);
          },
          [](gb_context* t) {
-             EXPECT_EQ(kit::ram(t, kDutyCalls), 1);
+             EXPECT_EQ(get(t, kPulse1, 0x30), 2) << "duty counter reloaded";
+             EXPECT_EQ(get(t, kPulse1, 0x31), 3);
              EXPECT_EQ(get(t, kPulse1, 0x38), 0x10) << "pan phase 3: left";
          }},
     });

@@ -63,7 +63,7 @@ inline std::vector<u8> note_offset_lists() {
 }
 
 // The stand-ins' marks (fixtures/sound_driver_stand_ins.sm83).
-constexpr u16 kNoiseCalls = 0xDAEE, kDutyCalls = 0xDAE7;
+constexpr u16 kNoiseCalls = 0xDAEE;
 constexpr u16 kMarksFirst = 0xDAE6, kMarksLast = 0xDAEF;
 // The stand-ins a test image may drop as listings take their routines over.
 inline std::vector<std::string> stand_ins() {
