@@ -183,9 +183,13 @@ TEST_F(Bank0fScenario, FirstFramesAgreeInstructionByInstruction) {
     for (gb_context* m : {t.get(), i.get()}) {
         kit::enter(m, scenario_call(code), img.return_trap);
     }
+    const kit::CountMark from = kit::mark(t.get());
     kit::Lockstep ls(t.get(), i.get());
     EXPECT_EQ(ls.until_pc(img.return_trap, 400000), "");
     EXPECT_EQ(kit::ram(t.get(), kit::guest_addr("music_paused")), 0);
+    const kit::Counted counted = kit::since(from, t.get());
+    for (const char* span : {"sound_power_on", "stop_all_sound", "song_4ddf", "sound_frame_tick", "sequence_reader", "start_sound_by_number"})
+        EXPECT_GT(counted.native_in(span), 0u) << span << " ran natively";
 }
 
 }  // namespace
