@@ -4,6 +4,9 @@
 #pragma GCC diagnostic ignored "-Wunused-label"
 
 static void channel_step(gb_context* ctx);
+static void start_sound_sequence(gb_context* ctx);
+static void sound_command_handler(gb_context* ctx);
+static void sound_sequence_step(gb_context* ctx);
 static void set_release_command(gb_context* ctx);
 static void pattern_flow(gb_context* ctx);
 static void set_envelope_command(gb_context* ctx);
@@ -20,6 +23,8 @@ void func_0f_461b(gb_context* ctx);
 void func_0f_4646(gb_context* ctx);
 void func_0f_4677(gb_context* ctx);
 void func_0f_48a2(gb_context* ctx);
+void func_0f_498f(gb_context* ctx);
+void func_0f_4995(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region channel_step: bank 0x0F, 130 instruction(s) in 2 routine(s):
@@ -105,7 +110,7 @@ static void channel_step(gb_context* ctx) {
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x4677, 0x41F4);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[373] && gb_rom_bank_of(ctx, 0x4677) == 0x0F) return func_0f_4677(ctx);
+            if (!off[379] && gb_rom_bank_of(ctx, 0x4677) == 0x0F) return func_0f_4677(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x41F4, 12);
@@ -146,7 +151,7 @@ static void channel_step(gb_context* ctx) {
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x4646, 0x41FB);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x4646) == 0x0F) return func_0f_4646(ctx);
+            if (!off[327] && gb_rom_bank_of(ctx, 0x4646) == 0x0F) return func_0f_4646(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x41FB, 12);
@@ -215,7 +220,7 @@ static void channel_step(gb_context* ctx) {
         if (ctx->flag_z) {
             gbrt_timed_call(ctx, 0x4289, 0x4206);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) return func_0f_4289(ctx);
+            if (!off[331] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) return func_0f_4289(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x4206, 12);
@@ -680,7 +685,7 @@ static void channel_step(gb_context* ctx) {
         GBRT_COUNT_NATIVE(305);
         gbrt_timed_call(ctx, 0x48A2, 0x424B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[324] && gb_rom_bank_of(ctx, 0x48A2) == 0x0F) return func_0f_48a2(ctx);
+        if (!off[330] && gb_rom_bank_of(ctx, 0x48A2) == 0x0F) return func_0f_48a2(ctx);
         return;
     }
     case 0x424B: L_424B: {
@@ -688,7 +693,7 @@ static void channel_step(gb_context* ctx) {
         GBRT_COUNT_NATIVE(305);
         gbrt_timed_call(ctx, 0x444E, 0x424E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x444E) == 0x0F) return func_0f_444e(ctx);
+        if (!off[351] && gb_rom_bank_of(ctx, 0x444E) == 0x0F) return func_0f_444e(ctx);
         return;
     }
     case 0x424E: L_424E: {
@@ -1172,6 +1177,8 @@ static void channel_step(gb_context* ctx) {
         // CALL 0x498F
         GBRT_COUNT_NATIVE(306);
         gbrt_timed_call(ctx, 0x498F, 0x738D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x498F) == 0x0F) return func_0f_498f(ctx);
         return;
     }
     case 0x738D: L_738D: {
@@ -1334,6 +1341,2456 @@ void func_0f_427e(gb_context* ctx) { channel_step(ctx); }
 void func_0f_737d(gb_context* ctx) { channel_step(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region stop_sound_sequence: bank 0x0F, 3 instruction(s) in 1 routine(s):
+//   stop_sound_sequence          0x4964-0x4968  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4964(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4964: L_4964: {
+        // XOR A
+        GBRT_COUNT_NATIVE(307);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4965;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4965: L_4965: {
+        // LD (0xDC52),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC52, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC52, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C52] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4968;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4968: L_4968: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region start_sound_sequence: bank 0x0F, 21 instruction(s) in 2 routine(s):
+//   start_sound_sequence         0x4969-0x498E  reconstructed
+//   center_noise_panning         0x498F-0x4994  exact
+// ---------------------------------------------------------------------------
+void func_0f_4969(gb_context* ctx) { start_sound_sequence(ctx); }
+static void start_sound_sequence(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4969: L_4969: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x496A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x496A: L_496A: {
+        // INC DE
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x496B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x496B: L_496B: {
+        // LD (0xDC53),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC53, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC53, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C53] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x496E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x496E: L_496E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x496F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x496F: L_496F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4970;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4970: L_4970: {
+        // LD (0xDC50),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC50, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC50, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4973;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4973: L_4973: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4974;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4974: L_4974: {
+        // INC DE
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x4975;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4975: L_4975: {
+        // LD (0xDC4F),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC4F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC4F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4978;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4978: L_4978: {
+        // XOR A
+        GBRT_COUNT_NATIVE(308);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4979;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4979: L_4979: {
+        // LD (0xDC51),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC51, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC51, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C51] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x497C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x497C: L_497C: {
+        // LD (0xDC5D),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x497F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x497F: L_497F: {
+        // LD (0xDC5E),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4982;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4982: L_4982: {
+        // LD (0xDC5F),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4985;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4985: L_4985: {
+        // LD (0xDC4E),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC4E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC4E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4988;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4988: L_4988: {
+        // INC A
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4989;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4989: L_4989: {
+        // LD (0xDC52),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC52, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC52, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C52] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x498C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x498C: L_498C: {
+        // LD (0xDC54),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x498F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (off[309]) return;
+        [[fallthrough]];
+    }
+    case 0x498F: L_498F: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0x88;
+        ctx->pc = 0x4991;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4991: L_4991: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4994;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4994: L_4994: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_498f(gb_context* ctx) { start_sound_sequence(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sound_command_handler: bank 0x0F, 106 instruction(s) in 2 routine(s):
+//   sound_command_handler        0x4995-0x49F3  reconstructed
+//   sound_command_codes          0x4A0A-0x4A7F  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4995(gb_context* ctx) { sound_command_handler(ctx); }
+static void sound_command_handler(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4995: L_4995: {
+        // LD A,(0xDC52)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC52) : ctx->wram[(ctx->wram_bank << 12) | 0x0C52]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4998;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4998: L_4998: {
+        // AND A
+        GBRT_COUNT_NATIVE(310);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4999;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4999: L_4999: {
+        // RET Z
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x499A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x499A: L_499A: {
+        // LD A,(0xDC53)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC53) : ctx->wram[(ctx->wram_bank << 12) | 0x0C53]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x499D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x499D: L_499D: {
+        // LD (0xDC54),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x49A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A0: L_49A0: {
+        // LD HL,0xDC51
+        GBRT_COUNT_NATIVE(310);
+        ctx->hl = 0xDC51;
+        ctx->pc = 0x49A3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A3: L_49A3: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x49A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A4: L_49A4: {
+        // INC (HL)
+        GBRT_COUNT_NATIVE(310);
+        u16 addr = ctx->hl;
+        u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x49A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A5: L_49A5: {
+        // LD HL,0xDC4F
+        GBRT_COUNT_NATIVE(310);
+        ctx->hl = 0xDC4F;
+        ctx->pc = 0x49A8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A8: L_49A8: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(310);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x49A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49A9: L_49A9: {
+        // LD L,(HL)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->l = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x49AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AA: L_49AA: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->h = ctx->a;
+        ctx->pc = 0x49AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AB: L_49AB: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = 0x00;
+        ctx->pc = 0x49AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AD: L_49AD: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(310);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x49AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AE: L_49AE: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x49AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49AF: L_49AF: {
+        // AND A
+        GBRT_COUNT_NATIVE(310);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x49B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B0: L_49B0: {
+        // RET Z
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49B1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B1: L_49B1: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x49B3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B3: L_49B3: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x49BB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x49BB) == 0x0F) goto L_49BB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49B5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B5: L_49B5: {
+        // XOR A
+        GBRT_COUNT_NATIVE(310);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x49B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B6: L_49B6: {
+        // LD (0xDC51),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC51, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC51, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C51] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x49B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49B9: L_49B9: {
+        // JR -27
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, 0x49A0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x49A0) == 0x0F) goto L_49A0;
+        return;
+    }
+    case 0x49BB: L_49BB: {
+        // CP 0x32
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x32);
+        ctx->pc = 0x49BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49BD: L_49BD: {
+        // JR Z,75
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A0A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A0A) == 0x0F) goto L_4A0A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49BF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49BF: L_49BF: {
+        // CP 0x33
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x33);
+        ctx->pc = 0x49C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C1: L_49C1: {
+        // JR Z,78
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A11, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A11) == 0x0F) goto L_4A11;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49C3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C3: L_49C3: {
+        // CP 0x34
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x34);
+        ctx->pc = 0x49C5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C5: L_49C5: {
+        // JR Z,87
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A1E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A1E) == 0x0F) goto L_4A1E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49C7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C7: L_49C7: {
+        // CP 0x35
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x35);
+        ctx->pc = 0x49C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49C9: L_49C9: {
+        // JR Z,96
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A2B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A2B) == 0x0F) goto L_4A2B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49CB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49CB: L_49CB: {
+        // CP 0x36
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x36);
+        ctx->pc = 0x49CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49CD: L_49CD: {
+        // JR Z,106
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A39, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A39) == 0x0F) goto L_4A39;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49CF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49CF: L_49CF: {
+        // CP 0xC2
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0xC2);
+        ctx->pc = 0x49D1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D1: L_49D1: {
+        // JR NC,120
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4A4B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A4B) == 0x0F) goto L_4A4B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49D3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D3: L_49D3: {
+        // CP 0x5B
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x5B);
+        ctx->pc = 0x49D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D5: L_49D5: {
+        // JR NC,126
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4A55, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A55) == 0x0F) goto L_4A55;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49D7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D7: L_49D7: {
+        // CP 0x47
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x47);
+        ctx->pc = 0x49D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49D9: L_49D9: {
+        // JP NC,0x4A62
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4A62, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A62) == 0x0F) goto L_4A62;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49DC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49DC: L_49DC: {
+        // CP 0x37
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x37);
+        ctx->pc = 0x49DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49DE: L_49DE: {
+        // JP NC,0x4A6D
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4A6D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A6D) == 0x0F) goto L_4A6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49E1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E1: L_49E1: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = ctx->a;
+        ctx->pc = 0x49E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E2: L_49E2: {
+        // LD A,(0xDC47)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC47) : ctx->wram[(ctx->wram_bank << 12) | 0x0C47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x49E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E5: L_49E5: {
+        // AND A
+        GBRT_COUNT_NATIVE(310);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x49E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E6: L_49E6: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x49E7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E7: L_49E7: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(310);
+        ctx->a = ctx->b;
+        ctx->pc = 0x49E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49E8: L_49E8: {
+        // LD HL,0x49F2
+        GBRT_COUNT_NATIVE(310);
+        ctx->hl = 0x49F2;
+        ctx->pc = 0x49EB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49EB: L_49EB: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = 0x00;
+        ctx->pc = 0x49ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49ED: L_49ED: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = ctx->a;
+        ctx->pc = 0x49EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49EE: L_49EE: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(310);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x49EF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49EF: L_49EF: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(310);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x49F0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49F0: L_49F0: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(310);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x49F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49F1: L_49F1: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x49F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49F2: L_49F2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = ctx->a;
+        ctx->pc = 0x49F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x49F3: L_49F3: {
+        // JP (HL)
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, ctx->hl, 4);
+        return;
+    }
+    case 0x4A0A: L_4A0A: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = 0x88;
+        ctx->pc = 0x4A0C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A0C: L_4A0C: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A0F: L_4A0F: {
+        // JR 100
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4A75, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+        return;
+    }
+    case 0x4A11: L_4A11: {
+        // LD A,(0xDC47)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC47) : ctx->wram[(ctx->wram_bank << 12) | 0x0C47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A14: L_4A14: {
+        // AND A
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4A15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A15: L_4A15: {
+        // JR NZ,94
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A75, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A17, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A17: L_4A17: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = 0x08;
+        ctx->pc = 0x4A19;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A19: L_4A19: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A1C: L_4A1C: {
+        // JR 87
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4A75, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+        return;
+    }
+    case 0x4A1E: L_4A1E: {
+        // LD A,(0xDC47)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC47) : ctx->wram[(ctx->wram_bank << 12) | 0x0C47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A21: L_4A21: {
+        // AND A
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4A22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A22: L_4A22: {
+        // JR NZ,81
+        GBRT_COUNT_NATIVE(311);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A75, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A24, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A24: L_4A24: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = 0x80;
+        ctx->pc = 0x4A26;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A26: L_4A26: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A29: L_4A29: {
+        // JR 74
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4A75, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+        return;
+    }
+    case 0x4A2B: L_4A2B: {
+        // INC HL
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4A2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A2C: L_4A2C: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A2D: L_4A2D: {
+        // LD (0xDC4E),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC4E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC4E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A30: L_4A30: {
+        // LD A,(0xDC51)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC51) : ctx->wram[(ctx->wram_bank << 12) | 0x0C51]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A33: L_4A33: {
+        // INC A
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4A34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A34: L_4A34: {
+        // LD (0xDC51),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC51, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC51, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C51] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A37: L_4A37: {
+        // JR 60
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4A75, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+        return;
+    }
+    case 0x4A39: L_4A39: {
+        // LD A,(0xDC55)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC55) : ctx->wram[(ctx->wram_bank << 12) | 0x0C55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A3C: L_4A3C: {
+        // DEC A
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4A3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A3D: L_4A3D: {
+        // JR Z,54
+        GBRT_COUNT_NATIVE(311);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A75, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A3F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A3F: L_4A3F: {
+        // LD (0xDC55),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC55, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC55, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A42: L_4A42: {
+        // LD A,(0xDC56)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC56) : ctx->wram[(ctx->wram_bank << 12) | 0x0C56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A45;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A45: L_4A45: {
+        // LD (0xDC51),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC51, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC51, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C51] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A48: L_4A48: {
+        // JP 0x49A0
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x49A0, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x49A0) == 0x0F) goto L_49A0;
+        return;
+    }
+    case 0x4A4B: L_4A4B: {
+        // SUB 0xC1
+        GBRT_COUNT_NATIVE(311);
+        gb_sub8(ctx, 0xC1);
+        ctx->pc = 0x4A4D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A4D: L_4A4D: {
+        // LD (0xDC53),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC53, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC53, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C53] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A50;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A50: L_4A50: {
+        // LD (0xDC54),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC54, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC54, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C54] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A53: L_4A53: {
+        // JR 32
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4A75, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+        return;
+    }
+    case 0x4A55: L_4A55: {
+        // SUB 0x5A
+        GBRT_COUNT_NATIVE(311);
+        gb_sub8(ctx, 0x5A);
+        ctx->pc = 0x4A57;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A57: L_4A57: {
+        // LD (0xDC55),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC55, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC55, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5A: L_4A5A: {
+        // LD A,(0xDC51)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC51) : ctx->wram[(ctx->wram_bank << 12) | 0x0C51]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A5D: L_4A5D: {
+        // LD (0xDC56),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC56, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC56, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C56] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A60: L_4A60: {
+        // JR 19
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4A75, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+        return;
+    }
+    case 0x4A62: L_4A62: {
+        // SUB 0x47
+        GBRT_COUNT_NATIVE(311);
+        gb_sub8(ctx, 0x47);
+        ctx->pc = 0x4A64;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A64: L_4A64: {
+        // LD (0xDC5F),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A67: L_4A67: {
+        // XOR A
+        GBRT_COUNT_NATIVE(311);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4A68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A68: L_4A68: {
+        // LD (0xDC5E),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5E, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5E, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A6B: L_4A6B: {
+        // JR 8
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x4A75, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x4A75) == 0x0F) goto L_4A75;
+        return;
+    }
+    case 0x4A6D: L_4A6D: {
+        // SUB 0x37
+        GBRT_COUNT_NATIVE(311);
+        gb_sub8(ctx, 0x37);
+        ctx->pc = 0x4A6F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A6F: L_4A6F: {
+        // CPL
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x4A70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A70: L_4A70: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4A72;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A72: L_4A72: {
+        // LD (0xDC5D),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5D, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5D, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A75: L_4A75: {
+        // LD A,(0xDC51)
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC51) : ctx->wram[(ctx->wram_bank << 12) | 0x0C51]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A78: L_4A78: {
+        // INC A
+        GBRT_COUNT_NATIVE(311);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4A79;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A79: L_4A79: {
+        // LD (0xDC51),A
+        GBRT_COUNT_NATIVE(311);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC51, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC51, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C51] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A7C: L_4A7C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4A7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A7D: L_4A7D: {
+        // JP 0x49AE
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_jump(ctx, 0x49AE, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x49AE) == 0x0F) goto L_49AE;
+        return;
+    }
+    }
+}
+void func_0f_49a0(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_49ae(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_49bb(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a0a(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a11(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a1e(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a2b(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a39(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a4b(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a55(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a62(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a6d(gb_context* ctx) { sound_command_handler(ctx); }
+void func_0f_4a75(gb_context* ctx) { sound_command_handler(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sound_sequence_step: bank 0x0F, 92 instruction(s) in 1 routine(s):
+//   sound_sequence_step          0x4A80-0x4B23  reconstructed
+// ---------------------------------------------------------------------------
+void func_0f_4a80(gb_context* ctx) { sound_sequence_step(ctx); }
+static void sound_sequence_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4A80: L_4A80: {
+        // LD A,(0xDC47)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC47) : ctx->wram[(ctx->wram_bank << 12) | 0x0C47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A83: L_4A83: {
+        // AND A
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4A84;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A84: L_4A84: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A8A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4A8A) == 0x0F) goto L_4A8A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A86, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A86: L_4A86: {
+        // DEC A
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4A87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A87: L_4A87: {
+        // LD (0xDC47),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC47, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC47, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C47] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8A: L_4A8A: {
+        // LD HL,0xDC54
+        GBRT_COUNT_NATIVE(312);
+        ctx->hl = 0xDC54;
+        ctx->pc = 0x4A8D;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8D: L_4A8D: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(312);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x4A8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A8E: L_4A8E: {
+        // CALL Z,0x4995
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_z) {
+            gbrt_timed_call(ctx, 0x4995, 0x4A91);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x4995) == 0x0F) return func_0f_4995(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A91, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A91: L_4A91: {
+        // LD A,(0xDC5C)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC5C) : ctx->wram[(ctx->wram_bank << 12) | 0x0C5C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A94: L_4A94: {
+        // AND A
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4A95;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A95: L_4A95: {
+        // RET Z
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A96, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A96: L_4A96: {
+        // LD HL,0xDC5E
+        GBRT_COUNT_NATIVE(312);
+        ctx->hl = 0xDC5E;
+        ctx->pc = 0x4A99;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A99: L_4A99: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4A9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9A: L_4A9A: {
+        // AND A
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4A9B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9B: L_4A9B: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4A9F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4A9F) == 0x0F) goto L_4A9F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4A9D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9D: L_4A9D: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(312);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x4A9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4A9E: L_4A9E: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4A9F: L_4A9F: {
+        // LD A,(0xDC5F)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC5F) : ctx->wram[(ctx->wram_bank << 12) | 0x0C5F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA2: L_4AA2: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA3: L_4AA3: {
+        // LD A,(0xDC5B)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC5B) : ctx->wram[(ctx->wram_bank << 12) | 0x0C5B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA6: L_4AA6: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4AA7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA7: L_4AA7: {
+        // INC A
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4AA8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AA8: L_4AA8: {
+        // LD (0xDC5B),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAB: L_4AAB: {
+        // LD A,(0xDC57)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC57) : ctx->wram[(ctx->wram_bank << 12) | 0x0C57]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAE: L_4AAE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4AAF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AAF: L_4AAF: {
+        // LD A,(0xDC58)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC58) : ctx->wram[(ctx->wram_bank << 12) | 0x0C58]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB2: L_4AB2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4AB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB3: L_4AB3: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(312);
+        ctx->b = 0x00;
+        ctx->pc = 0x4AB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB5: L_4AB5: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(312);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x4AB6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB6: L_4AB6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB7: L_4AB7: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x4AB9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AB9: L_4AB9: {
+        // JR NZ,9
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4AC4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4AC4) == 0x0F) goto L_4AC4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4ABB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABB: L_4ABB: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = 0x00;
+        ctx->pc = 0x4ABD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ABD: L_4ABD: {
+        // LD (0xDC5B),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5B, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5B, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AC0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC0: L_4AC0: {
+        // LD (0xDC5C),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC5C, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC5C, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C5C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC3: L_4AC3: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4AC4: L_4AC4: {
+        // LDH (0xFF22),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF22, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC6: L_4AC6: {
+        // LD A,(0xDC59)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC59) : ctx->wram[(ctx->wram_bank << 12) | 0x0C59]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AC9: L_4AC9: {
+        // AND A
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4ACA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACA: L_4ACA: {
+        // JR Z,37
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4AF1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4AF1) == 0x0F) goto L_4AF1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4ACC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACC: L_4ACC: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4ACD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ACD: L_4ACD: {
+        // LD A,(0xDC5A)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC5A) : ctx->wram[(ctx->wram_bank << 12) | 0x0C5A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD0: L_4AD0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4AD1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD1: L_4AD1: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(312);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x4AD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD2: L_4AD2: {
+        // LD A,(0xDC47)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC47) : ctx->wram[(ctx->wram_bank << 12) | 0x0C47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD5: L_4AD5: {
+        // AND A
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4AD6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD6: L_4AD6: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = 0x00;
+        ctx->pc = 0x4AD8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AD8: L_4AD8: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4ADD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4ADD) == 0x0F) goto L_4ADD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4ADA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADA: L_4ADA: {
+        // LD A,(0xDC5D)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC5D) : ctx->wram[(ctx->wram_bank << 12) | 0x0C5D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4ADD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADD: L_4ADD: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x4ADF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4ADF: L_4ADF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4AE0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE0: L_4AE0: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE1: L_4AE1: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x4AE3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE3: L_4AE3: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4AF1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4AF1) == 0x0F) goto L_4AF1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4AE5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE5: L_4AE5: {
+        // SUB E
+        GBRT_COUNT_NATIVE(312);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x4AE6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE6: L_4AE6: {
+        // JR NC,3
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4AEB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4AEB) == 0x0F) goto L_4AEB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4AE8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE8: L_4AE8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AE9: L_4AE9: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x4AEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEB: L_4AEB: {
+        // LDH (0xFF21),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF21, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AED: L_4AED: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = 0x80;
+        ctx->pc = 0x4AEF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AEF: L_4AEF: {
+        // LDH (0xFF23),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF23, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AF1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF1: L_4AF1: {
+        // LD A,(0xDC47)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC47) : ctx->wram[(ctx->wram_bank << 12) | 0x0C47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AF4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF4: L_4AF4: {
+        // AND A
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4AF5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF5: L_4AF5: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4AF6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF6: L_4AF6: {
+        // LD A,(0xDC4E)
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC4E) : ctx->wram[(ctx->wram_bank << 12) | 0x0C4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4AF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AF9: L_4AF9: {
+        // AND A
+        GBRT_COUNT_NATIVE(312);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4AFA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFA: L_4AFA: {
+        // RET Z
+        GBRT_COUNT_NATIVE(312);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4AFB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFB: L_4AFB: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(312);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4AFC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFC: L_4AFC: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4AFD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFD: L_4AFD: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x4AFF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4AFF: L_4AFF: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4B07) == 0x0F) goto L_4B07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B01, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B01: L_4B01: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = 0x88;
+        ctx->pc = 0x4B03;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B03: L_4B03: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B06: L_4B06: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4B07: L_4B07: {
+        // CP D
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x4B08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B08: L_4B08: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B10, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4B10) == 0x0F) goto L_4B10;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B0A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0A: L_4B0A: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = 0x08;
+        ctx->pc = 0x4B0C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0C: L_4B0C: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B0F: L_4B0F: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4B10: L_4B10: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4B11;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B11: L_4B11: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(312);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x4B12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B12: L_4B12: {
+        // CP C
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x4B13;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B13: L_4B13: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4B1B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x4B1B) == 0x0F) goto L_4B1B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B15, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B15: L_4B15: {
+        // LD A,0x80
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = 0x80;
+        ctx->pc = 0x4B17;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B17: L_4B17: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1A: L_4B1A: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4B1B: L_4B1B: {
+        // ADD A,D
+        GBRT_COUNT_NATIVE(312);
+        gb_add8(ctx, ctx->d);
+        ctx->pc = 0x4B1C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1C: L_4B1C: {
+        // CP C
+        GBRT_COUNT_NATIVE(312);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x4B1D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1D: L_4B1D: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(312);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4B1E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B1E: L_4B1E: {
+        // LD A,0x88
+        GBRT_COUNT_NATIVE(312);
+        ctx->a = 0x88;
+        ctx->pc = 0x4B20;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B20: L_4B20: {
+        // LD (0xDC46),A
+        GBRT_COUNT_NATIVE(312);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC46, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC46, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C46] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4B23;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4B23: L_4B23: {
+        // RET
+        GBRT_COUNT_NATIVE(312);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_0f_4a8a(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4a91(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4a9f(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4ac4(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4add(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4aeb(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4af1(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4b07(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4b10(gb_context* ctx) { sound_sequence_step(ctx); }
+void func_0f_4b1b(gb_context* ctx) { sound_sequence_step(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region set_release_command: bank 0x0F, 15 instruction(s) in 1 routine(s):
 //   set_release_command          0x44B3-0x44C7  reconstructed
 // ---------------------------------------------------------------------------
@@ -1345,7 +3802,7 @@ static void set_release_command(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44B3: L_44B3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1355,7 +3812,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44B4: L_44B4: {
         // INC DE
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1363,7 +3820,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44B5: L_44B5: {
         // AND A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x44B6;
         gb_tick(ctx, 4);
@@ -1372,11 +3829,11 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44B6: L_44B6: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44BD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x44BD) == 0x0F) goto L_44BD;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x44BD) == 0x0F) goto L_44BD;
             return;
         }
         gbrt_timed_jump(ctx, 0x44B8, 8);
@@ -1385,7 +3842,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         ctx->l = 0x04;
         ctx->pc = 0x44BA;
         gb_tick(ctx, 8);
@@ -1394,7 +3851,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44BA: L_44BA: {
         // RES 1,(HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x02);
@@ -1406,13 +3863,13 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44BC: L_44BC: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x44BD: L_44BD: {
         // LD L,0x34
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         ctx->l = 0x34;
         ctx->pc = 0x44BF;
         gb_tick(ctx, 8);
@@ -1421,7 +3878,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44BF: L_44BF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1429,7 +3886,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44C0: L_44C0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1439,7 +3896,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // INC DE
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1447,7 +3904,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44C2: L_44C2: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1457,7 +3914,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         ctx->l = 0x04;
         ctx->pc = 0x44C5;
         gb_tick(ctx, 8);
@@ -1466,7 +3923,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44C5: L_44C5: {
         // SET 1,(HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x02;
@@ -1478,7 +3935,7 @@ static void set_release_command(gb_context* ctx) {
     }
     case 0x44C7: L_44C7: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1497,7 +3954,7 @@ void func_0f_44c8(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44C8: L_44C8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1507,7 +3964,7 @@ void func_0f_44c8(gb_context* ctx) {
     }
     case 0x44C9: L_44C9: {
         // INC DE
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1515,7 +3972,7 @@ void func_0f_44c8(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // ADD A,0xF4
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gb_add8(ctx, 0xF4);
         ctx->pc = 0x44CC;
         gb_tick(ctx, 8);
@@ -1524,7 +3981,7 @@ void func_0f_44c8(gb_context* ctx) {
     }
     case 0x44CC: L_44CC: {
         // LD L,0x0D
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         ctx->l = 0x0D;
         ctx->pc = 0x44CE;
         gb_tick(ctx, 8);
@@ -1533,7 +3990,7 @@ void func_0f_44c8(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1543,7 +4000,7 @@ void func_0f_44c8(gb_context* ctx) {
     }
     case 0x44CF: L_44CF: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1561,7 +4018,7 @@ void func_0f_44d0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44D0: L_44D0: {
         // LD L,0x0B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = 0x0B;
         ctx->pc = 0x44D2;
         gb_tick(ctx, 8);
@@ -1570,7 +4027,7 @@ void func_0f_44d0(gb_context* ctx) {
     }
     case 0x44D2: L_44D2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1580,7 +4037,7 @@ void func_0f_44d0(gb_context* ctx) {
     }
     case 0x44D3: L_44D3: {
         // INC DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1588,7 +4045,7 @@ void func_0f_44d0(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1598,7 +4055,7 @@ void func_0f_44d0(gb_context* ctx) {
     }
     case 0x44D5: L_44D5: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1616,7 +4073,7 @@ void func_0f_44d6(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44D6: L_44D6: {
         // LD L,0x0B
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(316);
         ctx->l = 0x0B;
         ctx->pc = 0x44D8;
         gb_tick(ctx, 8);
@@ -1625,7 +4082,7 @@ void func_0f_44d6(gb_context* ctx) {
     }
     case 0x44D8: L_44D8: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1635,7 +4092,7 @@ void func_0f_44d6(gb_context* ctx) {
     }
     case 0x44DA: L_44DA: {
         // RET
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1653,7 +4110,7 @@ void func_0f_44ef(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44EF: L_44EF: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         ctx->l = 0x04;
         ctx->pc = 0x44F1;
         gb_tick(ctx, 8);
@@ -1662,7 +4119,7 @@ void func_0f_44ef(gb_context* ctx) {
     }
     case 0x44F1: L_44F1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1672,7 +4129,7 @@ void func_0f_44ef(gb_context* ctx) {
     }
     case 0x44F2: L_44F2: {
         // AND 0xE7
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_and8(ctx, 0xE7);
         ctx->pc = 0x44F4;
         gb_tick(ctx, 8);
@@ -1681,7 +4138,7 @@ void func_0f_44ef(gb_context* ctx) {
     }
     case 0x44F4: L_44F4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1691,7 +4148,7 @@ void func_0f_44ef(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // RET
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1709,7 +4166,7 @@ void func_0f_45be(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45BE: L_45BE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1719,7 +4176,7 @@ void func_0f_45be(gb_context* ctx) {
     }
     case 0x45BF: L_45BF: {
         // INC DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x45C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1727,7 +4184,7 @@ void func_0f_45be(gb_context* ctx) {
     }
     case 0x45C0: L_45C0: {
         // LD (0xDC0F),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1743,7 +4200,7 @@ void func_0f_45be(gb_context* ctx) {
     }
     case 0x45C3: L_45C3: {
         // LD (0xDD0F),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1759,7 +4216,7 @@ void func_0f_45be(gb_context* ctx) {
     }
     case 0x45C6: L_45C6: {
         // LD (0xDE0F),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1775,7 +4232,7 @@ void func_0f_45be(gb_context* ctx) {
     }
     case 0x45C9: L_45C9: {
         // RET
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1795,7 +4252,7 @@ static void pattern_flow(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45CA: L_45CA: {
         // LD L,0x36
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = 0x36;
         ctx->pc = 0x45CC;
         gb_tick(ctx, 8);
@@ -1804,7 +4261,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45CC: L_45CC: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1814,7 +4271,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45CD: L_45CD: {
         // INC L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x45CE;
         gb_tick(ctx, 4);
@@ -1823,7 +4280,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45CE: L_45CE: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1833,7 +4290,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45CF: L_45CF: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -1843,13 +4300,13 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45D1: L_45D1: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x45E6: L_45E6: {
         // LD L,0x37
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->l = 0x37;
         ctx->pc = 0x45E8;
         gb_tick(ctx, 8);
@@ -1858,7 +4315,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45E8: L_45E8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1868,7 +4325,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45E9: L_45E9: {
         // AND A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x45EA;
         gb_tick(ctx, 4);
@@ -1877,11 +4334,11 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45EA: L_45EA: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[313] && gb_rom_bank_of(ctx, 0x45CA) == 0x0F) goto L_45CA;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x45CA) == 0x0F) goto L_45CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x45EC, 8);
@@ -1890,7 +4347,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45EC: L_45EC: {
         // LD L,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->l = 0x00;
         ctx->pc = 0x45EE;
         gb_tick(ctx, 8);
@@ -1899,7 +4356,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x45EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1907,7 +4364,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45EF: L_45EF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->c = ctx->a;
         ctx->pc = 0x45F0;
         gb_tick(ctx, 4);
@@ -1916,7 +4373,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1926,7 +4383,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F1: L_45F1: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -1936,7 +4393,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->e = ctx->a;
         ctx->pc = 0x45F3;
         gb_tick(ctx, 4);
@@ -1945,7 +4402,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F3: L_45F3: {
         // INC BC
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x45F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1953,7 +4410,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F4: L_45F4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -1963,7 +4420,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F5: L_45F5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->d = ctx->a;
         ctx->pc = 0x45F6;
         gb_tick(ctx, 4);
@@ -1972,7 +4429,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // INC BC
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x45F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1980,7 +4437,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F7: L_45F7: {
         // OR E
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x45F8;
         gb_tick(ctx, 4);
@@ -1989,11 +4446,11 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45F8: L_45F8: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4601, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x4601) == 0x0F) goto L_4601;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x4601) == 0x0F) goto L_4601;
             return;
         }
         gbrt_timed_jump(ctx, 0x45FA, 8);
@@ -2002,7 +4459,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45FA: L_45FA: {
         // LD L,0x01
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->l = 0x01;
         ctx->pc = 0x45FC;
         gb_tick(ctx, 8);
@@ -2011,7 +4468,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45FC: L_45FC: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -2021,7 +4478,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // LD L,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->l = 0x00;
         ctx->pc = 0x45FF;
         gb_tick(ctx, 8);
@@ -2030,7 +4487,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -2040,13 +4497,13 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4600: L_4600: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4601: L_4601: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2056,7 +4513,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4602: L_4602: {
         // LD E,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->e = ctx->a;
         ctx->pc = 0x4603;
         gb_tick(ctx, 4);
@@ -2065,7 +4522,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // INC BC
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4604;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2073,7 +4530,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4604: L_4604: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2083,7 +4540,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4605: L_4605: {
         // LD D,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->d = ctx->a;
         ctx->pc = 0x4606;
         gb_tick(ctx, 4);
@@ -2092,7 +4549,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4606: L_4606: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2102,7 +4559,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4607: L_4607: {
         // LD C,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->c = ctx->a;
         ctx->pc = 0x4608;
         gb_tick(ctx, 4);
@@ -2111,7 +4568,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4608: L_4608: {
         // INC DE
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4609;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2119,7 +4576,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4609: L_4609: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2129,7 +4586,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x460A: L_460A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->b = ctx->a;
         ctx->pc = 0x460B;
         gb_tick(ctx, 4);
@@ -2138,7 +4595,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // INC DE
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x460C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2146,7 +4603,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x460C: L_460C: {
         // LD L,0x01
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->l = 0x01;
         ctx->pc = 0x460E;
         gb_tick(ctx, 8);
@@ -2155,7 +4612,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x460E: L_460E: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -2165,7 +4622,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x460F: L_460F: {
         // LD L,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->l = 0x00;
         ctx->pc = 0x4611;
         gb_tick(ctx, 8);
@@ -2174,7 +4631,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -2184,7 +4641,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4612: L_4612: {
         // LD E,C
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->e = ctx->c;
         ctx->pc = 0x4613;
         gb_tick(ctx, 4);
@@ -2193,7 +4650,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // LD D,B
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         ctx->d = ctx->b;
         ctx->pc = 0x4614;
         gb_tick(ctx, 4);
@@ -2202,7 +4659,7 @@ static void pattern_flow(gb_context* ctx) {
     }
     case 0x4614: L_4614: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2222,7 +4679,7 @@ void func_0f_45d2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45D2: L_45D2: {
         // LD L,0x36
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = 0x36;
         ctx->pc = 0x45D4;
         gb_tick(ctx, 8);
@@ -2231,7 +4688,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45D4: L_45D4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2241,7 +4698,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45D5: L_45D5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x45D6;
         gb_tick(ctx, 4);
@@ -2250,7 +4707,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45D6: L_45D6: {
         // INC DE
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x45D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2258,7 +4715,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45D7: L_45D7: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2268,7 +4725,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45D8: L_45D8: {
         // INC DE
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x45D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2276,7 +4733,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45D9: L_45D9: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -2286,7 +4743,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45DA: L_45DA: {
         // INC L
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x45DB;
         gb_tick(ctx, 4);
@@ -2295,7 +4752,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45DB: L_45DB: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -2305,7 +4762,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45DC: L_45DC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->d = ctx->a;
         ctx->pc = 0x45DD;
         gb_tick(ctx, 4);
@@ -2314,7 +4771,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45DD: L_45DD: {
         // LD E,C
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = ctx->c;
         ctx->pc = 0x45DE;
         gb_tick(ctx, 4);
@@ -2323,7 +4780,7 @@ void func_0f_45d2(gb_context* ctx) {
     }
     case 0x45DE: L_45DE: {
         // RET
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2341,7 +4798,7 @@ void func_0f_45df(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x45DF: L_45DF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2351,7 +4808,7 @@ void func_0f_45df(gb_context* ctx) {
     }
     case 0x45E0: L_45E0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->c = ctx->a;
         ctx->pc = 0x45E1;
         gb_tick(ctx, 4);
@@ -2360,7 +4817,7 @@ void func_0f_45df(gb_context* ctx) {
     }
     case 0x45E1: L_45E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x45E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2368,7 +4825,7 @@ void func_0f_45df(gb_context* ctx) {
     }
     case 0x45E2: L_45E2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2378,7 +4835,7 @@ void func_0f_45df(gb_context* ctx) {
     }
     case 0x45E3: L_45E3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->d = ctx->a;
         ctx->pc = 0x45E4;
         gb_tick(ctx, 4);
@@ -2387,7 +4844,7 @@ void func_0f_45df(gb_context* ctx) {
     }
     case 0x45E4: L_45E4: {
         // LD E,C
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         ctx->e = ctx->c;
         ctx->pc = 0x45E5;
         gb_tick(ctx, 4);
@@ -2396,7 +4853,7 @@ void func_0f_45df(gb_context* ctx) {
     }
     case 0x45E5: L_45E5: {
         // RET
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2414,7 +4871,7 @@ void func_0f_4615(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4615: L_4615: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2424,7 +4881,7 @@ void func_0f_4615(gb_context* ctx) {
     }
     case 0x4616: L_4616: {
         // INC DE
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4617;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2432,7 +4889,7 @@ void func_0f_4615(gb_context* ctx) {
     }
     case 0x4617: L_4617: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         ctx->l = 0x09;
         ctx->pc = 0x4619;
         gb_tick(ctx, 8);
@@ -2441,7 +4898,7 @@ void func_0f_4615(gb_context* ctx) {
     }
     case 0x4619: L_4619: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2451,7 +4908,7 @@ void func_0f_4615(gb_context* ctx) {
     }
     case 0x461A: L_461A: {
         // RET
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2469,7 +4926,7 @@ void func_0f_461b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x461B: L_461B: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = 0x00;
         ctx->pc = 0x461D;
         gb_tick(ctx, 8);
@@ -2478,7 +4935,7 @@ void func_0f_461b(gb_context* ctx) {
     }
     case 0x461D: L_461D: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x461E;
         gb_tick(ctx, 4);
@@ -2487,7 +4944,7 @@ void func_0f_461b(gb_context* ctx) {
     }
     case 0x461E: L_461E: {
         // RET
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2506,7 +4963,7 @@ static void set_envelope_command(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x461F: L_461F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2516,7 +4973,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4620: L_4620: {
         // INC DE
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2524,15 +4981,15 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4621: L_4621: {
         // CALL 0x461B
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x461B, 0x4624);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[318] && gb_rom_bank_of(ctx, 0x461B) == 0x0F) return func_0f_461b(ctx);
+        if (!off[324] && gb_rom_bank_of(ctx, 0x461B) == 0x0F) return func_0f_461b(ctx);
         return;
     }
     case 0x4624: L_4624: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->l = 0x32;
         ctx->pc = 0x4626;
         gb_tick(ctx, 8);
@@ -2541,7 +4998,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4626: L_4626: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2551,7 +5008,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4627: L_4627: {
         // LD L,0x28
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->l = 0x28;
         ctx->pc = 0x4629;
         gb_tick(ctx, 8);
@@ -2560,7 +5017,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4629: L_4629: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x462A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2568,7 +5025,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x462A: L_462A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2578,7 +5035,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x462B: L_462B: {
         // INC DE
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x462C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2586,7 +5043,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x462C: L_462C: {
         // AND A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x462D;
         gb_tick(ctx, 4);
@@ -2595,11 +5052,11 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x462D: L_462D: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x4632) == 0x0F) goto L_4632;
+            if (!off[325] && gb_rom_bank_of(ctx, 0x4632) == 0x0F) goto L_4632;
             return;
         }
         gbrt_timed_jump(ctx, 0x462F, 8);
@@ -2608,7 +5065,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x462F: L_462F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4630;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2616,7 +5073,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4630: L_4630: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2626,13 +5083,13 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4631: L_4631: {
         // RET
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4632: L_4632: {
         // INC A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4633;
         gb_tick(ctx, 4);
@@ -2641,7 +5098,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4633: L_4633: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4634;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2649,7 +5106,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4634: L_4634: {
         // LD L,0x2B
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         ctx->l = 0x2B;
         ctx->pc = 0x4636;
         gb_tick(ctx, 8);
@@ -2658,7 +5115,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4636: L_4636: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2668,7 +5125,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4637: L_4637: {
         // INC DE
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4638;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2676,15 +5133,15 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x4638: L_4638: {
         // CALL 0x461B
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x461B, 0x463B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[318] && gb_rom_bank_of(ctx, 0x461B) == 0x0F) return func_0f_461b(ctx);
+        if (!off[324] && gb_rom_bank_of(ctx, 0x461B) == 0x0F) return func_0f_461b(ctx);
         return;
     }
     case 0x463B: L_463B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2694,7 +5151,7 @@ static void set_envelope_command(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // RET
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2713,7 +5170,7 @@ void func_0f_463d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x463D: L_463D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2723,7 +5180,7 @@ void func_0f_463d(gb_context* ctx) {
     }
     case 0x463E: L_463E: {
         // INC DE
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x463F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2731,7 +5188,7 @@ void func_0f_463d(gb_context* ctx) {
     }
     case 0x463F: L_463F: {
         // LD L,0x2C
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         ctx->l = 0x2C;
         ctx->pc = 0x4641;
         gb_tick(ctx, 8);
@@ -2740,7 +5197,7 @@ void func_0f_463d(gb_context* ctx) {
     }
     case 0x4641: L_4641: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4642;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2748,7 +5205,7 @@ void func_0f_463d(gb_context* ctx) {
     }
     case 0x4642: L_4642: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4643;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2756,7 +5213,7 @@ void func_0f_463d(gb_context* ctx) {
     }
     case 0x4643: L_4643: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -2766,7 +5223,7 @@ void func_0f_463d(gb_context* ctx) {
     }
     case 0x4645: L_4645: {
         // RET
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(326);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2786,7 +5243,7 @@ static void pan_cycle(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4646: L_4646: {
         // LD L,0x2D
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->l = 0x2D;
         ctx->pc = 0x4648;
         gb_tick(ctx, 8);
@@ -2795,7 +5252,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -2806,7 +5263,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4649: L_4649: {
         // RET NZ
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2817,7 +5274,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x464A: L_464A: {
         // DEC L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->l = gb_dec8(ctx, ctx->l);
         ctx->pc = 0x464B;
         gb_tick(ctx, 4);
@@ -2826,7 +5283,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x464B: L_464B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x464C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2834,7 +5291,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x464D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2842,7 +5299,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x464D: L_464D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2852,7 +5309,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x464E: L_464E: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -2863,7 +5320,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x464F: L_464F: {
         // AND A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4650;
         gb_tick(ctx, 4);
@@ -2872,11 +5329,11 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4650: L_4650: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x465F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4652, 8);
@@ -2885,7 +5342,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4652: L_4652: {
         // DEC A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4653;
         gb_tick(ctx, 4);
@@ -2894,11 +5351,11 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4653: L_4653: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4664, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x4664) == 0x0F) goto L_4664;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x4664) == 0x0F) goto L_4664;
             return;
         }
         gbrt_timed_jump(ctx, 0x4655, 8);
@@ -2907,7 +5364,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4655: L_4655: {
         // DEC A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4656;
         gb_tick(ctx, 4);
@@ -2916,11 +5373,11 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4656: L_4656: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x465F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4658, 8);
@@ -2929,7 +5386,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4658: L_4658: {
         // DEC A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4659;
         gb_tick(ctx, 4);
@@ -2938,11 +5395,11 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4659: L_4659: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4669, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[322] && gb_rom_bank_of(ctx, 0x4669) == 0x0F) goto L_4669;
+            if (!off[328] && gb_rom_bank_of(ctx, 0x4669) == 0x0F) goto L_4669;
             return;
         }
         gbrt_timed_jump(ctx, 0x465B, 8);
@@ -2951,7 +5408,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x465B: L_465B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -2961,15 +5418,15 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x465D: L_465D: {
         // JR 0
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(327);
         gbrt_timed_jump(ctx, 0x465F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[322] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
+        if (!off[328] && gb_rom_bank_of(ctx, 0x465F) == 0x0F) goto L_465F;
         return;
     }
     case 0x465F: L_465F: {
         // LD L,0x38
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->l = 0x38;
         ctx->pc = 0x4661;
         gb_tick(ctx, 8);
@@ -2978,7 +5435,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4661: L_4661: {
         // LD (HL),0x11
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x11);
         gb_tick(ctx, 1);
@@ -2988,13 +5445,13 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4663: L_4663: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4664: L_4664: {
         // LD L,0x38
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->l = 0x38;
         ctx->pc = 0x4666;
         gb_tick(ctx, 8);
@@ -3003,7 +5460,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4666: L_4666: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -3013,13 +5470,13 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x4668: L_4668: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4669: L_4669: {
         // LD L,0x38
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         ctx->l = 0x38;
         ctx->pc = 0x466B;
         gb_tick(ctx, 8);
@@ -3028,7 +5485,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x466B: L_466B: {
         // LD (HL),0x10
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x10);
         gb_tick(ctx, 1);
@@ -3038,7 +5495,7 @@ static void pan_cycle(gb_context* ctx) {
     }
     case 0x466D: L_466D: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(328);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3060,7 +5517,7 @@ static void wave_pattern_command(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x471D: L_471D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = ctx->h;
         ctx->pc = 0x471E;
         gb_tick(ctx, 4);
@@ -3069,7 +5526,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x471E: L_471E: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x4720;
         gb_tick(ctx, 8);
@@ -3078,11 +5535,11 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4720: L_4720: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4732, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x4732) == 0x0F) goto L_4732;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x4732) == 0x0F) goto L_4732;
             return;
         }
         gbrt_timed_jump(ctx, 0x4722, 8);
@@ -3091,7 +5548,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4722: L_4722: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3101,7 +5558,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4723: L_4723: {
         // LD (0xDC4C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3117,7 +5574,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4726: L_4726: {
         // INC DE
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3125,7 +5582,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4727: L_4727: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3135,7 +5592,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4728: L_4728: {
         // LD (0xDC4D),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3151,7 +5608,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x472B: L_472B: {
         // LD A,(0xDF27)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF27) : ctx->wram[(ctx->wram_bank << 12) | 0x0F27]);
         gb_tick(ctx, 1);
@@ -3161,7 +5618,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x472E: L_472E: {
         // AND A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x472F;
         gb_tick(ctx, 4);
@@ -3170,11 +5627,11 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x472F: L_472F: {
         // JR NZ,71
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4778, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[323] && gb_rom_bank_of(ctx, 0x4778) == 0x0F) goto L_4778;
+            if (!off[329] && gb_rom_bank_of(ctx, 0x4778) == 0x0F) goto L_4778;
             return;
         }
         gbrt_timed_jump(ctx, 0x4731, 8);
@@ -3183,7 +5640,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4731: L_4731: {
         // DEC DE
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x4732;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3191,7 +5648,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4732: L_4732: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4733;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3199,7 +5656,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4733: L_4733: {
         // XOR A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4734;
         gb_tick(ctx, 4);
@@ -3208,7 +5665,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4734: L_4734: {
         // LDH (0xFF1A),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1A, v);
@@ -3219,7 +5676,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4736: L_4736: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3229,7 +5686,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4737: L_4737: {
         // LD L,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->l = ctx->a;
         ctx->pc = 0x4738;
         gb_tick(ctx, 4);
@@ -3238,7 +5695,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4738: L_4738: {
         // INC DE
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4739;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3246,7 +5703,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4739: L_4739: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3256,7 +5713,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x473A: L_473A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->h = ctx->a;
         ctx->pc = 0x473B;
         gb_tick(ctx, 4);
@@ -3265,7 +5722,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x473B: L_473B: {
         // INC DE
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x473C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3273,7 +5730,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = 0x30;
         ctx->pc = 0x473E;
         gb_tick(ctx, 8);
@@ -3282,7 +5739,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x473E: L_473E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x473F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3290,7 +5747,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x473F: L_473F: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3300,7 +5757,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4740: L_4740: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4741;
         gb_tick(ctx, 4);
@@ -3309,7 +5766,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4741: L_4741: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4742;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3317,7 +5774,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4742: L_4742: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3327,7 +5784,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4743: L_4743: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4744;
         gb_tick(ctx, 4);
@@ -3336,7 +5793,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4744: L_4744: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4745;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3344,7 +5801,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3354,7 +5811,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4746: L_4746: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4747;
         gb_tick(ctx, 4);
@@ -3363,7 +5820,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4747: L_4747: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4748;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3371,7 +5828,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4748: L_4748: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3381,7 +5838,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4749: L_4749: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x474A;
         gb_tick(ctx, 4);
@@ -3390,7 +5847,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x474A: L_474A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x474B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3398,7 +5855,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3408,7 +5865,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x474C: L_474C: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x474D;
         gb_tick(ctx, 4);
@@ -3417,7 +5874,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x474D: L_474D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x474E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3425,7 +5882,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x474E: L_474E: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3435,7 +5892,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x474F: L_474F: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4750;
         gb_tick(ctx, 4);
@@ -3444,7 +5901,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4751;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3452,7 +5909,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3462,7 +5919,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4752: L_4752: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4753;
         gb_tick(ctx, 4);
@@ -3471,7 +5928,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4754;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3479,7 +5936,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4754: L_4754: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3489,7 +5946,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4756;
         gb_tick(ctx, 4);
@@ -3498,7 +5955,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4756: L_4756: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4757;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3506,7 +5963,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4757: L_4757: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3516,7 +5973,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4758: L_4758: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4759;
         gb_tick(ctx, 4);
@@ -3525,7 +5982,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4759: L_4759: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x475A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3533,7 +5990,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x475A: L_475A: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3543,7 +6000,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x475B: L_475B: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x475C;
         gb_tick(ctx, 4);
@@ -3552,7 +6009,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x475C: L_475C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x475D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3560,7 +6017,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x475D: L_475D: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3570,7 +6027,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x475E: L_475E: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x475F;
         gb_tick(ctx, 4);
@@ -3579,7 +6036,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x475F: L_475F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4760;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3587,7 +6044,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4760: L_4760: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3597,7 +6054,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4761: L_4761: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4762;
         gb_tick(ctx, 4);
@@ -3606,7 +6063,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4762: L_4762: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3614,7 +6071,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4763: L_4763: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3624,7 +6081,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4764: L_4764: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4765;
         gb_tick(ctx, 4);
@@ -3633,7 +6090,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4765: L_4765: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3641,7 +6098,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4766: L_4766: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3651,7 +6108,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4767: L_4767: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4768;
         gb_tick(ctx, 4);
@@ -3660,7 +6117,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4768: L_4768: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3668,7 +6125,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4769: L_4769: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3678,7 +6135,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x476A: L_476A: {
         // INC C
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x476B;
         gb_tick(ctx, 4);
@@ -3687,7 +6144,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x476B: L_476B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3697,7 +6154,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x476C: L_476C: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3707,7 +6164,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x476D: L_476D: {
         // POP HL
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x476E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3715,7 +6172,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x476E: L_476E: {
         // LD L,0x07
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         ctx->l = 0x07;
         ctx->pc = 0x4770;
         gb_tick(ctx, 8);
@@ -3724,7 +6181,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4770: L_4770: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3734,7 +6191,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4771: L_4771: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x4773;
         gb_tick(ctx, 8);
@@ -3743,7 +6200,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4773: L_4773: {
         // LDH (0xFF1A),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1A, v);
@@ -3754,7 +6211,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4775: L_4775: {
         // LDH (0xFF1E),A
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1E, v);
@@ -3765,13 +6222,13 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4777: L_4777: {
         // RET
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4778: L_4778: {
         // INC DE
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4779;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3779,7 +6236,7 @@ static void wave_pattern_command(gb_context* ctx) {
     }
     case 0x4779: L_4779: {
         // RET
-        GBRT_COUNT_NATIVE(323);
+        GBRT_COUNT_NATIVE(329);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3800,7 +6257,7 @@ static void volume_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48A2: L_48A2: {
         // LD A,H
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = ctx->h;
         ctx->pc = 0x48A3;
         gb_tick(ctx, 4);
@@ -3809,7 +6266,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48A3: L_48A3: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x48A5;
         gb_tick(ctx, 8);
@@ -3818,11 +6275,11 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48A5: L_48A5: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[324] && gb_rom_bank_of(ctx, 0x48B7) == 0x0F) goto L_48B7;
+            if (!off[330] && gb_rom_bank_of(ctx, 0x48B7) == 0x0F) goto L_48B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x48A7, 8);
@@ -3831,7 +6288,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48A7: L_48A7: {
         // LD L,0x2A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x2A;
         ctx->pc = 0x48A9;
         gb_tick(ctx, 8);
@@ -3840,7 +6297,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3850,7 +6307,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // AND A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48AB;
         gb_tick(ctx, 4);
@@ -3859,7 +6316,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48AB: L_48AB: {
         // RET Z
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3870,7 +6327,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48AC: L_48AC: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -3881,7 +6338,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3892,7 +6349,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // LD L,0x2B
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x2B;
         ctx->pc = 0x48B0;
         gb_tick(ctx, 8);
@@ -3901,7 +6358,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48B0: L_48B0: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3911,7 +6368,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48B1: L_48B1: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x32;
         ctx->pc = 0x48B3;
         gb_tick(ctx, 8);
@@ -3920,7 +6377,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x48B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3928,7 +6385,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48B4: L_48B4: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -3938,13 +6395,13 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // RET
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x48B7: L_48B7: {
         // LD L,0x11
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x11;
         ctx->pc = 0x48B9;
         gb_tick(ctx, 8);
@@ -3953,7 +6410,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48B9: L_48B9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3963,7 +6420,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48BA: L_48BA: {
         // AND A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48BB;
         gb_tick(ctx, 4);
@@ -3972,11 +6429,11 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48D4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[324] && gb_rom_bank_of(ctx, 0x48D4) == 0x0F) goto L_48D4;
+            if (!off[330] && gb_rom_bank_of(ctx, 0x48D4) == 0x0F) goto L_48D4;
             return;
         }
         gbrt_timed_jump(ctx, 0x48BD, 8);
@@ -3985,7 +6442,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // LD L,0x18
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x18;
         ctx->pc = 0x48BF;
         gb_tick(ctx, 8);
@@ -3994,7 +6451,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48BF: L_48BF: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -4005,7 +6462,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C0: L_48C0: {
         // RET NZ
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4016,7 +6473,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C1: L_48C1: {
         // INC L
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x48C2;
         gb_tick(ctx, 4);
@@ -4025,7 +6482,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x48C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4033,7 +6490,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C3: L_48C3: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4043,7 +6500,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C4: L_48C4: {
         // LD L,0x11
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x11;
         ctx->pc = 0x48C6;
         gb_tick(ctx, 8);
@@ -4052,7 +6509,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C6: L_48C6: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -4063,7 +6520,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // INC L
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x48C8;
         gb_tick(ctx, 4);
@@ -4072,7 +6529,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C8: L_48C8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4082,7 +6539,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x08;
         ctx->pc = 0x48CB;
         gb_tick(ctx, 8);
@@ -4091,7 +6548,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4102,7 +6559,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48CC: L_48CC: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x48CE;
         gb_tick(ctx, 8);
@@ -4111,11 +6568,11 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48CE: L_48CE: {
         // JR C,2
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48D2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[324] && gb_rom_bank_of(ctx, 0x48D2) == 0x0F) goto L_48D2;
+            if (!off[330] && gb_rom_bank_of(ctx, 0x48D2) == 0x0F) goto L_48D2;
             return;
         }
         gbrt_timed_jump(ctx, 0x48D0, 8);
@@ -4124,7 +6581,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48D0: L_48D0: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = 0x0F;
         ctx->pc = 0x48D2;
         gb_tick(ctx, 8);
@@ -4133,7 +6590,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48D2: L_48D2: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4143,13 +6600,13 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // RET
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x48D4: L_48D4: {
         // LD L,0x14
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x14;
         ctx->pc = 0x48D6;
         gb_tick(ctx, 8);
@@ -4158,7 +6615,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48D6: L_48D6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4168,7 +6625,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // AND A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48D8;
         gb_tick(ctx, 4);
@@ -4177,7 +6634,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // RET Z
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4188,7 +6645,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48D9: L_48D9: {
         // LD L,0x1A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x1A;
         ctx->pc = 0x48DB;
         gb_tick(ctx, 8);
@@ -4197,7 +6654,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -4208,7 +6665,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48DC: L_48DC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4219,7 +6676,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // INC L
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x48DE;
         gb_tick(ctx, 4);
@@ -4228,7 +6685,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x48DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4236,7 +6693,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4246,7 +6703,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LD L,0x14
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x14;
         ctx->pc = 0x48E2;
         gb_tick(ctx, 8);
@@ -4255,7 +6712,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -4266,7 +6723,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // INC L
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x48E4;
         gb_tick(ctx, 4);
@@ -4275,7 +6732,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E4: L_48E4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4285,7 +6742,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->c = ctx->a;
         ctx->pc = 0x48E6;
         gb_tick(ctx, 4);
@@ -4294,7 +6751,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E6: L_48E6: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->l = 0x08;
         ctx->pc = 0x48E8;
         gb_tick(ctx, 8);
@@ -4303,7 +6760,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4313,7 +6770,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48E9: L_48E9: {
         // SUB C
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x48EA;
         gb_tick(ctx, 4);
@@ -4322,11 +6779,11 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48EA: L_48EA: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48EE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[324] && gb_rom_bank_of(ctx, 0x48EE) == 0x0F) goto L_48EE;
+            if (!off[330] && gb_rom_bank_of(ctx, 0x48EE) == 0x0F) goto L_48EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x48EC, 8);
@@ -4335,7 +6792,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48EC: L_48EC: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         ctx->a = 0x00;
         ctx->pc = 0x48EE;
         gb_tick(ctx, 8);
@@ -4344,7 +6801,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48EE: L_48EE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4354,7 +6811,7 @@ static void volume_step(gb_context* ctx) {
     }
     case 0x48EF: L_48EF: {
         // RET
-        GBRT_COUNT_NATIVE(324);
+        GBRT_COUNT_NATIVE(330);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4389,7 +6846,7 @@ static void sequence_reader(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4289: L_4289: {
         // LD A,(0xDC45)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC45) : ctx->wram[(ctx->wram_bank << 12) | 0x0C45]);
         gb_tick(ctx, 1);
@@ -4399,7 +6856,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // AND A
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x428D;
         gb_tick(ctx, 4);
@@ -4408,11 +6865,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // JP NZ,0x43FF
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43FF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[334] && gb_rom_bank_of(ctx, 0x43FF) == 0x0F) goto L_43FF;
+            if (!off[340] && gb_rom_bank_of(ctx, 0x43FF) == 0x0F) goto L_43FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x4290, 12);
@@ -4421,7 +6878,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4431,7 +6888,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // INC DE
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4439,7 +6896,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // CP 0x60
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         gb_cp8(ctx, 0x60);
         ctx->pc = 0x4294;
         gb_tick(ctx, 8);
@@ -4448,21 +6905,21 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // JP NC,0x4321
-        GBRT_COUNT_NATIVE(325);
+        GBRT_COUNT_NATIVE(331);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4321, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
             return;
         }
         gbrt_timed_jump(ctx, 0x4297, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[326]) return;
+        if (off[332]) return;
         [[fallthrough]];
     }
     case 0x4297: L_4297: {
         // LD C,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->c = ctx->a;
         ctx->pc = 0x4298;
         gb_tick(ctx, 4);
@@ -4471,7 +6928,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x04;
         ctx->pc = 0x429A;
         gb_tick(ctx, 8);
@@ -4480,7 +6937,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x429A: L_429A: {
         // BIT 5,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_bit(ctx, 5, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4488,11 +6945,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42AF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[326] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
+            if (!off[332] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x429E, 8);
@@ -4501,7 +6958,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // LD L,0x3D
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x3D;
         ctx->pc = 0x42A0;
         gb_tick(ctx, 8);
@@ -4510,7 +6967,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x42A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4518,7 +6975,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4526,7 +6983,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // LD (HL),C
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->c);
         gb_tick(ctx, 1);
@@ -4536,7 +6993,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = ctx->c;
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -4545,7 +7002,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x42A5;
@@ -4554,7 +7011,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // LD L,0x3E
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x3E;
         ctx->pc = 0x42A7;
         gb_tick(ctx, 8);
@@ -4563,7 +7020,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4571,7 +7028,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->c = ctx->a;
         ctx->pc = 0x42A9;
         gb_tick(ctx, 4);
@@ -4580,7 +7037,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4590,7 +7047,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42AA: L_42AA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = ctx->b;
         ctx->pc = 0x42AB;
         gb_tick(ctx, 4);
@@ -4599,15 +7056,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // CALL 0x4348
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_call(ctx, 0x4348, 0x42AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[339] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
         return;
     }
     case 0x42AE: L_42AE: {
         // POP AF
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4620,7 +7077,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // LD L,0x02
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x02;
         ctx->pc = 0x42B1;
         gb_tick(ctx, 8);
@@ -4629,7 +7086,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B1: L_42B1: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -4639,7 +7096,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // INC L
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -4648,7 +7105,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -4658,7 +7115,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // LD L,0x0C
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x0C;
         ctx->pc = 0x42B6;
         gb_tick(ctx, 8);
@@ -4667,7 +7124,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4677,7 +7134,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B7: L_42B7: {
         // LD L,0x1F
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x1F;
         ctx->pc = 0x42B9;
         gb_tick(ctx, 8);
@@ -4686,7 +7143,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42B9: L_42B9: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -4696,7 +7153,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x09;
         ctx->pc = 0x42BD;
         gb_tick(ctx, 8);
@@ -4705,7 +7162,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4713,7 +7170,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4723,7 +7180,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42BF: L_42BF: {
         // XOR A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42C0;
         gb_tick(ctx, 4);
@@ -4732,7 +7189,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD L,0x26
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x26;
         ctx->pc = 0x42C2;
         gb_tick(ctx, 8);
@@ -4741,7 +7198,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C2: L_42C2: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4751,7 +7208,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // LD L,0x25
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x25;
         ctx->pc = 0x42C5;
         gb_tick(ctx, 8);
@@ -4760,7 +7217,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C5: L_42C5: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4770,7 +7227,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // LD L,0x24
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x24;
         ctx->pc = 0x42C8;
         gb_tick(ctx, 8);
@@ -4779,7 +7236,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C8: L_42C8: {
         // LD A,(HL-)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, -1);
         ctx->pc = 0x42C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4787,7 +7244,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42C9: L_42C9: {
         // SRL A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x42CB;
         gb_tick(ctx, 8);
@@ -4796,7 +7253,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4806,7 +7263,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CC: L_42CC: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x20;
         ctx->pc = 0x42CE;
         gb_tick(ctx, 8);
@@ -4815,7 +7272,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4823,7 +7280,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4833,7 +7290,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x04;
         ctx->pc = 0x42D2;
         gb_tick(ctx, 8);
@@ -4842,7 +7299,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D2: L_42D2: {
         // RES 4,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x10);
@@ -4854,7 +7311,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // BIT 1,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_bit(ctx, 1, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x42D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4862,11 +7319,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42E1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[326] && gb_rom_bank_of(ctx, 0x42E1) == 0x0F) goto L_42E1;
+            if (!off[332] && gb_rom_bank_of(ctx, 0x42E1) == 0x0F) goto L_42E1;
             return;
         }
         gbrt_timed_jump(ctx, 0x42D8, 8);
@@ -4875,7 +7332,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42D8: L_42D8: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -4887,7 +7344,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // LD L,0x17
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x17;
         ctx->pc = 0x42DC;
         gb_tick(ctx, 8);
@@ -4896,7 +7353,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4906,7 +7363,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DD: L_42DD: {
         // LD L,0x1A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x1A;
         ctx->pc = 0x42DF;
         gb_tick(ctx, 8);
@@ -4915,7 +7372,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42DF: L_42DF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4923,7 +7380,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E0: L_42E0: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -4933,7 +7390,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E1: L_42E1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = ctx->h;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 4);
@@ -4942,7 +7399,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x42E4;
         gb_tick(ctx, 8);
@@ -4951,11 +7408,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E4: L_42E4: {
         // JR C,25
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[326] && gb_rom_bank_of(ctx, 0x42FF) == 0x0F) goto L_42FF;
+            if (!off[332] && gb_rom_bank_of(ctx, 0x42FF) == 0x0F) goto L_42FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x42E6, 8);
@@ -4964,7 +7421,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LD L,0x10
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x10;
         ctx->pc = 0x42E8;
         gb_tick(ctx, 8);
@@ -4973,7 +7430,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4981,7 +7438,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42E9: L_42E9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->b = ctx->a;
         ctx->pc = 0x42EA;
         gb_tick(ctx, 4);
@@ -4990,7 +7447,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42EA: L_42EA: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42EC;
         gb_tick(ctx, 8);
@@ -4999,7 +7456,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42EC: L_42EC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5007,7 +7464,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // XOR B
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 4);
@@ -5016,7 +7473,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // SWAP A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x42F0;
         gb_tick(ctx, 8);
@@ -5025,7 +7482,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5033,7 +7490,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F1: L_42F1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x42F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5041,7 +7498,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->b = ctx->a;
         ctx->pc = 0x42F3;
         gb_tick(ctx, 4);
@@ -5050,7 +7507,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F3: L_42F3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42F5;
         gb_tick(ctx, 8);
@@ -5059,7 +7516,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5067,7 +7524,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F6: L_42F6: {
         // XOR B
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x42F7;
         gb_tick(ctx, 4);
@@ -5076,7 +7533,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F7: L_42F7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 8);
@@ -5085,7 +7542,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x42FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5093,7 +7550,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FA: L_42FA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5103,7 +7560,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x08;
         ctx->pc = 0x42FD;
         gb_tick(ctx, 8);
@@ -5112,7 +7569,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5122,13 +7579,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // RET
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x42FF: L_42FF: {
         // LD L,0x28
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x28;
         ctx->pc = 0x4301;
         gb_tick(ctx, 8);
@@ -5137,7 +7594,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5147,7 +7604,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x32;
         ctx->pc = 0x4304;
         gb_tick(ctx, 8);
@@ -5156,7 +7613,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4304: L_4304: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4305;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5164,7 +7621,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -5174,7 +7631,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4307: L_4307: {
         // LD L,0x29
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->l = 0x29;
         ctx->pc = 0x4309;
         gb_tick(ctx, 8);
@@ -5183,7 +7640,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5191,7 +7648,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5201,13 +7658,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // RET
-        GBRT_COUNT_NATIVE(326);
+        GBRT_COUNT_NATIVE(332);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4316: L_4316: {
         // SUB 0xF0
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gb_sub8(ctx, 0xF0);
         ctx->pc = 0x4318;
         gb_tick(ctx, 8);
@@ -5216,7 +7673,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // LD L,0x39
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->l = 0x39;
         ctx->pc = 0x431A;
         gb_tick(ctx, 8);
@@ -5225,7 +7682,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431A: L_431A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x431B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5233,7 +7690,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431B: L_431B: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -5243,7 +7700,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431C: L_431C: {
         // INC L
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x431D;
         gb_tick(ctx, 4);
@@ -5252,7 +7709,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431D: L_431D: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -5262,15 +7719,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x431E: L_431E: {
         // JP 0x4290
-        GBRT_COUNT_NATIVE(327);
+        GBRT_COUNT_NATIVE(333);
         gbrt_timed_jump(ctx, 0x4290, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
+        if (!off[331] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
         return;
     }
     case 0x4321: L_4321: {
         // CP 0xF2
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0xF2);
         ctx->pc = 0x4323;
         gb_tick(ctx, 8);
@@ -5279,11 +7736,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4323: L_4323: {
         // JR NC,-15
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4316, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[327] && gb_rom_bank_of(ctx, 0x4316) == 0x0F) goto L_4316;
+            if (!off[333] && gb_rom_bank_of(ctx, 0x4316) == 0x0F) goto L_4316;
             return;
         }
         gbrt_timed_jump(ctx, 0x4325, 8);
@@ -5292,7 +7749,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4325: L_4325: {
         // CP 0xC2
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0xC2);
         ctx->pc = 0x4327;
         gb_tick(ctx, 8);
@@ -5301,11 +7758,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4327: L_4327: {
         // JR NC,33
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x434A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[329] && gb_rom_bank_of(ctx, 0x434A) == 0x0F) goto L_434A;
+            if (!off[335] && gb_rom_bank_of(ctx, 0x434A) == 0x0F) goto L_434A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4329, 8);
@@ -5314,7 +7771,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4329: L_4329: {
         // CP 0xB2
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0xB2);
         ctx->pc = 0x432B;
         gb_tick(ctx, 8);
@@ -5323,11 +7780,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x432B: L_432B: {
         // JR NC,37
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4352, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[330] && gb_rom_bank_of(ctx, 0x4352) == 0x0F) goto L_4352;
+            if (!off[336] && gb_rom_bank_of(ctx, 0x4352) == 0x0F) goto L_4352;
             return;
         }
         gbrt_timed_jump(ctx, 0x432D, 8);
@@ -5336,7 +7793,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x432D: L_432D: {
         // CP 0x96
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0x96);
         ctx->pc = 0x432F;
         gb_tick(ctx, 8);
@@ -5345,11 +7802,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x432F: L_432F: {
         // JR NC,114
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[332] && gb_rom_bank_of(ctx, 0x43A3) == 0x0F) goto L_43A3;
+            if (!off[338] && gb_rom_bank_of(ctx, 0x43A3) == 0x0F) goto L_43A3;
             return;
         }
         gbrt_timed_jump(ctx, 0x4331, 8);
@@ -5358,7 +7815,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4331: L_4331: {
         // CP 0x85
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_cp8(ctx, 0x85);
         ctx->pc = 0x4333;
         gb_tick(ctx, 8);
@@ -5367,11 +7824,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // JP NC,0x43C2
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43C2, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x43C2) == 0x0F) goto L_43C2;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x43C2) == 0x0F) goto L_43C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x4336, 12);
@@ -5380,7 +7837,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4336: L_4336: {
         // SUB 0x60
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_sub8(ctx, 0x60);
         ctx->pc = 0x4338;
         gb_tick(ctx, 8);
@@ -5389,7 +7846,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4339;
         gb_tick(ctx, 4);
@@ -5398,7 +7855,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4339: L_4339: {
         // LD C,A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->c = ctx->a;
         ctx->pc = 0x433A;
         gb_tick(ctx, 4);
@@ -5407,7 +7864,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD B,0x40
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->b = 0x40;
         ctx->pc = 0x433C;
         gb_tick(ctx, 8);
@@ -5416,7 +7873,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433C: L_433C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5426,7 +7883,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->l = ctx->a;
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -5435,7 +7892,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // INC C
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x433F;
         gb_tick(ctx, 4);
@@ -5444,7 +7901,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x433F: L_433F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5454,7 +7911,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4340: L_4340: {
         // LD B,A
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->b = ctx->a;
         ctx->pc = 0x4341;
         gb_tick(ctx, 4);
@@ -5463,7 +7920,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // LD C,L
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         ctx->c = ctx->l;
         ctx->pc = 0x4342;
         gb_tick(ctx, 4);
@@ -5472,23 +7929,23 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // CALL 0x4348
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_call(ctx, 0x4348, 0x4345);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[339] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
         return;
     }
     case 0x4345: L_4345: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(328);
+        GBRT_COUNT_NATIVE(334);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[331] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x434A: L_434A: {
         // SUB 0xC1
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_sub8(ctx, 0xC1);
         ctx->pc = 0x434C;
         gb_tick(ctx, 8);
@@ -5497,7 +7954,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x434C: L_434C: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         ctx->l = 0x09;
         ctx->pc = 0x434E;
         gb_tick(ctx, 8);
@@ -5506,7 +7963,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5516,15 +7973,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x434F: L_434F: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(329);
+        GBRT_COUNT_NATIVE(335);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[331] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x4352: L_4352: {
         // SUB 0xB2
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_sub8(ctx, 0xB2);
         ctx->pc = 0x4354;
         gb_tick(ctx, 8);
@@ -5533,7 +7990,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4354: L_4354: {
         // LD L,0x16
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x16;
         ctx->pc = 0x4356;
         gb_tick(ctx, 8);
@@ -5542,7 +7999,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5552,7 +8009,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4357: L_4357: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5562,7 +8019,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // INC DE
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4359;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5570,7 +8027,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4359: L_4359: {
         // LD L,0x10
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x10;
         ctx->pc = 0x435B;
         gb_tick(ctx, 8);
@@ -5579,7 +8036,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5589,7 +8046,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435C: L_435C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5599,7 +8056,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435D: L_435D: {
         // INC DE
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x435E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5607,7 +8064,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x435E: L_435E: {
         // LD L,0x13
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x13;
         ctx->pc = 0x4360;
         gb_tick(ctx, 8);
@@ -5616,7 +8073,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4360: L_4360: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5626,7 +8083,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4361: L_4361: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5636,7 +8093,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4362: L_4362: {
         // INC DE
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5644,7 +8101,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // LD B,A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->b = ctx->a;
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -5653,7 +8110,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // SWAP A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4366;
         gb_tick(ctx, 8);
@@ -5662,7 +8119,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4368;
         gb_tick(ctx, 8);
@@ -5671,7 +8128,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4368: L_4368: {
         // LD L,0x18
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x18;
         ctx->pc = 0x436A;
         gb_tick(ctx, 8);
@@ -5680,7 +8137,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436A: L_436A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5690,7 +8147,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436B: L_436B: {
         // INC L
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x436C;
         gb_tick(ctx, 4);
@@ -5699,7 +8156,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436C: L_436C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x436D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5707,7 +8164,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->a = ctx->b;
         ctx->pc = 0x436E;
         gb_tick(ctx, 4);
@@ -5716,7 +8173,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x436E: L_436E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4370;
         gb_tick(ctx, 8);
@@ -5725,7 +8182,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4370: L_4370: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4371;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5733,7 +8190,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4371: L_4371: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5743,7 +8200,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // LD L,0x17
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x17;
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -5752,7 +8209,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5762,7 +8219,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LD L,0x11
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         ctx->l = 0x11;
         ctx->pc = 0x4377;
         gb_tick(ctx, 8);
@@ -5771,7 +8228,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -5781,15 +8238,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(330);
+        GBRT_COUNT_NATIVE(336);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[331] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x437C: L_437C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5799,7 +8256,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x437D: L_437D: {
         // LD L,0x16
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x16;
         ctx->pc = 0x437F;
         gb_tick(ctx, 8);
@@ -5808,7 +8265,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5818,7 +8275,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // INC BC
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4381;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5826,7 +8283,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4381: L_4381: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5836,7 +8293,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD L,0x10
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x10;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -5845,7 +8302,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5855,7 +8312,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4385: L_4385: {
         // INC BC
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5863,7 +8320,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5873,7 +8330,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4387: L_4387: {
         // LD L,0x13
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x13;
         ctx->pc = 0x4389;
         gb_tick(ctx, 8);
@@ -5882,7 +8339,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4389: L_4389: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5892,7 +8349,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // INC BC
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x438B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5900,7 +8357,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5910,7 +8367,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438C: L_438C: {
         // SWAP A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x438E;
         gb_tick(ctx, 8);
@@ -5919,7 +8376,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x438E: L_438E: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4390;
         gb_tick(ctx, 8);
@@ -5928,7 +8385,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LD L,0x18
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x18;
         ctx->pc = 0x4392;
         gb_tick(ctx, 8);
@@ -5937,7 +8394,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5947,7 +8404,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4393: L_4393: {
         // INC L
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x4394;
         gb_tick(ctx, 4);
@@ -5956,7 +8413,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -5966,7 +8423,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4395: L_4395: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -5976,7 +8433,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -5985,7 +8442,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // INC L
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x4399;
         gb_tick(ctx, 4);
@@ -5994,7 +8451,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4399: L_4399: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x439A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6002,7 +8459,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6012,7 +8469,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439B: L_439B: {
         // LD L,0x17
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x17;
         ctx->pc = 0x439D;
         gb_tick(ctx, 8);
@@ -6021,7 +8478,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439D: L_439D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6031,7 +8488,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LD L,0x11
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         ctx->l = 0x11;
         ctx->pc = 0x43A0;
         gb_tick(ctx, 8);
@@ -6040,7 +8497,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6050,13 +8507,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // RET
-        GBRT_COUNT_NATIVE(331);
+        GBRT_COUNT_NATIVE(337);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x43A3: L_43A3: {
         // SUB 0x96
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_sub8(ctx, 0x96);
         ctx->pc = 0x43A5;
         gb_tick(ctx, 8);
@@ -6065,7 +8522,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A5: L_43A5: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x43A6;
         gb_tick(ctx, 4);
@@ -6074,7 +8531,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6082,7 +8539,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43A7: L_43A7: {
         // LD HL,0xDC4A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->hl = 0xDC4A;
         ctx->pc = 0x43AA;
         gb_tick(ctx, 12);
@@ -6091,7 +8548,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AA: L_43AA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6102,7 +8559,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->c = ctx->a;
         ctx->pc = 0x43AC;
         gb_tick(ctx, 4);
@@ -6111,7 +8568,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AC: L_43AC: {
         // INC HL
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6119,7 +8576,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6129,7 +8586,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43AE: L_43AE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B0;
         gb_tick(ctx, 8);
@@ -6138,7 +8595,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->b = ctx->a;
         ctx->pc = 0x43B1;
         gb_tick(ctx, 4);
@@ -6147,7 +8604,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B1: L_43B1: {
         // POP HL
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6155,7 +8612,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LD L,0x1D
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->l = 0x1D;
         ctx->pc = 0x43B4;
         gb_tick(ctx, 8);
@@ -6164,7 +8621,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -6174,7 +8631,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B5: L_43B5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x43B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6182,7 +8639,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B6: L_43B6: {
         // INC BC
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x43B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6190,7 +8647,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B7: L_43B7: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -6200,7 +8657,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B8: L_43B8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x43B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6208,7 +8665,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6218,7 +8675,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43BB: L_43BB: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         ctx->l = 0x04;
         ctx->pc = 0x43BD;
         gb_tick(ctx, 8);
@@ -6227,7 +8684,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43BD: L_43BD: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -6239,15 +8696,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // JP 0x4289
-        GBRT_COUNT_NATIVE(332);
+        GBRT_COUNT_NATIVE(338);
         gbrt_timed_jump(ctx, 0x4289, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
+        if (!off[331] && gb_rom_bank_of(ctx, 0x4289) == 0x0F) goto L_4289;
         return;
     }
     case 0x43C2: L_43C2: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x43C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6255,7 +8712,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C3: L_43C3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->b = ctx->a;
         ctx->pc = 0x43C4;
         gb_tick(ctx, 4);
@@ -6264,7 +8721,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C4: L_43C4: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->l = 0x04;
         ctx->pc = 0x43C6;
         gb_tick(ctx, 8);
@@ -6273,7 +8730,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C6: L_43C6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6283,7 +8740,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C7: L_43C7: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x43C9;
         gb_tick(ctx, 8);
@@ -6292,7 +8749,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43C9: L_43C9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6302,7 +8759,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CA: L_43CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x43CB;
         gb_tick(ctx, 4);
@@ -6311,7 +8768,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CB: L_43CB: {
         // LD L,0x0B
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->l = 0x0B;
         ctx->pc = 0x43CD;
         gb_tick(ctx, 8);
@@ -6320,7 +8777,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CD: L_43CD: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6330,7 +8787,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43CE: L_43CE: {
         // LD L,0x0E
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->l = 0x0E;
         ctx->pc = 0x43D0;
         gb_tick(ctx, 8);
@@ -6339,7 +8796,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6349,7 +8806,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D1: L_43D1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = ctx->h;
         ctx->pc = 0x43D2;
         gb_tick(ctx, 4);
@@ -6358,7 +8815,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // CP 0xDC
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0xDC);
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -6367,11 +8824,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x43DC) == 0x0F) goto L_43DC;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x43DC) == 0x0F) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D6, 8);
@@ -6380,7 +8837,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D6: L_43D6: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = 0x80;
         ctx->pc = 0x43D8;
         gb_tick(ctx, 8);
@@ -6389,7 +8846,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43D8: L_43D8: {
         // LDH (0xFF11),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF11, v);
@@ -6400,15 +8857,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // JR 8
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_jump(ctx, 0x43E4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[333] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
+        if (!off[339] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
         return;
     }
     case 0x43DC: L_43DC: {
         // CP 0xDD
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_cp8(ctx, 0xDD);
         ctx->pc = 0x43DE;
         gb_tick(ctx, 8);
@@ -6417,11 +8874,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43E4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[333] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
+            if (!off[339] && gb_rom_bank_of(ctx, 0x43E4) == 0x0F) goto L_43E4;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E0, 8);
@@ -6430,7 +8887,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = 0x80;
         ctx->pc = 0x43E2;
         gb_tick(ctx, 8);
@@ -6439,7 +8896,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LDH (0xFF16),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF16, v);
@@ -6450,7 +8907,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = ctx->b;
         ctx->pc = 0x43E5;
         gb_tick(ctx, 4);
@@ -6459,7 +8916,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // SUB 0x84
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_sub8(ctx, 0x84);
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -6468,7 +8925,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x43E8;
         gb_tick(ctx, 4);
@@ -6477,7 +8934,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E8: L_43E8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6485,7 +8942,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD HL,0xDC48
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->hl = 0xDC48;
         ctx->pc = 0x43EC;
         gb_tick(ctx, 12);
@@ -6494,7 +8951,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43EC: L_43EC: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6505,7 +8962,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // LD E,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->e = ctx->a;
         ctx->pc = 0x43EE;
         gb_tick(ctx, 4);
@@ -6514,7 +8971,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43EE: L_43EE: {
         // INC HL
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x43EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6522,7 +8979,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43EF: L_43EF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6532,7 +8989,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F0: L_43F0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43F2;
         gb_tick(ctx, 8);
@@ -6541,7 +8998,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F2: L_43F2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->d = ctx->a;
         ctx->pc = 0x43F3;
         gb_tick(ctx, 4);
@@ -6550,7 +9007,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6560,7 +9017,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F4: L_43F4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->l = ctx->a;
         ctx->pc = 0x43F5;
         gb_tick(ctx, 4);
@@ -6569,7 +9026,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F5: L_43F5: {
         // INC DE
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x43F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6577,7 +9034,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6587,7 +9044,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F7: L_43F7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->d = ctx->a;
         ctx->pc = 0x43F8;
         gb_tick(ctx, 4);
@@ -6596,7 +9053,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // LD E,L
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->e = ctx->l;
         ctx->pc = 0x43F9;
         gb_tick(ctx, 4);
@@ -6605,7 +9062,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43F9: L_43F9: {
         // POP HL
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x43FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6613,7 +9070,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD A,0xC9
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         ctx->a = 0xC9;
         ctx->pc = 0x43FC;
         gb_tick(ctx, 8);
@@ -6622,7 +9079,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x43FC: L_43FC: {
         // LD (0xDC45),A
-        GBRT_COUNT_NATIVE(333);
+        GBRT_COUNT_NATIVE(339);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6634,12 +9091,12 @@ static void sequence_reader(gb_context* ctx) {
         gb_tick(ctx, 1);
         ctx->pc = 0x43FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[334]) return;
+        if (off[340]) return;
         [[fallthrough]];
     }
     case 0x43FF: L_43FF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6649,7 +9106,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // INC DE
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4401;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6657,7 +9114,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -6666,11 +9123,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // JP NZ,0x4321
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4321, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[328] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
+            if (!off[334] && gb_rom_bank_of(ctx, 0x4321) == 0x0F) goto L_4321;
             return;
         }
         gbrt_timed_jump(ctx, 0x4406, 12);
@@ -6679,7 +9136,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4406: L_4406: {
         // XOR A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4407;
         gb_tick(ctx, 4);
@@ -6688,7 +9145,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // LD (0xDC45),A
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6704,7 +9161,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x440A: L_440A: {
         // POP DE
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6712,15 +9169,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // JP 0x4290
-        GBRT_COUNT_NATIVE(334);
+        GBRT_COUNT_NATIVE(340);
         gbrt_timed_jump(ctx, 0x4290, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[325] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
+        if (!off[331] && gb_rom_bank_of(ctx, 0x4290) == 0x0F) goto L_4290;
         return;
     }
     case 0x44DB: L_44DB: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->l = 0x20;
         ctx->pc = 0x44DD;
         gb_tick(ctx, 8);
@@ -6729,7 +9186,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6739,7 +9196,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44DE: L_44DE: {
         // INC DE
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6747,7 +9204,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44DF: L_44DF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6755,7 +9212,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E0: L_44E0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6763,7 +9220,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6773,7 +9230,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E2: L_44E2: {
         // INC DE
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6781,7 +9238,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E3: L_44E3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6789,7 +9246,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E4: L_44E4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6799,7 +9256,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x44E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6807,7 +9264,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E6: L_44E6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x44E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6815,7 +9272,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E7: L_44E7: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6825,7 +9282,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44E8: L_44E8: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         ctx->l = 0x04;
         ctx->pc = 0x44EA;
         gb_tick(ctx, 8);
@@ -6834,7 +9291,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44EA: L_44EA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6844,7 +9301,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44EB: L_44EB: {
         // OR 0x18
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_or8(ctx, 0x18);
         ctx->pc = 0x44ED;
         gb_tick(ctx, 8);
@@ -6853,7 +9310,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6863,13 +9320,13 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44EE: L_44EE: {
         // RET
-        GBRT_COUNT_NATIVE(335);
+        GBRT_COUNT_NATIVE(341);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x44F6: L_44F6: {
         // POP BC
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6877,7 +9334,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44F7: L_44F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x44F8;
         gb_tick(ctx, 4);
@@ -6886,7 +9343,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = 0x08;
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -6895,7 +9352,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -6905,7 +9362,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FB: L_44FB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->a = ctx->h;
         ctx->pc = 0x44FC;
         gb_tick(ctx, 4);
@@ -6914,7 +9371,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FC: L_44FC: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x44FE;
         gb_tick(ctx, 8);
@@ -6923,11 +9380,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x44FE: L_44FE: {
         // JR NC,31
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x451F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[337] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+            if (!off[343] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4500, 8);
@@ -6936,7 +9393,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4500: L_4500: {
         // XOR A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4501;
         gb_tick(ctx, 4);
@@ -6945,7 +9402,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4501: L_4501: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         ctx->l = 0x32;
         ctx->pc = 0x4503;
         gb_tick(ctx, 8);
@@ -6954,7 +9411,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4503: L_4503: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4504;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6962,7 +9419,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6972,15 +9429,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4506: L_4506: {
         // JP 0x451F
-        GBRT_COUNT_NATIVE(336);
+        GBRT_COUNT_NATIVE(342);
         gbrt_timed_jump(ctx, 0x451F, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[337] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+        if (!off[343] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
         return;
     }
     case 0x4509: L_4509: {
         // POP BC
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x450A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6988,7 +9445,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x450A: L_450A: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->l = 0x04;
         ctx->pc = 0x450C;
         gb_tick(ctx, 8);
@@ -6997,7 +9454,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x450C: L_450C: {
         // BIT 5,(HL)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_bit(ctx, 5, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x450E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7005,11 +9462,11 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x450E: L_450E: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x451F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[337] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
+            if (!off[343] && gb_rom_bank_of(ctx, 0x451F) == 0x0F) goto L_451F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4510, 8);
@@ -7018,7 +9475,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // LD L,0x40
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->l = 0x40;
         ctx->pc = 0x4512;
         gb_tick(ctx, 8);
@@ -7027,7 +9484,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4512: L_4512: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4513;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7035,7 +9492,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4513: L_4513: {
         // LD C,A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->c = ctx->a;
         ctx->pc = 0x4514;
         gb_tick(ctx, 4);
@@ -7044,7 +9501,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7054,7 +9511,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // LD A,B
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = ctx->b;
         ctx->pc = 0x4516;
         gb_tick(ctx, 4);
@@ -7063,15 +9520,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4516: L_4516: {
         // CALL 0x4348
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_call(ctx, 0x4348, 0x4519);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[339] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
+        if (!off[345] && gb_rom_bank_of(ctx, 0x4348) == 0x0F) return func_0f_4348(ctx);
         return;
     }
     case 0x4519: L_4519: {
         // LD L,0x3C
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->l = 0x3C;
         ctx->pc = 0x451B;
         gb_tick(ctx, 8);
@@ -7080,7 +9537,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x451B: L_451B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7090,15 +9547,15 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x451C: L_451C: {
         // JP 0x42AF
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_jump(ctx, 0x42AF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[326] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
+        if (!off[332] && gb_rom_bank_of(ctx, 0x42AF) == 0x0F) goto L_42AF;
         return;
     }
     case 0x451F: L_451F: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->l = 0x09;
         ctx->pc = 0x4521;
         gb_tick(ctx, 8);
@@ -7107,7 +9564,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4521: L_4521: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4522;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7115,7 +9572,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4522: L_4522: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7125,7 +9582,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4523: L_4523: {
         // LD L,0x02
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->l = 0x02;
         ctx->pc = 0x4525;
         gb_tick(ctx, 8);
@@ -7134,7 +9591,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4525: L_4525: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -7144,7 +9601,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4526: L_4526: {
         // INC L
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x4527;
         gb_tick(ctx, 4);
@@ -7153,7 +9610,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4527: L_4527: {
         // LD (HL),D
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->d);
         gb_tick(ctx, 1);
@@ -7163,7 +9620,7 @@ static void sequence_reader(gb_context* ctx) {
     }
     case 0x4528: L_4528: {
         // RET
-        GBRT_COUNT_NATIVE(337);
+        GBRT_COUNT_NATIVE(343);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7202,7 +9659,7 @@ void func_0f_430c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x430C: L_430C: {
         // LD L,0x39
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->l = 0x39;
         ctx->pc = 0x430E;
         gb_tick(ctx, 8);
@@ -7211,7 +9668,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7221,7 +9678,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // DEC A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4310;
         gb_tick(ctx, 4);
@@ -7230,7 +9687,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4310: L_4310: {
         // RET Z
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7241,7 +9698,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4311: L_4311: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7249,7 +9706,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4312: L_4312: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4313;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7257,7 +9714,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4313: L_4313: {
         // LD E,A
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         ctx->e = ctx->a;
         ctx->pc = 0x4314;
         gb_tick(ctx, 4);
@@ -7266,7 +9723,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7276,7 +9733,7 @@ void func_0f_430c(gb_context* ctx) {
     }
     case 0x4315: L_4315: {
         // RET
-        GBRT_COUNT_NATIVE(338);
+        GBRT_COUNT_NATIVE(344);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7294,7 +9751,7 @@ void func_0f_4348(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4348: L_4348: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4349;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7302,7 +9759,7 @@ void func_0f_4348(gb_context* ctx) {
     }
     case 0x4349: L_4349: {
         // RET
-        GBRT_COUNT_NATIVE(339);
+        GBRT_COUNT_NATIVE(345);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7322,7 +9779,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x440E: L_440E: {
         // XOR A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x440F;
         gb_tick(ctx, 4);
@@ -7331,7 +9788,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->l = 0x20;
         ctx->pc = 0x4411;
         gb_tick(ctx, 8);
@@ -7340,7 +9797,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4411: L_4411: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4412;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7348,7 +9805,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4412: L_4412: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4413;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7356,7 +9813,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7366,7 +9823,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4414: L_4414: {
         // INC DE
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4415;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7374,7 +9831,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4415: L_4415: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4416;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7382,7 +9839,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4416: L_4416: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x01;
         ctx->pc = 0x4418;
         gb_tick(ctx, 8);
@@ -7391,7 +9848,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4418: L_4418: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4419;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7399,7 +9856,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7409,7 +9866,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441A: L_441A: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->l = 0x04;
         ctx->pc = 0x441C;
         gb_tick(ctx, 8);
@@ -7418,7 +9875,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7428,7 +9885,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441D: L_441D: {
         // OR 0x18
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_or8(ctx, 0x18);
         ctx->pc = 0x441F;
         gb_tick(ctx, 8);
@@ -7437,7 +9894,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x441F: L_441F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7447,13 +9904,13 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // RET
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4421: L_4421: {
         // XOR A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4422;
         gb_tick(ctx, 4);
@@ -7462,7 +9919,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4422: L_4422: {
         // LD L,0x20
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->l = 0x20;
         ctx->pc = 0x4424;
         gb_tick(ctx, 8);
@@ -7471,7 +9928,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4424: L_4424: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4425;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7479,7 +9936,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4425: L_4425: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4426;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7487,7 +9944,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4426: L_4426: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7497,7 +9954,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // INC DE
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4428;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7505,7 +9962,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4428: L_4428: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4429;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7513,7 +9970,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4429: L_4429: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->a = 0x01;
         ctx->pc = 0x442B;
         gb_tick(ctx, 8);
@@ -7522,7 +9979,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442B: L_442B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x442C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7530,7 +9987,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442C: L_442C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7540,7 +9997,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442D: L_442D: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         ctx->l = 0x04;
         ctx->pc = 0x442F;
         gb_tick(ctx, 8);
@@ -7549,7 +10006,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x442F: L_442F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7559,7 +10016,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4430: L_4430: {
         // OR 0x18
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_or8(ctx, 0x18);
         ctx->pc = 0x4432;
         gb_tick(ctx, 8);
@@ -7568,7 +10025,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4432: L_4432: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x4434;
         gb_tick(ctx, 8);
@@ -7577,7 +10034,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4434: L_4434: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7587,13 +10044,13 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // RET
-        GBRT_COUNT_NATIVE(340);
+        GBRT_COUNT_NATIVE(346);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4445: L_4445: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->l = 0x04;
         ctx->pc = 0x4447;
         gb_tick(ctx, 8);
@@ -7602,7 +10059,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4447: L_4447: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -7614,7 +10071,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD L,0x0E
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         ctx->l = 0x0E;
         ctx->pc = 0x444B;
         gb_tick(ctx, 8);
@@ -7623,7 +10080,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x444B: L_444B: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -7633,7 +10090,7 @@ static void vibrato_depth_commands(gb_context* ctx) {
     }
     case 0x444D: L_444D: {
         // RET
-        GBRT_COUNT_NATIVE(341);
+        GBRT_COUNT_NATIVE(347);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7653,7 +10110,7 @@ void func_0f_4436(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4436: L_4436: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7663,7 +10120,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // INC DE
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4438;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7671,7 +10128,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // LD L,0x16
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         ctx->l = 0x16;
         ctx->pc = 0x443A;
         gb_tick(ctx, 8);
@@ -7680,7 +10137,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x443A: L_443A: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7690,7 +10147,7 @@ void func_0f_4436(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // RET
-        GBRT_COUNT_NATIVE(342);
+        GBRT_COUNT_NATIVE(348);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7708,7 +10165,7 @@ void func_0f_443c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x443C: L_443C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7718,7 +10175,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x443D: L_443D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->c = ctx->a;
         ctx->pc = 0x443E;
         gb_tick(ctx, 4);
@@ -7727,7 +10184,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // INC DE
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x443F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7735,7 +10192,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7745,7 +10202,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4440: L_4440: {
         // LD B,A
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         ctx->b = ctx->a;
         ctx->pc = 0x4441;
         gb_tick(ctx, 4);
@@ -7754,7 +10211,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4441: L_4441: {
         // INC DE
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4442;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7762,7 +10219,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4442: L_4442: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4443;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7770,7 +10227,7 @@ void func_0f_443c(gb_context* ctx) {
     }
     case 0x4443: L_4443: {
         // RET
-        GBRT_COUNT_NATIVE(343);
+        GBRT_COUNT_NATIVE(349);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7783,7 +10240,7 @@ void func_0f_443c(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_0f_4444(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(344);
+    GBRT_COUNT_NATIVE(350);
     gbrt_timed_ret(ctx);
 }
 
@@ -7799,7 +10256,7 @@ static void release_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x444E: L_444E: {
         // LD L,0x34
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x34;
         ctx->pc = 0x4450;
         gb_tick(ctx, 8);
@@ -7808,7 +10265,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4450: L_4450: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7818,7 +10275,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4453;
         gb_tick(ctx, 8);
@@ -7827,11 +10284,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4453: L_4453: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4463, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[345] && gb_rom_bank_of(ctx, 0x4463) == 0x0F) goto L_4463;
+            if (!off[351] && gb_rom_bank_of(ctx, 0x4463) == 0x0F) goto L_4463;
             return;
         }
         gbrt_timed_jump(ctx, 0x4455, 8);
@@ -7840,7 +10297,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4457;
         gb_tick(ctx, 8);
@@ -7849,7 +10306,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4459;
         gb_tick(ctx, 8);
@@ -7858,7 +10315,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x445B;
         gb_tick(ctx, 8);
@@ -7867,7 +10324,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x445D;
         gb_tick(ctx, 8);
@@ -7876,7 +10333,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->b = ctx->a;
         ctx->pc = 0x445E;
         gb_tick(ctx, 4);
@@ -7885,7 +10342,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD L,0x09
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x09;
         ctx->pc = 0x4460;
         gb_tick(ctx, 8);
@@ -7894,7 +10351,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4460: L_4460: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7904,7 +10361,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // CP B
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4462;
         gb_tick(ctx, 4);
@@ -7913,7 +10370,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // RET C
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7924,7 +10381,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x04;
         ctx->pc = 0x4465;
         gb_tick(ctx, 8);
@@ -7933,7 +10390,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4465: L_4465: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7943,7 +10400,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // AND 0x02
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_and8(ctx, 0x02);
         ctx->pc = 0x4468;
         gb_tick(ctx, 8);
@@ -7952,7 +10409,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4468: L_4468: {
         // RET Z
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7963,7 +10420,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4469: L_4469: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7973,7 +10430,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // AND 0x04
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_and8(ctx, 0x04);
         ctx->pc = 0x446C;
         gb_tick(ctx, 8);
@@ -7982,7 +10439,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446C: L_446C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7993,7 +10450,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LD L,0x34
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x34;
         ctx->pc = 0x446F;
         gb_tick(ctx, 8);
@@ -8002,7 +10459,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8012,7 +10469,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4472;
         gb_tick(ctx, 8);
@@ -8021,7 +10478,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // LD B,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->b = ctx->a;
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -8030,7 +10487,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // LD L,0x0A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x0A;
         ctx->pc = 0x4475;
         gb_tick(ctx, 8);
@@ -8039,7 +10496,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4475: L_4475: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8049,7 +10506,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4476: L_4476: {
         // CP B
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x4477;
         gb_tick(ctx, 4);
@@ -8058,7 +10515,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4477: L_4477: {
         // RET NZ
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8069,7 +10526,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8079,7 +10536,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4479: L_4479: {
         // CP 0x65
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_cp8(ctx, 0x65);
         ctx->pc = 0x447B;
         gb_tick(ctx, 8);
@@ -8088,7 +10545,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // RET Z
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8099,7 +10556,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447C: L_447C: {
         // LD L,0x35
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x35;
         ctx->pc = 0x447E;
         gb_tick(ctx, 8);
@@ -8108,7 +10565,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447E: L_447E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8118,7 +10575,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->c = ctx->a;
         ctx->pc = 0x4480;
         gb_tick(ctx, 4);
@@ -8127,7 +10584,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4480: L_4480: {
         // LD A,H
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = ctx->h;
         ctx->pc = 0x4481;
         gb_tick(ctx, 4);
@@ -8136,7 +10593,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4481: L_4481: {
         // CP 0xDE
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_cp8(ctx, 0xDE);
         ctx->pc = 0x4483;
         gb_tick(ctx, 8);
@@ -8145,11 +10602,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4483: L_4483: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4494, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[345] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
+            if (!off[351] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
             return;
         }
         gbrt_timed_jump(ctx, 0x4485, 8);
@@ -8158,7 +10615,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // CP 0xDF
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_cp8(ctx, 0xDF);
         ctx->pc = 0x4487;
         gb_tick(ctx, 8);
@@ -8167,11 +10624,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4494, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[345] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
+            if (!off[351] && gb_rom_bank_of(ctx, 0x4494) == 0x0F) goto L_4494;
             return;
         }
         gbrt_timed_jump(ctx, 0x4489, 8);
@@ -8180,7 +10637,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4489: L_4489: {
         // LD A,C
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = ctx->c;
         ctx->pc = 0x448A;
         gb_tick(ctx, 4);
@@ -8189,7 +10646,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448A: L_448A: {
         // LD L,0x32
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x32;
         ctx->pc = 0x448C;
         gb_tick(ctx, 8);
@@ -8198,7 +10655,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448C: L_448C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8208,7 +10665,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448D: L_448D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = 0x01;
         ctx->pc = 0x448F;
         gb_tick(ctx, 8);
@@ -8217,7 +10674,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x448F: L_448F: {
         // LD L,0x33
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x33;
         ctx->pc = 0x4491;
         gb_tick(ctx, 8);
@@ -8226,7 +10683,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4491: L_4491: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8236,15 +10693,15 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // JR 23
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gbrt_timed_jump(ctx, 0x44AB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[345] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
+        if (!off[351] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
         return;
     }
     case 0x4494: L_4494: {
         // LD A,C
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = ctx->c;
         ctx->pc = 0x4495;
         gb_tick(ctx, 4);
@@ -8253,7 +10710,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4495: L_4495: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4497;
         gb_tick(ctx, 8);
@@ -8262,7 +10719,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4497: L_4497: {
         // LD L,0x1B
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x1B;
         ctx->pc = 0x4499;
         gb_tick(ctx, 8);
@@ -8271,7 +10728,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x4499: L_4499: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8281,7 +10738,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449A: L_449A: {
         // LD L,0x1A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x1A;
         ctx->pc = 0x449C;
         gb_tick(ctx, 8);
@@ -8290,7 +10747,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449C: L_449C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8300,7 +10757,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449D: L_449D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = ctx->c;
         ctx->pc = 0x449E;
         gb_tick(ctx, 4);
@@ -8309,7 +10766,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x449E: L_449E: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A0;
         gb_tick(ctx, 8);
@@ -8318,7 +10775,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A0: L_44A0: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A2;
         gb_tick(ctx, 8);
@@ -8327,7 +10784,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A2: L_44A2: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A4;
         gb_tick(ctx, 8);
@@ -8336,7 +10793,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A4: L_44A4: {
         // SRL A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x44A6;
         gb_tick(ctx, 8);
@@ -8345,11 +10802,11 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A6: L_44A6: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44AB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[345] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
+            if (!off[351] && gb_rom_bank_of(ctx, 0x44AB) == 0x0F) goto L_44AB;
             return;
         }
         gbrt_timed_jump(ctx, 0x44A8, 8);
@@ -8358,7 +10815,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44A8: L_44A8: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x08;
         ctx->pc = 0x44AA;
         gb_tick(ctx, 8);
@@ -8367,7 +10824,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AA: L_44AA: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8377,7 +10834,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AB: L_44AB: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         ctx->l = 0x04;
         ctx->pc = 0x44AD;
         gb_tick(ctx, 8);
@@ -8386,7 +10843,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AD: L_44AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8396,7 +10853,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44AE: L_44AE: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x44B0;
         gb_tick(ctx, 8);
@@ -8405,7 +10862,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44B0: L_44B0: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8415,7 +10872,7 @@ static void release_step(gb_context* ctx) {
     }
     case 0x44B1: L_44B1: {
         // RET
-        GBRT_COUNT_NATIVE(345);
+        GBRT_COUNT_NATIVE(351);
         gbrt_timed_ret(ctx);
         return;
     }

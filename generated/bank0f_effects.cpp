@@ -3,6 +3,7 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+void func_0f_498f(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region start_sound_effect_73aa: bank 0x0F, 20 instruction(s) in 1 routine(s):
@@ -15,7 +16,7 @@ void func_0f_73aa(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73AA: L_73AA: {
         // XOR A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x73AB;
         gb_tick(ctx, 4);
@@ -24,7 +25,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73AB: L_73AB: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -40,7 +41,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73AE: L_73AE: {
         // INC A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x73AF;
         gb_tick(ctx, 4);
@@ -49,7 +50,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73AF: L_73AF: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -65,7 +66,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73B2: L_73B2: {
         // LD A,0x13
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = 0x13;
         ctx->pc = 0x73B4;
         gb_tick(ctx, 8);
@@ -74,7 +75,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73B4: L_73B4: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -90,13 +91,15 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73B7: L_73B7: {
         // CALL 0x498F
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gbrt_timed_call(ctx, 0x498F, 0x73BA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x498F) == 0x0F) return func_0f_498f(ctx);
         return;
     }
     case 0x73BA: L_73BA: {
         // LD A,0xF1
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = 0xF1;
         ctx->pc = 0x73BC;
         gb_tick(ctx, 8);
@@ -105,7 +108,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73BC: L_73BC: {
         // LDH (0xFF21),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF21, v);
@@ -116,7 +119,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73BE: L_73BE: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = 0x80;
         ctx->pc = 0x73C0;
         gb_tick(ctx, 8);
@@ -125,7 +128,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C0: L_73C0: {
         // LDH (0xFF23),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF23, v);
@@ -136,7 +139,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C2: L_73C2: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = 0x73;
         ctx->pc = 0x73C4;
         gb_tick(ctx, 8);
@@ -145,7 +148,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C4: L_73C4: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -161,7 +164,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C7: L_73C7: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = 0x61;
         ctx->pc = 0x73C9;
         gb_tick(ctx, 8);
@@ -170,7 +173,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73C9: L_73C9: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -186,7 +189,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73CC: L_73CC: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = 0x00;
         ctx->pc = 0x73CE;
         gb_tick(ctx, 8);
@@ -195,7 +198,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73CE: L_73CE: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -211,7 +214,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73D1: L_73D1: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         ctx->a = 0x00;
         ctx->pc = 0x73D3;
         gb_tick(ctx, 8);
@@ -220,7 +223,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73D3: L_73D3: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -236,7 +239,7 @@ void func_0f_73aa(gb_context* ctx) {
     }
     case 0x73D6: L_73D6: {
         // RET
-        GBRT_COUNT_NATIVE(346);
+        GBRT_COUNT_NATIVE(352);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -254,7 +257,7 @@ void func_0f_73d7(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73D7: L_73D7: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = 0x08;
         ctx->pc = 0x73D9;
         gb_tick(ctx, 8);
@@ -263,7 +266,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73D9: L_73D9: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -279,7 +282,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73DC: L_73DC: {
         // XOR A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x73DD;
         gb_tick(ctx, 4);
@@ -288,7 +291,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73DD: L_73DD: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -304,7 +307,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E0: L_73E0: {
         // INC A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x73E1;
         gb_tick(ctx, 4);
@@ -313,7 +316,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E1: L_73E1: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -329,7 +332,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E4: L_73E4: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = 0x73;
         ctx->pc = 0x73E6;
         gb_tick(ctx, 8);
@@ -338,7 +341,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E6: L_73E6: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -354,7 +357,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73E9: L_73E9: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = 0xF9;
         ctx->pc = 0x73EB;
         gb_tick(ctx, 8);
@@ -363,7 +366,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73EB: L_73EB: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -379,7 +382,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73EE: L_73EE: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = 0x74;
         ctx->pc = 0x73F0;
         gb_tick(ctx, 8);
@@ -388,7 +391,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F0: L_73F0: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -404,7 +407,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F3: L_73F3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         ctx->a = 0x01;
         ctx->pc = 0x73F5;
         gb_tick(ctx, 8);
@@ -413,7 +416,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F5: L_73F5: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -429,7 +432,7 @@ void func_0f_73d7(gb_context* ctx) {
     }
     case 0x73F8: L_73F8: {
         // RET
-        GBRT_COUNT_NATIVE(347);
+        GBRT_COUNT_NATIVE(353);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -447,7 +450,7 @@ void func_0f_7408(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7408: L_7408: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = 0x0F;
         ctx->pc = 0x740A;
         gb_tick(ctx, 8);
@@ -456,7 +459,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x740A: L_740A: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -472,7 +475,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x740D: L_740D: {
         // XOR A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x740E;
         gb_tick(ctx, 4);
@@ -481,7 +484,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x740E: L_740E: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -497,7 +500,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7411: L_7411: {
         // INC A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7412;
         gb_tick(ctx, 4);
@@ -506,7 +509,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7412: L_7412: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -522,7 +525,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7415: L_7415: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = 0x74;
         ctx->pc = 0x7417;
         gb_tick(ctx, 8);
@@ -531,7 +534,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7417: L_7417: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -547,7 +550,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x741A: L_741A: {
         // LD A,0x4C
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = 0x4C;
         ctx->pc = 0x741C;
         gb_tick(ctx, 8);
@@ -556,7 +559,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x741C: L_741C: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -572,7 +575,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x741F: L_741F: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = 0x74;
         ctx->pc = 0x7421;
         gb_tick(ctx, 8);
@@ -581,7 +584,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7421: L_7421: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -597,7 +600,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7424: L_7424: {
         // LD A,0x66
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         ctx->a = 0x66;
         ctx->pc = 0x7426;
         gb_tick(ctx, 8);
@@ -606,7 +609,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7426: L_7426: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -622,7 +625,7 @@ void func_0f_7408(gb_context* ctx) {
     }
     case 0x7429: L_7429: {
         // RET
-        GBRT_COUNT_NATIVE(348);
+        GBRT_COUNT_NATIVE(354);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -640,7 +643,7 @@ void func_0f_742a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x742A: L_742A: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x0F;
         ctx->pc = 0x742C;
         gb_tick(ctx, 8);
@@ -649,7 +652,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -665,7 +668,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x742F: L_742F: {
         // XOR A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7430;
         gb_tick(ctx, 4);
@@ -674,7 +677,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7430: L_7430: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -690,7 +693,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7433: L_7433: {
         // INC A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7434;
         gb_tick(ctx, 4);
@@ -699,7 +702,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7434: L_7434: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -715,7 +718,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7437: L_7437: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x74;
         ctx->pc = 0x7439;
         gb_tick(ctx, 8);
@@ -724,7 +727,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -740,7 +743,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x743C: L_743C: {
         // LD A,0x59
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x59;
         ctx->pc = 0x743E;
         gb_tick(ctx, 8);
@@ -749,7 +752,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x743E: L_743E: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -765,7 +768,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7441: L_7441: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x74;
         ctx->pc = 0x7443;
         gb_tick(ctx, 8);
@@ -774,7 +777,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7443: L_7443: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -790,7 +793,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7446: L_7446: {
         // LD A,0x66
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         ctx->a = 0x66;
         ctx->pc = 0x7448;
         gb_tick(ctx, 8);
@@ -799,7 +802,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x7448: L_7448: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -815,7 +818,7 @@ void func_0f_742a(gb_context* ctx) {
     }
     case 0x744B: L_744B: {
         // RET
-        GBRT_COUNT_NATIVE(349);
+        GBRT_COUNT_NATIVE(355);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -833,7 +836,7 @@ void func_0f_7473(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7473: L_7473: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = 0x04;
         ctx->pc = 0x7475;
         gb_tick(ctx, 8);
@@ -842,7 +845,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7475: L_7475: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -858,7 +861,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7478: L_7478: {
         // XOR A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7479;
         gb_tick(ctx, 4);
@@ -867,7 +870,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7479: L_7479: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -883,7 +886,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // INC A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x747D;
         gb_tick(ctx, 4);
@@ -892,7 +895,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x747D: L_747D: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -908,7 +911,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7480: L_7480: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = 0x74;
         ctx->pc = 0x7482;
         gb_tick(ctx, 8);
@@ -917,7 +920,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7482: L_7482: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -933,7 +936,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7485: L_7485: {
         // LD A,0x95
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = 0x95;
         ctx->pc = 0x7487;
         gb_tick(ctx, 8);
@@ -942,7 +945,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7487: L_7487: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -958,7 +961,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x748A: L_748A: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = 0x74;
         ctx->pc = 0x748C;
         gb_tick(ctx, 8);
@@ -967,7 +970,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x748C: L_748C: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -983,7 +986,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x748F: L_748F: {
         // LD A,0x9B
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         ctx->a = 0x9B;
         ctx->pc = 0x7491;
         gb_tick(ctx, 8);
@@ -992,7 +995,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7491: L_7491: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1008,7 +1011,7 @@ void func_0f_7473(gb_context* ctx) {
     }
     case 0x7494: L_7494: {
         // RET
-        GBRT_COUNT_NATIVE(350);
+        GBRT_COUNT_NATIVE(356);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1026,7 +1029,7 @@ void func_0f_74a0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x74A0: L_74A0: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = 0x0A;
         ctx->pc = 0x74A2;
         gb_tick(ctx, 8);
@@ -1035,7 +1038,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A2: L_74A2: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1051,7 +1054,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A5: L_74A5: {
         // XOR A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x74A6;
         gb_tick(ctx, 4);
@@ -1060,7 +1063,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A6: L_74A6: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1076,7 +1079,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74A9: L_74A9: {
         // INC A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x74AA;
         gb_tick(ctx, 4);
@@ -1085,7 +1088,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74AA: L_74AA: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1101,7 +1104,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74AD: L_74AD: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = 0x74;
         ctx->pc = 0x74AF;
         gb_tick(ctx, 8);
@@ -1110,7 +1113,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74AF: L_74AF: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1126,7 +1129,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B2: L_74B2: {
         // LD A,0xC2
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = 0xC2;
         ctx->pc = 0x74B4;
         gb_tick(ctx, 8);
@@ -1135,7 +1138,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B4: L_74B4: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1151,7 +1154,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B7: L_74B7: {
         // LD A,0x74
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = 0x74;
         ctx->pc = 0x74B9;
         gb_tick(ctx, 8);
@@ -1160,7 +1163,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74B9: L_74B9: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1176,7 +1179,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74BC: L_74BC: {
         // LD A,0xCE
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         ctx->a = 0xCE;
         ctx->pc = 0x74BE;
         gb_tick(ctx, 8);
@@ -1185,7 +1188,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74BE: L_74BE: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1201,7 +1204,7 @@ void func_0f_74a0(gb_context* ctx) {
     }
     case 0x74C1: L_74C1: {
         // RET
-        GBRT_COUNT_NATIVE(351);
+        GBRT_COUNT_NATIVE(357);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1219,7 +1222,7 @@ void func_0f_74d9(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x74D9: L_74D9: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = 0x0F;
         ctx->pc = 0x74DB;
         gb_tick(ctx, 8);
@@ -1228,7 +1231,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74DB: L_74DB: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1244,7 +1247,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74DE: L_74DE: {
         // XOR A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x74DF;
         gb_tick(ctx, 4);
@@ -1253,7 +1256,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74DF: L_74DF: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1269,7 +1272,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E2: L_74E2: {
         // INC A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x74E3;
         gb_tick(ctx, 4);
@@ -1278,7 +1281,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E3: L_74E3: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1294,7 +1297,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E6: L_74E6: {
         // LD A,0xF2
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = 0xF2;
         ctx->pc = 0x74E8;
         gb_tick(ctx, 8);
@@ -1303,7 +1306,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74E8: L_74E8: {
         // LDH (0xFF21),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF21, v);
@@ -1314,7 +1317,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74EA: L_74EA: {
         // LD A,0x82
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = 0x82;
         ctx->pc = 0x74EC;
         gb_tick(ctx, 8);
@@ -1323,7 +1326,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74EC: L_74EC: {
         // LDH (0xFF23),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF23, v);
@@ -1334,7 +1337,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74EE: L_74EE: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = 0x75;
         ctx->pc = 0x74F0;
         gb_tick(ctx, 8);
@@ -1343,7 +1346,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F0: L_74F0: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1359,7 +1362,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F3: L_74F3: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = 0x03;
         ctx->pc = 0x74F5;
         gb_tick(ctx, 8);
@@ -1368,7 +1371,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F5: L_74F5: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1384,7 +1387,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74F8: L_74F8: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = 0x00;
         ctx->pc = 0x74FA;
         gb_tick(ctx, 8);
@@ -1393,7 +1396,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74FA: L_74FA: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1409,7 +1412,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74FD: L_74FD: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         ctx->a = 0x00;
         ctx->pc = 0x74FF;
         gb_tick(ctx, 8);
@@ -1418,7 +1421,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x74FF: L_74FF: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1434,7 +1437,7 @@ void func_0f_74d9(gb_context* ctx) {
     }
     case 0x7502: L_7502: {
         // RET
-        GBRT_COUNT_NATIVE(352);
+        GBRT_COUNT_NATIVE(358);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1452,7 +1455,7 @@ void func_0f_750d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x750D: L_750D: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = 0x0F;
         ctx->pc = 0x750F;
         gb_tick(ctx, 8);
@@ -1461,7 +1464,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x750F: L_750F: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1477,7 +1480,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7512: L_7512: {
         // XOR A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7513;
         gb_tick(ctx, 4);
@@ -1486,7 +1489,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7513: L_7513: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1502,7 +1505,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7516: L_7516: {
         // INC A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7517;
         gb_tick(ctx, 4);
@@ -1511,7 +1514,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7517: L_7517: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1527,7 +1530,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x751A: L_751A: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = 0x75;
         ctx->pc = 0x751C;
         gb_tick(ctx, 8);
@@ -1536,7 +1539,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x751C: L_751C: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1552,7 +1555,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x751F: L_751F: {
         // LD A,0x2F
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = 0x2F;
         ctx->pc = 0x7521;
         gb_tick(ctx, 8);
@@ -1561,7 +1564,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7521: L_7521: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1577,7 +1580,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7524: L_7524: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = 0x75;
         ctx->pc = 0x7526;
         gb_tick(ctx, 8);
@@ -1586,7 +1589,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7526: L_7526: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1602,7 +1605,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x7529: L_7529: {
         // LD A,0x37
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         ctx->a = 0x37;
         ctx->pc = 0x752B;
         gb_tick(ctx, 8);
@@ -1611,7 +1614,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x752B: L_752B: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1627,7 +1630,7 @@ void func_0f_750d(gb_context* ctx) {
     }
     case 0x752E: L_752E: {
         // RET
-        GBRT_COUNT_NATIVE(353);
+        GBRT_COUNT_NATIVE(359);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1645,7 +1648,7 @@ void func_0f_753e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x753E: L_753E: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = 0x0F;
         ctx->pc = 0x7540;
         gb_tick(ctx, 8);
@@ -1654,7 +1657,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7540: L_7540: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1670,7 +1673,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7543: L_7543: {
         // XOR A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7544;
         gb_tick(ctx, 4);
@@ -1679,7 +1682,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7544: L_7544: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1695,7 +1698,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7547: L_7547: {
         // INC A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7548;
         gb_tick(ctx, 4);
@@ -1704,7 +1707,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7548: L_7548: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1720,7 +1723,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x754B: L_754B: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = 0x75;
         ctx->pc = 0x754D;
         gb_tick(ctx, 8);
@@ -1729,7 +1732,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x754D: L_754D: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1745,7 +1748,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7550: L_7550: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = 0x60;
         ctx->pc = 0x7552;
         gb_tick(ctx, 8);
@@ -1754,7 +1757,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7552: L_7552: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1770,7 +1773,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7555: L_7555: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = 0x75;
         ctx->pc = 0x7557;
         gb_tick(ctx, 8);
@@ -1779,7 +1782,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x7557: L_7557: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1795,7 +1798,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x755A: L_755A: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         ctx->a = 0x68;
         ctx->pc = 0x755C;
         gb_tick(ctx, 8);
@@ -1804,7 +1807,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x755C: L_755C: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1820,7 +1823,7 @@ void func_0f_753e(gb_context* ctx) {
     }
     case 0x755F: L_755F: {
         // RET
-        GBRT_COUNT_NATIVE(354);
+        GBRT_COUNT_NATIVE(360);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1838,7 +1841,7 @@ void func_0f_756f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x756F: L_756F: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = 0x0F;
         ctx->pc = 0x7571;
         gb_tick(ctx, 8);
@@ -1847,7 +1850,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7571: L_7571: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1863,7 +1866,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7574: L_7574: {
         // XOR A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7575;
         gb_tick(ctx, 4);
@@ -1872,7 +1875,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7575: L_7575: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1888,7 +1891,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7578: L_7578: {
         // INC A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7579;
         gb_tick(ctx, 4);
@@ -1897,7 +1900,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7579: L_7579: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1913,7 +1916,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x757C: L_757C: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = 0x75;
         ctx->pc = 0x757E;
         gb_tick(ctx, 8);
@@ -1922,7 +1925,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x757E: L_757E: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1938,7 +1941,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7581: L_7581: {
         // LD A,0x91
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = 0x91;
         ctx->pc = 0x7583;
         gb_tick(ctx, 8);
@@ -1947,7 +1950,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7583: L_7583: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1963,7 +1966,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7586: L_7586: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = 0x75;
         ctx->pc = 0x7588;
         gb_tick(ctx, 8);
@@ -1972,7 +1975,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7588: L_7588: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1988,7 +1991,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x758B: L_758B: {
         // LD A,0x95
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         ctx->a = 0x95;
         ctx->pc = 0x758D;
         gb_tick(ctx, 8);
@@ -1997,7 +2000,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x758D: L_758D: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2013,7 +2016,7 @@ void func_0f_756f(gb_context* ctx) {
     }
     case 0x7590: L_7590: {
         // RET
-        GBRT_COUNT_NATIVE(355);
+        GBRT_COUNT_NATIVE(361);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2031,7 +2034,7 @@ void func_0f_7598(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7598: L_7598: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = 0x0F;
         ctx->pc = 0x759A;
         gb_tick(ctx, 8);
@@ -2040,7 +2043,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x759A: L_759A: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2056,7 +2059,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x759D: L_759D: {
         // XOR A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x759E;
         gb_tick(ctx, 4);
@@ -2065,7 +2068,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x759E: L_759E: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2081,7 +2084,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A1: L_75A1: {
         // INC A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75A2;
         gb_tick(ctx, 4);
@@ -2090,7 +2093,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A2: L_75A2: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2106,7 +2109,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A5: L_75A5: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = 0x75;
         ctx->pc = 0x75A7;
         gb_tick(ctx, 8);
@@ -2115,7 +2118,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75A7: L_75A7: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2131,7 +2134,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75AA: L_75AA: {
         // LD A,0xBA
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = 0xBA;
         ctx->pc = 0x75AC;
         gb_tick(ctx, 8);
@@ -2140,7 +2143,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75AC: L_75AC: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2156,7 +2159,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75AF: L_75AF: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = 0x75;
         ctx->pc = 0x75B1;
         gb_tick(ctx, 8);
@@ -2165,7 +2168,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B1: L_75B1: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2181,7 +2184,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B4: L_75B4: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         ctx->a = 0xC0;
         ctx->pc = 0x75B6;
         gb_tick(ctx, 8);
@@ -2190,7 +2193,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B6: L_75B6: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2206,7 +2209,7 @@ void func_0f_7598(gb_context* ctx) {
     }
     case 0x75B9: L_75B9: {
         // RET
-        GBRT_COUNT_NATIVE(356);
+        GBRT_COUNT_NATIVE(362);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2224,7 +2227,7 @@ void func_0f_75c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75C5: L_75C5: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = 0x08;
         ctx->pc = 0x75C7;
         gb_tick(ctx, 8);
@@ -2233,7 +2236,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75C7: L_75C7: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2249,7 +2252,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CA: L_75CA: {
         // XOR A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x75CB;
         gb_tick(ctx, 4);
@@ -2258,7 +2261,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CB: L_75CB: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2274,7 +2277,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CE: L_75CE: {
         // INC A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75CF;
         gb_tick(ctx, 4);
@@ -2283,7 +2286,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75CF: L_75CF: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2299,7 +2302,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D2: L_75D2: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = 0x75;
         ctx->pc = 0x75D4;
         gb_tick(ctx, 8);
@@ -2308,7 +2311,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D4: L_75D4: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2324,7 +2327,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D7: L_75D7: {
         // LD A,0xE7
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = 0xE7;
         ctx->pc = 0x75D9;
         gb_tick(ctx, 8);
@@ -2333,7 +2336,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75D9: L_75D9: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2349,7 +2352,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75DC: L_75DC: {
         // LD A,0x75
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = 0x75;
         ctx->pc = 0x75DE;
         gb_tick(ctx, 8);
@@ -2358,7 +2361,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75DE: L_75DE: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2374,7 +2377,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75E1: L_75E1: {
         // LD A,0xED
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         ctx->a = 0xED;
         ctx->pc = 0x75E3;
         gb_tick(ctx, 8);
@@ -2383,7 +2386,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75E3: L_75E3: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2399,7 +2402,7 @@ void func_0f_75c5(gb_context* ctx) {
     }
     case 0x75E6: L_75E6: {
         // RET
-        GBRT_COUNT_NATIVE(357);
+        GBRT_COUNT_NATIVE(363);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2417,7 +2420,7 @@ void func_0f_75f2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75F2: L_75F2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = 0x04;
         ctx->pc = 0x75F4;
         gb_tick(ctx, 8);
@@ -2426,7 +2429,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75F4: L_75F4: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2442,7 +2445,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75F7: L_75F7: {
         // XOR A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x75F8;
         gb_tick(ctx, 4);
@@ -2451,7 +2454,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75F8: L_75F8: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2467,7 +2470,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75FB: L_75FB: {
         // INC A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x75FC;
         gb_tick(ctx, 4);
@@ -2476,7 +2479,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75FC: L_75FC: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2492,7 +2495,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x75FF: L_75FF: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = 0x76;
         ctx->pc = 0x7601;
         gb_tick(ctx, 8);
@@ -2501,7 +2504,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7601: L_7601: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2517,7 +2520,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7604: L_7604: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = 0x14;
         ctx->pc = 0x7606;
         gb_tick(ctx, 8);
@@ -2526,7 +2529,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7606: L_7606: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2542,7 +2545,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7609: L_7609: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = 0x76;
         ctx->pc = 0x760B;
         gb_tick(ctx, 8);
@@ -2551,7 +2554,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x760B: L_760B: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2567,7 +2570,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x760E: L_760E: {
         // LD A,0x1B
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         ctx->a = 0x1B;
         ctx->pc = 0x7610;
         gb_tick(ctx, 8);
@@ -2576,7 +2579,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7610: L_7610: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2592,7 +2595,7 @@ void func_0f_75f2(gb_context* ctx) {
     }
     case 0x7613: L_7613: {
         // RET
-        GBRT_COUNT_NATIVE(358);
+        GBRT_COUNT_NATIVE(364);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2610,7 +2613,7 @@ void func_0f_7621(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7621: L_7621: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = 0x0A;
         ctx->pc = 0x7623;
         gb_tick(ctx, 8);
@@ -2619,7 +2622,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7623: L_7623: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2635,7 +2638,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7626: L_7626: {
         // XOR A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7627;
         gb_tick(ctx, 4);
@@ -2644,7 +2647,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7627: L_7627: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2660,7 +2663,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x762A: L_762A: {
         // INC A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x762B;
         gb_tick(ctx, 4);
@@ -2669,7 +2672,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x762B: L_762B: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2685,7 +2688,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x762E: L_762E: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = 0x76;
         ctx->pc = 0x7630;
         gb_tick(ctx, 8);
@@ -2694,7 +2697,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7630: L_7630: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2710,7 +2713,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7633: L_7633: {
         // LD A,0x43
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = 0x43;
         ctx->pc = 0x7635;
         gb_tick(ctx, 8);
@@ -2719,7 +2722,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7635: L_7635: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2735,7 +2738,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7638: L_7638: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = 0x76;
         ctx->pc = 0x763A;
         gb_tick(ctx, 8);
@@ -2744,7 +2747,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x763A: L_763A: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2760,7 +2763,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x763D: L_763D: {
         // LD A,0x4C
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         ctx->a = 0x4C;
         ctx->pc = 0x763F;
         gb_tick(ctx, 8);
@@ -2769,7 +2772,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x763F: L_763F: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2785,7 +2788,7 @@ void func_0f_7621(gb_context* ctx) {
     }
     case 0x7642: L_7642: {
         // RET
-        GBRT_COUNT_NATIVE(359);
+        GBRT_COUNT_NATIVE(365);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2803,7 +2806,7 @@ void func_0f_7654(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7654: L_7654: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = 0x32;
         ctx->pc = 0x7656;
         gb_tick(ctx, 8);
@@ -2812,7 +2815,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7656: L_7656: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2828,7 +2831,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7659: L_7659: {
         // XOR A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x765A;
         gb_tick(ctx, 4);
@@ -2837,7 +2840,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x765A: L_765A: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2853,7 +2856,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x765D: L_765D: {
         // INC A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x765E;
         gb_tick(ctx, 4);
@@ -2862,7 +2865,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x765E: L_765E: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2878,7 +2881,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7661: L_7661: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = 0x03;
         ctx->pc = 0x7663;
         gb_tick(ctx, 8);
@@ -2887,7 +2890,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7663: L_7663: {
         // LD (0xDC5F),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2903,7 +2906,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7666: L_7666: {
         // XOR A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7667;
         gb_tick(ctx, 4);
@@ -2912,7 +2915,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7667: L_7667: {
         // LD (0xDC5E),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2928,7 +2931,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x766A: L_766A: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = 0x76;
         ctx->pc = 0x766C;
         gb_tick(ctx, 8);
@@ -2937,7 +2940,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x766C: L_766C: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2953,7 +2956,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x766F: L_766F: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = 0x7F;
         ctx->pc = 0x7671;
         gb_tick(ctx, 8);
@@ -2962,7 +2965,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7671: L_7671: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2978,7 +2981,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7674: L_7674: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = 0x76;
         ctx->pc = 0x7676;
         gb_tick(ctx, 8);
@@ -2987,7 +2990,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7676: L_7676: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3003,7 +3006,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x7679: L_7679: {
         // LD A,0x89
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         ctx->a = 0x89;
         ctx->pc = 0x767B;
         gb_tick(ctx, 8);
@@ -3012,7 +3015,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x767B: L_767B: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3028,7 +3031,7 @@ void func_0f_7654(gb_context* ctx) {
     }
     case 0x767E: L_767E: {
         // RET
-        GBRT_COUNT_NATIVE(360);
+        GBRT_COUNT_NATIVE(366);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3046,7 +3049,7 @@ void func_0f_7692(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7692: L_7692: {
         // LD A,0x19
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = 0x19;
         ctx->pc = 0x7694;
         gb_tick(ctx, 8);
@@ -3055,7 +3058,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x7694: L_7694: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3071,7 +3074,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x7697: L_7697: {
         // XOR A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7698;
         gb_tick(ctx, 4);
@@ -3080,7 +3083,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x7698: L_7698: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3096,7 +3099,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x769B: L_769B: {
         // INC A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x769C;
         gb_tick(ctx, 4);
@@ -3105,7 +3108,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3121,7 +3124,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = 0x76;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -3130,7 +3133,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3146,7 +3149,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A4: L_76A4: {
         // LD A,0xB4
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = 0xB4;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 8);
@@ -3155,7 +3158,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3171,7 +3174,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD A,0x76
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = 0x76;
         ctx->pc = 0x76AB;
         gb_tick(ctx, 8);
@@ -3180,7 +3183,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76AB: L_76AB: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3196,7 +3199,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD A,0xBA
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         ctx->a = 0xBA;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -3205,7 +3208,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3221,7 +3224,7 @@ void func_0f_7692(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // RET
-        GBRT_COUNT_NATIVE(361);
+        GBRT_COUNT_NATIVE(367);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3239,7 +3242,7 @@ void func_0f_7926(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7926: L_7926: {
         // XOR A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7927;
         gb_tick(ctx, 4);
@@ -3248,7 +3251,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3264,7 +3267,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x792A: L_792A: {
         // INC A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x792B;
         gb_tick(ctx, 4);
@@ -3273,7 +3276,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x792B: L_792B: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3289,7 +3292,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = 0x78;
         ctx->pc = 0x7930;
         gb_tick(ctx, 8);
@@ -3298,7 +3301,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7930: L_7930: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3314,7 +3317,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // LD A,0xDF
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = 0xDF;
         ctx->pc = 0x7935;
         gb_tick(ctx, 8);
@@ -3323,7 +3326,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7935: L_7935: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3339,7 +3342,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7938: L_7938: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = 0x78;
         ctx->pc = 0x793A;
         gb_tick(ctx, 8);
@@ -3348,7 +3351,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x793A: L_793A: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3364,7 +3367,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x793D: L_793D: {
         // LD A,0xE7
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         ctx->a = 0xE7;
         ctx->pc = 0x793F;
         gb_tick(ctx, 8);
@@ -3373,7 +3376,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3389,7 +3392,7 @@ void func_0f_7926(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // RET
-        GBRT_COUNT_NATIVE(362);
+        GBRT_COUNT_NATIVE(368);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3407,7 +3410,7 @@ void func_0f_7943(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7943: L_7943: {
         // XOR A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7944;
         gb_tick(ctx, 4);
@@ -3416,7 +3419,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3432,7 +3435,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // INC A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7948;
         gb_tick(ctx, 4);
@@ -3441,7 +3444,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7948: L_7948: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3457,7 +3460,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x794B: L_794B: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = 0x79;
         ctx->pc = 0x794D;
         gb_tick(ctx, 8);
@@ -3466,7 +3469,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x794D: L_794D: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3482,7 +3485,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7950: L_7950: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = 0x60;
         ctx->pc = 0x7952;
         gb_tick(ctx, 8);
@@ -3491,7 +3494,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7952: L_7952: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3507,7 +3510,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7955: L_7955: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = 0x79;
         ctx->pc = 0x7957;
         gb_tick(ctx, 8);
@@ -3516,7 +3519,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x7957: L_7957: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3532,7 +3535,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x795A: L_795A: {
         // LD A,0x66
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         ctx->a = 0x66;
         ctx->pc = 0x795C;
         gb_tick(ctx, 8);
@@ -3541,7 +3544,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x795C: L_795C: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3557,7 +3560,7 @@ void func_0f_7943(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // RET
-        GBRT_COUNT_NATIVE(363);
+        GBRT_COUNT_NATIVE(369);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3575,7 +3578,7 @@ void func_0f_796b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x796B: L_796B: {
         // XOR A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x796C;
         gb_tick(ctx, 4);
@@ -3584,7 +3587,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x796C: L_796C: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3600,7 +3603,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x796F: L_796F: {
         // INC A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7970;
         gb_tick(ctx, 4);
@@ -3609,7 +3612,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3625,7 +3628,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = 0x79;
         ctx->pc = 0x7975;
         gb_tick(ctx, 8);
@@ -3634,7 +3637,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7975: L_7975: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3650,7 +3653,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD A,0x88
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = 0x88;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -3659,7 +3662,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3675,7 +3678,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = 0x79;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -3684,7 +3687,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3700,7 +3703,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD A,0x90
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         ctx->a = 0x90;
         ctx->pc = 0x7984;
         gb_tick(ctx, 8);
@@ -3709,7 +3712,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7984: L_7984: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3725,7 +3728,7 @@ void func_0f_796b(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // RET
-        GBRT_COUNT_NATIVE(364);
+        GBRT_COUNT_NATIVE(370);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3743,7 +3746,7 @@ void func_0f_7997(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7997: L_7997: {
         // XOR A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7998;
         gb_tick(ctx, 4);
@@ -3752,7 +3755,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x7998: L_7998: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3768,7 +3771,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x799B: L_799B: {
         // INC A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x799C;
         gb_tick(ctx, 4);
@@ -3777,7 +3780,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3793,7 +3796,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = 0x79;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -3802,7 +3805,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3818,7 +3821,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A4: L_79A4: {
         // LD A,0x17
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = 0x17;
         ctx->pc = 0x79A6;
         gb_tick(ctx, 8);
@@ -3827,7 +3830,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A6: L_79A6: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3843,7 +3846,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79A9: L_79A9: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = 0x79;
         ctx->pc = 0x79AB;
         gb_tick(ctx, 8);
@@ -3852,7 +3855,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79AB: L_79AB: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3868,7 +3871,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79AE: L_79AE: {
         // LD A,0x1F
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         ctx->a = 0x1F;
         ctx->pc = 0x79B0;
         gb_tick(ctx, 8);
@@ -3877,7 +3880,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79B0: L_79B0: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3893,7 +3896,7 @@ void func_0f_7997(gb_context* ctx) {
     }
     case 0x79B3: L_79B3: {
         // RET
-        GBRT_COUNT_NATIVE(365);
+        GBRT_COUNT_NATIVE(371);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3911,7 +3914,7 @@ void func_0f_79b4(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79B4: L_79B4: {
         // XOR A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79B5;
         gb_tick(ctx, 4);
@@ -3920,7 +3923,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3936,7 +3939,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79B8: L_79B8: {
         // INC A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79B9;
         gb_tick(ctx, 4);
@@ -3945,7 +3948,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3961,7 +3964,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         ctx->a = 0x79;
         ctx->pc = 0x79BE;
         gb_tick(ctx, 8);
@@ -3970,7 +3973,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79BE: L_79BE: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3986,7 +3989,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C1: L_79C1: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         ctx->a = 0x08;
         ctx->pc = 0x79C3;
         gb_tick(ctx, 8);
@@ -3995,7 +3998,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4011,7 +4014,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         ctx->a = 0x79;
         ctx->pc = 0x79C8;
         gb_tick(ctx, 8);
@@ -4020,7 +4023,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4036,7 +4039,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         ctx->a = 0x10;
         ctx->pc = 0x79CD;
         gb_tick(ctx, 8);
@@ -4045,7 +4048,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79CD: L_79CD: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4061,7 +4064,7 @@ void func_0f_79b4(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // RET
-        GBRT_COUNT_NATIVE(366);
+        GBRT_COUNT_NATIVE(372);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4079,7 +4082,7 @@ void func_0f_79d1(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79D1: L_79D1: {
         // XOR A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79D2;
         gb_tick(ctx, 4);
@@ -4088,7 +4091,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D2: L_79D2: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4104,7 +4107,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D5: L_79D5: {
         // INC A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79D6;
         gb_tick(ctx, 4);
@@ -4113,7 +4116,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D6: L_79D6: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4129,7 +4132,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79D9: L_79D9: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = 0x78;
         ctx->pc = 0x79DB;
         gb_tick(ctx, 8);
@@ -4138,7 +4141,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79DB: L_79DB: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4154,7 +4157,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79DE: L_79DE: {
         // LD A,0xF9
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = 0xF9;
         ctx->pc = 0x79E0;
         gb_tick(ctx, 8);
@@ -4163,7 +4166,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E0: L_79E0: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4179,7 +4182,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E3: L_79E3: {
         // LD A,0x79
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = 0x79;
         ctx->pc = 0x79E5;
         gb_tick(ctx, 8);
@@ -4188,7 +4191,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E5: L_79E5: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4204,7 +4207,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         ctx->a = 0x01;
         ctx->pc = 0x79EA;
         gb_tick(ctx, 8);
@@ -4213,7 +4216,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79EA: L_79EA: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4229,7 +4232,7 @@ void func_0f_79d1(gb_context* ctx) {
     }
     case 0x79ED: L_79ED: {
         // RET
-        GBRT_COUNT_NATIVE(367);
+        GBRT_COUNT_NATIVE(373);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4247,7 +4250,7 @@ void func_0f_79ee(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79EE: L_79EE: {
         // XOR A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79EF;
         gb_tick(ctx, 4);
@@ -4256,7 +4259,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79EF: L_79EF: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4272,7 +4275,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // INC A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79F3;
         gb_tick(ctx, 4);
@@ -4281,7 +4284,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F3: L_79F3: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4297,7 +4300,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F6: L_79F6: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = 0x78;
         ctx->pc = 0x79F8;
         gb_tick(ctx, 8);
@@ -4306,7 +4309,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79F8: L_79F8: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4322,7 +4325,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79FB: L_79FB: {
         // LD A,0xEE
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = 0xEE;
         ctx->pc = 0x79FD;
         gb_tick(ctx, 8);
@@ -4331,7 +4334,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x79FD: L_79FD: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4347,7 +4350,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A00: L_7A00: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = 0x78;
         ctx->pc = 0x7A02;
         gb_tick(ctx, 8);
@@ -4356,7 +4359,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A02: L_7A02: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4372,7 +4375,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // LD A,0xF4
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         ctx->a = 0xF4;
         ctx->pc = 0x7A07;
         gb_tick(ctx, 8);
@@ -4381,7 +4384,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A07: L_7A07: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4397,7 +4400,7 @@ void func_0f_79ee(gb_context* ctx) {
     }
     case 0x7A0A: L_7A0A: {
         // RET
-        GBRT_COUNT_NATIVE(368);
+        GBRT_COUNT_NATIVE(374);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4415,7 +4418,7 @@ void func_0f_7a0b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A0B: L_7A0B: {
         // XOR A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A0C;
         gb_tick(ctx, 4);
@@ -4424,7 +4427,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A0C: L_7A0C: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4440,7 +4443,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A0F: L_7A0F: {
         // INC A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7A10;
         gb_tick(ctx, 4);
@@ -4449,7 +4452,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A10: L_7A10: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4465,7 +4468,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A13: L_7A13: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = 0x7A;
         ctx->pc = 0x7A15;
         gb_tick(ctx, 8);
@@ -4474,7 +4477,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A15: L_7A15: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4490,7 +4493,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A18: L_7A18: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = 0x28;
         ctx->pc = 0x7A1A;
         gb_tick(ctx, 8);
@@ -4499,7 +4502,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A1A: L_7A1A: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4515,7 +4518,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A1D: L_7A1D: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = 0x7A;
         ctx->pc = 0x7A1F;
         gb_tick(ctx, 8);
@@ -4524,7 +4527,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A1F: L_7A1F: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4540,7 +4543,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A22: L_7A22: {
         // LD A,0x2B
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         ctx->a = 0x2B;
         ctx->pc = 0x7A24;
         gb_tick(ctx, 8);
@@ -4549,7 +4552,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A24: L_7A24: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4565,7 +4568,7 @@ void func_0f_7a0b(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // RET
-        GBRT_COUNT_NATIVE(369);
+        GBRT_COUNT_NATIVE(375);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4583,7 +4586,7 @@ void func_0f_7a2d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A2D: L_7A2D: {
         // XOR A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A2E;
         gb_tick(ctx, 4);
@@ -4592,7 +4595,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LD (0xDC5B),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4608,7 +4611,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A31: L_7A31: {
         // INC A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7A32;
         gb_tick(ctx, 4);
@@ -4617,7 +4620,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A32: L_7A32: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4633,7 +4636,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A35: L_7A35: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         ctx->a = 0x7A;
         ctx->pc = 0x7A37;
         gb_tick(ctx, 8);
@@ -4642,7 +4645,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A37: L_7A37: {
         // LD (0xDC57),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4658,7 +4661,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A3A: L_7A3A: {
         // LD A,0x4A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         ctx->a = 0x4A;
         ctx->pc = 0x7A3C;
         gb_tick(ctx, 8);
@@ -4667,7 +4670,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A3C: L_7A3C: {
         // LD (0xDC58),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4683,7 +4686,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A3F: L_7A3F: {
         // LD A,0x7A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         ctx->a = 0x7A;
         ctx->pc = 0x7A41;
         gb_tick(ctx, 8);
@@ -4692,7 +4695,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A41: L_7A41: {
         // LD (0xDC59),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4708,7 +4711,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A44: L_7A44: {
         // LD A,0x4D
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         ctx->a = 0x4D;
         ctx->pc = 0x7A46;
         gb_tick(ctx, 8);
@@ -4717,7 +4720,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A46: L_7A46: {
         // LD (0xDC5A),A
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4733,7 +4736,7 @@ void func_0f_7a2d(gb_context* ctx) {
     }
     case 0x7A49: L_7A49: {
         // RET
-        GBRT_COUNT_NATIVE(370);
+        GBRT_COUNT_NATIVE(376);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -7,6 +7,7 @@ static void sound_tick(gb_context* ctx);
 static void sound_silencing(gb_context* ctx);
 void func_0f_40b7(gb_context* ctx);
 void func_0f_41e8(gb_context* ctx);
+void func_0f_4a80(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region sound_tick: bank 0x0F, 180 instruction(s) in 7 routine(s):
@@ -26,15 +27,15 @@ static void sound_tick(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x404A: L_404A: {
         // JP 0x40F0
-        GBRT_COUNT_NATIVE(406);
+        GBRT_COUNT_NATIVE(412);
         gbrt_timed_jump(ctx, 0x40F0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x40F0) == 0x0F) goto L_40F0;
+        if (!off[413] && gb_rom_bank_of(ctx, 0x40F0) == 0x0F) goto L_40F0;
         return;
     }
     case 0x40F0: L_40F0: {
         // LD A,(0xDC42)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC42) : ctx->wram[(ctx->wram_bank << 12) | 0x0C42]);
         gb_tick(ctx, 1);
@@ -44,7 +45,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x40F3: L_40F3: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x40F4;
         gb_tick(ctx, 4);
@@ -53,11 +54,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x40F4: L_40F4: {
         // JP NZ,0x41CB
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41CB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[410] && gb_rom_bank_of(ctx, 0x41CB) == 0x0F) goto L_41CB;
+            if (!off[416] && gb_rom_bank_of(ctx, 0x41CB) == 0x0F) goto L_41CB;
             return;
         }
         gbrt_timed_jump(ctx, 0x40F7, 12);
@@ -66,7 +67,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x40F7: L_40F7: {
         // LD H,0xDC
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = 0xDC;
         ctx->pc = 0x40F9;
         gb_tick(ctx, 8);
@@ -75,7 +76,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x40F9: L_40F9: {
         // CALL 0x41E8
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x41E8, 0x40FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[305] && gb_rom_bank_of(ctx, 0x41E8) == 0x0F) return func_0f_41e8(ctx);
@@ -83,7 +84,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x40FC: L_40FC: {
         // INC H
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x40FD;
         gb_tick(ctx, 4);
@@ -92,7 +93,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x40FD: L_40FD: {
         // CALL 0x41E8
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x41E8, 0x4100);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[305] && gb_rom_bank_of(ctx, 0x41E8) == 0x0F) return func_0f_41e8(ctx);
@@ -100,7 +101,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4100: L_4100: {
         // INC H
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x4101;
         gb_tick(ctx, 4);
@@ -109,7 +110,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4101: L_4101: {
         // CALL 0x41E8
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x41E8, 0x4104);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[305] && gb_rom_bank_of(ctx, 0x41E8) == 0x0F) return func_0f_41e8(ctx);
@@ -117,7 +118,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4104: L_4104: {
         // INC H
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x4105;
         gb_tick(ctx, 4);
@@ -126,7 +127,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4105: L_4105: {
         // CALL 0x41E8
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x41E8, 0x4108);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[305] && gb_rom_bank_of(ctx, 0x41E8) == 0x0F) return func_0f_41e8(ctx);
@@ -134,13 +135,15 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4108: L_4108: {
         // CALL 0x4A80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x4A80, 0x410B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x4A80) == 0x0F) return func_0f_4a80(ctx);
         return;
     }
     case 0x410B: L_410B: {
         // LD HL,0xDC25
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->hl = 0xDC25;
         ctx->pc = 0x410E;
         gb_tick(ctx, 12);
@@ -149,7 +152,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x410E: L_410E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x410F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -157,7 +160,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x410F: L_410F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->e = ctx->a;
         ctx->pc = 0x4110;
         gb_tick(ctx, 4);
@@ -166,7 +169,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4110: L_4110: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -176,7 +179,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4111: L_4111: {
         // LD L,0x05
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = 0x05;
         ctx->pc = 0x4113;
         gb_tick(ctx, 8);
@@ -185,7 +188,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4113: L_4113: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4114;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -193,7 +196,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4114: L_4114: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4115;
         gb_tick(ctx, 4);
@@ -202,7 +205,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4115: L_4115: {
         // LDH (0xFF13),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF13, v);
@@ -213,7 +216,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4117: L_4117: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4118;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -221,7 +224,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4118: L_4118: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4119;
         gb_tick(ctx, 4);
@@ -230,7 +233,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4119: L_4119: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -240,7 +243,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x411A: L_411A: {
         // CP B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x411B;
         gb_tick(ctx, 4);
@@ -249,7 +252,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x411B: L_411B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->b = ctx->a;
         ctx->pc = 0x411C;
         gb_tick(ctx, 4);
@@ -258,11 +261,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x411C: L_411C: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x412B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x412B) == 0x0F) goto L_412B;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x412B) == 0x0F) goto L_412B;
             return;
         }
         gbrt_timed_jump(ctx, 0x411E, 8);
@@ -271,7 +274,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x411E: L_411E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -281,7 +284,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x411F: L_411F: {
         // LD L,0x33
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = 0x33;
         ctx->pc = 0x4121;
         gb_tick(ctx, 8);
@@ -290,7 +293,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4121: L_4121: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -300,7 +303,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4122: L_4122: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4123;
         gb_tick(ctx, 4);
@@ -309,11 +312,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4123: L_4123: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4131, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x4131) == 0x0F) goto L_4131;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x4131) == 0x0F) goto L_4131;
             return;
         }
         gbrt_timed_jump(ctx, 0x4125, 8);
@@ -322,7 +325,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4125: L_4125: {
         // LD A,B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->b;
         ctx->pc = 0x4126;
         gb_tick(ctx, 4);
@@ -331,7 +334,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4126: L_4126: {
         // LDH (0xFF14),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF14, v);
@@ -342,15 +345,15 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4128: L_4128: {
         // JP 0x413B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_jump(ctx, 0x413B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x413B) == 0x0F) goto L_413B;
+        if (!off[413] && gb_rom_bank_of(ctx, 0x413B) == 0x0F) goto L_413B;
         return;
     }
     case 0x412B: L_412B: {
         // LD L,0x33
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = 0x33;
         ctx->pc = 0x412D;
         gb_tick(ctx, 8);
@@ -359,7 +362,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x412D: L_412D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -369,7 +372,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x412E: L_412E: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x412F;
         gb_tick(ctx, 4);
@@ -378,11 +381,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x412F: L_412F: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x413B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x413B) == 0x0F) goto L_413B;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x413B) == 0x0F) goto L_413B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4131, 8);
@@ -391,7 +394,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4131: L_4131: {
         // XOR A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4132;
         gb_tick(ctx, 4);
@@ -400,7 +403,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4132: L_4132: {
         // LD (HL-),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_hl_write_auto(ctx, ctx->a, -1);
         ctx->pc = 0x4133;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -408,7 +411,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4133: L_4133: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -418,7 +421,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4134: L_4134: {
         // LDH (0xFF12),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF12, v);
@@ -429,7 +432,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4136: L_4136: {
         // LD A,B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->b;
         ctx->pc = 0x4137;
         gb_tick(ctx, 4);
@@ -438,7 +441,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4137: L_4137: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x4139;
         gb_tick(ctx, 8);
@@ -447,7 +450,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4139: L_4139: {
         // LDH (0xFF14),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF14, v);
@@ -458,7 +461,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x413B: L_413B: {
         // LD HL,0xDD25
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->hl = 0xDD25;
         ctx->pc = 0x413E;
         gb_tick(ctx, 12);
@@ -467,7 +470,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x413E: L_413E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x413F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -475,7 +478,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x413F: L_413F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->e = ctx->a;
         ctx->pc = 0x4140;
         gb_tick(ctx, 4);
@@ -484,7 +487,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4140: L_4140: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -494,7 +497,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4141: L_4141: {
         // LD L,0x05
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = 0x05;
         ctx->pc = 0x4143;
         gb_tick(ctx, 8);
@@ -503,7 +506,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4143: L_4143: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4144;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -511,7 +514,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4144: L_4144: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4145;
         gb_tick(ctx, 4);
@@ -520,7 +523,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4145: L_4145: {
         // LDH (0xFF18),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF18, v);
@@ -531,7 +534,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4147: L_4147: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4148;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -539,7 +542,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4148: L_4148: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4149;
         gb_tick(ctx, 4);
@@ -548,7 +551,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4149: L_4149: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -558,7 +561,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x414A: L_414A: {
         // CP B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x414B;
         gb_tick(ctx, 4);
@@ -567,7 +570,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x414B: L_414B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->b = ctx->a;
         ctx->pc = 0x414C;
         gb_tick(ctx, 4);
@@ -576,11 +579,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x414C: L_414C: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x415B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x415B) == 0x0F) goto L_415B;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x415B) == 0x0F) goto L_415B;
             return;
         }
         gbrt_timed_jump(ctx, 0x414E, 8);
@@ -589,7 +592,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x414E: L_414E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -599,7 +602,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x414F: L_414F: {
         // LD L,0x33
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = 0x33;
         ctx->pc = 0x4151;
         gb_tick(ctx, 8);
@@ -608,7 +611,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4151: L_4151: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -618,7 +621,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4152: L_4152: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4153;
         gb_tick(ctx, 4);
@@ -627,11 +630,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4153: L_4153: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4161, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x4161) == 0x0F) goto L_4161;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x4161) == 0x0F) goto L_4161;
             return;
         }
         gbrt_timed_jump(ctx, 0x4155, 8);
@@ -640,7 +643,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4155: L_4155: {
         // LD A,B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->b;
         ctx->pc = 0x4156;
         gb_tick(ctx, 4);
@@ -649,7 +652,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4156: L_4156: {
         // LDH (0xFF19),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF19, v);
@@ -660,15 +663,15 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4158: L_4158: {
         // JP 0x416B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_jump(ctx, 0x416B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[407] && gb_rom_bank_of(ctx, 0x416B) == 0x0F) goto L_416B;
+        if (!off[413] && gb_rom_bank_of(ctx, 0x416B) == 0x0F) goto L_416B;
         return;
     }
     case 0x415B: L_415B: {
         // LD L,0x33
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->l = 0x33;
         ctx->pc = 0x415D;
         gb_tick(ctx, 8);
@@ -677,7 +680,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x415D: L_415D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -687,7 +690,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x415E: L_415E: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x415F;
         gb_tick(ctx, 4);
@@ -696,11 +699,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x415F: L_415F: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x416B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[407] && gb_rom_bank_of(ctx, 0x416B) == 0x0F) goto L_416B;
+            if (!off[413] && gb_rom_bank_of(ctx, 0x416B) == 0x0F) goto L_416B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4161, 8);
@@ -709,7 +712,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4161: L_4161: {
         // XOR A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4162;
         gb_tick(ctx, 4);
@@ -718,7 +721,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4162: L_4162: {
         // LD (HL-),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gbrt_timed_hl_write_auto(ctx, ctx->a, -1);
         ctx->pc = 0x4163;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -726,7 +729,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4163: L_4163: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -736,7 +739,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4164: L_4164: {
         // LDH (0xFF17),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF17, v);
@@ -747,7 +750,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4166: L_4166: {
         // LD A,B
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->a = ctx->b;
         ctx->pc = 0x4167;
         gb_tick(ctx, 4);
@@ -756,7 +759,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4167: L_4167: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x4169;
         gb_tick(ctx, 8);
@@ -765,7 +768,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4169: L_4169: {
         // LDH (0xFF19),A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF19, v);
@@ -776,7 +779,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x416B: L_416B: {
         // LD H,0xDF
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = 0xDF;
         ctx->pc = 0x416D;
         gb_tick(ctx, 8);
@@ -785,7 +788,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x416D: L_416D: {
         // LD A,(0xDF27)
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF27) : ctx->wram[(ctx->wram_bank << 12) | 0x0F27]);
         gb_tick(ctx, 1);
@@ -795,7 +798,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4170: L_4170: {
         // AND A
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4171;
         gb_tick(ctx, 4);
@@ -804,11 +807,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4171: L_4171: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4175, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x4175) == 0x0F) goto L_4175;
+            if (!off[414] && gb_rom_bank_of(ctx, 0x4175) == 0x0F) goto L_4175;
             return;
         }
         gbrt_timed_jump(ctx, 0x4173, 8);
@@ -817,17 +820,17 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4173: L_4173: {
         // LD H,0xDE
-        GBRT_COUNT_NATIVE(407);
+        GBRT_COUNT_NATIVE(413);
         ctx->h = 0xDE;
         ctx->pc = 0x4175;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[408]) return;
+        if (off[414]) return;
         [[fallthrough]];
     }
     case 0x4175: L_4175: {
         // LD L,0x25
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->l = 0x25;
         ctx->pc = 0x4177;
         gb_tick(ctx, 8);
@@ -836,7 +839,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4177: L_4177: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4178;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -844,7 +847,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4178: L_4178: {
         // LD E,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->e = ctx->a;
         ctx->pc = 0x4179;
         gb_tick(ctx, 4);
@@ -853,7 +856,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4179: L_4179: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -863,7 +866,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x417A: L_417A: {
         // LD L,0x05
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->l = 0x05;
         ctx->pc = 0x417C;
         gb_tick(ctx, 8);
@@ -872,7 +875,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x417C: L_417C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x417D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -880,7 +883,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x417D: L_417D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x417E;
         gb_tick(ctx, 4);
@@ -889,7 +892,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x417E: L_417E: {
         // LDH (0xFF1D),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1D, v);
@@ -900,7 +903,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4180: L_4180: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4181;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -908,7 +911,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4181: L_4181: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4182;
         gb_tick(ctx, 4);
@@ -917,7 +920,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4182: L_4182: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -928,11 +931,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4183: L_4183: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4188, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[408] && gb_rom_bank_of(ctx, 0x4188) == 0x0F) goto L_4188;
+            if (!off[414] && gb_rom_bank_of(ctx, 0x4188) == 0x0F) goto L_4188;
             return;
         }
         gbrt_timed_jump(ctx, 0x4185, 8);
@@ -941,7 +944,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4185: L_4185: {
         // LDH (0xFF1E),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1E, v);
@@ -952,7 +955,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4187: L_4187: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -962,7 +965,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4188: L_4188: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->l = 0x08;
         ctx->pc = 0x418A;
         gb_tick(ctx, 8);
@@ -971,7 +974,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x418A: L_418A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -981,7 +984,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x418B: L_418B: {
         // ADD A,0xD8
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_add8(ctx, 0xD8);
         ctx->pc = 0x418D;
         gb_tick(ctx, 8);
@@ -990,7 +993,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x418D: L_418D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->e = ctx->a;
         ctx->pc = 0x418E;
         gb_tick(ctx, 4);
@@ -999,7 +1002,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x418E: L_418E: {
         // ADC A,0x41
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_adc8(ctx, 0x41);
         ctx->pc = 0x4190;
         gb_tick(ctx, 8);
@@ -1008,7 +1011,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4190: L_4190: {
         // SUB E
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4191;
         gb_tick(ctx, 4);
@@ -1017,7 +1020,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4191: L_4191: {
         // LD D,A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->d = ctx->a;
         ctx->pc = 0x4192;
         gb_tick(ctx, 4);
@@ -1026,7 +1029,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4192: L_4192: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1036,7 +1039,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4193: L_4193: {
         // LD HL,0xDC44
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         ctx->hl = 0xDC44;
         ctx->pc = 0x4196;
         gb_tick(ctx, 12);
@@ -1045,7 +1048,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4196: L_4196: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1056,11 +1059,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4197: L_4197: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x419D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[409] && gb_rom_bank_of(ctx, 0x419D) == 0x0F) goto L_419D;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x419D) == 0x0F) goto L_419D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4199, 8);
@@ -1069,7 +1072,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4199: L_4199: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1079,19 +1082,19 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x419A: L_419A: {
         // LD (0xFF1C),A
-        GBRT_COUNT_NATIVE(408);
+        GBRT_COUNT_NATIVE(414);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1C, v);
         gb_tick(ctx, 1);
         ctx->pc = 0x419D;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[409]) return;
+        if (off[415]) return;
         [[fallthrough]];
     }
     case 0x419D: L_419D: {
         // LD A,(0xDC38)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC38) : ctx->wram[(ctx->wram_bank << 12) | 0x0C38]);
         gb_tick(ctx, 1);
@@ -1101,7 +1104,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41A0: L_41A0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x41A1;
         gb_tick(ctx, 4);
@@ -1110,7 +1113,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // LD A,(0xDD38)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDD38) : ctx->wram[(ctx->wram_bank << 12) | 0x0D38]);
         gb_tick(ctx, 1);
@@ -1120,7 +1123,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41A4: L_41A4: {
         // RLCA
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_rlca(ctx);
         ctx->pc = 0x41A5;
         gb_tick(ctx, 4);
@@ -1129,7 +1132,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41A5: L_41A5: {
         // OR C
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x41A6;
         gb_tick(ctx, 4);
@@ -1138,7 +1141,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41A6: L_41A6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x41A7;
         gb_tick(ctx, 4);
@@ -1147,7 +1150,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41A7: L_41A7: {
         // LD A,(0xDF27)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF27) : ctx->wram[(ctx->wram_bank << 12) | 0x0F27]);
         gb_tick(ctx, 1);
@@ -1157,7 +1160,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41AA: L_41AA: {
         // AND A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41AB;
         gb_tick(ctx, 4);
@@ -1166,7 +1169,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // LD A,(0xDE38)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDE38) : ctx->wram[(ctx->wram_bank << 12) | 0x0E38]);
         gb_tick(ctx, 1);
@@ -1176,11 +1179,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41AE: L_41AE: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[409] && gb_rom_bank_of(ctx, 0x41B3) == 0x0F) goto L_41B3;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x41B3) == 0x0F) goto L_41B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x41B0, 8);
@@ -1189,7 +1192,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41B0: L_41B0: {
         // LD A,(0xDF38)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF38) : ctx->wram[(ctx->wram_bank << 12) | 0x0F38]);
         gb_tick(ctx, 1);
@@ -1199,7 +1202,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // RLCA
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_rlca(ctx);
         ctx->pc = 0x41B4;
         gb_tick(ctx, 4);
@@ -1208,7 +1211,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41B4: L_41B4: {
         // RLCA
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_rlca(ctx);
         ctx->pc = 0x41B5;
         gb_tick(ctx, 4);
@@ -1217,7 +1220,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41B5: L_41B5: {
         // OR C
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x41B6;
         gb_tick(ctx, 4);
@@ -1226,7 +1229,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41B6: L_41B6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x41B7;
         gb_tick(ctx, 4);
@@ -1235,7 +1238,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // LD A,(0xDC46)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC46) : ctx->wram[(ctx->wram_bank << 12) | 0x0C46]);
         gb_tick(ctx, 1);
@@ -1245,7 +1248,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41BA: L_41BA: {
         // OR C
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x41BB;
         gb_tick(ctx, 4);
@@ -1254,7 +1257,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41BB: L_41BB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->c = ctx->a;
         ctx->pc = 0x41BC;
         gb_tick(ctx, 4);
@@ -1263,7 +1266,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41BC: L_41BC: {
         // LD A,(0xDC43)
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC43) : ctx->wram[(ctx->wram_bank << 12) | 0x0C43]);
         gb_tick(ctx, 1);
@@ -1273,7 +1276,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // AND A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41C0;
         gb_tick(ctx, 4);
@@ -1282,7 +1285,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41C0: L_41C0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = ctx->c;
         ctx->pc = 0x41C1;
         gb_tick(ctx, 4);
@@ -1291,11 +1294,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[409] && gb_rom_bank_of(ctx, 0x41C5) == 0x0F) goto L_41C5;
+            if (!off[415] && gb_rom_bank_of(ctx, 0x41C5) == 0x0F) goto L_41C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C3, 8);
@@ -1304,7 +1307,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         ctx->a = 0xFF;
         ctx->pc = 0x41C5;
         gb_tick(ctx, 8);
@@ -1313,7 +1316,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41C5: L_41C5: {
         // LD (0xFF25),A
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF25, v);
@@ -1324,23 +1327,23 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41C8: L_41C8: {
         // JP 0x46DA
-        GBRT_COUNT_NATIVE(409);
+        GBRT_COUNT_NATIVE(415);
         gbrt_timed_jump(ctx, 0x46DA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x46DA) == 0x0F) goto L_46DA;
+        if (!off[418] && gb_rom_bank_of(ctx, 0x46DA) == 0x0F) goto L_46DA;
         return;
     }
     case 0x41CB: L_41CB: {
         // CALL 0x46DA
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_call(ctx, 0x46DA, 0x41CE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x46DA) == 0x0F) goto L_46DA;
+        if (!off[418] && gb_rom_bank_of(ctx, 0x46DA) == 0x0F) goto L_46DA;
         return;
     }
     case 0x41CE: L_41CE: {
         // LD H,0xDF
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         ctx->h = 0xDF;
         ctx->pc = 0x41D0;
         gb_tick(ctx, 8);
@@ -1349,7 +1352,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // CALL 0x41E8
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_call(ctx, 0x41E8, 0x41D3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[305] && gb_rom_bank_of(ctx, 0x41E8) == 0x0F) return func_0f_41e8(ctx);
@@ -1357,23 +1360,23 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // CALL 0x4175
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_call(ctx, 0x4175, 0x41D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[408] && gb_rom_bank_of(ctx, 0x4175) == 0x0F) goto L_4175;
+        if (!off[414] && gb_rom_bank_of(ctx, 0x4175) == 0x0F) goto L_4175;
         return;
     }
     case 0x41D6: L_41D6: {
         // JR -59
-        GBRT_COUNT_NATIVE(410);
+        GBRT_COUNT_NATIVE(416);
         gbrt_timed_jump(ctx, 0x419D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[409] && gb_rom_bank_of(ctx, 0x419D) == 0x0F) goto L_419D;
+        if (!off[415] && gb_rom_bank_of(ctx, 0x419D) == 0x0F) goto L_419D;
         return;
     }
     case 0x46D5: L_46D5: {
         // XOR A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x46D6;
         gb_tick(ctx, 4);
@@ -1382,7 +1385,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46D6: L_46D6: {
         // LD (0xDC65),A
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1398,13 +1401,13 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46D9: L_46D9: {
         // RET
-        GBRT_COUNT_NATIVE(411);
+        GBRT_COUNT_NATIVE(417);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x46DA: L_46DA: {
         // LD A,(0xDC65)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC65) : ctx->wram[(ctx->wram_bank << 12) | 0x0C65]);
         gb_tick(ctx, 1);
@@ -1414,7 +1417,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46DD: L_46DD: {
         // AND A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x46DE;
         gb_tick(ctx, 4);
@@ -1423,7 +1426,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46DE: L_46DE: {
         // RET Z
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1434,7 +1437,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46DF: L_46DF: {
         // LD HL,0xDC63
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->hl = 0xDC63;
         ctx->pc = 0x46E2;
         gb_tick(ctx, 12);
@@ -1443,7 +1446,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46E2: L_46E2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1453,7 +1456,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46E3: L_46E3: {
         // AND A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x46E4;
         gb_tick(ctx, 4);
@@ -1462,11 +1465,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46E4: L_46E4: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x46E8) == 0x0F) goto L_46E8;
+            if (!off[418] && gb_rom_bank_of(ctx, 0x46E8) == 0x0F) goto L_46E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x46E6, 8);
@@ -1475,7 +1478,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46E6: L_46E6: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -1486,13 +1489,13 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // RET
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x46E8: L_46E8: {
         // LD HL,0xDC60
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->hl = 0xDC60;
         ctx->pc = 0x46EB;
         gb_tick(ctx, 12);
@@ -1501,7 +1504,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46EB: L_46EB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x46EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1509,7 +1512,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46EC: L_46EC: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1519,7 +1522,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46ED: L_46ED: {
         // LD L,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->l = ctx->a;
         ctx->pc = 0x46EE;
         gb_tick(ctx, 4);
@@ -1528,7 +1531,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46EE: L_46EE: {
         // LD A,(0xDC62)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC62) : ctx->wram[(ctx->wram_bank << 12) | 0x0C62]);
         gb_tick(ctx, 1);
@@ -1538,7 +1541,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46F1: L_46F1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->e = ctx->a;
         ctx->pc = 0x46F2;
         gb_tick(ctx, 4);
@@ -1547,7 +1550,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46F2: L_46F2: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->d = 0x00;
         ctx->pc = 0x46F4;
         gb_tick(ctx, 8);
@@ -1556,7 +1559,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46F4: L_46F4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x46F5;
         gb_tick(ctx, 8);
@@ -1565,7 +1568,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46F5: L_46F5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1575,7 +1578,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46F6: L_46F6: {
         // CP 0x6A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_cp8(ctx, 0x6A);
         ctx->pc = 0x46F8;
         gb_tick(ctx, 8);
@@ -1584,11 +1587,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46F8: L_46F8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4700, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x4700) == 0x0F) goto L_4700;
+            if (!off[418] && gb_rom_bank_of(ctx, 0x4700) == 0x0F) goto L_4700;
             return;
         }
         gbrt_timed_jump(ctx, 0x46FA, 8);
@@ -1597,7 +1600,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46FA: L_46FA: {
         // XOR A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x46FB;
         gb_tick(ctx, 4);
@@ -1606,7 +1609,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46FB: L_46FB: {
         // LD (0xDC62),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1622,15 +1625,15 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x46FE: L_46FE: {
         // JR -24
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_jump(ctx, 0x46E8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[412] && gb_rom_bank_of(ctx, 0x46E8) == 0x0F) goto L_46E8;
+        if (!off[418] && gb_rom_bank_of(ctx, 0x46E8) == 0x0F) goto L_46E8;
         return;
     }
     case 0x4700: L_4700: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x4702;
         gb_tick(ctx, 8);
@@ -1639,11 +1642,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4702: L_4702: {
         // JR Z,-47
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[411] && gb_rom_bank_of(ctx, 0x46D5) == 0x0F) goto L_46D5;
+            if (!off[417] && gb_rom_bank_of(ctx, 0x46D5) == 0x0F) goto L_46D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x4704, 8);
@@ -1652,7 +1655,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4704: L_4704: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x4706;
         gb_tick(ctx, 8);
@@ -1661,11 +1664,11 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4706: L_4706: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4718, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[412] && gb_rom_bank_of(ctx, 0x4718) == 0x0F) goto L_4718;
+            if (!off[418] && gb_rom_bank_of(ctx, 0x4718) == 0x0F) goto L_4718;
             return;
         }
         gbrt_timed_jump(ctx, 0x4708, 8);
@@ -1674,7 +1677,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4708: L_4708: {
         // LDH (0xFF24),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF24, v);
@@ -1685,7 +1688,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x470A: L_470A: {
         // LD A,(0xDC62)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC62) : ctx->wram[(ctx->wram_bank << 12) | 0x0C62]);
         gb_tick(ctx, 1);
@@ -1695,7 +1698,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x470D: L_470D: {
         // INC A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x470E;
         gb_tick(ctx, 4);
@@ -1704,7 +1707,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x470E: L_470E: {
         // LD (0xDC62),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1720,7 +1723,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4711: L_4711: {
         // LD A,(0xDC64)
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC64) : ctx->wram[(ctx->wram_bank << 12) | 0x0C64]);
         gb_tick(ctx, 1);
@@ -1730,7 +1733,7 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4714: L_4714: {
         // LD (0xDC63),A
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1746,24 +1749,24 @@ static void sound_tick(gb_context* ctx) {
     }
     case 0x4717: L_4717: {
         // RET
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4718: L_4718: {
         // CALL 0x40B7
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_call(ctx, 0x40B7, 0x471B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x40B7) == 0x0F) return func_0f_40b7(ctx);
+        if (!off[421] && gb_rom_bank_of(ctx, 0x40B7) == 0x0F) return func_0f_40b7(ctx);
         return;
     }
     case 0x471B: L_471B: {
         // JR -72
-        GBRT_COUNT_NATIVE(412);
+        GBRT_COUNT_NATIVE(418);
         gbrt_timed_jump(ctx, 0x46D5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[411] && gb_rom_bank_of(ctx, 0x46D5) == 0x0F) goto L_46D5;
+        if (!off[417] && gb_rom_bank_of(ctx, 0x46D5) == 0x0F) goto L_46D5;
         return;
     }
     }
@@ -1807,23 +1810,23 @@ static void sound_silencing(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4053: L_4053: {
         // JP 0x4544
-        GBRT_COUNT_NATIVE(413);
+        GBRT_COUNT_NATIVE(419);
         gbrt_timed_jump(ctx, 0x4544, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[417] && gb_rom_bank_of(ctx, 0x4544) == 0x0F) goto L_4544;
+        if (!off[423] && gb_rom_bank_of(ctx, 0x4544) == 0x0F) goto L_4544;
         return;
     }
     case 0x4059: L_4059: {
         // JP 0x4529
-        GBRT_COUNT_NATIVE(414);
+        GBRT_COUNT_NATIVE(420);
         gbrt_timed_jump(ctx, 0x4529, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[416] && gb_rom_bank_of(ctx, 0x4529) == 0x0F) goto L_4529;
+        if (!off[422] && gb_rom_bank_of(ctx, 0x4529) == 0x0F) goto L_4529;
         return;
     }
     case 0x40B0: L_40B0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = 0x00;
         ctx->pc = 0x40B2;
         gb_tick(ctx, 8);
@@ -1832,7 +1835,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40B2: L_40B2: {
         // LD (0xDC42),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1848,15 +1851,15 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40B5: L_40B5: {
         // JR 5
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_jump(ctx, 0x40BC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x40BC) == 0x0F) goto L_40BC;
+        if (!off[421] && gb_rom_bank_of(ctx, 0x40BC) == 0x0F) goto L_40BC;
         return;
     }
     case 0x40B7: L_40B7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = 0x01;
         ctx->pc = 0x40B9;
         gb_tick(ctx, 8);
@@ -1865,7 +1868,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40B9: L_40B9: {
         // LD (0xDC42),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1881,7 +1884,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40BC: L_40BC: {
         // XOR A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x40BD;
         gb_tick(ctx, 4);
@@ -1890,7 +1893,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40BD: L_40BD: {
         // LDH (0xFF12),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF12, v);
@@ -1901,7 +1904,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40BF: L_40BF: {
         // LDH (0xFF17),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF17, v);
@@ -1912,7 +1915,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40C1: L_40C1: {
         // LDH (0xFF1C),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1C, v);
@@ -1923,7 +1926,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40C3: L_40C3: {
         // LDH (0xFF21),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF21, v);
@@ -1934,7 +1937,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40C5: L_40C5: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         ctx->a = 0x80;
         ctx->pc = 0x40C7;
         gb_tick(ctx, 8);
@@ -1943,7 +1946,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40C7: L_40C7: {
         // LDH (0xFF14),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF14, v);
@@ -1954,7 +1957,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40C9: L_40C9: {
         // LDH (0xFF19),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF19, v);
@@ -1965,7 +1968,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40CB: L_40CB: {
         // LDH (0xFF1E),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1E, v);
@@ -1976,7 +1979,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40CD: L_40CD: {
         // LDH (0xFF23),A
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF23, v);
@@ -1987,15 +1990,15 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x40CF: L_40CF: {
         // JP 0x45AA
-        GBRT_COUNT_NATIVE(415);
+        GBRT_COUNT_NATIVE(421);
         gbrt_timed_jump(ctx, 0x45AA, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[420] && gb_rom_bank_of(ctx, 0x45AA) == 0x0F) goto L_45AA;
+        if (!off[426] && gb_rom_bank_of(ctx, 0x45AA) == 0x0F) goto L_45AA;
         return;
     }
     case 0x4529: L_4529: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0xFF;
         ctx->pc = 0x452B;
         gb_tick(ctx, 8);
@@ -2004,7 +2007,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LDH (0xFF26),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF26, v);
@@ -2015,7 +2018,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x452D: L_452D: {
         // LD A,0x71
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0x71;
         ctx->pc = 0x452F;
         gb_tick(ctx, 8);
@@ -2024,7 +2027,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x452F: L_452F: {
         // LD (0xDC4B),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2040,7 +2043,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // LD A,0x45
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         ctx->a = 0x45;
         ctx->pc = 0x4534;
         gb_tick(ctx, 8);
@@ -2049,7 +2052,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4534: L_4534: {
         // LD (0xDC4A),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2065,7 +2068,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4537: L_4537: {
         // XOR A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4538;
         gb_tick(ctx, 4);
@@ -2074,7 +2077,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4538: L_4538: {
         // LD (0xDC45),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2090,7 +2093,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x453B: L_453B: {
         // LD (0xDC42),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2106,7 +2109,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x453E: L_453E: {
         // LD (0xDC47),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2122,7 +2125,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4541: L_4541: {
         // LD (0xDC5D),A
-        GBRT_COUNT_NATIVE(416);
+        GBRT_COUNT_NATIVE(422);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2134,20 +2137,20 @@ static void sound_silencing(gb_context* ctx) {
         gb_tick(ctx, 1);
         ctx->pc = 0x4544;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[417]) return;
+        if (off[423]) return;
         [[fallthrough]];
     }
     case 0x4544: L_4544: {
         // CALL 0x40B0
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x40B0, 0x4547);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[415] && gb_rom_bank_of(ctx, 0x40B0) == 0x0F) goto L_40B0;
+        if (!off[421] && gb_rom_bank_of(ctx, 0x40B0) == 0x0F) goto L_40B0;
         return;
     }
     case 0x4547: L_4547: {
         // XOR A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4548;
         gb_tick(ctx, 4);
@@ -2156,7 +2159,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4548: L_4548: {
         // LDH (0xFF12),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF12, v);
@@ -2167,7 +2170,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x454A: L_454A: {
         // LDH (0xFF17),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF17, v);
@@ -2178,7 +2181,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x454C: L_454C: {
         // LDH (0xFF1C),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1C, v);
@@ -2189,7 +2192,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x454E: L_454E: {
         // LDH (0xFF21),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF21, v);
@@ -2200,7 +2203,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4550: L_4550: {
         // LDH (0xFF14),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF14, v);
@@ -2211,7 +2214,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4552: L_4552: {
         // LDH (0xFF19),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF19, v);
@@ -2222,7 +2225,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4554: L_4554: {
         // LDH (0xFF1E),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1E, v);
@@ -2233,7 +2236,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4556: L_4556: {
         // LDH (0xFF23),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF23, v);
@@ -2244,7 +2247,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4558: L_4558: {
         // LD (0xDC65),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2260,7 +2263,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x455B: L_455B: {
         // LD (0xDC52),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2276,7 +2279,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x455E: L_455E: {
         // LD (0xDC5C),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2292,7 +2295,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4561: L_4561: {
         // LD A,0x88
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0x88;
         ctx->pc = 0x4563;
         gb_tick(ctx, 8);
@@ -2301,7 +2304,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4563: L_4563: {
         // LD (0xDC46),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2317,7 +2320,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4566: L_4566: {
         // LD A,0x77
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->a = 0x77;
         ctx->pc = 0x4568;
         gb_tick(ctx, 8);
@@ -2326,7 +2329,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4568: L_4568: {
         // LDH (0xFF24),A
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF24, v);
@@ -2337,7 +2340,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x456A: L_456A: {
         // LD H,0xDC
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = 0xDC;
         ctx->pc = 0x456C;
         gb_tick(ctx, 8);
@@ -2346,15 +2349,15 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x456C: L_456C: {
         // CALL 0x457B
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x457B, 0x456F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[419] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        if (!off[425] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
         return;
     }
     case 0x456F: L_456F: {
         // INC H
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x4570;
         gb_tick(ctx, 4);
@@ -2363,15 +2366,15 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4570: L_4570: {
         // CALL 0x457B
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x457B, 0x4573);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[419] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        if (!off[425] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
         return;
     }
     case 0x4573: L_4573: {
         // INC H
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x4574;
         gb_tick(ctx, 4);
@@ -2380,15 +2383,15 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4574: L_4574: {
         // CALL 0x457B
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_call(ctx, 0x457B, 0x4577);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[419] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        if (!off[425] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
         return;
     }
     case 0x4577: L_4577: {
         // INC H
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x4578;
         gb_tick(ctx, 4);
@@ -2397,15 +2400,15 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4578: L_4578: {
         // JR 1
-        GBRT_COUNT_NATIVE(417);
+        GBRT_COUNT_NATIVE(423);
         gbrt_timed_jump(ctx, 0x457B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[419] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
+        if (!off[425] && gb_rom_bank_of(ctx, 0x457B) == 0x0F) goto L_457B;
         return;
     }
     case 0x457A: L_457A: {
         // POP AF
-        GBRT_COUNT_NATIVE(418);
+        GBRT_COUNT_NATIVE(424);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2414,12 +2417,12 @@ static void sound_silencing(gb_context* ctx) {
         ctx->flag_c = (v >> 4) & 1;
         ctx->pc = 0x457B;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[419]) return;
+        if (off[425]) return;
         [[fallthrough]];
     }
     case 0x457B: L_457B: {
         // LD A,H
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->a = ctx->h;
         ctx->pc = 0x457C;
         gb_tick(ctx, 4);
@@ -2428,7 +2431,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x457C: L_457C: {
         // CP 0xDF
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_cp8(ctx, 0xDF);
         ctx->pc = 0x457E;
         gb_tick(ctx, 8);
@@ -2437,11 +2440,11 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x457E: L_457E: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[420] && gb_rom_bank_of(ctx, 0x45AA) == 0x0F) goto L_45AA;
+            if (!off[426] && gb_rom_bank_of(ctx, 0x45AA) == 0x0F) goto L_45AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x4580, 8);
@@ -2450,7 +2453,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4580: L_4580: {
         // LD L,0x38
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x38;
         ctx->pc = 0x4582;
         gb_tick(ctx, 8);
@@ -2459,7 +2462,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4582: L_4582: {
         // LD (HL),0x11
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x11);
         gb_tick(ctx, 1);
@@ -2469,7 +2472,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4584: L_4584: {
         // DEC L
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = gb_dec8(ctx, ctx->l);
         ctx->pc = 0x4585;
         gb_tick(ctx, 4);
@@ -2478,7 +2481,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4585: L_4585: {
         // XOR A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4586;
         gb_tick(ctx, 4);
@@ -2487,7 +2490,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4586: L_4586: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2497,7 +2500,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4587: L_4587: {
         // LD L,0x27
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x27;
         ctx->pc = 0x4589;
         gb_tick(ctx, 8);
@@ -2506,7 +2509,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4589: L_4589: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2516,7 +2519,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x458A: L_458A: {
         // LD L,0x08
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x08;
         ctx->pc = 0x458C;
         gb_tick(ctx, 8);
@@ -2525,7 +2528,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x458C: L_458C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2535,7 +2538,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x458D: L_458D: {
         // LD L,0x04
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x04;
         ctx->pc = 0x458F;
         gb_tick(ctx, 8);
@@ -2544,7 +2547,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x458F: L_458F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2554,7 +2557,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4590: L_4590: {
         // LD L,0x2F
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x2F;
         ctx->pc = 0x4592;
         gb_tick(ctx, 8);
@@ -2563,7 +2566,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4592: L_4592: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2573,7 +2576,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4593: L_4593: {
         // LD L,0x2C
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x2C;
         ctx->pc = 0x4595;
         gb_tick(ctx, 8);
@@ -2582,7 +2585,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4595: L_4595: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2592,7 +2595,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4596: L_4596: {
         // LD L,0x0F
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x0F;
         ctx->pc = 0x4598;
         gb_tick(ctx, 8);
@@ -2601,7 +2604,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4598: L_4598: {
         // LD (HL-),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gbrt_timed_hl_write_auto(ctx, ctx->a, -1);
         ctx->pc = 0x4599;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2609,7 +2612,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4599: L_4599: {
         // LD (HL-),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gbrt_timed_hl_write_auto(ctx, ctx->a, -1);
         ctx->pc = 0x459A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2617,7 +2620,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x459A: L_459A: {
         // LD (HL),0xF4
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xF4);
         gb_tick(ctx, 1);
@@ -2627,7 +2630,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x459C: L_459C: {
         // LD L,0x0B
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x0B;
         ctx->pc = 0x459E;
         gb_tick(ctx, 8);
@@ -2636,7 +2639,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x459E: L_459E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2646,7 +2649,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x459F: L_459F: {
         // LD L,0x0A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x0A;
         ctx->pc = 0x45A1;
         gb_tick(ctx, 8);
@@ -2655,7 +2658,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45A1: L_45A1: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -2665,7 +2668,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45A3: L_45A3: {
         // LD L,0x33
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = 0x33;
         ctx->pc = 0x45A5;
         gb_tick(ctx, 8);
@@ -2674,7 +2677,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45A5: L_45A5: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -2684,7 +2687,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45A7: L_45A7: {
         // DEC L
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         ctx->l = gb_dec8(ctx, ctx->l);
         ctx->pc = 0x45A8;
         gb_tick(ctx, 4);
@@ -2693,7 +2696,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45A8: L_45A8: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2703,13 +2706,13 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45A9: L_45A9: {
         // RET
-        GBRT_COUNT_NATIVE(419);
+        GBRT_COUNT_NATIVE(425);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x45AA: L_45AA: {
         // XOR A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x45AB;
         gb_tick(ctx, 4);
@@ -2718,7 +2721,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45AB: L_45AB: {
         // LD (0xDF27),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2734,7 +2737,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45AE: L_45AE: {
         // LD (0xDF08),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2750,7 +2753,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45B1: L_45B1: {
         // LD (0xDC5E),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2766,7 +2769,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45B4: L_45B4: {
         // LD (0xDC5F),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2782,7 +2785,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45B7: L_45B7: {
         // DEC A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x45B8;
         gb_tick(ctx, 4);
@@ -2791,7 +2794,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45B8: L_45B8: {
         // LD (0xDC44),A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2807,15 +2810,15 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x45BB: L_45BB: {
         // JP 0x477A
-        GBRT_COUNT_NATIVE(420);
+        GBRT_COUNT_NATIVE(426);
         gbrt_timed_jump(ctx, 0x477A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[421] && gb_rom_bank_of(ctx, 0x477A) == 0x0F) goto L_477A;
+        if (!off[427] && gb_rom_bank_of(ctx, 0x477A) == 0x0F) goto L_477A;
         return;
     }
     case 0x477A: L_477A: {
         // XOR A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x477B;
         gb_tick(ctx, 4);
@@ -2824,7 +2827,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x477B: L_477B: {
         // LDH (0xFF1A),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1A, v);
@@ -2835,7 +2838,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x477D: L_477D: {
         // LD HL,0xDC4C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->hl = 0xDC4C;
         ctx->pc = 0x4780;
         gb_tick(ctx, 12);
@@ -2844,7 +2847,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4780: L_4780: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4781;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +2855,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4781: L_4781: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2862,7 +2865,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4782: L_4782: {
         // LD L,A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->l = ctx->a;
         ctx->pc = 0x4783;
         gb_tick(ctx, 4);
@@ -2871,7 +2874,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4783: L_4783: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = 0x30;
         ctx->pc = 0x4785;
         gb_tick(ctx, 8);
@@ -2880,7 +2883,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4785: L_4785: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4786;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2888,7 +2891,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4786: L_4786: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2898,7 +2901,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4787: L_4787: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4788;
         gb_tick(ctx, 4);
@@ -2907,7 +2910,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4788: L_4788: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2915,7 +2918,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4789: L_4789: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2925,7 +2928,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x478A: L_478A: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x478B;
         gb_tick(ctx, 4);
@@ -2934,7 +2937,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x478B: L_478B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x478C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2942,7 +2945,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x478C: L_478C: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2952,7 +2955,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x478D: L_478D: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x478E;
         gb_tick(ctx, 4);
@@ -2961,7 +2964,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x478E: L_478E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x478F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2969,7 +2972,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x478F: L_478F: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -2979,7 +2982,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4790: L_4790: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4791;
         gb_tick(ctx, 4);
@@ -2988,7 +2991,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4791: L_4791: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4792;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2996,7 +2999,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4792: L_4792: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3006,7 +3009,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4793: L_4793: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4794;
         gb_tick(ctx, 4);
@@ -3015,7 +3018,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4794: L_4794: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4795;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3023,7 +3026,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4795: L_4795: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3033,7 +3036,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4796: L_4796: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4797;
         gb_tick(ctx, 4);
@@ -3042,7 +3045,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4797: L_4797: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4798;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3050,7 +3053,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4798: L_4798: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3060,7 +3063,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -3069,7 +3072,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x479B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3077,7 +3080,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x479B: L_479B: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3087,7 +3090,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x479C: L_479C: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x479D;
         gb_tick(ctx, 4);
@@ -3096,7 +3099,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x479E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3104,7 +3107,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x479E: L_479E: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3114,7 +3117,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x479F: L_479F: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x47A0;
         gb_tick(ctx, 4);
@@ -3123,7 +3126,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A0: L_47A0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x47A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3131,7 +3134,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A1: L_47A1: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3141,7 +3144,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A2: L_47A2: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x47A3;
         gb_tick(ctx, 4);
@@ -3150,7 +3153,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A3: L_47A3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x47A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3158,7 +3161,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3168,7 +3171,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x47A6;
         gb_tick(ctx, 4);
@@ -3177,7 +3180,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A6: L_47A6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x47A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3185,7 +3188,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3195,7 +3198,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A8: L_47A8: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x47A9;
         gb_tick(ctx, 4);
@@ -3204,7 +3207,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x47AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3212,7 +3215,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47AA: L_47AA: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3222,7 +3225,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x47AC;
         gb_tick(ctx, 4);
@@ -3231,7 +3234,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47AC: L_47AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x47AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3239,7 +3242,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47AD: L_47AD: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3249,7 +3252,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47AE: L_47AE: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x47AF;
         gb_tick(ctx, 4);
@@ -3258,7 +3261,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47AF: L_47AF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x47B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3266,7 +3269,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B0: L_47B0: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3276,7 +3279,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B1: L_47B1: {
         // INC C
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x47B2;
         gb_tick(ctx, 4);
@@ -3285,7 +3288,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B2: L_47B2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3295,7 +3298,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B3: L_47B3: {
         // LD (C),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);
         gb_tick(ctx, 1);
@@ -3305,7 +3308,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // LD A,(0xDC42)
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDC42) : ctx->wram[(ctx->wram_bank << 12) | 0x0C42]);
         gb_tick(ctx, 1);
@@ -3315,7 +3318,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B7: L_47B7: {
         // AND A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47B8;
         gb_tick(ctx, 4);
@@ -3324,7 +3327,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B8: L_47B8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3335,7 +3338,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47B9: L_47B9: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         ctx->a = 0x80;
         ctx->pc = 0x47BB;
         gb_tick(ctx, 8);
@@ -3344,7 +3347,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47BB: L_47BB: {
         // LD (0xDE07),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3360,7 +3363,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47BE: L_47BE: {
         // LDH (0xFF1A),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1A, v);
@@ -3371,7 +3374,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47C0: L_47C0: {
         // LDH (0xFF1E),A
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF1E, v);
@@ -3382,7 +3385,7 @@ static void sound_silencing(gb_context* ctx) {
     }
     case 0x47C2: L_47C2: {
         // RET
-        GBRT_COUNT_NATIVE(421);
+        GBRT_COUNT_NATIVE(427);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -39,7 +39,7 @@ constexpr u8 kVibrato = 0x08, kRising = 0x10, kOffsets = 0x01;
 
 class Bank0fChannelStep : public kit::TranslatedTest {
 protected:
-    Bank0fChannelStep() : TranslatedTest(image(), {"channel_sequence_step"}, stand_ins()) {}
+    Bank0fChannelStep() : TranslatedTest(image(), {"channel_sequence_step"}) {}
 };
 
 void put(gb_context* c, u8 page, u8 offset, u8 value) { kit::set_ram(c, field(page, offset), value); }
@@ -104,7 +104,8 @@ TEST_F(Bank0fChannelStep, LengthReaderNoteSumAndFrequency) {
          [](gb_context* t) {
              EXPECT_EQ(get(t, kPulse1, kCounter), 5);
              EXPECT_EQ(frequency_of(t), 0);
-             for (u16 a = kMarksFirst; a <= kMarksLast; a++) EXPECT_EQ(kit::ram(t, a), 0) << std::hex << a;
+             EXPECT_EQ(get(t, kPulse1, 0x30), start_duty_counter) << "no duty cycle step";
+             EXPECT_EQ(get(t, kPulse1, 0x2D), 0) << "no pan cycle step";
          }},
         {"counter 5 becomes 4; the note sum 0x20 - 12 plays entry 0x14",
          [](gb_context*) {},

@@ -73,7 +73,7 @@ std::string routine_of(const Member& m) {
 
 class Bank0fEffectStarters : public kit::TranslatedTest {
 protected:
-    Bank0fEffectStarters() : TranslatedTest(image(), {"start_sound_effect_73aa", "noise_note_7a2d"}, stand_ins()) {}
+    Bank0fEffectStarters() : TranslatedTest(image(), {"start_sound_effect_73aa", "noise_note_7a2d"}) {}
 };
 
 // Each member after another effect that set a step rate (0F:7654's, 3) and

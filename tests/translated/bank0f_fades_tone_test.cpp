@@ -46,8 +46,7 @@ protected:
         : TranslatedTest(fades_image(),
                          {"fade_music_out", "fade_music_in", "start_volume_sequence", "volume_sequence_command",
                           "set_pulse1_tone", "set_duty_command", "duty_cycle_step", "duty_cycle_command",
-                          "note_hook_command"},
-                         stand_ins()) {}
+                          "note_hook_command"}) {}
 };
 
 // A WRAM caller: A = 2, call `slot`, then `ticks` calls of the tick slot.

@@ -34,6 +34,7 @@ const u16 kPaused = kit::guest_addr("music_paused");
 const u16 kStereo = kit::guest_addr("stereo_enabled");
 const u16 kLevelShadow = kit::guest_addr("wave_level_shadow");
 const u16 kNoisePanning = kit::guest_addr("noise_panning");
+const u16 kEffectTime = kit::guest_addr("sfx_time_left");
 const u16 kNumberActive = kit::guest_addr("sound_number_active");
 const u16 kSeqPointer = kit::guest_addr("volume_seq_pointer");
 const u16 kSeqIndex = kit::guest_addr("volume_seq_index");
@@ -49,7 +50,7 @@ constexpr u16 kSequence = 0xC800;        // master-volume sequences of the tests
 
 class Bank0fFrameTick : public kit::TranslatedTest {
 protected:
-    Bank0fFrameTick() : TranslatedTest(image(), {"sound_frame_tick", "master_volume_step"}, stand_ins()) {}
+    Bank0fFrameTick() : TranslatedTest(image(), {"sound_frame_tick", "master_volume_step"}) {}
 };
 
 // A record's frequency, offset and NRx4 shadow.
@@ -69,6 +70,7 @@ void quiet(gb_context* ctx) {
     tone(ctx, kNumbered, 0x0654, 0, 0x06);
     kit::set_ram(ctx, field(kWave, kLevel), 4);
     kit::set_ram(ctx, kLevelShadow, 0x60);
+    kit::set_ram(ctx, kEffectTime, 3);
 }
 
 struct TickCase {
@@ -111,7 +113,7 @@ TEST_F(Bank0fFrameTick, OneTickWritesFrequenciesRestartsLevelAndPanning) {
         {"idle records: NR13, NR23, NR33 every frame and NR51 = 0xFF", [](gb_context*) {},
          then({{0xFF13, 0x23}, {0xFF18, 0x56}}, kQuietTail),
          [](gb_context* t) {
-             EXPECT_EQ(kit::ram(t, kNoiseCalls), 1);
+             EXPECT_EQ(kit::ram(t, kEffectTime), 2) << "the noise player ran once";
          }},
         {"restart with the high byte unchanged: NR12, then NR14 | 0x80",
          [](gb_context* c) {
@@ -138,6 +140,25 @@ TEST_F(Bank0fFrameTick, OneTickWritesFrequenciesRestartsLevelAndPanning) {
          [](gb_context* t) {
              EXPECT_EQ(kit::ram(t, field(kPulse2, kRestart)), 0);
              EXPECT_EQ(kit::ram(t, field(kPulse2, kShadow)), 0x06);
+         }},
+        {"pulse 2 restart with the high byte unchanged: NR22, then NR24 | 0x80",
+         [](gb_context* c) {
+             kit::set_ram(c, field(kPulse2, kRestart), 1);
+             kit::set_ram(c, field(kPulse2, kEnvelope), 0x3E);
+         },
+         then({{0xFF13, 0x23}, {0xFF18, 0x56}, {0xFF17, 0x3E}, {0xFF19, 0x84}}, kQuietTail),
+         [](gb_context* t) { EXPECT_EQ(kit::ram(t, field(kPulse2, kRestart)), 0); }},
+        {"pulse 1 high byte changed with a restart; pulse 2 changed without",
+         [](gb_context* c) {
+             tone(c, kPulse1, 0x0777, 0, 0x01);
+             kit::set_ram(c, field(kPulse1, kRestart), 1);
+             kit::set_ram(c, field(kPulse1, kEnvelope), 0x81);
+             tone(c, kPulse2, 0x0156, 0, 0x04);
+         },
+         then({{0xFF13, 0x77}, {0xFF12, 0x81}, {0xFF14, 0x87}, {0xFF18, 0x56}, {0xFF19, 0x01}}, kQuietTail),
+         [](gb_context* t) {
+             EXPECT_EQ(kit::ram(t, field(kPulse1, kShadow)), 0x07);
+             EXPECT_EQ(kit::ram(t, field(kPulse2, kShadow)), 0x01);
          }},
         {"offsets: a carry into the high byte, a negative offset borrowing from it",
          [](gb_context* c) {
@@ -221,7 +242,7 @@ TEST_F(Bank0fFrameTick, PausedMusicStepsOnlyTheNumberedRecordAndTheVolumeThreeTi
          },
          {{0xFF24, 0x77}, {0xFF1D, 0x34}, {0xFF1C, 0x40}, {0xFF25, 0xFF}, {0xFF25, 0xFF}},
          [](gb_context* t) {
-             EXPECT_EQ(kit::ram(t, kNoiseCalls), 0);
+             EXPECT_EQ(kit::ram(t, kEffectTime), 3) << "no noise player while paused";
              EXPECT_EQ(kit::ram(t, kSeqIndex), 1);
              EXPECT_EQ(kit::ram(t, kSeqTimer), 0) << "three calls: one write, two counts";
          }},

@@ -47,7 +47,6 @@ const kit::BuiltImage& scenario_image() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = home_bank::builder();
         b.listings({kit::guest_dir() + "/bank0f"})
-            .stand_ins({kit::fixture("sound_driver_stand_ins.sm83")})
             .patch("wave_level_table", sound_driver::wave_levels())
             .patch("note_frequency_table", sound_driver::note_frequencies())
             .patch("channel_command_table", sound_driver::command_routines())

@@ -51,8 +51,7 @@ protected:
                           "vibrato_off_command", "set_global_transpose_command", "pattern_return", "end_pattern_command",
                           "pattern_call_command", "sequence_jump_command", "set_note_length_command",
                           "envelope_passthrough", "set_envelope_command", "pan_cycle_command", "pan_cycle_step",
-                          "pan_commands", "wave_pattern_command", "volume_step", "return_4444"},
-                         stand_ins()) {}
+                          "pan_commands", "wave_pattern_command", "volume_step", "return_4444"}) {}
 };
 
 // The routine that holds an entry of these rows.
@@ -393,7 +392,12 @@ TEST_F(Bank0fSequenceCommands, VolumeStep) {
              level(kWave, 9, 0, 1)(t);
              EXPECT_EQ(get(t, kWave, 0x1A), 0xFF);
          }},
-        {"wave: no steps left: nothing", 0x48A2, kWave, {}, wave(9, 0, 0, 3, 0, 0, 3), level(kWave, 9, 0, 0)},
+        {"wave: no steps left: nothing, not even the timers", 0x48A2, kWave, {}, wave(9, 0, 0, 3, 0, 0, 3),
+         [level](gb_context* t) {
+             level(kWave, 9, 0, 0)(t);
+             EXPECT_EQ(get(t, kWave, 0x18), 3);
+             EXPECT_EQ(get(t, kWave, 0x1A), 3);
+         }},
     });
 }
 

@@ -56,8 +56,7 @@ protected:
                           "wave_instrument_code", "note_offset_list_code", "sub_sequence_start", "sub_sequence_read",
                           "loop_end_command", "jump_to_bc", "vibrato_depth_command", "note_offset_list_off_command",
                           "wave_start_level_command", "inline_routine_command", "vibrato_command", "rest_command",
-                          "tie_command", "end_channel_track", "release_step"},
-                         stand_ins()) {}
+                          "tie_command", "end_channel_track", "release_step"}) {}
 };
 
 void reader_state(gb_context* c, u8 page, const std::vector<u8>& seq) {

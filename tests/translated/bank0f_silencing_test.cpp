@@ -74,8 +74,7 @@ class Bank0fSilencing : public kit::TranslatedTest {
 protected:
     Bank0fSilencing()
         : TranslatedTest(image(), {"sound_power_on", "stop_all_sound", "silence_music", "reset_channel_record",
-                                   "reset_sound_number_record", "reload_wave_ram"},
-                         stand_ins()) {}
+                                   "reset_sound_number_record", "reload_wave_ram"}) {}
 };
 
 kit::Case driver_case(const std::string& name, u16 entry, std::vector<std::string> spans, kit::Setup setup, kit::Check check) {

@@ -62,7 +62,7 @@ const kit::BuiltImage& starts_image() {
 
 class Bank0fSongStarts : public kit::TranslatedTest {
 protected:
-    Bank0fSongStarts() : TranslatedTest(starts_image(), {"start_sound_by_number", "start_music_channel"}, stand_ins()) {}
+    Bank0fSongStarts() : TranslatedTest(starts_image(), {"start_sound_by_number", "start_music_channel"}) {}
 };
 
 u8 busy(u8 offset) { return static_cast<u8>(0x60 + offset); }

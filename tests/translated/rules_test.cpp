@@ -94,7 +94,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank0f_sequence_commands_test",
                                             "translated_bank0f_effect_starters_test",
                                             "translated_bank0f_fades_tone_test",
-                                            "translated_bank0f_scenario_test"};
+                                            "translated_bank0f_scenario_test",
+                                            "translated_bank0f_noise_player_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",

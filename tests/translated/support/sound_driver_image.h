@@ -1,7 +1,6 @@
 // The synthetic cartridge of the sound driver's tests: the home bank's and
-// bank 0x0F's listings, stand-ins for the driver routines no listing holds
-// yet (fixtures/sound_driver_stand_ins.sm83), and the driver's ROM tables
-// made by the tests, with values no real table needs to have.
+// bank 0x0F's listings and the driver's ROM tables made by the tests, with
+// values no real table needs to have.
 #pragma once
 
 #include <cstdint>
@@ -62,20 +61,9 @@ inline std::vector<u8> note_offset_lists() {
     return t;
 }
 
-// The stand-ins' marks (fixtures/sound_driver_stand_ins.sm83).
-constexpr u16 kNoiseCalls = 0xDAEE;
-constexpr u16 kMarksFirst = 0xDAE6, kMarksLast = 0xDAEF;
-// The stand-ins a test image may drop as listings take their routines over.
-inline std::vector<std::string> stand_ins() {
-    return {"stand_in_noise_player", "stand_in_sequence_reader", "stand_in_volume_step",
-            "stand_in_release_step", "stand_in_duty_cycle_step", "stand_in_pan_cycle_step",
-            "stand_in_center_noise_panning"};
-}
-
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank0f"})
-        .stand_ins({kit::fixture("sound_driver_stand_ins.sm83")})
         .patch("wave_level_table", wave_levels())
         .patch("note_frequency_table", note_frequencies())
         .patch("channel_command_table", command_routines())
@@ -102,7 +90,6 @@ inline void driver_state(gb_context* ctx) {
     for (u8 page : kPages)
         for (u8 k = 0; k < 0x42; k++) kit::set_ram(ctx, field(page, k), 0);
     for (u16 a = 0xDC42; a <= 0xDC65; a++) kit::set_ram(ctx, a, 0);
-    for (u16 a = kMarksFirst; a <= kMarksLast; a++) kit::set_ram(ctx, a, 0);
 }
 
 // The writes both silencing routines make: NRx2 = 0, then NRx4 =
