@@ -144,6 +144,7 @@ struct Row {
 
 void run_rows(const std::vector<Row>& rows) {
     std::vector<kit::Case> table;
+    std::vector<kit::SoundWrites> writes;
     for (const Row& r : rows) {
         kit::Case k;
         k.name = r.name;
@@ -159,10 +160,9 @@ void run_rows(const std::vector<Row>& rows) {
         };
         k.check = r.check;
         table.push_back(k);
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(kit::sound_writes_of(fades_image(), kit::call_of(k)), r.writes);
+        writes.push_back(r.writes);
     }
-    kit::run_cases(fades_image(), table);
+    run_cases_with_writes(fades_image(), table, writes);
 }
 
 TEST_F(Bank0fFadesTone, ToneDutyVolumeCommandAndHooks) {

@@ -82,6 +82,7 @@ struct TickCase {
 
 void run_tick_cases(const std::vector<TickCase>& cases, u16 entry, std::vector<std::string> spans) {
     std::vector<kit::Case> table;
+    std::vector<kit::SoundWrites> writes;
     for (const TickCase& c : cases) {
         kit::Case k;
         k.name = c.name;
@@ -95,10 +96,9 @@ void run_tick_cases(const std::vector<TickCase>& cases, u16 entry, std::vector<s
         };
         k.check = c.check;
         table.push_back(k);
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(kit::sound_writes_of(image(), kit::call_of(k)), c.writes);
+        writes.push_back(c.writes);
     }
-    kit::run_cases(image(), table);
+    run_cases_with_writes(image(), table, writes);
 }
 
 const SoundWrites kQuietTail = {{0xFF1D, 0x89}, {0xFF25, 0xFF}};

@@ -85,6 +85,7 @@ void quiet_noise(gb_context* c) {
 
 void run_rows(const std::vector<Row>& rows, std::vector<std::string> spans) {
     std::vector<kit::Case> table;
+    std::vector<kit::SoundWrites> writes;
     for (const Row& r : rows) {
         kit::Case k;
         k.name = r.name;
@@ -98,10 +99,9 @@ void run_rows(const std::vector<Row>& rows, std::vector<std::string> spans) {
         };
         k.check = r.check;
         table.push_back(k);
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(kit::sound_writes_of(noise_image(), kit::call_of(k)), r.writes);
+        writes.push_back(r.writes);
     }
-    kit::run_cases(noise_image(), table);
+    run_cases_with_writes(noise_image(), table, writes);
 }
 
 // Lists at kNr43List and (when `nr42`) kNr42List, playing at `index`.

@@ -70,6 +70,7 @@ std::string routine_at(u16 entry) {
 
 void run_rows(const std::vector<Row>& rows) {
     std::vector<kit::Case> table;
+    std::vector<kit::SoundWrites> writes;
     for (const Row& r : rows) {
         kit::Case k;
         k.name = r.name;
@@ -91,10 +92,9 @@ void run_rows(const std::vector<Row>& rows) {
             r.check(t);
         };
         table.push_back(k);
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(kit::sound_writes_of(image(), kit::call_of(k)), r.writes);
+        writes.push_back(r.writes);
     }
-    kit::run_cases(image(), table);
+    run_cases_with_writes(image(), table, writes);
 }
 
 auto de_at(u16 want) {

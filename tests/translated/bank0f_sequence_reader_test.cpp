@@ -80,6 +80,7 @@ void reader_state(gb_context* c, u8 page, const std::vector<u8>& seq) {
 // the reader's entry running natively.
 void run_rows(const std::vector<Row>& rows) {
     std::vector<kit::Case> table;
+    std::vector<kit::SoundWrites> writes;
     for (const Row& r : rows) {
         kit::Case k;
         k.name = r.name;
@@ -95,10 +96,9 @@ void run_rows(const std::vector<Row>& rows) {
             r.check(t);
         };
         table.push_back(k);
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(kit::sound_writes_of(image(), kit::call_of(k)), r.writes);
+        writes.push_back(r.writes);
     }
-    kit::run_cases(image(), table);
+    run_cases_with_writes(image(), table, writes);
 }
 
 // What every note start leaves in a pulse record (note n, next byte at

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "gb.h"
+#include <gtest/gtest.h>
+
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/image_builder.h"
+#include "support/routine_cases.h"
 #include "support/sound_writes.h"
 
 namespace sound_driver {
@@ -111,5 +114,16 @@ inline kit::SoundWrites silencing_writes(bool paused, const std::vector<u8>& wav
 
 // The home bank's first sixteen bytes, the wave pattern at address 0.
 inline std::vector<u8> boot_wave() { return {image().bytes.begin(), image().bytes.begin() + 16}; }
+
+// Each case run with kit::run_cases, and its sound-register writes (a
+// translated run of its own) expected to be `writes` of the same index.
+inline void run_cases_with_writes(const kit::BuiltImage& img, const std::vector<kit::Case>& cases,
+                                  const std::vector<kit::SoundWrites>& writes) {
+    for (size_t k = 0; k < cases.size(); k++) {
+        SCOPED_TRACE(cases[k].name);
+        EXPECT_EQ(kit::sound_writes_of(img, kit::call_of(cases[k])), writes[k]);
+    }
+    kit::run_cases(img, cases);
+}
 
 }  // namespace sound_driver
