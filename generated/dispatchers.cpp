@@ -127,6 +127,129 @@ void func_0dba(gb_context* ctx);
 void func_0e7e(gb_context* ctx);
 void func_0e87(gb_context* ctx);
 void func_0e92(gb_context* ctx);
+void func_0f_404a(gb_context* ctx);
+void func_0f_4053(gb_context* ctx);
+void func_0f_4056(gb_context* ctx);
+void func_0f_4059(gb_context* ctx);
+void func_0f_405c(gb_context* ctx);
+void func_0f_4062(gb_context* ctx);
+void func_0f_406b(gb_context* ctx);
+void func_0f_4071(gb_context* ctx);
+void func_0f_4074(gb_context* ctx);
+void func_0f_4080(gb_context* ctx);
+void func_0f_4089(gb_context* ctx);
+void func_0f_4098(gb_context* ctx);
+void func_0f_409b(gb_context* ctx);
+void func_0f_40b0(gb_context* ctx);
+void func_0f_40d2(gb_context* ctx);
+void func_0f_40f0(gb_context* ctx);
+void func_0f_4175(gb_context* ctx);
+void func_0f_419d(gb_context* ctx);
+void func_0f_41cb(gb_context* ctx);
+void func_0f_41e8(gb_context* ctx);
+void func_0f_4289(gb_context* ctx);
+void func_0f_4297(gb_context* ctx);
+void func_0f_430c(gb_context* ctx);
+void func_0f_4316(gb_context* ctx);
+void func_0f_4321(gb_context* ctx);
+void func_0f_4348(gb_context* ctx);
+void func_0f_434a(gb_context* ctx);
+void func_0f_4352(gb_context* ctx);
+void func_0f_437c(gb_context* ctx);
+void func_0f_43a3(gb_context* ctx);
+void func_0f_43c2(gb_context* ctx);
+void func_0f_43ff(gb_context* ctx);
+void func_0f_440e(gb_context* ctx);
+void func_0f_4436(gb_context* ctx);
+void func_0f_443c(gb_context* ctx);
+void func_0f_4444(gb_context* ctx);
+void func_0f_4445(gb_context* ctx);
+void func_0f_444e(gb_context* ctx);
+void func_0f_44b3(gb_context* ctx);
+void func_0f_44c8(gb_context* ctx);
+void func_0f_44d0(gb_context* ctx);
+void func_0f_44d6(gb_context* ctx);
+void func_0f_44db(gb_context* ctx);
+void func_0f_44ef(gb_context* ctx);
+void func_0f_44f6(gb_context* ctx);
+void func_0f_4509(gb_context* ctx);
+void func_0f_4529(gb_context* ctx);
+void func_0f_4544(gb_context* ctx);
+void func_0f_457a(gb_context* ctx);
+void func_0f_457b(gb_context* ctx);
+void func_0f_45aa(gb_context* ctx);
+void func_0f_45be(gb_context* ctx);
+void func_0f_45ca(gb_context* ctx);
+void func_0f_45d2(gb_context* ctx);
+void func_0f_45df(gb_context* ctx);
+void func_0f_45e6(gb_context* ctx);
+void func_0f_4615(gb_context* ctx);
+void func_0f_461b(gb_context* ctx);
+void func_0f_461f(gb_context* ctx);
+void func_0f_463d(gb_context* ctx);
+void func_0f_4646(gb_context* ctx);
+void func_0f_465f(gb_context* ctx);
+void func_0f_466e(gb_context* ctx);
+void func_0f_4677(gb_context* ctx);
+void func_0f_4690(gb_context* ctx);
+void func_0f_46a7(gb_context* ctx);
+void func_0f_46b7(gb_context* ctx);
+void func_0f_46d5(gb_context* ctx);
+void func_0f_46da(gb_context* ctx);
+void func_0f_471d(gb_context* ctx);
+void func_0f_477a(gb_context* ctx);
+void func_0f_48a2(gb_context* ctx);
+void func_0f_48f0(gb_context* ctx);
+void func_0f_4916(gb_context* ctx);
+void func_0f_4919(gb_context* ctx);
+void func_0f_4953(gb_context* ctx);
+void func_0f_4959(gb_context* ctx);
+void func_0f_4964(gb_context* ctx);
+void func_0f_4969(gb_context* ctx);
+void func_0f_498f(gb_context* ctx);
+void func_0f_4995(gb_context* ctx);
+void func_0f_4a0a(gb_context* ctx);
+void func_0f_4a80(gb_context* ctx);
+void func_0f_4b24(gb_context* ctx);
+void func_0f_4ddf(gb_context* ctx);
+void func_0f_4f47(gb_context* ctx);
+void func_0f_5207(gb_context* ctx);
+void func_0f_5698(gb_context* ctx);
+void func_0f_5864(gb_context* ctx);
+void func_0f_5b6d(gb_context* ctx);
+void func_0f_5e60(gb_context* ctx);
+void func_0f_60e7(gb_context* ctx);
+void func_0f_63fc(gb_context* ctx);
+void func_0f_67d5(gb_context* ctx);
+void func_0f_6b83(gb_context* ctx);
+void func_0f_6d8a(gb_context* ctx);
+void func_0f_6e68(gb_context* ctx);
+void func_0f_737d(gb_context* ctx);
+void func_0f_73aa(gb_context* ctx);
+void func_0f_73d7(gb_context* ctx);
+void func_0f_7408(gb_context* ctx);
+void func_0f_742a(gb_context* ctx);
+void func_0f_7473(gb_context* ctx);
+void func_0f_74a0(gb_context* ctx);
+void func_0f_74d9(gb_context* ctx);
+void func_0f_750d(gb_context* ctx);
+void func_0f_753e(gb_context* ctx);
+void func_0f_756f(gb_context* ctx);
+void func_0f_7598(gb_context* ctx);
+void func_0f_75c5(gb_context* ctx);
+void func_0f_75f2(gb_context* ctx);
+void func_0f_7621(gb_context* ctx);
+void func_0f_7654(gb_context* ctx);
+void func_0f_7692(gb_context* ctx);
+void func_0f_7926(gb_context* ctx);
+void func_0f_7943(gb_context* ctx);
+void func_0f_796b(gb_context* ctx);
+void func_0f_7997(gb_context* ctx);
+void func_0f_79b4(gb_context* ctx);
+void func_0f_79d1(gb_context* ctx);
+void func_0f_79ee(gb_context* ctx);
+void func_0f_7a0b(gb_context* ctx);
+void func_0f_7a2d(gb_context* ctx);
 void func_1331(gb_context* ctx);
 void func_1350(gb_context* ctx);
 void func_1366(gb_context* ctx);
@@ -4013,35 +4136,231 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4010: case 0x4012: case 0x4015: case 0x4018: case 0x401B: case 0x401D:
     case 0x401F: case 0x4022: case 0x4025: case 0x4027: case 0x402A: case 0x402D:
     case 0x4030: case 0x4031: case 0x4034: case 0x4037: case 0x4039: case 0x403C:
-    case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404A: case 0x404D:
-    case 0x4050: case 0x4053: case 0x4055: case 0x4057: case 0x4058: case 0x405A:
-    case 0x405C: case 0x405E: case 0x405F: case 0x4061: case 0x4068: case 0x406B:
-    case 0x406D: case 0x4070: case 0x4072: case 0x4074: case 0x4076: case 0x4079:
-    case 0x407C: case 0x407E: case 0x4080: case 0x4083: case 0x4085: case 0x4087:
-    case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
-    case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
+    case 0x403E: case 0x4041: case 0x4044: case 0x4047: case 0x404D: case 0x4050:
+    case 0x4055: case 0x4057: case 0x4058: case 0x405A: case 0x405E: case 0x405F:
+    case 0x4061: case 0x4068: case 0x406D: case 0x4070: case 0x4072: case 0x4076:
+    case 0x4079: case 0x407C: case 0x407E: case 0x4083: case 0x4085: case 0x4087:
+    case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409E:
+    case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
             if (!off[298]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x40AA: case 0x40AC: case 0x40AD: case 0x40AE: case 0x40AF: case 0x40B0:
-    case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
-    case 0x40BA: case 0x40BB: case 0x40BD:
+    case 0x404A:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[420]) return func_0f_404a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4053:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[427]) return func_0f_4053(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4056:
+        if (bank == 0x0F) {
+            if (!off[396]) return func_0f_4056(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4059:
+        if (bank == 0x0F) {
+            if (!off[428]) return func_0f_4059(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x405C:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[385]) return func_0f_405c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4062:
+        if (bank == 0x0F) {
+            if (!off[393]) return func_0f_4062(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x406B:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[397]) return func_0f_406b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4071:
+        if (bank == 0x0F) {
+            if (!off[398]) return func_0f_4071(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4074:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[399]) return func_0f_4074(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4080:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[400]) return func_0f_4080(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4089:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[401]) return func_0f_4089(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4098:
+        if (bank == 0x0F) {
+            if (!off[402]) return func_0f_4098(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x409B: case 0x40A0: case 0x40A3:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_4000(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[394]) return func_0f_409b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
+        if (bank == 0x0F) {
+            if (!off[394]) return func_0f_409b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40AA: case 0x40AC: case 0x40AE: case 0x40B3: case 0x40B6: case 0x40BA:
+    case 0x40BB:
         if (bank == 0x02) {
             if (!off[299]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x40BE: case 0x40C1: case 0x40C4: case 0x40C6: case 0x40C7: case 0x40C9:
-    case 0x40CC: case 0x40CF: case 0x40D0: case 0x40D3: case 0x40D6: case 0x40D9:
-    case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
-    case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
+    case 0x40AD: case 0x40AF:
+        switch (bank) {
+        case 0x02:
+            if (!off[299]) return func_02_40aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[394]) return func_0f_409b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x40B0: case 0x40B2: case 0x40B5: case 0x40B7: case 0x40B9: case 0x40BD:
+        switch (bank) {
+        case 0x02:
+            if (!off[299]) return func_02_40aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[429]) return func_0f_40b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
+        if (bank == 0x0F) {
+            if (!off[429]) return func_0f_40b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40BE: case 0x40C4: case 0x40C6: case 0x40CC: case 0x40D0: case 0x40D3:
+    case 0x40EE: case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
             if (!off[294]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40C1: case 0x40C7: case 0x40C9: case 0x40CF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[429]) return func_0f_40b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x40D2: case 0x40D4: case 0x40D5: case 0x40D7: case 0x40D8: case 0x40DA:
+    case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
+    case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
+        if (bank == 0x0F) {
+            if (!off[395]) return func_0f_40d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40D6: case 0x40D9: case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB:
+    case 0x40EF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[395]) return func_0f_40d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
+        if (bank == 0x0F) {
+            if (!off[421]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x40F4: case 0x40F7: case 0x40FD:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[421]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4050,51 +4369,184 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4100: case 0x4101: case 0x4103: case 0x4104: case 0x4106: case 0x4108:
-    case 0x4109: case 0x410C: case 0x410F: case 0x4112: case 0x4113: case 0x4115:
-    case 0x4118: case 0x411B: case 0x411E: case 0x4121: case 0x4124: case 0x4126:
-    case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
-    case 0x4135: case 0x4136: case 0x4138: case 0x413B:
+    case 0x4100: case 0x4101: case 0x4104: case 0x4108: case 0x410F: case 0x4113:
+    case 0x4115: case 0x4118: case 0x411B: case 0x411E: case 0x4121: case 0x4126:
+    case 0x4128: case 0x412B: case 0x412E: case 0x4131: case 0x4132: case 0x4136:
+    case 0x413B:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_40be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[421]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4103: case 0x4106: case 0x4109: case 0x410C: case 0x4112: case 0x4124:
+    case 0x412C: case 0x4135: case 0x4138:
         if (bank == 0x02) {
             if (!off[294]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
-    case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
+    case 0x4105: case 0x410B: case 0x410E: case 0x4110: case 0x4111: case 0x4114:
+    case 0x4117: case 0x4119: case 0x411A: case 0x411C: case 0x411F: case 0x4122:
+    case 0x4123: case 0x4125: case 0x412D: case 0x412F: case 0x4133: case 0x4134:
+    case 0x4137: case 0x4139: case 0x413F: case 0x4141: case 0x4143: case 0x4144:
+    case 0x4149: case 0x414A: case 0x414C: case 0x414F: case 0x4151: case 0x4153:
+    case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
+    case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
+        if (bank == 0x0F) {
+            if (!off[421]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x413C: case 0x4142: case 0x4150:
         if (bank == 0x02) {
             if (!off[295]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4158: case 0x415A: case 0x415C: case 0x415E: case 0x4160: case 0x4161:
-    case 0x4163: case 0x4166: case 0x4168: case 0x4169: case 0x416C: case 0x416E:
-    case 0x416F: case 0x4172: case 0x4173: case 0x4174: case 0x4175: case 0x4176:
-    case 0x4177: case 0x4179: case 0x417C: case 0x417D: case 0x417F: case 0x4180:
-    case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
-    case 0x418A: case 0x418B: case 0x418E:
+    case 0x413E: case 0x4140: case 0x4145: case 0x4147: case 0x4148: case 0x414B:
+    case 0x414E: case 0x4152:
+        switch (bank) {
+        case 0x02:
+            if (!off[295]) return func_02_413c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[421]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4158: case 0x415E: case 0x4161: case 0x4163: case 0x4166: case 0x4169:
+    case 0x4173:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4158(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[421]) return func_0f_40f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x415A: case 0x415C: case 0x4160: case 0x4168: case 0x416C: case 0x416E:
+    case 0x416F: case 0x4172: case 0x4174: case 0x4176: case 0x417F: case 0x4184:
+    case 0x4186: case 0x4189:
         if (bank == 0x02) {
             if (!off[296]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x418F: case 0x4191: case 0x4193: case 0x4195: case 0x4197: case 0x4199:
-    case 0x419B: case 0x419D: case 0x419F: case 0x41A1: case 0x41A2: case 0x41A4:
-    case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
-    case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
+    case 0x4175: case 0x4177: case 0x4179: case 0x417C: case 0x417D: case 0x4180:
+    case 0x4182: case 0x4183: case 0x4187: case 0x418A: case 0x418B: case 0x418E:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_4158(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[422]) return func_0f_4175(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
+    case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
+        if (bank == 0x0F) {
+            if (!off[422]) return func_0f_4175(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x418F: case 0x4195: case 0x419B: case 0x419F: case 0x41A2: case 0x41A8:
+    case 0x41AD: case 0x41B1:
         if (bank == 0x02) {
             if (!off[297]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x41BB: case 0x41BE: case 0x41BF: case 0x41C1: case 0x41C3: case 0x41C6:
-    case 0x41C7: case 0x41C9: case 0x41CB: case 0x41CC: case 0x41CF: case 0x41D0:
-    case 0x41D3: case 0x41D6: case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD:
-    case 0x41E0: case 0x41E2: case 0x41E5: case 0x41E8: case 0x41EA: case 0x41ED:
-    case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
-    case 0x41FB: case 0x41FE: case 0x41FF:
+    case 0x4191: case 0x4193: case 0x4197: case 0x4199:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_418f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[422]) return func_0f_4175(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x419D: case 0x41A1: case 0x41A4: case 0x41A6: case 0x41AB: case 0x41AE:
+    case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_418f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[423]) return func_0f_419d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
+    case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
+        if (bank == 0x0F) {
+            if (!off[423]) return func_0f_419d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x41BB: case 0x41BF: case 0x41C1: case 0x41C3:
+        switch (bank) {
+        case 0x02:
+            if (!off[291]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[423]) return func_0f_419d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41BE: case 0x41C6: case 0x41C7: case 0x41C9: case 0x41CC: case 0x41CF:
+    case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD: case 0x41E0: case 0x41E2:
+    case 0x41E5: case 0x41F5: case 0x41F9:
         if (bank == 0x02) {
             if (!off[291]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x41CB: case 0x41D0: case 0x41D3: case 0x41D6:
+        switch (bank) {
+        case 0x02:
+            if (!off[291]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[424]) return func_0f_41cb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41CE:
+        if (bank == 0x0F) {
+            if (!off[424]) return func_0f_41cb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x41E8: case 0x41EA: case 0x41ED: case 0x41F0: case 0x41F1: case 0x41F4:
+    case 0x41F8: case 0x41FB: case 0x41FE: case 0x41FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[291]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[313]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
+        if (bank == 0x0F) {
+            if (!off[313]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4106,62 +4558,141 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4201: case 0x4203: case 0x4206:
+    case 0x4200: case 0x4202: case 0x4208: case 0x420C: case 0x420F: case 0x4212:
+    case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
+    case 0x426F: case 0x4271: case 0x4275: case 0x4279:
+        if (bank == 0x0F) {
+            if (!off[313]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4201:
         if (bank == 0x02) {
             if (!off[291]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
-    case 0x4213: case 0x4215:
+    case 0x4203: case 0x4206:
+        switch (bank) {
+        case 0x02:
+            if (!off[291]) return func_02_41bb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[313]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4207: case 0x4209: case 0x4213:
         if (bank == 0x02) {
             if (!off[292]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4216: case 0x4219: case 0x421B: case 0x421C: case 0x421D: case 0x421F:
-    case 0x4220: case 0x4223: case 0x4224: case 0x4225: case 0x4227: case 0x4228:
-    case 0x4229: case 0x422B: case 0x422C: case 0x422D: case 0x422E: case 0x422F:
-    case 0x4230: case 0x4231: case 0x4232: case 0x4233: case 0x4234: case 0x4235:
-    case 0x4236: case 0x4237: case 0x4238: case 0x4239: case 0x423A: case 0x423B:
-    case 0x423C: case 0x423D: case 0x423E: case 0x423F: case 0x4240: case 0x4241:
-    case 0x4242: case 0x4243: case 0x4244: case 0x4245: case 0x4246: case 0x4247:
-    case 0x4248: case 0x4249: case 0x424A: case 0x424B: case 0x424C: case 0x424D:
-    case 0x424E: case 0x424F: case 0x4250: case 0x4251: case 0x4252: case 0x4253:
-    case 0x4254: case 0x4255: case 0x4256: case 0x4257: case 0x4258: case 0x4259:
-    case 0x425A: case 0x425B: case 0x425C: case 0x425D: case 0x425E: case 0x425F:
-    case 0x4260: case 0x4261: case 0x4262: case 0x4263: case 0x4264: case 0x4265:
-    case 0x4266: case 0x4267: case 0x4268: case 0x4269: case 0x426B: case 0x426D:
-    case 0x426E: case 0x4270: case 0x4272: case 0x4273: case 0x4274: case 0x4276:
-    case 0x4277: case 0x4278: case 0x427A: case 0x427B: case 0x427C: case 0x427D:
-    case 0x427E: case 0x427F: case 0x4280: case 0x4281: case 0x4282: case 0x4283:
-    case 0x4284: case 0x4285: case 0x4286: case 0x4287: case 0x4288: case 0x4289:
-    case 0x428A: case 0x428B: case 0x428C: case 0x428D: case 0x428E: case 0x428F:
-    case 0x4290: case 0x4291: case 0x4292: case 0x4293: case 0x4294: case 0x4295:
-    case 0x4296: case 0x4297: case 0x4298: case 0x4299: case 0x429A: case 0x429B:
-    case 0x429C: case 0x429D: case 0x429E: case 0x429F: case 0x42A0: case 0x42A1:
-    case 0x42A2: case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A6: case 0x42A7:
-    case 0x42A8: case 0x42A9: case 0x42AA: case 0x42AB: case 0x42AC: case 0x42AD:
-    case 0x42AE: case 0x42AF: case 0x42B0: case 0x42B1: case 0x42B2: case 0x42B3:
-    case 0x42B4: case 0x42B5: case 0x42B6: case 0x42B7: case 0x42B8: case 0x42BA:
-    case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
-    case 0x42C4: case 0x42C6:
+    case 0x420A: case 0x420D: case 0x4210: case 0x4211: case 0x4215:
+        switch (bank) {
+        case 0x02:
+            if (!off[292]) return func_02_4207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[313]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4216: case 0x4219: case 0x421B: case 0x421D: case 0x421F: case 0x4220:
+    case 0x4223: case 0x4225: case 0x4227: case 0x4228: case 0x422B: case 0x422C:
+    case 0x422E: case 0x422F: case 0x4230: case 0x4231: case 0x4232: case 0x4234:
+    case 0x4235: case 0x4237: case 0x4238: case 0x423A: case 0x423C: case 0x423D:
+    case 0x423E: case 0x423F: case 0x4241: case 0x4242: case 0x4244: case 0x4245:
+    case 0x4246: case 0x4247: case 0x4248: case 0x424B: case 0x424E: case 0x4250:
+    case 0x4252: case 0x4253: case 0x4255: case 0x4256: case 0x4257: case 0x4259:
+    case 0x425A: case 0x425B: case 0x425D: case 0x425F: case 0x4261: case 0x4263:
+    case 0x4264: case 0x4266: case 0x4268: case 0x4269: case 0x426B: case 0x426D:
+    case 0x426E: case 0x4270: case 0x4273: case 0x4276: case 0x4278: case 0x427A:
+    case 0x427B: case 0x427C: case 0x427D: case 0x427E: case 0x427F: case 0x4280:
+    case 0x4281: case 0x4283: case 0x4284: case 0x4286: case 0x4287:
+        switch (bank) {
+        case 0x02:
+            if (!off[293]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[313]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x421C: case 0x4224: case 0x4229: case 0x422D: case 0x4233: case 0x4236:
+    case 0x4239: case 0x423B: case 0x4240: case 0x4243: case 0x4249: case 0x424A:
+    case 0x424C: case 0x424D: case 0x424F: case 0x4251: case 0x4254: case 0x4258:
+    case 0x425C: case 0x425E: case 0x4260: case 0x4262: case 0x4265: case 0x4267:
+    case 0x4272: case 0x4274: case 0x4277: case 0x4282: case 0x4285: case 0x4288:
+    case 0x428A: case 0x428B: case 0x428E: case 0x428F: case 0x4293: case 0x4295:
+    case 0x4296: case 0x4299: case 0x429B: case 0x429D: case 0x429F: case 0x42A6:
+    case 0x42AC: case 0x42AD: case 0x42B0: case 0x42B5: case 0x42B8: case 0x42BA:
+    case 0x42BC: case 0x42C4:
         if (bank == 0x02) {
             if (!off[293]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x42C7: case 0x42CA: case 0x42CB: case 0x42CE: case 0x42CF: case 0x42D0:
-    case 0x42D3: case 0x42D4: case 0x42D6: case 0x42D7: case 0x42D9: case 0x42DA:
-    case 0x42DB: case 0x42DC: case 0x42DD: case 0x42DE: case 0x42DF: case 0x42E2:
-    case 0x42E3: case 0x42E6: case 0x42E9: case 0x42EA: case 0x42ED: case 0x42EE:
-    case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
-    case 0x42FE:
+    case 0x4289: case 0x428C: case 0x428D: case 0x4290: case 0x4291: case 0x4292:
+    case 0x4294:
+        switch (bank) {
+        case 0x02:
+            if (!off[293]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[339]) return func_0f_4289(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4297: case 0x4298: case 0x429A: case 0x429C: case 0x429E: case 0x42A0:
+    case 0x42A1: case 0x42A2: case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A7:
+    case 0x42A8: case 0x42A9: case 0x42AA: case 0x42AB: case 0x42AE: case 0x42AF:
+    case 0x42B1: case 0x42B2: case 0x42B3: case 0x42B4: case 0x42B6: case 0x42B7:
+    case 0x42BB: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3: case 0x42C6:
+        switch (bank) {
+        case 0x02:
+            if (!off[293]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[340]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x42B9: case 0x42BD: case 0x42C2: case 0x42C5: case 0x42C8: case 0x42C9:
+    case 0x42CC: case 0x42D2: case 0x42D8: case 0x42E0: case 0x42E1: case 0x42E4:
+    case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
+    case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
+        if (bank == 0x0F) {
+            if (!off[340]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42C7: case 0x42CA: case 0x42D3: case 0x42D7: case 0x42D9: case 0x42DB:
+    case 0x42DE: case 0x42E3: case 0x42F4: case 0x42FC:
         if (bank == 0x02) {
             if (!off[300]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42CB: case 0x42CE: case 0x42CF: case 0x42D0: case 0x42D4: case 0x42D6:
+    case 0x42DA: case 0x42DC: case 0x42DD: case 0x42DF: case 0x42E2: case 0x42E6:
+    case 0x42E9: case 0x42EA: case 0x42ED: case 0x42EE: case 0x42F0: case 0x42F2:
+    case 0x42F7: case 0x42FA: case 0x42FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[340]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4170,34 +4701,209 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4300: case 0x4301: case 0x4302: case 0x4303: case 0x4305: case 0x4306:
-    case 0x4308: case 0x4309: case 0x430B: case 0x430C: case 0x430D: case 0x430E:
-    case 0x430F: case 0x4310: case 0x4311: case 0x4314: case 0x4315: case 0x4318:
-    case 0x431B: case 0x431C: case 0x431F: case 0x4320: case 0x4322: case 0x4324:
-    case 0x4326: case 0x4329: case 0x432C: case 0x432E: case 0x4330: case 0x4332:
-    case 0x4333: case 0x4334: case 0x4335: case 0x4337: case 0x4338: case 0x433A:
-    case 0x433B: case 0x433D: case 0x433E: case 0x433F: case 0x4340: case 0x4341:
-    case 0x4342: case 0x4343: case 0x4346: case 0x4347: case 0x434A: case 0x434D:
-    case 0x434E: case 0x4351: case 0x4352: case 0x4354: case 0x4356: case 0x4358:
-    case 0x435B: case 0x435E: case 0x4360: case 0x4362: case 0x4364: case 0x4365:
-    case 0x4366: case 0x4368: case 0x4369: case 0x436A: case 0x436C: case 0x436D:
-    case 0x436E: case 0x436F: case 0x4370: case 0x4373: case 0x4376: case 0x4378:
-    case 0x437A: case 0x437D: case 0x437E: case 0x4381: case 0x4383: case 0x4385:
-    case 0x4387: case 0x438A: case 0x438C: case 0x438E: case 0x4391: case 0x4393:
-    case 0x4395: case 0x4397: case 0x4398: case 0x4399: case 0x439A: case 0x439B:
-    case 0x439E: case 0x43A1: case 0x43A2: case 0x43A5: case 0x43A7: case 0x43A9:
-    case 0x43AC: case 0x43AD: case 0x43B0: case 0x43B3: case 0x43B4: case 0x43B6:
-    case 0x43B8: case 0x43BA: case 0x43BD: case 0x43BF: case 0x43C1: case 0x43C4:
-    case 0x43C6: case 0x43C8: case 0x43CA: case 0x43CB: case 0x43CC: case 0x43CD:
-    case 0x43CE: case 0x43D1: case 0x43D4: case 0x43D5: case 0x43D8: case 0x43DA:
-    case 0x43DC: case 0x43DF: case 0x43E0: case 0x43E3: case 0x43E6: case 0x43E7:
-    case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
-    case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
+    case 0x4300: case 0x4303: case 0x4306: case 0x4308: case 0x430D: case 0x431F:
+    case 0x4320: case 0x4322: case 0x4324: case 0x4326: case 0x432C: case 0x432E:
+    case 0x4330: case 0x4332: case 0x4334: case 0x4335: case 0x4337: case 0x433B:
+    case 0x4343: case 0x4346: case 0x4347: case 0x434D: case 0x4351: case 0x4365:
+    case 0x4369: case 0x436F: case 0x4373: case 0x4376: case 0x4378: case 0x437A:
+    case 0x437E: case 0x4383: case 0x4391: case 0x4397: case 0x43A1: case 0x43A9:
+    case 0x43B3: case 0x43BA: case 0x43C1: case 0x43C8: case 0x43CC: case 0x43D5:
+    case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB: case 0x43FB: case 0x43FD:
+    case 0x43FE:
         if (bank == 0x02) {
             if (!off[300]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4301: case 0x4302: case 0x4305: case 0x4309: case 0x430B:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[340]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4304: case 0x4307: case 0x430A:
+        if (bank == 0x0F) {
+            if (!off[340]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x430C: case 0x430E: case 0x430F: case 0x4310: case 0x4311: case 0x4314:
+    case 0x4315:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[352]) return func_0f_430c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4312: case 0x4313:
+        if (bank == 0x0F) {
+            if (!off[352]) return func_0f_430c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4316: case 0x431A: case 0x431D: case 0x431E:
+        if (bank == 0x0F) {
+            if (!off[341]) return func_0f_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4318: case 0x431B: case 0x431C:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[341]) return func_0f_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
+    case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
+        if (bank == 0x0F) {
+            if (!off[342]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4329: case 0x4333: case 0x4338: case 0x433A: case 0x433D: case 0x433E:
+    case 0x433F: case 0x4340: case 0x4341: case 0x4342:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[342]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4348: case 0x4349:
+        if (bank == 0x0F) {
+            if (!off[353]) return func_0f_4348(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x434A: case 0x434E:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[343]) return func_0f_434a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x434C: case 0x434F:
+        if (bank == 0x0F) {
+            if (!off[343]) return func_0f_434a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4352: case 0x4354: case 0x4356: case 0x4358: case 0x435B: case 0x435E:
+    case 0x4360: case 0x4362: case 0x4364: case 0x4366: case 0x4368: case 0x436A:
+    case 0x436C: case 0x436D: case 0x436E: case 0x4370:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[344]) return func_0f_4352(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4357: case 0x4359: case 0x435C: case 0x435D: case 0x4361: case 0x4363:
+    case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
+    case 0x4379:
+        if (bank == 0x0F) {
+            if (!off[344]) return func_0f_4352(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x437C: case 0x437F: case 0x4380: case 0x4382: case 0x4384: case 0x4386:
+    case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
+    case 0x439D: case 0x43A0:
+        if (bank == 0x0F) {
+            if (!off[345]) return func_0f_437c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x437D: case 0x4381: case 0x4385: case 0x4387: case 0x438A: case 0x438C:
+    case 0x438E: case 0x4393: case 0x4395: case 0x4398: case 0x4399: case 0x439A:
+    case 0x439B: case 0x439E: case 0x43A2:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[345]) return func_0f_437c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
+    case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
+        if (bank == 0x0F) {
+            if (!off[346]) return func_0f_43a3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x43A5: case 0x43A7: case 0x43AC: case 0x43AD: case 0x43B0: case 0x43B4:
+    case 0x43B6: case 0x43B8: case 0x43BD: case 0x43BF:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[346]) return func_0f_43a3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x43C2: case 0x43C3: case 0x43C7: case 0x43C9: case 0x43D0: case 0x43D2:
+    case 0x43D6: case 0x43DE: case 0x43E2: case 0x43E4: case 0x43E5: case 0x43E8:
+    case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
+    case 0x43F8: case 0x43FA: case 0x43FC:
+        if (bank == 0x0F) {
+            if (!off[347]) return func_0f_43c2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x43C4: case 0x43C6: case 0x43CA: case 0x43CB: case 0x43CD: case 0x43CE:
+    case 0x43D1: case 0x43D4: case 0x43D8: case 0x43DA: case 0x43DC: case 0x43E0:
+    case 0x43E7: case 0x43E9: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
+    case 0x43F7: case 0x43F9:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[347]) return func_0f_43c2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x43FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[348]) return func_0f_43ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4206,73 +4912,345 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4400: case 0x4401: case 0x4404: case 0x4407: case 0x4408: case 0x440B:
-    case 0x440D: case 0x440F: case 0x4412: case 0x4413: case 0x4416: case 0x4419:
-    case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
-    case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
+    case 0x4400: case 0x4401: case 0x4407: case 0x440B:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[348]) return func_0f_43ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4403: case 0x4406: case 0x440A:
+        if (bank == 0x0F) {
+            if (!off[348]) return func_0f_43ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4404: case 0x4408: case 0x440D: case 0x441E: case 0x4423: case 0x442A:
+    case 0x442E: case 0x4431:
         if (bank == 0x02) {
             if (!off[300]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4432: case 0x4434: case 0x4435: case 0x4437: case 0x4438: case 0x443A:
-    case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
-    case 0x4443:
-        if (bank == 0x02) {
-            if (!off[302]) return func_02_4432(ctx);
+    case 0x440E: case 0x4411: case 0x4414: case 0x4415: case 0x4418: case 0x441D:
+    case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
+    case 0x4429: case 0x442B: case 0x442D: case 0x442F:
+        if (bank == 0x0F) {
+            if (!off[354]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4444: case 0x4446: case 0x4447: case 0x4449: case 0x444A: case 0x444C:
-    case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
-    case 0x4455:
+    case 0x440F: case 0x4412: case 0x4413: case 0x4416: case 0x4419: case 0x441A:
+    case 0x441C: case 0x4420: case 0x4425: case 0x4427: case 0x442C: case 0x4430:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[354]) return func_0f_440e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4432: case 0x4434: case 0x4435:
+        switch (bank) {
+        case 0x02:
+            if (!off[302]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[354]) return func_0f_440e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4436:
+        if (bank == 0x0F) {
+            if (!off[356]) return func_0f_4436(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4437: case 0x4438: case 0x443A: case 0x443B:
+        switch (bank) {
+        case 0x02:
+            if (!off[302]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[356]) return func_0f_4436(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442: case 0x4443:
+        switch (bank) {
+        case 0x02:
+            if (!off[302]) return func_02_4432(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[357]) return func_0f_443c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4440: case 0x4441:
+        if (bank == 0x0F) {
+            if (!off[357]) return func_0f_443c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4444:
+        switch (bank) {
+        case 0x02:
+            if (!off[303]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[358]) return func_0f_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4445: case 0x444B:
+        if (bank == 0x0F) {
+            if (!off[355]) return func_0f_4445(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4446: case 0x444A: case 0x444C: case 0x444F: case 0x4454:
         if (bank == 0x02) {
             if (!off[303]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4456: case 0x4457: case 0x4458: case 0x4459: case 0x445A: case 0x445B:
-    case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
-    case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
+    case 0x4447: case 0x4449: case 0x444D:
+        switch (bank) {
+        case 0x02:
+            if (!off[303]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[355]) return func_0f_4445(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x444E: case 0x4450: case 0x4451: case 0x4455:
+        switch (bank) {
+        case 0x02:
+            if (!off[303]) return func_02_4444(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[359]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4453: case 0x4465: case 0x4469: case 0x446C: case 0x4477: case 0x447E:
+    case 0x4481: case 0x4483: case 0x4489: case 0x448C: case 0x4495: case 0x4497:
+    case 0x4499: case 0x449A: case 0x449C: case 0x449D: case 0x449E: case 0x44A0:
+    case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
+    case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
+        if (bank == 0x0F) {
+            if (!off[359]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4456: case 0x4458: case 0x445A: case 0x4464: case 0x4467:
         if (bank == 0x02) {
             if (!off[301]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x446B: case 0x446D: case 0x446F: case 0x4470: case 0x4471: case 0x4472:
-    case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
-    case 0x447B: case 0x447C: case 0x447D: case 0x447F:
+    case 0x4457: case 0x4459: case 0x445B: case 0x445D: case 0x445E: case 0x4460:
+    case 0x4461: case 0x4462: case 0x4463: case 0x4466: case 0x4468: case 0x446A:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_4456(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[359]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x446B: case 0x4471: case 0x447A: case 0x447D:
         if (bank == 0x02) {
             if (!off[304]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4480: case 0x4482: case 0x4484: case 0x4485: case 0x4486: case 0x4487:
-    case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
-    case 0x4490: case 0x4491: case 0x4492: case 0x4494:
+    case 0x446D: case 0x446F: case 0x4470: case 0x4472: case 0x4473: case 0x4475:
+    case 0x4476: case 0x4478: case 0x4479: case 0x447B: case 0x447C: case 0x447F:
+        switch (bank) {
+        case 0x02:
+            if (!off[304]) return func_02_446b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[359]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4480: case 0x4485: case 0x4487: case 0x448A: case 0x448D: case 0x448F:
+    case 0x4491: case 0x4492: case 0x4494:
+        switch (bank) {
+        case 0x02:
+            if (!off[305]) return func_02_4480(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[359]) return func_0f_444e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4482: case 0x4484: case 0x4486: case 0x4488: case 0x448B: case 0x448E:
+    case 0x4490:
         if (bank == 0x02) {
             if (!off[305]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x44B5: case 0x44B8:
-        if (bank == 0x02) {
-            if (!off[276]) return func_02_44b5(ctx);
+    case 0x44B3: case 0x44B4: case 0x44B6: case 0x44BA: case 0x44BC: case 0x44BF:
+    case 0x44C2: case 0x44C5:
+        if (bank == 0x0F) {
+            if (!off[321]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x44BD: case 0x44C0: case 0x44C1: case 0x44C3: case 0x44C4: case 0x44C6:
-    case 0x44C7: case 0x44C8: case 0x44C9: case 0x44CA: case 0x44CB: case 0x44CE:
-    case 0x44CF: case 0x44D1: case 0x44D4: case 0x44D5: case 0x44D6: case 0x44D9:
-    case 0x44DA: case 0x44DD: case 0x44E0: case 0x44E1: case 0x44E4: case 0x44E5:
-    case 0x44E6: case 0x44E8: case 0x44E9: case 0x44EB: case 0x44ED: case 0x44EE:
-    case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
-    case 0x44FF:
+    case 0x44B5: case 0x44B8:
+        switch (bank) {
+        case 0x02:
+            if (!off[276]) return func_02_44b5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[321]) return func_0f_44b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44BD: case 0x44C0: case 0x44C1: case 0x44C3: case 0x44C7:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[321]) return func_0f_44b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44C4: case 0x44C6: case 0x44CB: case 0x44D1: case 0x44D9: case 0x44E9:
+    case 0x44F0: case 0x44F3: case 0x44FD: case 0x44FF:
         if (bank == 0x02) {
             if (!off[277]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44C8: case 0x44C9: case 0x44CA: case 0x44CE: case 0x44CF:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[322]) return func_0f_44c8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44CC:
+        if (bank == 0x0F) {
+            if (!off[322]) return func_0f_44c8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44D0: case 0x44D2: case 0x44D3:
+        if (bank == 0x0F) {
+            if (!off[323]) return func_0f_44d0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44D4: case 0x44D5:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[323]) return func_0f_44d0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44D6: case 0x44DA:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[324]) return func_0f_44d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44D8:
+        if (bank == 0x0F) {
+            if (!off[324]) return func_0f_44d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
+    case 0x44EA:
+        if (bank == 0x0F) {
+            if (!off[349]) return func_0f_44db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44DD: case 0x44E0: case 0x44E1: case 0x44E4: case 0x44E5: case 0x44E6:
+    case 0x44E8: case 0x44EB: case 0x44ED: case 0x44EE:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[349]) return func_0f_44db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44EF: case 0x44F1: case 0x44F2: case 0x44F4:
+        if (bank == 0x0F) {
+            if (!off[325]) return func_0f_44ef(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44F5:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[325]) return func_0f_44ef(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
+        if (bank == 0x0F) {
+            if (!off[350]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x44F8: case 0x44FA:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[350]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4281,34 +5259,204 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4502: case 0x4504: case 0x4507: case 0x4508: case 0x450B: case 0x450E:
-    case 0x450F: case 0x4510: case 0x4511: case 0x4512: case 0x4514: case 0x4515:
-    case 0x4517: case 0x4518: case 0x4519: case 0x451C: case 0x451D: case 0x4520:
-    case 0x4521: case 0x4524: case 0x4525: case 0x4528: case 0x452A: case 0x452B:
-    case 0x452D: case 0x4530: case 0x4532: case 0x4533: case 0x4535: case 0x4538:
-    case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
-    case 0x4547: case 0x4549: case 0x454B: case 0x454D:
+    case 0x4500: case 0x4501: case 0x4503: case 0x4506:
+        if (bank == 0x0F) {
+            if (!off[350]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4502: case 0x4507: case 0x4508: case 0x450B: case 0x450F: case 0x4511:
+    case 0x4517: case 0x4518: case 0x451D: case 0x4520: case 0x4524: case 0x452A:
+    case 0x4530: case 0x4533: case 0x4535: case 0x453A: case 0x453D: case 0x453F:
+    case 0x4542: case 0x4546: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
             if (!off[277]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4553: case 0x4555: case 0x4556: case 0x4558: case 0x455A: case 0x455B:
-    case 0x455E: case 0x4561: case 0x4563: case 0x4566: case 0x4568: case 0x456A:
-    case 0x456D: case 0x456F: case 0x4571: case 0x4573: case 0x4575: case 0x4577:
-    case 0x4578: case 0x457A: case 0x457C: case 0x457E: case 0x457F: case 0x4581:
-    case 0x4582: case 0x4584: case 0x4585: case 0x4587: case 0x4588: case 0x4589:
-    case 0x458B: case 0x458E: case 0x4590: case 0x4591: case 0x4593: case 0x4594:
-    case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
-    case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
+    case 0x4504:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[350]) return func_0f_44f6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
+    case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
+        if (bank == 0x0F) {
+            if (!off[351]) return func_0f_4509(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x450E: case 0x4510: case 0x4512: case 0x4514: case 0x4515: case 0x4519:
+    case 0x451C: case 0x4521: case 0x4525: case 0x4528:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[351]) return func_0f_4509(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
+    case 0x4541:
+        if (bank == 0x0F) {
+            if (!off[430]) return func_0f_4529(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x452B: case 0x452D: case 0x4532: case 0x4538:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[430]) return func_0f_4529(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4544: case 0x4547:
+        switch (bank) {
+        case 0x02:
+            if (!off[277]) return func_02_44bd(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[431]) return func_0f_4544(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
+    case 0x4554: case 0x456C: case 0x4570: case 0x4574:
+        if (bank == 0x0F) {
+            if (!off[431]) return func_0f_4544(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4553: case 0x4555: case 0x455A: case 0x456D: case 0x4571: case 0x4575:
+    case 0x457F: case 0x4581: case 0x4588: case 0x458B: case 0x458E: case 0x4591:
+    case 0x4594: case 0x4597: case 0x45A4: case 0x45A6: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
             if (!off[278]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x45EA: case 0x45EC: case 0x45ED: case 0x45EE: case 0x45EF: case 0x45F0:
-    case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
-    case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
+    case 0x4556: case 0x4558: case 0x455B: case 0x455E: case 0x4561: case 0x4563:
+    case 0x4566: case 0x4568: case 0x456A: case 0x456F: case 0x4573: case 0x4577:
+    case 0x4578:
+        switch (bank) {
+        case 0x02:
+            if (!off[278]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[431]) return func_0f_4544(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x457A:
+        switch (bank) {
+        case 0x02:
+            if (!off[278]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[432]) return func_0f_457a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x457B: case 0x4580: case 0x4586: case 0x458A: case 0x458C: case 0x458D:
+    case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
+    case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
+        if (bank == 0x0F) {
+            if (!off[433]) return func_0f_457b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x457C: case 0x457E: case 0x4582: case 0x4584: case 0x4585: case 0x4587:
+    case 0x4589: case 0x4590: case 0x4593: case 0x4599: case 0x459C: case 0x459F:
+    case 0x45A1: case 0x45A9:
+        switch (bank) {
+        case 0x02:
+            if (!off[278]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[433]) return func_0f_457b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
+        if (bank == 0x0F) {
+            if (!off[434]) return func_0f_45aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45AB: case 0x45AE:
+        switch (bank) {
+        case 0x02:
+            if (!off[278]) return func_02_4553(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[434]) return func_0f_45aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
+        if (bank == 0x0F) {
+            if (!off[326]) return func_0f_45be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
+        if (bank == 0x0F) {
+            if (!off[327]) return func_0f_45ca(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
+    case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
+        if (bank == 0x0F) {
+            if (!off[329]) return func_0f_45d2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
+    case 0x45E5:
+        if (bank == 0x0F) {
+            if (!off[330]) return func_0f_45df(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
+    case 0x45FA:
+        if (bank == 0x0F) {
+            if (!off[328]) return func_0f_45e6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x45EA: case 0x45EC: case 0x45EE: case 0x45EF: case 0x45F0: case 0x45F1:
+    case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FC: case 0x45FD:
+    case 0x45FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[279]) return func_02_45ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[328]) return func_0f_45e6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x45ED: case 0x45FB: case 0x45FE:
         if (bank == 0x02) {
             if (!off[279]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4325,50 +5473,301 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4600: case 0x4601: case 0x4603: case 0x4604: case 0x4606: case 0x4607:
     case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
     case 0x4612: case 0x4613:
-        if (bank == 0x02) {
+        switch (bank) {
+        case 0x02:
             if (!off[279]) return func_02_45ea(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[328]) return func_0f_45e6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4602: case 0x4605: case 0x4609: case 0x460F:
+        if (bank == 0x0F) {
+            if (!off[328]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4614: case 0x4617: case 0x4619: case 0x461A: case 0x461D: case 0x461E:
-    case 0x461F: case 0x4622: case 0x4623: case 0x4626: case 0x4628: case 0x4629:
-    case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
-    case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
+    case 0x4614:
+        switch (bank) {
+        case 0x02:
+            if (!off[280]) return func_02_4614(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[328]) return func_0f_45e6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4615: case 0x4616:
+        if (bank == 0x0F) {
+            if (!off[331]) return func_0f_4615(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4617: case 0x4619: case 0x461A:
+        switch (bank) {
+        case 0x02:
+            if (!off[280]) return func_02_4614(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[331]) return func_0f_4615(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x461B:
+        if (bank == 0x0F) {
+            if (!off[332]) return func_0f_461b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x461D: case 0x461E:
+        switch (bank) {
+        case 0x02:
+            if (!off[280]) return func_02_4614(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[332]) return func_0f_461b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x461F: case 0x4626: case 0x4629: case 0x462C: case 0x4630: case 0x4632:
+    case 0x4633: case 0x4637: case 0x463C:
+        switch (bank) {
+        case 0x02:
+            if (!off[280]) return func_02_4614(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[333]) return func_0f_461f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4620: case 0x4621: case 0x4624: case 0x4627: case 0x462A: case 0x462B:
+    case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
+    case 0x463B:
+        if (bank == 0x0F) {
+            if (!off[333]) return func_0f_461f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4622: case 0x4623: case 0x4628: case 0x462E: case 0x4635: case 0x4639:
+    case 0x463A:
         if (bank == 0x02) {
             if (!off[280]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4640: case 0x4643: case 0x4644: case 0x4645: case 0x4646: case 0x4648:
-    case 0x464B: case 0x464C: case 0x464E: case 0x4651: case 0x4653: case 0x4654:
-    case 0x4655: case 0x4657: case 0x465A: case 0x465C: case 0x465E: case 0x4660:
-    case 0x4663: case 0x4665: case 0x4668: case 0x466B: case 0x466C: case 0x466E:
-    case 0x466F: case 0x4670: case 0x4672: case 0x4673: case 0x4674: case 0x4676:
-    case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
-    case 0x4686: case 0x4688: case 0x468A: case 0x468D:
+    case 0x463D: case 0x463E: case 0x4641: case 0x4642:
+        if (bank == 0x0F) {
+            if (!off[334]) return func_0f_463d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x463F:
+        switch (bank) {
+        case 0x02:
+            if (!off[280]) return func_02_4614(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[334]) return func_0f_463d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4640: case 0x4644: case 0x4651: case 0x4654: case 0x4657: case 0x465A:
+    case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x4682:
+    case 0x4688: case 0x468D:
         if (bank == 0x02) {
             if (!off[281]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x469A: case 0x469D: case 0x469E: case 0x469F: case 0x46A0: case 0x46A1:
-    case 0x46A3: case 0x46A4: case 0x46A6: case 0x46A7: case 0x46A8: case 0x46A9:
-    case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
-    case 0x46B5: case 0x46B6:
+    case 0x4643: case 0x4645:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[334]) return func_0f_463d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4646: case 0x4648: case 0x464B: case 0x464C: case 0x464E: case 0x4653:
+    case 0x4655:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[335]) return func_0f_4646(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
+    case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
+        if (bank == 0x0F) {
+            if (!off[335]) return func_0f_4646(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
+        if (bank == 0x0F) {
+            if (!off[336]) return func_0f_465f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4663: case 0x4668: case 0x466B:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[336]) return func_0f_465f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x466E: case 0x466F: case 0x4670: case 0x4672: case 0x4673: case 0x4674:
+    case 0x4676:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[386]) return func_0f_466e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
+    case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
+        if (bank == 0x0F) {
+            if (!off[387]) return func_0f_4677(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4684: case 0x4686:
+    case 0x468A:
+        switch (bank) {
+        case 0x02:
+            if (!off[281]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[387]) return func_0f_4677(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
+    case 0x46A2:
+        if (bank == 0x0F) {
+            if (!off[388]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x469A: case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
+        switch (bank) {
+        case 0x02:
+            if (!off[282]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[388]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x469F: case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AC:
+    case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4: case 0x46B6:
         if (bank == 0x02) {
             if (!off[282]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46C6: case 0x46C9: case 0x46CC: case 0x46CF: case 0x46D2: case 0x46D5:
-    case 0x46D8: case 0x46DB: case 0x46DE: case 0x46E1: case 0x46E4: case 0x46E7:
-    case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
-    case 0x46FC: case 0x46FF:
+    case 0x46A7: case 0x46B5:
+        switch (bank) {
+        case 0x02:
+            if (!off[282]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[389]) return func_0f_46a7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
+        if (bank == 0x0F) {
+            if (!off[389]) return func_0f_46a7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46B7: case 0x46B8: case 0x46BB: case 0x46BC: case 0x46BD: case 0x46C0:
+    case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
+    case 0x46D4:
+        if (bank == 0x0F) {
+            if (!off[390]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46C6: case 0x46CC: case 0x46CF:
+        switch (bank) {
+        case 0x02:
+            if (!off[283]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[390]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46C9: case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1: case 0x46EA:
+    case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
             if (!off[283]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46D5:
+        switch (bank) {
+        case 0x02:
+            if (!off[283]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[425]) return func_0f_46d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46D6: case 0x46D9:
+        if (bank == 0x0F) {
+            if (!off[425]) return func_0f_46d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46DA: case 0x46DD: case 0x46DF: case 0x46E2: case 0x46E3: case 0x46E6:
+    case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
+    case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
+        if (bank == 0x0F) {
+            if (!off[426]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46DE: case 0x46E4: case 0x46E7: case 0x46ED: case 0x46F6:
+        switch (bank) {
+        case 0x02:
+            if (!off[283]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[426]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4377,40 +5776,132 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
-    case 0x470A: case 0x470B: case 0x470C: case 0x470E:
+    case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
+        if (bank == 0x0F) {
+            if (!off[426]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4702: case 0x4704: case 0x4706: case 0x4708: case 0x470A: case 0x470E:
+        switch (bank) {
+        case 0x02:
+            if (!off[283]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[426]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4703: case 0x4707: case 0x470B: case 0x470C:
         if (bank == 0x02) {
             if (!off[283]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x470F: case 0x4712: case 0x4715: case 0x4718: case 0x471B: case 0x471E:
-    case 0x4721: case 0x4724: case 0x4727: case 0x472A: case 0x472D: case 0x4730:
-    case 0x4733: case 0x4736: case 0x4739: case 0x473C: case 0x473F: case 0x4742:
-    case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
-    case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
+    case 0x470F: case 0x4712: case 0x4715: case 0x4721: case 0x4724: case 0x472A:
+    case 0x472D: case 0x4730:
         if (bank == 0x02) {
             if (!off[284]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4718: case 0x471B:
+        switch (bank) {
+        case 0x02:
+            if (!off[284]) return func_02_470f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[426]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x471D: case 0x4720: case 0x4722: case 0x4723: case 0x4726: case 0x4728:
+    case 0x472B: case 0x472E: case 0x472F: case 0x4731: case 0x4732: case 0x4734:
+    case 0x4737: case 0x4738: case 0x473A: case 0x473B: case 0x473E: case 0x4740:
+    case 0x4741: case 0x4743: case 0x4744: case 0x4746: case 0x4747: case 0x4749:
+    case 0x474A: case 0x474E: case 0x4752: case 0x4756: case 0x4759: case 0x475A:
+    case 0x475C: case 0x475D: case 0x475F: case 0x4760: case 0x4762: case 0x4763:
+    case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
+    case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
+        if (bank == 0x0F) {
+            if (!off[337]) return func_0f_471d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x471E: case 0x4727: case 0x4733: case 0x4736: case 0x4739: case 0x473C:
+    case 0x473F: case 0x4742: case 0x4745: case 0x4748: case 0x474B: case 0x474C:
+    case 0x474D: case 0x474F: case 0x4750: case 0x4751: case 0x4753: case 0x4754:
+    case 0x4755: case 0x4757:
+        switch (bank) {
+        case 0x02:
+            if (!off[284]) return func_02_470f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[337]) return func_0f_471d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x4758: case 0x475B: case 0x475E: case 0x4761: case 0x4764: case 0x4767:
-    case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4776: case 0x4779:
-    case 0x477C: case 0x477F: case 0x4782: case 0x4785: case 0x4788: case 0x478B:
-    case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
-    case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+    case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4779:
+        switch (bank) {
+        case 0x02:
+            if (!off[285]) return func_02_4758(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[337]) return func_0f_471d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4776: case 0x477C: case 0x477F:
         if (bank == 0x02) {
             if (!off[285]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x477A: case 0x477B: case 0x477D: case 0x4780: case 0x4781: case 0x4783:
+    case 0x4786: case 0x4787: case 0x4789: case 0x478A: case 0x478C: case 0x478D:
+    case 0x478F: case 0x4790: case 0x4792: case 0x4793: case 0x4797: case 0x479B:
+    case 0x479F: case 0x47A2: case 0x47A3: case 0x47A8: case 0x47AC: case 0x47AE:
+    case 0x47AF: case 0x47B1: case 0x47B3: case 0x47B7: case 0x47B9: case 0x47BB:
+        if (bank == 0x0F) {
+            if (!off[435]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4782: case 0x4785: case 0x4788: case 0x478B: case 0x478E: case 0x4791:
+    case 0x4794: case 0x4795: case 0x4796: case 0x4798: case 0x4799: case 0x479A:
+    case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+        switch (bank) {
+        case 0x02:
+            if (!off[285]) return func_02_4758(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[435]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x47A1: case 0x47A4: case 0x47A5: case 0x47A6: case 0x47A7: case 0x47A9:
     case 0x47AA: case 0x47AB: case 0x47AD: case 0x47B0: case 0x47B2: case 0x47B4:
-    case 0x47B6: case 0x47B8: case 0x47BA: case 0x47BC: case 0x47BE: case 0x47C0:
-    case 0x47C2: case 0x47C3: case 0x47C5: case 0x47C6: case 0x47C8: case 0x47C9:
-    case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0: case 0x47D2: case 0x47D4:
-    case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
-    case 0x47DD:
+    case 0x47B8: case 0x47BE: case 0x47C0: case 0x47C2:
+        switch (bank) {
+        case 0x02:
+            if (!off[286]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[435]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47B6: case 0x47BA: case 0x47BC: case 0x47C3: case 0x47C5: case 0x47C6:
+    case 0x47C8: case 0x47C9: case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0:
+    case 0x47D2: case 0x47D4: case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9:
+    case 0x47DA: case 0x47DB: case 0x47DD:
         if (bank == 0x02) {
             if (!off[286]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -4458,25 +5949,52 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
+    case 0x48A2: case 0x48A3: case 0x48A5: case 0x48A7: case 0x48AB: case 0x48AC:
+    case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
+    case 0x48D9: case 0x48DC: case 0x48E6:
+        if (bank == 0x0F) {
+            if (!off[338]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48A8:
         if (bank == 0x02) {
             if (!off[289]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48AF: case 0x48B1: case 0x48B2: case 0x48B3: case 0x48B6: case 0x48B7:
-    case 0x48B8: case 0x48BB: case 0x48BD: case 0x48C0: case 0x48C2: case 0x48C4:
-    case 0x48C6: case 0x48C7: case 0x48C9: case 0x48CB: case 0x48D5: case 0x48D7:
-    case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3: case 0x48E5: case 0x48E8:
-    case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F8: case 0x48FB:
-    case 0x48FE: case 0x48FF:
+    case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
+        switch (bank) {
+        case 0x02:
+            if (!off[289]) return func_02_48a8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[338]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED: case 0x48FF:
         if (bank == 0x02) {
             if (!off[290]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48BC: case 0x48C1: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48D3:
-    case 0x48D8: case 0x48F3: case 0x48F6:
+    case 0x48B1: case 0x48B3: case 0x48B6: case 0x48B7: case 0x48BB: case 0x48BD:
+    case 0x48C0: case 0x48C2: case 0x48C4: case 0x48C6: case 0x48C7: case 0x48C9:
+    case 0x48CB: case 0x48D7: case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3:
+    case 0x48E5: case 0x48E8: case 0x48EA: case 0x48EF:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[338]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48BC: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48F3:
         switch (bank) {
         case 0x02:
             if (!off[290]) return func_02_48af(ctx);
@@ -4487,15 +6005,70 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x48BE: case 0x48BF: case 0x48C3: case 0x48C5: case 0x48C8: case 0x48CA:
-    case 0x48CE: case 0x48D0: case 0x48D4: case 0x48D6: case 0x48DA: case 0x48DD:
-    case 0x48DF: case 0x48E2: case 0x48E4: case 0x48E7: case 0x48E9: case 0x48EC:
-    case 0x48EE: case 0x48F1:
+    case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
             if (!off[307]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48BF: case 0x48C3: case 0x48C8: case 0x48CE: case 0x48D0: case 0x48D4:
+    case 0x48D6: case 0x48DD: case 0x48DF: case 0x48E2: case 0x48E4: case 0x48E9:
+    case 0x48EC: case 0x48EE:
+        switch (bank) {
+        case 0x06:
+            if (!off[307]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[338]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48C1: case 0x48D3: case 0x48D8:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[307]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[338]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48F0: case 0x48F4: case 0x48FA:
+        if (bank == 0x0F) {
+            if (!off[403]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48F2: case 0x48F8: case 0x48FB: case 0x48FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[403]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48F6:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[307]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[403]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
     default:
         break;
     }
@@ -4504,44 +6077,171 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4900: case 0x4903: case 0x4905: case 0x4906: case 0x4909: case 0x490B:
-    case 0x490C: case 0x490F: case 0x4910: case 0x4913: case 0x4914: case 0x4917:
-    case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
-    case 0x4928:
+    case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4917: case 0x4918:
+    case 0x491A:
         if (bank == 0x02) {
             if (!off[290]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4929: case 0x492C: case 0x492F: case 0x4930: case 0x4932: case 0x4934:
-    case 0x4935: case 0x4936: case 0x4937: case 0x4939: case 0x493A: case 0x493B:
-    case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
-    case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
+    case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
+    case 0x4912: case 0x4915:
+        if (bank == 0x0F) {
+            if (!off[403]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4906: case 0x490B: case 0x490C: case 0x490F: case 0x4910: case 0x4913:
+    case 0x4914:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[403]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4916:
+        if (bank == 0x0F) {
+            if (!off[404]) return func_0f_4916(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4919: case 0x491C: case 0x491E: case 0x4923: case 0x4926: case 0x492B:
+    case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
+    case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
+        if (bank == 0x0F) {
+            if (!off[405]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x491D: case 0x4920: case 0x4922: case 0x4925: case 0x4928:
+        switch (bank) {
+        case 0x02:
+            if (!off[290]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[405]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4929: case 0x492C: case 0x492F: case 0x4932: case 0x4935: case 0x4936:
+    case 0x493A: case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946:
+    case 0x4947: case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
+        switch (bank) {
+        case 0x02:
+            if (!off[306]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[405]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
         if (bank == 0x02) {
             if (!off[306]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x498D: case 0x498F: case 0x4990: case 0x4992: case 0x4994: case 0x4996:
-    case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
-    case 0x49A5:
+    case 0x4953: case 0x4956:
+        if (bank == 0x0F) {
+            if (!off[391]) return func_0f_4953(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
+        if (bank == 0x0F) {
+            if (!off[392]) return func_0f_4959(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4964: case 0x4965: case 0x4968:
+        if (bank == 0x0F) {
+            if (!off[315]) return func_0f_4964(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4969: case 0x496A: case 0x496B: case 0x496E: case 0x496F: case 0x4970:
+    case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
+    case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
+        if (bank == 0x0F) {
+            if (!off[316]) return func_0f_4969(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x498D: case 0x4990: case 0x4992: case 0x4996: case 0x499C: case 0x499F:
+    case 0x49A1:
         if (bank == 0x02) {
             if (!off[267]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x49A6: case 0x49A9: case 0x49AA: case 0x49AC: case 0x49AF: case 0x49B0:
-    case 0x49B2: case 0x49B4: case 0x49B6: case 0x49B8: case 0x49BA: case 0x49BC:
-    case 0x49BE: case 0x49C0: case 0x49C2: case 0x49C4: case 0x49C7: case 0x49C9:
-    case 0x49CC: case 0x49CE: case 0x49D1: case 0x49D3: case 0x49D6: case 0x49D8:
-    case 0x49DB: case 0x49DD: case 0x49E0: case 0x49E2: case 0x49E5: case 0x49E7:
-    case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
-    case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
+    case 0x498F: case 0x4994:
+        switch (bank) {
+        case 0x02:
+            if (!off[267]) return func_02_498d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[317]) return func_0f_498f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4991:
+        if (bank == 0x0F) {
+            if (!off[317]) return func_0f_498f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4995: case 0x4998: case 0x499A: case 0x499D: case 0x49A4: case 0x49A8:
+    case 0x49AB: case 0x49AD: case 0x49AE: case 0x49B1: case 0x49B3: case 0x49B5:
+    case 0x49B9: case 0x49BB: case 0x49BD: case 0x49BF: case 0x49C1: case 0x49C3:
+    case 0x49C5: case 0x49CB: case 0x49CD: case 0x49CF: case 0x49D5: case 0x49D7:
+    case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
+    case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
+        if (bank == 0x0F) {
+            if (!off[318]) return func_0f_4995(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4999: case 0x49A0: case 0x49A3: case 0x49A5:
+        switch (bank) {
+        case 0x02:
+            if (!off[267]) return func_02_498d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[318]) return func_0f_4995(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x49A6: case 0x49AC: case 0x49B2: case 0x49B4: case 0x49B8: case 0x49BA:
+    case 0x49BC: case 0x49BE: case 0x49C0: case 0x49C2: case 0x49C4: case 0x49CC:
+    case 0x49CE: case 0x49D6: case 0x49D8: case 0x49DB: case 0x49DD: case 0x49E0:
+    case 0x49EA: case 0x49F4: case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC:
+    case 0x49FE:
         if (bank == 0x02) {
             if (!off[268]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x49A9: case 0x49AA: case 0x49AF: case 0x49B0: case 0x49B6: case 0x49C7:
+    case 0x49C9: case 0x49D1: case 0x49D3: case 0x49E2: case 0x49E5: case 0x49E7:
+    case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2:
+        switch (bank) {
+        case 0x02:
+            if (!off[268]) return func_02_49a6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[318]) return func_0f_4995(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4556,43 +6256,120 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4A0A: case 0x4A0B: case 0x4A0E: case 0x4A11: case 0x4A14: case 0x4A17:
-    case 0x4A1A: case 0x4A1D: case 0x4A24: case 0x4A27: case 0x4A2A: case 0x4A2D:
-    case 0x4A2E: case 0x4A31: case 0x4A34: case 0x4A37: case 0x4A38: case 0x4A3B:
-    case 0x4A3E: case 0x4A41: case 0x4A42: case 0x4A45: case 0x4A48: case 0x4A4B:
-    case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
-    case 0x4A5C: case 0x4A5F: case 0x4A60:
+    case 0x4A0A: case 0x4A11: case 0x4A14: case 0x4A17: case 0x4A24: case 0x4A2D:
+    case 0x4A34: case 0x4A37: case 0x4A42: case 0x4A45: case 0x4A48: case 0x4A4B:
+    case 0x4A55: case 0x4A60:
+        switch (bank) {
+        case 0x02:
+            if (!off[269]) return func_02_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[319]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A0B: case 0x4A0E: case 0x4A1A: case 0x4A1D: case 0x4A27: case 0x4A2A:
+    case 0x4A2E: case 0x4A31: case 0x4A38: case 0x4A3B: case 0x4A3E: case 0x4A41:
+    case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A56: case 0x4A59: case 0x4A5C:
+    case 0x4A5F:
         if (bank == 0x02) {
             if (!off[269]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
-    case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
+    case 0x4A0C: case 0x4A0F: case 0x4A15: case 0x4A19: case 0x4A1C: case 0x4A1E:
+    case 0x4A21: case 0x4A22: case 0x4A26: case 0x4A29: case 0x4A2B: case 0x4A2C:
+    case 0x4A30: case 0x4A33: case 0x4A39: case 0x4A3C: case 0x4A3D: case 0x4A3F:
+    case 0x4A4D: case 0x4A50: case 0x4A53: case 0x4A57: case 0x4A5A: case 0x4A5D:
+    case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
+    case 0x4A79: case 0x4A7C: case 0x4A7D:
+        if (bank == 0x0F) {
+            if (!off[319]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A61: case 0x4A63: case 0x4A65: case 0x4A66: case 0x4A69: case 0x4A6A:
+    case 0x4A6C:
         if (bank == 0x02) {
             if (!off[270]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
-    case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
+    case 0x4A64: case 0x4A67: case 0x4A68:
+        switch (bank) {
+        case 0x02:
+            if (!off[270]) return func_02_4a61(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[319]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A75: case 0x4A78:
+        switch (bank) {
+        case 0x02:
+            if (!off[271]) return func_02_4a75(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[319]) return func_0f_4a0a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82: case 0x4A89: case 0x4A8C:
         if (bank == 0x02) {
             if (!off[271]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4ABC: case 0x4ABD: case 0x4ABE: case 0x4AC1: case 0x4AC2: case 0x4AC3:
-    case 0x4AC6: case 0x4AC7: case 0x4ACA: case 0x4ACD: case 0x4ACF: case 0x4AD2:
-    case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE1:
-    case 0x4AE2: case 0x4AE4: case 0x4AE6: case 0x4AE7: case 0x4AE8: case 0x4AE9:
-    case 0x4AEA: case 0x4AED: case 0x4AEE: case 0x4AEF: case 0x4AF1: case 0x4AF4:
-    case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
-    case 0x4AFE:
+    case 0x4A80: case 0x4A87: case 0x4A8D: case 0x4A8E: case 0x4A91: case 0x4A94:
+    case 0x4A95: case 0x4A96: case 0x4A99: case 0x4A9A: case 0x4A9B: case 0x4A9D:
+    case 0x4A9E: case 0x4A9F: case 0x4AA2: case 0x4AA3: case 0x4AA6: case 0x4AA7:
+    case 0x4AA8: case 0x4AAB: case 0x4AAE: case 0x4AAF: case 0x4AB2: case 0x4AB3:
+    case 0x4AB5: case 0x4AB6: case 0x4AB7: case 0x4AB9: case 0x4ABB: case 0x4AC0:
+    case 0x4AC4: case 0x4AC9: case 0x4ACC: case 0x4AD0: case 0x4AD1: case 0x4AD5:
+    case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
+    case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
+        if (bank == 0x0F) {
+            if (!off[320]) return func_0f_4a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A8A:
+        switch (bank) {
+        case 0x02:
+            if (!off[271]) return func_02_4a75(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[320]) return func_0f_4a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4ABC: case 0x4ABE: case 0x4AC1: case 0x4AC2: case 0x4AC7: case 0x4ACF:
+    case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE2:
+    case 0x4AE4: case 0x4AE7: case 0x4AEA: case 0x4AEE: case 0x4AF7: case 0x4AFE:
         if (bank == 0x02) {
             if (!off[264]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4ABD: case 0x4AC3: case 0x4AC6: case 0x4ACA: case 0x4ACD: case 0x4AD2:
+    case 0x4AE1: case 0x4AE6: case 0x4AE8: case 0x4AE9: case 0x4AED: case 0x4AEF:
+    case 0x4AF1: case 0x4AF4: case 0x4AF5: case 0x4AF6: case 0x4AFA: case 0x4AFB:
+    case 0x4AFC:
+        switch (bank) {
+        case 0x02:
+            if (!off[264]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[320]) return func_0f_4a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -4601,12 +6378,21 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4B01: case 0x4B02: case 0x4B03: case 0x4B04: case 0x4B07: case 0x4B08:
-    case 0x4B09: case 0x4B0B: case 0x4B0E: case 0x4B0F: case 0x4B10: case 0x4B11:
-    case 0x4B14: case 0x4B15: case 0x4B16: case 0x4B18: case 0x4B1B: case 0x4B1C:
-    case 0x4B1F: case 0x4B20: case 0x4B21: case 0x4B23: case 0x4B26: case 0x4B27:
-    case 0x4B2A: case 0x4B2B: case 0x4B2C: case 0x4B2E: case 0x4B31: case 0x4B34:
-    case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3D: case 0x4B3F: case 0x4B42:
+    case 0x4B01: case 0x4B03: case 0x4B07: case 0x4B08: case 0x4B0F: case 0x4B10:
+    case 0x4B11: case 0x4B15: case 0x4B1B: case 0x4B1C: case 0x4B20: case 0x4B23:
+        switch (bank) {
+        case 0x02:
+            if (!off[264]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[320]) return func_0f_4a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4B02: case 0x4B04: case 0x4B09: case 0x4B0B: case 0x4B0E: case 0x4B14:
+    case 0x4B16: case 0x4B18: case 0x4B1F: case 0x4B21: case 0x4B27: case 0x4B2A:
+    case 0x4B2C: case 0x4B36: case 0x4B39: case 0x4B3C: case 0x4B3F: case 0x4B42:
     case 0x4B43: case 0x4B44: case 0x4B47: case 0x4B48: case 0x4B4B: case 0x4B4E:
     case 0x4B50: case 0x4B53: case 0x4B54: case 0x4B56: case 0x4B57: case 0x4B59:
     case 0x4B5A: case 0x4B5D: case 0x4B5E: case 0x4B61: case 0x4B62: case 0x4B63:
@@ -4624,6 +6410,30 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
+    case 0x4B1A: case 0x4B1D: case 0x4B1E:
+        if (bank == 0x0F) {
+            if (!off[320]) return func_0f_4a80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
+        if (bank == 0x0F) {
+            if (!off[406]) return func_0f_4b24(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4B26: case 0x4B2B: case 0x4B2E: case 0x4B31: case 0x4B34: case 0x4B3D:
+        switch (bank) {
+        case 0x02:
+            if (!off[264]) return func_02_4abc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[406]) return func_0f_4b24(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
             if (!off[266]) return func_02_4bc0(ctx);
@@ -4766,6 +6576,13 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4DDF: case 0x4DE1: case 0x4DE4: case 0x4DE6: case 0x4DE9: case 0x4DEC:
+    case 0x4DEF: case 0x4DF2: case 0x4DF5: case 0x4DF8: case 0x4DFB:
+        if (bank == 0x0F) {
+            if (!off[407]) return func_0f_4ddf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -4775,6 +6592,18 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4F47: case 0x4F49: case 0x4F4C: case 0x4F4E: case 0x4F51: case 0x4F54:
+    case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
+        if (bank == 0x0F) {
+            if (!off[408]) return func_0f_4f47(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
@@ -4835,30 +6664,47 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5202: case 0x5203: case 0x5205: case 0x5207: case 0x5209: case 0x520B:
-    case 0x520D: case 0x520F: case 0x5212: case 0x5214: case 0x5216: case 0x5217:
-    case 0x5218: case 0x5219: case 0x521A: case 0x521C: case 0x521E: case 0x521F:
-    case 0x5220: case 0x5221: case 0x5223: case 0x5226: case 0x5228: case 0x522A:
-    case 0x522B: case 0x522C: case 0x522F: case 0x5230: case 0x5233: case 0x5236:
-    case 0x5238: case 0x523B: case 0x523E: case 0x523F: case 0x5241: case 0x5242:
-    case 0x5245: case 0x5248: case 0x524B: case 0x524E: case 0x5251: case 0x5254:
-    case 0x5257: case 0x525A: case 0x525D: case 0x5260: case 0x5263: case 0x5266:
-    case 0x5268: case 0x5269: case 0x526C: case 0x526E: case 0x526F: case 0x5272:
-    case 0x5274: case 0x5275: case 0x5278: case 0x527A: case 0x527B: case 0x527C:
-    case 0x527D: case 0x5280: case 0x5281: case 0x5282: case 0x5284: case 0x5286:
-    case 0x5288: case 0x528A: case 0x528D: case 0x528F: case 0x5291: case 0x5292:
-    case 0x5294: case 0x5296: case 0x5298: case 0x529A: case 0x529B: case 0x529C:
-    case 0x529D: case 0x529E: case 0x52A0: case 0x52A2: case 0x52A3: case 0x52A4:
-    case 0x52A5: case 0x52A7: case 0x52AA: case 0x52AB: case 0x52AE: case 0x52B1:
-    case 0x52B3: case 0x52B6: case 0x52B8: case 0x52BA: case 0x52BD: case 0x52BF:
-    case 0x52C1: case 0x52C2: case 0x52C4: case 0x52C6: case 0x52C8: case 0x52CA:
-    case 0x52CB: case 0x52CC: case 0x52CD: case 0x52CE: case 0x52D0: case 0x52D2:
-    case 0x52D3: case 0x52D4: case 0x52D5: case 0x52D8: case 0x52DB: case 0x52DC:
-    case 0x52DF: case 0x52E2: case 0x52E4: case 0x52E7: case 0x52EA: case 0x52EC:
-    case 0x52ED: case 0x52F0: case 0x52F2: case 0x52F3: case 0x52F5: case 0x52F7:
-    case 0x52F9: case 0x52FB: case 0x52FC: case 0x52FF:
+    case 0x5202: case 0x5203: case 0x5205: case 0x520B: case 0x520D: case 0x520F:
+    case 0x5212: case 0x5216: case 0x5218: case 0x5219: case 0x521C: case 0x521E:
+    case 0x521F: case 0x5221: case 0x5226: case 0x5228: case 0x522A: case 0x522B:
+    case 0x522C: case 0x522F: case 0x5230: case 0x5233: case 0x5236: case 0x5238:
+    case 0x523B: case 0x523E: case 0x523F: case 0x5241: case 0x5242: case 0x5245:
+    case 0x5248: case 0x524B: case 0x524E: case 0x5251: case 0x5254: case 0x5257:
+    case 0x525A: case 0x525D: case 0x5260: case 0x5263: case 0x5266: case 0x5268:
+    case 0x5269: case 0x526C: case 0x526E: case 0x526F: case 0x5272: case 0x5274:
+    case 0x5275: case 0x5278: case 0x527A: case 0x527B: case 0x527C: case 0x527D:
+    case 0x5280: case 0x5281: case 0x5282: case 0x5284: case 0x5286: case 0x5288:
+    case 0x528A: case 0x528D: case 0x528F: case 0x5291: case 0x5292: case 0x5294:
+    case 0x5296: case 0x5298: case 0x529A: case 0x529B: case 0x529C: case 0x529D:
+    case 0x529E: case 0x52A0: case 0x52A2: case 0x52A3: case 0x52A4: case 0x52A5:
+    case 0x52A7: case 0x52AA: case 0x52AB: case 0x52AE: case 0x52B1: case 0x52B3:
+    case 0x52B6: case 0x52B8: case 0x52BA: case 0x52BD: case 0x52BF: case 0x52C1:
+    case 0x52C2: case 0x52C4: case 0x52C6: case 0x52C8: case 0x52CA: case 0x52CB:
+    case 0x52CC: case 0x52CD: case 0x52CE: case 0x52D0: case 0x52D2: case 0x52D3:
+    case 0x52D4: case 0x52D5: case 0x52D8: case 0x52DB: case 0x52DC: case 0x52DF:
+    case 0x52E2: case 0x52E4: case 0x52E7: case 0x52EA: case 0x52EC: case 0x52ED:
+    case 0x52F0: case 0x52F2: case 0x52F3: case 0x52F5: case 0x52F7: case 0x52F9:
+    case 0x52FB: case 0x52FC: case 0x52FF:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5207: case 0x5209: case 0x5214: case 0x5217: case 0x521A: case 0x5220:
+    case 0x5223:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[409]) return func_0f_5207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x520C: case 0x520E: case 0x5211: case 0x521D:
+        if (bank == 0x0F) {
+            if (!off[409]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5012,10 +6858,9 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x567C: case 0x567E: case 0x567F: case 0x5680: case 0x5681: case 0x5682:
     case 0x5684: case 0x5685: case 0x5686: case 0x5687: case 0x5688: case 0x568A:
     case 0x568B: case 0x568C: case 0x568D: case 0x568E: case 0x5690: case 0x5691:
-    case 0x5692: case 0x5693: case 0x5694: case 0x5696: case 0x5697: case 0x5698:
-    case 0x5699: case 0x569C: case 0x569E: case 0x569F: case 0x56A1: case 0x56A3:
-    case 0x56A5: case 0x56A6: case 0x56A8: case 0x56A9: case 0x56AA: case 0x56AB:
-    case 0x56AC: case 0x56AE: case 0x56AF: case 0x56B0: case 0x56B2: case 0x56B3:
+    case 0x5692: case 0x5693: case 0x5694: case 0x5696: case 0x5697: case 0x5699:
+    case 0x569C: case 0x569E: case 0x56A1: case 0x56A3: case 0x56A6: case 0x56A9:
+    case 0x56AA: case 0x56AC: case 0x56AF: case 0x56B0: case 0x56B2: case 0x56B3:
     case 0x56B5: case 0x56B7: case 0x56B9: case 0x56BA: case 0x56BB: case 0x56BC:
     case 0x56BE: case 0x56BF: case 0x56C0: case 0x56C1: case 0x56C2: case 0x56C4:
     case 0x56C5: case 0x56C6: case 0x56C7: case 0x56C8: case 0x56CA: case 0x56CB:
@@ -5028,6 +6873,23 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56FD: case 0x56FE: case 0x56FF:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5698: case 0x569F: case 0x56A5: case 0x56A8: case 0x56AB: case 0x56AE:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[410]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x569A: case 0x569D: case 0x56A2: case 0x56B1: case 0x56B4:
+        if (bank == 0x0F) {
+            if (!off[410]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5096,28 +6958,45 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x584A: case 0x584B: case 0x584D: case 0x584F: case 0x5851: case 0x5852:
     case 0x5853: case 0x5854: case 0x5856: case 0x5857: case 0x5858: case 0x5859:
     case 0x585A: case 0x585C: case 0x585D: case 0x585E: case 0x585F: case 0x5860:
-    case 0x5862: case 0x5863: case 0x5864: case 0x5865: case 0x5866: case 0x5868:
-    case 0x5869: case 0x586A: case 0x586C: case 0x586E: case 0x5870: case 0x5871:
-    case 0x5873: case 0x5874: case 0x5875: case 0x5876: case 0x5877: case 0x5879:
-    case 0x587A: case 0x587B: case 0x587D: case 0x587E: case 0x5880: case 0x5882:
-    case 0x5884: case 0x5885: case 0x5886: case 0x5887: case 0x5889: case 0x588A:
-    case 0x588B: case 0x588C: case 0x588D: case 0x588F: case 0x5890: case 0x5891:
-    case 0x5892: case 0x5893: case 0x5895: case 0x5896: case 0x5897: case 0x5898:
-    case 0x5899: case 0x589B: case 0x589C: case 0x589D: case 0x589F: case 0x58A1:
-    case 0x58A3: case 0x58A4: case 0x58A6: case 0x58A7: case 0x58A8: case 0x58A9:
-    case 0x58AA: case 0x58AC: case 0x58AD: case 0x58AE: case 0x58B0: case 0x58B1:
-    case 0x58B3: case 0x58B5: case 0x58B7: case 0x58B8: case 0x58B9: case 0x58BA:
-    case 0x58BC: case 0x58BD: case 0x58BE: case 0x58BF: case 0x58C0: case 0x58C2:
-    case 0x58C3: case 0x58C4: case 0x58C5: case 0x58C6: case 0x58C8: case 0x58C9:
-    case 0x58CA: case 0x58CB: case 0x58CC: case 0x58CE: case 0x58CF: case 0x58D0:
-    case 0x58D2: case 0x58D4: case 0x58D6: case 0x58D7: case 0x58D9: case 0x58DA:
-    case 0x58DB: case 0x58DC: case 0x58DD: case 0x58DF: case 0x58E0: case 0x58E1:
-    case 0x58E3: case 0x58E4: case 0x58E6: case 0x58E8: case 0x58EA: case 0x58EB:
-    case 0x58EC: case 0x58ED: case 0x58EF: case 0x58F0: case 0x58F1: case 0x58F2:
-    case 0x58F3: case 0x58F5: case 0x58F6: case 0x58F7: case 0x58F8: case 0x58F9:
-    case 0x58FB: case 0x58FC: case 0x58FD: case 0x58FE: case 0x58FF:
+    case 0x5862: case 0x5863: case 0x5865: case 0x5868: case 0x586A: case 0x586C:
+    case 0x5870: case 0x5873: case 0x5875: case 0x5876: case 0x5879: case 0x587B:
+    case 0x587E: case 0x5882: case 0x5884: case 0x5885: case 0x5886: case 0x5887:
+    case 0x5889: case 0x588A: case 0x588B: case 0x588C: case 0x588D: case 0x588F:
+    case 0x5890: case 0x5891: case 0x5892: case 0x5893: case 0x5895: case 0x5896:
+    case 0x5897: case 0x5898: case 0x5899: case 0x589B: case 0x589C: case 0x589D:
+    case 0x589F: case 0x58A1: case 0x58A3: case 0x58A4: case 0x58A6: case 0x58A7:
+    case 0x58A8: case 0x58A9: case 0x58AA: case 0x58AC: case 0x58AD: case 0x58AE:
+    case 0x58B0: case 0x58B1: case 0x58B3: case 0x58B5: case 0x58B7: case 0x58B8:
+    case 0x58B9: case 0x58BA: case 0x58BC: case 0x58BD: case 0x58BE: case 0x58BF:
+    case 0x58C0: case 0x58C2: case 0x58C3: case 0x58C4: case 0x58C5: case 0x58C6:
+    case 0x58C8: case 0x58C9: case 0x58CA: case 0x58CB: case 0x58CC: case 0x58CE:
+    case 0x58CF: case 0x58D0: case 0x58D2: case 0x58D4: case 0x58D6: case 0x58D7:
+    case 0x58D9: case 0x58DA: case 0x58DB: case 0x58DC: case 0x58DD: case 0x58DF:
+    case 0x58E0: case 0x58E1: case 0x58E3: case 0x58E4: case 0x58E6: case 0x58E8:
+    case 0x58EA: case 0x58EB: case 0x58EC: case 0x58ED: case 0x58EF: case 0x58F0:
+    case 0x58F1: case 0x58F2: case 0x58F3: case 0x58F5: case 0x58F6: case 0x58F7:
+    case 0x58F8: case 0x58F9: case 0x58FB: case 0x58FC: case 0x58FD: case 0x58FE:
+    case 0x58FF:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5864: case 0x5866: case 0x5869: case 0x586E: case 0x5871: case 0x5874:
+    case 0x5877: case 0x587A: case 0x587D: case 0x5880:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[411]) return func_0f_5864(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x586B:
+        if (bank == 0x0F) {
+            if (!off[411]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5235,27 +7114,43 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B52: case 0x5B54: case 0x5B55: case 0x5B57: case 0x5B59: case 0x5B5B:
     case 0x5B5C: case 0x5B5E: case 0x5B5F: case 0x5B60: case 0x5B61: case 0x5B62:
     case 0x5B64: case 0x5B65: case 0x5B66: case 0x5B68: case 0x5B69: case 0x5B6B:
-    case 0x5B6D: case 0x5B6F: case 0x5B70: case 0x5B71: case 0x5B72: case 0x5B74:
-    case 0x5B75: case 0x5B76: case 0x5B77: case 0x5B78: case 0x5B7A: case 0x5B7B:
-    case 0x5B7C: case 0x5B7D: case 0x5B7E: case 0x5B80: case 0x5B81: case 0x5B82:
-    case 0x5B83: case 0x5B84: case 0x5B86: case 0x5B87: case 0x5B88: case 0x5B8A:
-    case 0x5B8C: case 0x5B8E: case 0x5B8F: case 0x5B91: case 0x5B92: case 0x5B93:
-    case 0x5B94: case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B99: case 0x5B9B:
-    case 0x5B9C: case 0x5B9E: case 0x5BA0: case 0x5BA2: case 0x5BA3: case 0x5BA4:
-    case 0x5BA5: case 0x5BA7: case 0x5BA8: case 0x5BA9: case 0x5BAA: case 0x5BAB:
-    case 0x5BAD: case 0x5BAE: case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3:
-    case 0x5BB4: case 0x5BB5: case 0x5BB6: case 0x5BB7: case 0x5BB9: case 0x5BBA:
-    case 0x5BBB: case 0x5BBD: case 0x5BBF: case 0x5BC1: case 0x5BC2: case 0x5BC4:
-    case 0x5BC5: case 0x5BC6: case 0x5BC7: case 0x5BC8: case 0x5BCA: case 0x5BCB:
-    case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD1: case 0x5BD3: case 0x5BD5:
-    case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BDA: case 0x5BDB: case 0x5BDC:
-    case 0x5BDD: case 0x5BDE: case 0x5BE0: case 0x5BE1: case 0x5BE2: case 0x5BE3:
-    case 0x5BE4: case 0x5BE6: case 0x5BE7: case 0x5BE8: case 0x5BE9: case 0x5BEA:
-    case 0x5BEC: case 0x5BED: case 0x5BEE: case 0x5BF0: case 0x5BF2: case 0x5BF4:
-    case 0x5BF5: case 0x5BF7: case 0x5BF8: case 0x5BF9: case 0x5BFA: case 0x5BFB:
-    case 0x5BFD: case 0x5BFE: case 0x5BFF:
+    case 0x5B70: case 0x5B71: case 0x5B75: case 0x5B76: case 0x5B78: case 0x5B7B:
+    case 0x5B7C: case 0x5B7E: case 0x5B81: case 0x5B82: case 0x5B84: case 0x5B87:
+    case 0x5B88: case 0x5B8A: case 0x5B8C: case 0x5B8E: case 0x5B8F: case 0x5B91:
+    case 0x5B92: case 0x5B93: case 0x5B94: case 0x5B95: case 0x5B97: case 0x5B98:
+    case 0x5B99: case 0x5B9B: case 0x5B9C: case 0x5B9E: case 0x5BA0: case 0x5BA2:
+    case 0x5BA3: case 0x5BA4: case 0x5BA5: case 0x5BA7: case 0x5BA8: case 0x5BA9:
+    case 0x5BAA: case 0x5BAB: case 0x5BAD: case 0x5BAE: case 0x5BAF: case 0x5BB0:
+    case 0x5BB1: case 0x5BB3: case 0x5BB4: case 0x5BB5: case 0x5BB6: case 0x5BB7:
+    case 0x5BB9: case 0x5BBA: case 0x5BBB: case 0x5BBD: case 0x5BBF: case 0x5BC1:
+    case 0x5BC2: case 0x5BC4: case 0x5BC5: case 0x5BC6: case 0x5BC7: case 0x5BC8:
+    case 0x5BCA: case 0x5BCB: case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD1:
+    case 0x5BD3: case 0x5BD5: case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BDA:
+    case 0x5BDB: case 0x5BDC: case 0x5BDD: case 0x5BDE: case 0x5BE0: case 0x5BE1:
+    case 0x5BE2: case 0x5BE3: case 0x5BE4: case 0x5BE6: case 0x5BE7: case 0x5BE8:
+    case 0x5BE9: case 0x5BEA: case 0x5BEC: case 0x5BED: case 0x5BEE: case 0x5BF0:
+    case 0x5BF2: case 0x5BF4: case 0x5BF5: case 0x5BF7: case 0x5BF8: case 0x5BF9:
+    case 0x5BFA: case 0x5BFB: case 0x5BFD: case 0x5BFE: case 0x5BFF:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B6D: case 0x5B6F: case 0x5B72: case 0x5B74: case 0x5B77: case 0x5B7A:
+    case 0x5B7D: case 0x5B80: case 0x5B83: case 0x5B86:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[412]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B89:
+        if (bank == 0x0F) {
+            if (!off[412]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5363,29 +7258,45 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E41: case 0x5E43: case 0x5E45: case 0x5E46: case 0x5E48: case 0x5E4B:
     case 0x5E4C: case 0x5E4D: case 0x5E50: case 0x5E51: case 0x5E52: case 0x5E53:
     case 0x5E55: case 0x5E56: case 0x5E57: case 0x5E59: case 0x5E5A: case 0x5E5B:
-    case 0x5E5D: case 0x5E5E: case 0x5E5F: case 0x5E60: case 0x5E61: case 0x5E62:
-    case 0x5E63: case 0x5E64: case 0x5E67: case 0x5E69: case 0x5E6A: case 0x5E6D:
-    case 0x5E6F: case 0x5E70: case 0x5E71: case 0x5E74: case 0x5E75: case 0x5E78:
-    case 0x5E79: case 0x5E7A: case 0x5E7B: case 0x5E7C: case 0x5E7D: case 0x5E7E:
-    case 0x5E81: case 0x5E83: case 0x5E84: case 0x5E87: case 0x5E89: case 0x5E8A:
-    case 0x5E8B: case 0x5E8C: case 0x5E8D: case 0x5E8E: case 0x5E8F: case 0x5E90:
-    case 0x5E91: case 0x5E94: case 0x5E95: case 0x5E98: case 0x5E99: case 0x5E9C:
-    case 0x5E9D: case 0x5E9F: case 0x5EA0: case 0x5EA1: case 0x5EA2: case 0x5EA3:
-    case 0x5EA5: case 0x5EA6: case 0x5EA7: case 0x5EA9: case 0x5EAA: case 0x5EAB:
-    case 0x5EAC: case 0x5EAD: case 0x5EAE: case 0x5EAF: case 0x5EB1: case 0x5EB2:
-    case 0x5EB3: case 0x5EB4: case 0x5EB5: case 0x5EB6: case 0x5EB7: case 0x5EB8:
-    case 0x5EB9: case 0x5EBB: case 0x5EBC: case 0x5EBF: case 0x5EC0: case 0x5EC1:
-    case 0x5EC2: case 0x5EC4: case 0x5EC5: case 0x5EC6: case 0x5EC8: case 0x5EC9:
-    case 0x5ECA: case 0x5ECB: case 0x5ECC: case 0x5ECE: case 0x5ECF: case 0x5ED0:
-    case 0x5ED2: case 0x5ED3: case 0x5ED4: case 0x5ED5: case 0x5ED6: case 0x5ED7:
-    case 0x5ED8: case 0x5EDA: case 0x5EDB: case 0x5EDC: case 0x5EDD: case 0x5EDE:
-    case 0x5EDF: case 0x5EE0: case 0x5EE1: case 0x5EE2: case 0x5EE4: case 0x5EE5:
-    case 0x5EE8: case 0x5EE9: case 0x5EEA: case 0x5EEB: case 0x5EED: case 0x5EEE:
-    case 0x5EEF: case 0x5EF1: case 0x5EF2: case 0x5EF3: case 0x5EF4: case 0x5EF5:
-    case 0x5EF7: case 0x5EF8: case 0x5EF9: case 0x5EFB: case 0x5EFC: case 0x5EFD:
-    case 0x5EFE: case 0x5EFF:
+    case 0x5E5D: case 0x5E5E: case 0x5E5F: case 0x5E61: case 0x5E63: case 0x5E64:
+    case 0x5E69: case 0x5E6F: case 0x5E71: case 0x5E74: case 0x5E75: case 0x5E78:
+    case 0x5E7A: case 0x5E7B: case 0x5E7D: case 0x5E7E: case 0x5E81: case 0x5E83:
+    case 0x5E84: case 0x5E87: case 0x5E89: case 0x5E8A: case 0x5E8B: case 0x5E8C:
+    case 0x5E8D: case 0x5E8E: case 0x5E8F: case 0x5E90: case 0x5E91: case 0x5E94:
+    case 0x5E95: case 0x5E98: case 0x5E99: case 0x5E9C: case 0x5E9D: case 0x5E9F:
+    case 0x5EA0: case 0x5EA1: case 0x5EA2: case 0x5EA3: case 0x5EA5: case 0x5EA6:
+    case 0x5EA7: case 0x5EA9: case 0x5EAA: case 0x5EAB: case 0x5EAC: case 0x5EAD:
+    case 0x5EAE: case 0x5EAF: case 0x5EB1: case 0x5EB2: case 0x5EB3: case 0x5EB4:
+    case 0x5EB5: case 0x5EB6: case 0x5EB7: case 0x5EB8: case 0x5EB9: case 0x5EBB:
+    case 0x5EBC: case 0x5EBF: case 0x5EC0: case 0x5EC1: case 0x5EC2: case 0x5EC4:
+    case 0x5EC5: case 0x5EC6: case 0x5EC8: case 0x5EC9: case 0x5ECA: case 0x5ECB:
+    case 0x5ECC: case 0x5ECE: case 0x5ECF: case 0x5ED0: case 0x5ED2: case 0x5ED3:
+    case 0x5ED4: case 0x5ED5: case 0x5ED6: case 0x5ED7: case 0x5ED8: case 0x5EDA:
+    case 0x5EDB: case 0x5EDC: case 0x5EDD: case 0x5EDE: case 0x5EDF: case 0x5EE0:
+    case 0x5EE1: case 0x5EE2: case 0x5EE4: case 0x5EE5: case 0x5EE8: case 0x5EE9:
+    case 0x5EEA: case 0x5EEB: case 0x5EED: case 0x5EEE: case 0x5EEF: case 0x5EF1:
+    case 0x5EF2: case 0x5EF3: case 0x5EF4: case 0x5EF5: case 0x5EF7: case 0x5EF8:
+    case 0x5EF9: case 0x5EFB: case 0x5EFC: case 0x5EFD: case 0x5EFE: case 0x5EFF:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E60: case 0x5E62: case 0x5E67: case 0x5E6A: case 0x5E6D: case 0x5E70:
+    case 0x5E79: case 0x5E7C:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[413]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E65: case 0x5E73: case 0x5E76:
+        if (bank == 0x0F) {
+            if (!off[413]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5474,11 +7385,27 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60CE: case 0x60D0: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D5:
     case 0x60D6: case 0x60D7: case 0x60D9: case 0x60DA: case 0x60DB: case 0x60DD:
     case 0x60DE: case 0x60E0: case 0x60E2: case 0x60E4: case 0x60E5: case 0x60E6:
-    case 0x60E7: case 0x60E8: case 0x60E9: case 0x60EB: case 0x60EC: case 0x60ED:
-    case 0x60EE: case 0x60EF: case 0x60F0: case 0x60F1: case 0x60F2: case 0x60F3:
-    case 0x60F5: case 0x60F6: case 0x60F8: case 0x60FA: case 0x60FC: case 0x60FF:
+    case 0x60E8: case 0x60EB: case 0x60ED: case 0x60EF: case 0x60F0: case 0x60F2:
+    case 0x60F3: case 0x60F5: case 0x60F6: case 0x60F8: case 0x60FC: case 0x60FF:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x60E7: case 0x60E9: case 0x60EC: case 0x60EE: case 0x60F1: case 0x60FA:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[414]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60F4: case 0x60F7: case 0x60FD:
+        if (bank == 0x0F) {
+            if (!off[414]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5606,12 +7533,23 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63E1: case 0x63E2: case 0x63E3: case 0x63E4: case 0x63E5: case 0x63E6:
     case 0x63E7: case 0x63E9: case 0x63EA: case 0x63ED: case 0x63EE: case 0x63EF:
     case 0x63F0: case 0x63F2: case 0x63F3: case 0x63F4: case 0x63F6: case 0x63F7:
-    case 0x63F8: case 0x63F9: case 0x63FA: case 0x63FC: case 0x63FD: case 0x63FE:
+    case 0x63F8: case 0x63F9: case 0x63FA: case 0x63FD:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x63FC: case 0x63FE:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[415]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -5620,43 +7558,60 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6400: case 0x6401: case 0x6402: case 0x6403: case 0x6404: case 0x6405:
-    case 0x6406: case 0x6408: case 0x6409: case 0x640A: case 0x640B: case 0x640C:
-    case 0x640D: case 0x640E: case 0x640F: case 0x6410: case 0x6412: case 0x6413:
-    case 0x6416: case 0x6417: case 0x6418: case 0x6419: case 0x641B: case 0x641C:
-    case 0x641D: case 0x641F: case 0x6420: case 0x6421: case 0x6422: case 0x6423:
-    case 0x6425: case 0x6426: case 0x6427: case 0x6429: case 0x642A: case 0x642B:
-    case 0x642C: case 0x642D: case 0x642E: case 0x642F: case 0x6431: case 0x6432:
-    case 0x6433: case 0x6434: case 0x6435: case 0x6436: case 0x6437: case 0x6438:
-    case 0x6439: case 0x643B: case 0x643C: case 0x643F: case 0x6440: case 0x6441:
-    case 0x6442: case 0x6444: case 0x6445: case 0x6446: case 0x6448: case 0x6449:
-    case 0x644A: case 0x644B: case 0x644C: case 0x644E: case 0x644F: case 0x6450:
-    case 0x6452: case 0x6453: case 0x6454: case 0x6455: case 0x6456: case 0x6457:
-    case 0x6458: case 0x645A: case 0x645B: case 0x645C: case 0x645D: case 0x645E:
-    case 0x645F: case 0x6460: case 0x6461: case 0x6462: case 0x6464: case 0x6465:
-    case 0x6468: case 0x6469: case 0x646A: case 0x646B: case 0x646D: case 0x646E:
-    case 0x646F: case 0x6471: case 0x6472: case 0x6473: case 0x6474: case 0x6475:
-    case 0x6477: case 0x6478: case 0x6479: case 0x647B: case 0x647C: case 0x647D:
-    case 0x647E: case 0x647F: case 0x6480: case 0x6481: case 0x6483: case 0x6484:
-    case 0x6485: case 0x6486: case 0x6487: case 0x6488: case 0x6489: case 0x648A:
-    case 0x648B: case 0x648D: case 0x648E: case 0x6491: case 0x6492: case 0x6493:
-    case 0x6494: case 0x6496: case 0x6497: case 0x6498: case 0x649A: case 0x649B:
-    case 0x649C: case 0x649D: case 0x649E: case 0x64A0: case 0x64A1: case 0x64A2:
-    case 0x64A4: case 0x64A5: case 0x64A6: case 0x64A7: case 0x64A8: case 0x64A9:
-    case 0x64AA: case 0x64AC: case 0x64AD: case 0x64AE: case 0x64AF: case 0x64B0:
-    case 0x64B1: case 0x64B2: case 0x64B3: case 0x64B4: case 0x64B6: case 0x64B7:
-    case 0x64BA: case 0x64BB: case 0x64BC: case 0x64BD: case 0x64BF: case 0x64C0:
-    case 0x64C1: case 0x64C3: case 0x64C4: case 0x64C5: case 0x64C6: case 0x64C7:
-    case 0x64C9: case 0x64CA: case 0x64CB: case 0x64CD: case 0x64CE: case 0x64CF:
-    case 0x64D0: case 0x64D1: case 0x64D2: case 0x64D3: case 0x64D5: case 0x64D6:
-    case 0x64D7: case 0x64D8: case 0x64D9: case 0x64DA: case 0x64DB: case 0x64DC:
-    case 0x64DD: case 0x64DF: case 0x64E0: case 0x64E3: case 0x64E4: case 0x64E5:
-    case 0x64E6: case 0x64E8: case 0x64E9: case 0x64EA: case 0x64EC: case 0x64ED:
-    case 0x64EE: case 0x64EF: case 0x64F0: case 0x64F2: case 0x64F3: case 0x64F4:
-    case 0x64F6: case 0x64F7: case 0x64F8: case 0x64F9: case 0x64FA: case 0x64FB:
-    case 0x64FC: case 0x64FE: case 0x64FF:
+    case 0x6400: case 0x6402: case 0x6404: case 0x6405: case 0x6408: case 0x640A:
+    case 0x640B: case 0x640D: case 0x640E: case 0x6410: case 0x6413: case 0x6416:
+    case 0x6417: case 0x6419: case 0x641B: case 0x641C: case 0x641D: case 0x641F:
+    case 0x6420: case 0x6421: case 0x6422: case 0x6423: case 0x6425: case 0x6426:
+    case 0x6427: case 0x6429: case 0x642A: case 0x642B: case 0x642C: case 0x642D:
+    case 0x642E: case 0x642F: case 0x6431: case 0x6432: case 0x6433: case 0x6434:
+    case 0x6435: case 0x6436: case 0x6437: case 0x6438: case 0x6439: case 0x643B:
+    case 0x643C: case 0x643F: case 0x6440: case 0x6441: case 0x6442: case 0x6444:
+    case 0x6445: case 0x6446: case 0x6448: case 0x6449: case 0x644A: case 0x644B:
+    case 0x644C: case 0x644E: case 0x644F: case 0x6450: case 0x6452: case 0x6453:
+    case 0x6454: case 0x6455: case 0x6456: case 0x6457: case 0x6458: case 0x645A:
+    case 0x645B: case 0x645C: case 0x645D: case 0x645E: case 0x645F: case 0x6460:
+    case 0x6461: case 0x6462: case 0x6464: case 0x6465: case 0x6468: case 0x6469:
+    case 0x646A: case 0x646B: case 0x646D: case 0x646E: case 0x646F: case 0x6471:
+    case 0x6472: case 0x6473: case 0x6474: case 0x6475: case 0x6477: case 0x6478:
+    case 0x6479: case 0x647B: case 0x647C: case 0x647D: case 0x647E: case 0x647F:
+    case 0x6480: case 0x6481: case 0x6483: case 0x6484: case 0x6485: case 0x6486:
+    case 0x6487: case 0x6488: case 0x6489: case 0x648A: case 0x648B: case 0x648D:
+    case 0x648E: case 0x6491: case 0x6492: case 0x6493: case 0x6494: case 0x6496:
+    case 0x6497: case 0x6498: case 0x649A: case 0x649B: case 0x649C: case 0x649D:
+    case 0x649E: case 0x64A0: case 0x64A1: case 0x64A2: case 0x64A4: case 0x64A5:
+    case 0x64A6: case 0x64A7: case 0x64A8: case 0x64A9: case 0x64AA: case 0x64AC:
+    case 0x64AD: case 0x64AE: case 0x64AF: case 0x64B0: case 0x64B1: case 0x64B2:
+    case 0x64B3: case 0x64B4: case 0x64B6: case 0x64B7: case 0x64BA: case 0x64BB:
+    case 0x64BC: case 0x64BD: case 0x64BF: case 0x64C0: case 0x64C1: case 0x64C3:
+    case 0x64C4: case 0x64C5: case 0x64C6: case 0x64C7: case 0x64C9: case 0x64CA:
+    case 0x64CB: case 0x64CD: case 0x64CE: case 0x64CF: case 0x64D0: case 0x64D1:
+    case 0x64D2: case 0x64D3: case 0x64D5: case 0x64D6: case 0x64D7: case 0x64D8:
+    case 0x64D9: case 0x64DA: case 0x64DB: case 0x64DC: case 0x64DD: case 0x64DF:
+    case 0x64E0: case 0x64E3: case 0x64E4: case 0x64E5: case 0x64E6: case 0x64E8:
+    case 0x64E9: case 0x64EA: case 0x64EC: case 0x64ED: case 0x64EE: case 0x64EF:
+    case 0x64F0: case 0x64F2: case 0x64F3: case 0x64F4: case 0x64F6: case 0x64F7:
+    case 0x64F8: case 0x64F9: case 0x64FA: case 0x64FB: case 0x64FC: case 0x64FE:
+    case 0x64FF:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6401: case 0x6403: case 0x6406: case 0x6409: case 0x640C: case 0x640F:
+    case 0x6412: case 0x6418:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[415]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6415:
+        if (bank == 0x0F) {
+            if (!off[415]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5783,17 +7738,34 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67B8: case 0x67B9: case 0x67BA: case 0x67BB: case 0x67BC: case 0x67BD:
     case 0x67BE: case 0x67C0: case 0x67C1: case 0x67C3: case 0x67C5: case 0x67C7:
     case 0x67CA: case 0x67CB: case 0x67CC: case 0x67CD: case 0x67CF: case 0x67D0:
-    case 0x67D2: case 0x67D4: case 0x67D6: case 0x67D7: case 0x67D9: case 0x67DA:
-    case 0x67DB: case 0x67DC: case 0x67DD: case 0x67DF: case 0x67E0: case 0x67E1:
-    case 0x67E3: case 0x67E4: case 0x67E6: case 0x67E8: case 0x67EA: case 0x67EB:
-    case 0x67EC: case 0x67ED: case 0x67EE: case 0x67EF: case 0x67F1: case 0x67F2:
-    case 0x67F3: case 0x67F4: case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8:
-    case 0x67F9: case 0x67FB: case 0x67FC: case 0x67FE:
+    case 0x67D2: case 0x67D4: case 0x67D6: case 0x67D9: case 0x67DB: case 0x67DD:
+    case 0x67E0: case 0x67E1: case 0x67E3: case 0x67E4: case 0x67E6: case 0x67EA:
+    case 0x67EC: case 0x67ED: case 0x67EF: case 0x67F2: case 0x67F3: case 0x67F4:
+    case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB:
+    case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
             if (!off[311]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x67D5: case 0x67E2: case 0x67E5:
+        if (bank == 0x0F) {
+            if (!off[416]) return func_0f_67d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x67D7: case 0x67DA: case 0x67DC: case 0x67DF: case 0x67E8: case 0x67EB:
+    case 0x67EE: case 0x67F1:
+        switch (bank) {
+        case 0x06:
+            if (!off[311]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[416]) return func_0f_67d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -5836,6 +7808,18 @@ void dorvex_dispatch_6a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
+    case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
+        if (bank == 0x0F) {
+            if (!off[417]) return func_0f_6b83(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
@@ -5844,6 +7828,13 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
+    case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
+        if (bank == 0x0F) {
+            if (!off[418]) return func_0f_6d8a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
     case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
@@ -5857,6 +7848,18 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
+    case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
+        if (bank == 0x0F) {
+            if (!off[419]) return func_0f_6e68(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6f(gb_context* ctx, u16 pc, u32 bank) {
@@ -5872,15 +7875,186 @@ void dorvex_dispatch_72(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x737D: case 0x737E: case 0x7381: case 0x7382: case 0x7385: case 0x7387:
+    case 0x738A: case 0x738D: case 0x738F: case 0x7391: case 0x7393: case 0x7395:
+    case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
+    case 0x73A6: case 0x73A9:
+        if (bank == 0x0F) {
+            if (!off[314]) return func_0f_737d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x73AA: case 0x73AB: case 0x73AE: case 0x73AF: case 0x73B2: case 0x73B4:
+    case 0x73B7: case 0x73BA: case 0x73BC: case 0x73BE: case 0x73C0: case 0x73C2:
+    case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
+    case 0x73D3: case 0x73D6:
+        if (bank == 0x0F) {
+            if (!off[360]) return func_0f_73aa(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x73D7: case 0x73D9: case 0x73DC: case 0x73DD: case 0x73E0: case 0x73E1:
+    case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
+    case 0x73F3: case 0x73F5: case 0x73F8:
+        if (bank == 0x0F) {
+            if (!off[361]) return func_0f_73d7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7408: case 0x740A: case 0x740D: case 0x740E: case 0x7411: case 0x7412:
+    case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
+    case 0x7424: case 0x7426: case 0x7429:
+        if (bank == 0x0F) {
+            if (!off[362]) return func_0f_7408(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x742A: case 0x742C: case 0x742F: case 0x7430: case 0x7433: case 0x7434:
+    case 0x7437: case 0x7439: case 0x743C: case 0x743E: case 0x7441: case 0x7443:
+    case 0x7446: case 0x7448: case 0x744B:
+        if (bank == 0x0F) {
+            if (!off[363]) return func_0f_742a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7473: case 0x7475: case 0x7478: case 0x7479: case 0x747C: case 0x747D:
+    case 0x7480: case 0x7482: case 0x7485: case 0x7487: case 0x748A: case 0x748C:
+    case 0x748F: case 0x7491: case 0x7494:
+        if (bank == 0x0F) {
+            if (!off[364]) return func_0f_7473(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x74A0: case 0x74A2: case 0x74A5: case 0x74A6: case 0x74A9: case 0x74AA:
+    case 0x74AD: case 0x74AF: case 0x74B2: case 0x74B4: case 0x74B7: case 0x74B9:
+    case 0x74BC: case 0x74BE: case 0x74C1:
+        if (bank == 0x0F) {
+            if (!off[365]) return func_0f_74a0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x74D9: case 0x74DB: case 0x74DE: case 0x74DF: case 0x74E2: case 0x74E3:
+    case 0x74E6: case 0x74E8: case 0x74EA: case 0x74EC: case 0x74EE: case 0x74F0:
+    case 0x74F3: case 0x74F5: case 0x74F8: case 0x74FA: case 0x74FD: case 0x74FF:
+        if (bank == 0x0F) {
+            if (!off[366]) return func_0f_74d9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7502:
+        if (bank == 0x0F) {
+            if (!off[366]) return func_0f_74d9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x750D: case 0x750F: case 0x7512: case 0x7513: case 0x7516: case 0x7517:
+    case 0x751A: case 0x751C: case 0x751F: case 0x7521: case 0x7524: case 0x7526:
+    case 0x7529: case 0x752B: case 0x752E:
+        if (bank == 0x0F) {
+            if (!off[367]) return func_0f_750d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x753E: case 0x7540: case 0x7543: case 0x7544: case 0x7547: case 0x7548:
+    case 0x754B: case 0x754D: case 0x7550: case 0x7552: case 0x7555: case 0x7557:
+    case 0x755A: case 0x755C: case 0x755F:
+        if (bank == 0x0F) {
+            if (!off[368]) return func_0f_753e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x756F: case 0x7571: case 0x7574: case 0x7575: case 0x7578: case 0x7579:
+    case 0x757C: case 0x757E: case 0x7581: case 0x7583: case 0x7586: case 0x7588:
+    case 0x758B: case 0x758D: case 0x7590:
+        if (bank == 0x0F) {
+            if (!off[369]) return func_0f_756f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7598: case 0x759A: case 0x759D: case 0x759E: case 0x75A1: case 0x75A2:
+    case 0x75A5: case 0x75A7: case 0x75AA: case 0x75AC: case 0x75AF: case 0x75B1:
+    case 0x75B4: case 0x75B6: case 0x75B9:
+        if (bank == 0x0F) {
+            if (!off[370]) return func_0f_7598(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x75C5: case 0x75C7: case 0x75CA: case 0x75CB: case 0x75CE: case 0x75CF:
+    case 0x75D2: case 0x75D4: case 0x75D7: case 0x75D9: case 0x75DC: case 0x75DE:
+    case 0x75E1: case 0x75E3: case 0x75E6:
+        if (bank == 0x0F) {
+            if (!off[371]) return func_0f_75c5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
+    case 0x75FF:
+        if (bank == 0x0F) {
+            if (!off[372]) return func_0f_75f2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
+    case 0x7610: case 0x7613:
+        if (bank == 0x0F) {
+            if (!off[372]) return func_0f_75f2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7621: case 0x7623: case 0x7626: case 0x7627: case 0x762A: case 0x762B:
+    case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
+    case 0x763D: case 0x763F: case 0x7642:
+        if (bank == 0x0F) {
+            if (!off[373]) return func_0f_7621(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7654: case 0x7656: case 0x7659: case 0x765A: case 0x765D: case 0x765E:
+    case 0x7661: case 0x7663: case 0x7666: case 0x7667: case 0x766A: case 0x766C:
+    case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
+    case 0x767E:
+        if (bank == 0x0F) {
+            if (!off[374]) return func_0f_7654(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7692: case 0x7694: case 0x7697: case 0x7698: case 0x769B: case 0x769C:
+    case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
+    case 0x76AE: case 0x76B0: case 0x76B3:
+        if (bank == 0x0F) {
+            if (!off[375]) return func_0f_7692(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_77(gb_context* ctx, u16 pc, u32 bank) {
@@ -5890,9 +8064,96 @@ void dorvex_dispatch_78(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7926: case 0x7927: case 0x792A: case 0x792B: case 0x792E: case 0x7930:
+    case 0x7933: case 0x7935: case 0x7938: case 0x793A: case 0x793D: case 0x793F:
+    case 0x7942:
+        if (bank == 0x0F) {
+            if (!off[376]) return func_0f_7926(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7943: case 0x7944: case 0x7947: case 0x7948: case 0x794B: case 0x794D:
+    case 0x7950: case 0x7952: case 0x7955: case 0x7957: case 0x795A: case 0x795C:
+    case 0x795F:
+        if (bank == 0x0F) {
+            if (!off[377]) return func_0f_7943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x796B: case 0x796C: case 0x796F: case 0x7970: case 0x7973: case 0x7975:
+    case 0x7978: case 0x797A: case 0x797D: case 0x797F: case 0x7982: case 0x7984:
+    case 0x7987:
+        if (bank == 0x0F) {
+            if (!off[378]) return func_0f_796b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7997: case 0x7998: case 0x799B: case 0x799C: case 0x799F: case 0x79A1:
+    case 0x79A4: case 0x79A6: case 0x79A9: case 0x79AB: case 0x79AE: case 0x79B0:
+    case 0x79B3:
+        if (bank == 0x0F) {
+            if (!off[379]) return func_0f_7997(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x79B4: case 0x79B5: case 0x79B8: case 0x79B9: case 0x79BC: case 0x79BE:
+    case 0x79C1: case 0x79C3: case 0x79C6: case 0x79C8: case 0x79CB: case 0x79CD:
+    case 0x79D0:
+        if (bank == 0x0F) {
+            if (!off[380]) return func_0f_79b4(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x79D1: case 0x79D2: case 0x79D5: case 0x79D6: case 0x79D9: case 0x79DB:
+    case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79EA:
+    case 0x79ED:
+        if (bank == 0x0F) {
+            if (!off[381]) return func_0f_79d1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
+    case 0x79FB: case 0x79FD:
+        if (bank == 0x0F) {
+            if (!off[382]) return func_0f_79ee(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
+        if (bank == 0x0F) {
+            if (!off[382]) return func_0f_79ee(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7A0B: case 0x7A0C: case 0x7A0F: case 0x7A10: case 0x7A13: case 0x7A15:
+    case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
+    case 0x7A27:
+        if (bank == 0x0F) {
+            if (!off[383]) return func_0f_7a0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x7A2D: case 0x7A2E: case 0x7A31: case 0x7A32: case 0x7A35: case 0x7A37:
+    case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
+    case 0x7A49:
+        if (bank == 0x0F) {
+            if (!off[384]) return func_0f_7a2d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7b(gb_context* ctx, u16 pc, u32 bank) {

@@ -86,7 +86,18 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_home_bank_raster_test",
                                             "translated_bank02_level_events_test",
                                             "translated_bank02_mode4_frames_test",
-                                            "translated_bank06_data_area_test"};
+                                            "translated_bank06_data_area_test",
+                                            "translated_bank06_scroll_engine_test",
+                                            "translated_bank0f_frame_tick_test",
+                                            "translated_bank0f_channel_step_test",
+                                            "translated_bank0f_silencing_test",
+                                            "translated_bank0f_sequence_reader_test",
+                                            "translated_bank0f_song_starts_test",
+                                            "translated_bank0f_sequence_commands_test",
+                                            "translated_bank0f_effect_starters_test",
+                                            "translated_bank0f_fades_tone_test",
+                                            "translated_bank0f_scenario_test",
+                                            "translated_bank0f_noise_player_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
