@@ -18,6 +18,19 @@ void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_019c(gb_context* ctx);
+void func_01_5668(gb_context* ctx);
+void func_01_56a5(gb_context* ctx);
+void func_01_56f0(gb_context* ctx);
+void func_01_5744(gb_context* ctx);
+void func_01_5797(gb_context* ctx);
+void func_01_57eb(gb_context* ctx);
+void func_01_5843(gb_context* ctx);
+void func_01_58b3(gb_context* ctx);
+void func_01_5918(gb_context* ctx);
+void func_01_5988(gb_context* ctx);
+void func_01_59de(gb_context* ctx);
+void func_01_5a62(gb_context* ctx);
+void func_01_5ad9(gb_context* ctx);
 void func_020e(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_0230(gb_context* ctx);
@@ -3992,7 +4005,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
     case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4000(ctx);
+            if (!off[309]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4000,7 +4013,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
     case 0x40BA: case 0x40BB: case 0x40BD:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_40aa(ctx);
+            if (!off[310]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4009,7 +4022,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
     case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_40be(ctx);
+            if (!off[305]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4027,14 +4040,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
     case 0x4135: case 0x4136: case 0x4138: case 0x413B:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_40be(ctx);
+            if (!off[305]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
     case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_413c(ctx);
+            if (!off[306]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4045,7 +4058,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
     case 0x418A: case 0x418B: case 0x418E:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_4158(ctx);
+            if (!off[307]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4054,7 +4067,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_418f(ctx);
+            if (!off[308]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4065,7 +4078,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_41bb(ctx);
+            if (!off[302]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4079,14 +4092,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_41bb(ctx);
+            if (!off[302]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_4207(ctx);
+            if (!off[303]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4118,7 +4131,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_4216(ctx);
+            if (!off[304]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4129,7 +4142,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[311]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4165,7 +4178,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[311]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4182,7 +4195,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[311]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4190,7 +4203,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_4432(ctx);
+            if (!off[313]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4198,7 +4211,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_4444(ctx);
+            if (!off[314]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4206,7 +4219,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_4456(ctx);
+            if (!off[312]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4214,7 +4227,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[302]) return func_02_446b(ctx);
+            if (!off[315]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4222,13 +4235,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_4480(ctx);
+            if (!off[316]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         if (bank == 0x02) {
-            if (!off[274]) return func_02_44b5(ctx);
+            if (!off[287]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4240,7 +4253,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
     case 0x44FF:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_44bd(ctx);
+            if (!off[288]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4260,7 +4273,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
     case 0x4547: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_44bd(ctx);
+            if (!off[288]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4273,7 +4286,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
     case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[276]) return func_02_4553(ctx);
+            if (!off[289]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4281,7 +4294,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
     case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_45ea(ctx);
+            if (!off[290]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4297,7 +4310,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
     case 0x4612: case 0x4613:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_45ea(ctx);
+            if (!off[290]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4306,7 +4319,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
     case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_4614(ctx);
+            if (!off[291]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4318,7 +4331,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
     case 0x4686: case 0x4688: case 0x468A: case 0x468D:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_4640(ctx);
+            if (!off[292]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4327,7 +4340,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_469a(ctx);
+            if (!off[293]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4336,7 +4349,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_46c6(ctx);
+            if (!off[294]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4351,7 +4364,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_46c6(ctx);
+            if (!off[294]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4361,7 +4374,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_470f(ctx);
+            if (!off[295]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4371,7 +4384,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
     case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_4758(ctx);
+            if (!off[296]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4383,7 +4396,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
     case 0x47DD:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_47a1(ctx);
+            if (!off[297]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4392,7 +4405,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
     case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_47de(ctx);
+            if (!off[298]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4408,7 +4421,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
     case 0x481C: case 0x481E: case 0x4821:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_47de(ctx);
+            if (!off[298]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4425,13 +4438,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
     case 0x4898:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_482e(ctx);
+            if (!off[299]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_48a8(ctx);
+            if (!off[300]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4443,7 +4456,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_48af(ctx);
+            if (!off[301]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4460,7 +4473,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_48af(ctx);
+            if (!off[301]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4469,7 +4482,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_4929(ctx);
+            if (!off[317]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4477,7 +4490,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
     case 0x49A5:
         if (bank == 0x02) {
-            if (!off[265]) return func_02_498d(ctx);
+            if (!off[278]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4489,7 +4502,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
     case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
         if (bank == 0x02) {
-            if (!off[266]) return func_02_49a6(ctx);
+            if (!off[279]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4503,7 +4516,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[266]) return func_02_49a6(ctx);
+            if (!off[279]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4514,21 +4527,21 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
     case 0x4A5C: case 0x4A5F: case 0x4A60:
         if (bank == 0x02) {
-            if (!off[267]) return func_02_4a0a(ctx);
+            if (!off[280]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
     case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[268]) return func_02_4a61(ctx);
+            if (!off[281]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[269]) return func_02_4a75(ctx);
+            if (!off[282]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4540,7 +4553,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[262]) return func_02_4abc(ctx);
+            if (!off[275]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4571,13 +4584,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[262]) return func_02_4abc(ctx);
+            if (!off[275]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[264]) return func_02_4bc0(ctx);
+            if (!off[277]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4587,7 +4600,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[263]) return func_02_4bcb(ctx);
+            if (!off[276]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4602,13 +4615,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[263]) return func_02_4bcb(ctx);
+            if (!off[276]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[270]) return func_02_4c14(ctx);
+            if (!off[283]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4629,13 +4642,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[271]) return func_02_4c1e(ctx);
+            if (!off[284]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[272]) return func_02_4c9f(ctx);
+            if (!off[285]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4643,7 +4656,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[273]) return func_02_4ca8(ctx);
+            if (!off[286]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4680,21 +4693,286 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5668: case 0x5669: case 0x566A: case 0x566C: case 0x566D: case 0x566F:
+    case 0x5670: case 0x5672: case 0x5674: case 0x5676: case 0x5677: case 0x5679:
+    case 0x567A: case 0x567B: case 0x567D: case 0x567F: case 0x5682: case 0x5683:
+    case 0x5684: case 0x5686: case 0x5687: case 0x5688: case 0x5689: case 0x568A:
+    case 0x568B: case 0x568C: case 0x568E: case 0x568F: case 0x5690: case 0x5692:
+    case 0x5693: case 0x5694: case 0x5696: case 0x5697: case 0x5698: case 0x569A:
+    case 0x569B: case 0x569D: case 0x569E: case 0x56A0: case 0x56A2:
+        if (bank == 0x01) {
+            if (!off[262]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x56A5: case 0x56A6: case 0x56A8: case 0x56A9: case 0x56AA: case 0x56AC:
+    case 0x56AD: case 0x56AE: case 0x56B0: case 0x56B1: case 0x56B3: case 0x56B4:
+    case 0x56B6: case 0x56B8: case 0x56BA: case 0x56BB: case 0x56BD: case 0x56BE:
+    case 0x56BF: case 0x56C1: case 0x56C3: case 0x56C6: case 0x56C7: case 0x56C8:
+    case 0x56CA: case 0x56CB: case 0x56CC: case 0x56CD: case 0x56CE: case 0x56CF:
+    case 0x56D0: case 0x56D2: case 0x56D3: case 0x56D4: case 0x56D6: case 0x56D7:
+    case 0x56D8: case 0x56D9: case 0x56DB: case 0x56DD: case 0x56DE: case 0x56DF:
+    case 0x56E1: case 0x56E2: case 0x56E3: case 0x56E5: case 0x56E6: case 0x56E8:
+    case 0x56E9: case 0x56EB: case 0x56ED:
+        if (bank == 0x01) {
+            if (!off[263]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x56F0: case 0x56F2: case 0x56F3: case 0x56F4: case 0x56F5: case 0x56F7:
+    case 0x56F8: case 0x56FB: case 0x56FC: case 0x56FD: case 0x56FE:
+        if (bank == 0x01) {
+            if (!off[264]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5700: case 0x5701: case 0x5703: case 0x5704: case 0x5706: case 0x5707:
+    case 0x5709: case 0x570B: case 0x570D: case 0x570E: case 0x5710: case 0x5711:
+    case 0x5712: case 0x5714: case 0x5716: case 0x5719: case 0x571A: case 0x571B:
+    case 0x571D: case 0x571E: case 0x571F: case 0x5720: case 0x5721: case 0x5722:
+    case 0x5723: case 0x5725: case 0x5726: case 0x5727: case 0x5729: case 0x572A:
+    case 0x572B: case 0x572C: case 0x572E: case 0x572F: case 0x5730: case 0x5732:
+    case 0x5733: case 0x5735: case 0x5736: case 0x5737: case 0x5739: case 0x573A:
+    case 0x573C: case 0x573D: case 0x573F: case 0x5741:
+        if (bank == 0x01) {
+            if (!off[264]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5744: case 0x5745: case 0x5747: case 0x5748: case 0x574A: case 0x574B:
+    case 0x574D: case 0x574E: case 0x574F: case 0x5750: case 0x5752: case 0x5753:
+    case 0x5756: case 0x5757: case 0x5758: case 0x5759: case 0x575B: case 0x575C:
+    case 0x575E: case 0x575F: case 0x5761: case 0x5762: case 0x5764: case 0x5766:
+    case 0x5768: case 0x5769: case 0x576B: case 0x576C: case 0x576D: case 0x576F:
+    case 0x5771: case 0x5774: case 0x5775: case 0x5776: case 0x5778: case 0x5779:
+    case 0x577A: case 0x577B: case 0x577C: case 0x577D: case 0x577E: case 0x5780:
+    case 0x5781: case 0x5782: case 0x5784: case 0x5785: case 0x5786: case 0x5788:
+    case 0x5789: case 0x578A: case 0x578C: case 0x578D: case 0x578F: case 0x5790:
+    case 0x5792: case 0x5794:
+        if (bank == 0x01) {
+            if (!off[265]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5797: case 0x5798: case 0x5799: case 0x579B: case 0x579C: case 0x579E:
+    case 0x579F: case 0x57A1: case 0x57A3: case 0x57A5: case 0x57A6: case 0x57A8:
+    case 0x57A9: case 0x57AA: case 0x57AC: case 0x57AE: case 0x57B1: case 0x57B2:
+    case 0x57B3: case 0x57B5: case 0x57B6: case 0x57B7: case 0x57B8: case 0x57B9:
+    case 0x57BA: case 0x57BB: case 0x57BD: case 0x57BE: case 0x57BF: case 0x57C1:
+    case 0x57C2: case 0x57C3: case 0x57C4: case 0x57C5: case 0x57C7: case 0x57C8:
+    case 0x57C9: case 0x57CA: case 0x57CB: case 0x57CC: case 0x57CD: case 0x57CF:
+    case 0x57D0: case 0x57D1: case 0x57D3: case 0x57D4: case 0x57D5: case 0x57D7:
+    case 0x57D8: case 0x57D9: case 0x57DB: case 0x57DC: case 0x57DE: case 0x57DF:
+    case 0x57E1: case 0x57E3:
+        if (bank == 0x01) {
+            if (!off[266]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x57EB: case 0x57ED: case 0x57EE: case 0x57EF: case 0x57F1: case 0x57F2:
+    case 0x57F4: case 0x57F5: case 0x57F7: case 0x57F9: case 0x57FB: case 0x57FC:
+    case 0x57FE: case 0x57FF:
+        if (bank == 0x01) {
+            if (!off[267]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5800: case 0x5802: case 0x5804: case 0x5807: case 0x5808: case 0x5809:
+    case 0x580B: case 0x580C: case 0x580D: case 0x580E: case 0x580F: case 0x5810:
+    case 0x5811: case 0x5813: case 0x5814: case 0x5815: case 0x5817: case 0x5818:
+    case 0x5819: case 0x581A: case 0x581B: case 0x581D: case 0x581E: case 0x581F:
+    case 0x5820: case 0x5821: case 0x5822: case 0x5823: case 0x5825: case 0x5826:
+    case 0x5827: case 0x5829: case 0x582A: case 0x582B: case 0x582C: case 0x582E:
+    case 0x5830: case 0x5831: case 0x5832: case 0x5834: case 0x5835: case 0x5836:
+    case 0x5838: case 0x5839: case 0x583B: case 0x583C: case 0x583E: case 0x5840:
+        if (bank == 0x01) {
+            if (!off[267]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5843: case 0x5845: case 0x5846: case 0x5847: case 0x5848: case 0x584A:
+    case 0x584B: case 0x584E: case 0x584F: case 0x5850: case 0x5851: case 0x5853:
+    case 0x5854: case 0x5856: case 0x5857: case 0x5859: case 0x585A: case 0x585C:
+    case 0x585E: case 0x5860: case 0x5861: case 0x5863: case 0x5864: case 0x5865:
+    case 0x5867: case 0x5869: case 0x586C: case 0x586D: case 0x586E: case 0x5870:
+    case 0x5871: case 0x5872: case 0x5873: case 0x5874: case 0x5875: case 0x5876:
+    case 0x5878: case 0x5879: case 0x587A: case 0x587C: case 0x587D: case 0x587E:
+    case 0x587F: case 0x5880: case 0x5882: case 0x5883: case 0x5884: case 0x5885:
+    case 0x5886: case 0x5887: case 0x5888: case 0x588A: case 0x588B: case 0x588C:
+    case 0x588E: case 0x588F: case 0x5890: case 0x5891: case 0x5893: case 0x5894:
+    case 0x5895: case 0x5897: case 0x5898: case 0x589A: case 0x589B: case 0x589C:
+    case 0x589E: case 0x589F: case 0x58A1: case 0x58A2: case 0x58A4: case 0x58A6:
+        if (bank == 0x01) {
+            if (!off[268]) return func_01_5843(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x58B3: case 0x58B4: case 0x58B5: case 0x58B7: case 0x58B8: case 0x58BB:
+    case 0x58BC: case 0x58BD: case 0x58BE: case 0x58C0: case 0x58C1: case 0x58C3:
+    case 0x58C4: case 0x58C6: case 0x58C7: case 0x58C9: case 0x58CB: case 0x58CD:
+    case 0x58CE: case 0x58D0: case 0x58D1: case 0x58D2: case 0x58D4: case 0x58D6:
+    case 0x58D9: case 0x58DA: case 0x58DB: case 0x58DD: case 0x58DE: case 0x58DF:
+    case 0x58E0: case 0x58E1: case 0x58E2: case 0x58E3: case 0x58E5: case 0x58E6:
+    case 0x58E7: case 0x58E9: case 0x58EA: case 0x58EB: case 0x58EC: case 0x58ED:
+    case 0x58EF: case 0x58F0: case 0x58F1: case 0x58F2: case 0x58F3: case 0x58F4:
+    case 0x58F5: case 0x58F7: case 0x58F8: case 0x58F9: case 0x58FB: case 0x58FC:
+    case 0x58FD: case 0x58FF:
+        if (bank == 0x01) {
+            if (!off[269]) return func_01_58b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5900: case 0x5901: case 0x5903: case 0x5904: case 0x5906: case 0x5907:
+    case 0x5909: case 0x590B:
+        if (bank == 0x01) {
+            if (!off[269]) return func_01_58b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5918: case 0x591A: case 0x591C: case 0x591D: case 0x591F: case 0x5920:
+    case 0x5921: case 0x5923: case 0x5925: case 0x5928: case 0x5929: case 0x592A:
+    case 0x592C: case 0x592D: case 0x592E: case 0x592F: case 0x5930: case 0x5931:
+    case 0x5932: case 0x5934: case 0x5935: case 0x5936: case 0x5938: case 0x5939:
+    case 0x593A: case 0x593B: case 0x593C: case 0x593E: case 0x593F: case 0x5940:
+    case 0x5941: case 0x5942: case 0x5943: case 0x5944: case 0x5946: case 0x5947:
+    case 0x5948: case 0x594A: case 0x594B: case 0x594C: case 0x594D: case 0x594E:
+    case 0x5950: case 0x5951: case 0x5952: case 0x5953: case 0x5954: case 0x5955:
+    case 0x5956: case 0x5958: case 0x5959: case 0x595A: case 0x595C: case 0x595D:
+    case 0x595E: case 0x5960: case 0x5961: case 0x5962: case 0x5964: case 0x5965:
+    case 0x5967: case 0x5968: case 0x596A: case 0x596C:
+        if (bank == 0x01) {
+            if (!off[270]) return func_01_5918(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5988: case 0x5989: case 0x598B: case 0x598D: case 0x5990: case 0x5991:
+    case 0x5992: case 0x5994: case 0x5995: case 0x5996: case 0x5997: case 0x5998:
+    case 0x5999: case 0x599A: case 0x599C: case 0x599D: case 0x599E: case 0x59A0:
+    case 0x59A1: case 0x59A2: case 0x59A3: case 0x59A4: case 0x59A6: case 0x59A7:
+    case 0x59A8: case 0x59A9: case 0x59AA: case 0x59AB: case 0x59AC: case 0x59AE:
+    case 0x59AF: case 0x59B0: case 0x59B2: case 0x59B3: case 0x59B4: case 0x59B5:
+    case 0x59B6: case 0x59B8: case 0x59B9: case 0x59BA: case 0x59BB: case 0x59BC:
+    case 0x59BD: case 0x59BE: case 0x59C0: case 0x59C1: case 0x59C2: case 0x59C4:
+    case 0x59C5: case 0x59C6: case 0x59C7: case 0x59C9: case 0x59CB: case 0x59CC:
+    case 0x59CD: case 0x59CF: case 0x59D0: case 0x59D1: case 0x59D3: case 0x59D4:
+    case 0x59D6: case 0x59D7: case 0x59D9: case 0x59DB:
+        if (bank == 0x01) {
+            if (!off[271]) return func_01_5988(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x59DE: case 0x59E0: case 0x59E1: case 0x59E2: case 0x59E3: case 0x59E5:
+    case 0x59E6: case 0x59E9: case 0x59EA: case 0x59EB: case 0x59EC: case 0x59EE:
+    case 0x59EF: case 0x59F1: case 0x59F2: case 0x59F4: case 0x59F5: case 0x59F7:
+    case 0x59F9: case 0x59FB: case 0x59FC: case 0x59FE: case 0x59FF:
+        if (bank == 0x01) {
+            if (!off[272]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5A00: case 0x5A02: case 0x5A04: case 0x5A07: case 0x5A08: case 0x5A09:
+    case 0x5A0B: case 0x5A0C: case 0x5A0D: case 0x5A0E: case 0x5A0F: case 0x5A10:
+    case 0x5A11: case 0x5A13: case 0x5A14: case 0x5A15: case 0x5A17: case 0x5A18:
+    case 0x5A19: case 0x5A1A: case 0x5A1B: case 0x5A1D: case 0x5A1E: case 0x5A1F:
+    case 0x5A20: case 0x5A21: case 0x5A22: case 0x5A23: case 0x5A25: case 0x5A26:
+    case 0x5A27: case 0x5A29: case 0x5A2A: case 0x5A2B: case 0x5A2C: case 0x5A2D:
+    case 0x5A2F: case 0x5A30: case 0x5A31: case 0x5A32: case 0x5A33: case 0x5A34:
+    case 0x5A35: case 0x5A37: case 0x5A38: case 0x5A39: case 0x5A3B: case 0x5A3C:
+    case 0x5A3D: case 0x5A3E: case 0x5A40: case 0x5A41: case 0x5A42: case 0x5A44:
+    case 0x5A45: case 0x5A47: case 0x5A48: case 0x5A49: case 0x5A4B: case 0x5A4C:
+    case 0x5A4E: case 0x5A4F: case 0x5A51: case 0x5A53:
+        if (bank == 0x01) {
+            if (!off[272]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5A62: case 0x5A64: case 0x5A65: case 0x5A68: case 0x5A69: case 0x5A6A:
+    case 0x5A6B: case 0x5A6D: case 0x5A6E: case 0x5A70: case 0x5A71: case 0x5A73:
+    case 0x5A74: case 0x5A76: case 0x5A78: case 0x5A7A: case 0x5A7B: case 0x5A7D:
+    case 0x5A7E: case 0x5A7F: case 0x5A81: case 0x5A83: case 0x5A86: case 0x5A87:
+    case 0x5A88: case 0x5A8A: case 0x5A8B: case 0x5A8C: case 0x5A8D: case 0x5A8E:
+    case 0x5A8F: case 0x5A90: case 0x5A92: case 0x5A93: case 0x5A94: case 0x5A96:
+    case 0x5A97: case 0x5A98: case 0x5A99: case 0x5A9A: case 0x5A9C: case 0x5A9D:
+    case 0x5A9E: case 0x5A9F: case 0x5AA0: case 0x5AA1: case 0x5AA2: case 0x5AA4:
+    case 0x5AA5: case 0x5AA6: case 0x5AA8: case 0x5AA9: case 0x5AAA: case 0x5AAB:
+    case 0x5AAC: case 0x5AAE: case 0x5AAF: case 0x5AB0: case 0x5AB1: case 0x5AB2:
+    case 0x5AB3: case 0x5AB4: case 0x5AB6: case 0x5AB7: case 0x5AB8: case 0x5ABA:
+    case 0x5ABB: case 0x5ABC: case 0x5ABE: case 0x5ABF: case 0x5AC0: case 0x5AC2:
+    case 0x5AC3: case 0x5AC5: case 0x5AC6: case 0x5AC8: case 0x5ACA:
+        if (bank == 0x01) {
+            if (!off[273]) return func_01_5a62(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5AD9: case 0x5ADB: case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE0:
+    case 0x5AE2: case 0x5AE4: case 0x5AE7: case 0x5AE8: case 0x5AE9: case 0x5AEB:
+    case 0x5AEC: case 0x5AED: case 0x5AEE: case 0x5AEF: case 0x5AF0: case 0x5AF1:
+    case 0x5AF3: case 0x5AF4: case 0x5AF5: case 0x5AF7: case 0x5AF8: case 0x5AF9:
+    case 0x5AFA: case 0x5AFB: case 0x5AFD: case 0x5AFE: case 0x5AFF:
+        if (bank == 0x01) {
+            if (!off[274]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5B00: case 0x5B01: case 0x5B02: case 0x5B03: case 0x5B05: case 0x5B06:
+    case 0x5B07: case 0x5B09: case 0x5B0A: case 0x5B0B: case 0x5B0C: case 0x5B0D:
+    case 0x5B0F: case 0x5B10: case 0x5B11: case 0x5B12: case 0x5B13: case 0x5B14:
+    case 0x5B15: case 0x5B17: case 0x5B18: case 0x5B19: case 0x5B1B: case 0x5B1C:
+    case 0x5B1D: case 0x5B1E: case 0x5B1F: case 0x5B21: case 0x5B22: case 0x5B23:
+    case 0x5B24: case 0x5B25: case 0x5B26: case 0x5B27: case 0x5B29: case 0x5B2A:
+    case 0x5B2B: case 0x5B2D: case 0x5B2E: case 0x5B2F: case 0x5B31: case 0x5B32:
+    case 0x5B33: case 0x5B35: case 0x5B36: case 0x5B38: case 0x5B39: case 0x5B3B:
+    case 0x5B3D:
+        if (bank == 0x01) {
+            if (!off[274]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
