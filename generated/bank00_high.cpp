@@ -14,9 +14,14 @@ static void player_checks_region(gb_context* ctx);
 static void scene_effect_region(gb_context* ctx);
 static void text_buffer_region(gb_context* ctx);
 static void fill_80_region(gb_context* ctx);
+static void bank01_low_mixed_region(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
+void func_0b87(gb_context* ctx);
+void func_0b98(gb_context* ctx);
 void func_0caa(gb_context* ctx);
+void func_14a1(gb_context* ctx);
 void func_14b3(gb_context* ctx);
 void func_1ab5(gb_context* ctx);
 void func_1aec(gb_context* ctx);
@@ -24,8 +29,11 @@ void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2f7c(gb_context* ctx);
 void func_3457(gb_context* ctx);
+void func_38fd(gb_context* ctx);
+void func_3fc1(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
+void rst_10(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region clear_hud_row_buffer: bank 0x00, 7 instruction(s) in 1 routine(s):
@@ -10721,3 +10729,1371 @@ void func_31ce(gb_context* ctx) {
     GBRT_COUNT_NATIVE(261);
     gbrt_timed_ret(ctx);
 }
+
+// ---------------------------------------------------------------------------
+// Region bank01_low_mixed_region: bank 0x01, 129 instruction(s) in 1 routine(s):
+//   pause_step                   0x6269-0x637B  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_6269(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+static void bank01_low_mixed_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6269: L_6269: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x01;
+        ctx->pc = 0x626B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626B: L_626B: {
+        // LD (0xDC95),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDC95, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDC95, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0C95] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x626E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626E: L_626E: {
+        // LD A,(0xDEDC)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDC) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6271;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6271: L_6271: {
+        // AND A
+        GBRT_COUNT_NATIVE(262);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6272;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6272: L_6272: {
+        // JR NZ,101
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62D9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6274, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6274: L_6274: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6276;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6276: L_6276: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x6278;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6278: L_6278: {
+        // RET Z
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6279, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6279: L_6279: {
+        // CALL 0x2BDE
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x2BDE, 0x627C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[217] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
+        return;
+    }
+    case 0x627C: L_627C: {
+        // LD HL,0xDE84
+        GBRT_COUNT_NATIVE(262);
+        ctx->hl = 0xDE84;
+        ctx->pc = 0x627F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x627F: L_627F: {
+        // LD A,0x70
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x70;
+        ctx->pc = 0x6281;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6281: L_6281: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6282;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6282: L_6282: {
+        // INC A
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6283;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6283: L_6283: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6284: L_6284: {
+        // INC A
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6285;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6285: L_6285: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6286: L_6286: {
+        // INC A
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6287: L_6287: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6288;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6288: L_6288: {
+        // LD A,0x4D
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x4D;
+        ctx->pc = 0x628A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628A: L_628A: {
+        // LD (0xC2E1),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
+            ctx->wram[0x02E1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x628D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628D: L_628D: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x40;
+        ctx->pc = 0x628F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628F: L_628F: {
+        // LD (0xC2E2),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
+            ctx->wram[0x02E2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6292;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6292: L_6292: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x14A1, 0x6295);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x6295: L_6295: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x08;
+        ctx->pc = 0x6297;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6297: L_6297: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_rst(ctx, 0x0010, 0x6298);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[129]) return rst_10(ctx);
+        return;
+    }
+    case 0x6298: L_6298: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x14A1, 0x629B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x629B: L_629B: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x0B3B, 0x629E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x629E: L_629E: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A0: L_62A0: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x62A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A2: L_62A2: {
+        // JR NZ,33
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62C5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62A4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A4: L_62A4: {
+        // LD A,(0xC2FF)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC2FF) : ctx->wram[0x02FF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A7: L_62A7: {
+        // AND A
+        GBRT_COUNT_NATIVE(262);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x62A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A8: L_62A8: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62BE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x62BE) == 0x01) goto L_62BE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62AA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AA: L_62AA: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AC: L_62AC: {
+        // BIT 2,A
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 2, ctx->a);
+        ctx->pc = 0x62AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AE: L_62AE: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62B6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x62B6) == 0x01) goto L_62B6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62B0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B0: L_62B0: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x01;
+        ctx->pc = 0x62B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B2: L_62B2: {
+        // LD (0xDEDC),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B5: L_62B5: {
+        // RET
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x62B6: L_62B6: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B8: L_62B8: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(262);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x62BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BA: L_62BA: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(262);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x62BC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BC: L_62BC: {
+        // JR Z,72
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6306, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x6306) == 0x01) goto L_6306;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62BE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BE: L_62BE: {
+        // LD HL,0xDC94
+        GBRT_COUNT_NATIVE(262);
+        ctx->hl = 0xDC94;
+        ctx->pc = 0x62C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C1: L_62C1: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C3: L_62C3: {
+        // JR -45
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_jump(ctx, 0x6298, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x6298) == 0x01) goto L_6298;
+        return;
+    }
+    case 0x62C5: L_62C5: {
+        // CALL 0x2BDE
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x2BDE, 0x62C8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[217] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
+        return;
+    }
+    case 0x62C8: L_62C8: {
+        // CALL 0x2BEC
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x2BEC, 0x62CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[218] && gb_rom_bank_of(ctx, 0x2BEC) == 0x00) return func_2bec(ctx);
+        return;
+    }
+    case 0x62CB: L_62CB: {
+        // LD A,0x50
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x50;
+        ctx->pc = 0x62CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62CD: L_62CD: {
+        // LD (0xC2E1),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E1, v);
+            ctx->wram[0x02E1] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D0: L_62D0: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x40;
+        ctx->pc = 0x62D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D2: L_62D2: {
+        // LD (0xC2E2),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E2, v);
+            ctx->wram[0x02E2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D5: L_62D5: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x14A1, 0x62D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x62D8: L_62D8: {
+        // RET
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x62D9: L_62D9: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x14A1, 0x62DC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x62DC: L_62DC: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x0B3B, 0x62DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x62DF: L_62DF: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E1: L_62E1: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x62E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E3: L_62E3: {
+        // JR NZ,15
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62F4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x62F4) == 0x01) goto L_62F4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62E5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E5: L_62E5: {
+        // BIT 2,A
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 2, ctx->a);
+        ctx->pc = 0x62E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E7: L_62E7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E8: L_62E8: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EA: L_62EA: {
+        // BIT 2,A
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 2, ctx->a);
+        ctx->pc = 0x62EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EC: L_62EC: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x62FA) == 0x01) goto L_62FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62EE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EE: L_62EE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(262);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x62EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EF: L_62EF: {
+        // LD (0xDEDD),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F2: L_62F2: {
+        // JR -27
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_jump(ctx, 0x62D9, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        return;
+    }
+    case 0x62F4: L_62F4: {
+        // XOR A
+        GBRT_COUNT_NATIVE(262);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x62F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F5: L_62F5: {
+        // LD (0xDEDC),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDC, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDC] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F8: L_62F8: {
+        // JR -53
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_jump(ctx, 0x62C5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        return;
+    }
+    case 0x62FA: L_62FA: {
+        // LD A,(0xDEDD)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEDD) : ctx->wram[(ctx->wram_bank << 12) | 0x0EDD]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FD: L_62FD: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(262);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x62FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FF: L_62FF: {
+        // RET Z
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6300, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6300: L_6300: {
+        // INC A
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6301;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6301: L_6301: {
+        // LD (0xDEDD),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDEDD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDEDD, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0EDD] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6304: L_6304: {
+        // JR -45
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_jump(ctx, 0x62D9, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        return;
+    }
+    case 0x6306: L_6306: {
+        // CALL 0x38FD
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x38FD, 0x6309);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
+        return;
+    }
+    case 0x6309: L_6309: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x00;
+        ctx->pc = 0x630B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630B: L_630B: {
+        // LD (0xC2E3),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E3, v);
+            ctx->wram[0x02E3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x630E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630E: L_630E: {
+        // LD (0xC2E4),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2E4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2E4, v);
+            ctx->wram[0x02E4] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6311;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6311: L_6311: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(262);
+        ctx->de = 0x4053;
+        ctx->pc = 0x6314;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6314: L_6314: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(262);
+        ctx->c = 0x00;
+        ctx->pc = 0x6316;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6316: L_6316: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x3FC1, 0x6319);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[101] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
+        return;
+    }
+    case 0x6319: L_6319: {
+        // CALL 0x0B98
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x0B98, 0x631C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[169] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        return;
+    }
+    case 0x631C: L_631C: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x631E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631E: L_631E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(262);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x631F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631F: L_631F: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x01;
+        ctx->pc = 0x6321;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6321: L_6321: {
+        // LD (0xFFFC),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6324;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6324: L_6324: {
+        // LD (0xFF4F),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6327;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6327: L_6327: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_rst(ctx, 0x0008, 0x6328);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[128]) return rst_08(ctx);
+        return;
+    }
+    case 0x632B: L_632B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(262);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x632C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632C: L_632C: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFFC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFFC, v);
+            ctx->hram[0x7C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x632E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632E: L_632E: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6330;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6330: L_6330: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = 0x08;
+        ctx->pc = 0x6332;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6332: L_6332: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xC2D7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xC2D7, v);
+            ctx->wram[0x02D7] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6335;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6335: L_6335: {
+        // CALL 0x0B87
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x0B87, 0x6338);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[168] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        return;
+    }
+    case 0x6338: L_6338: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x633A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633A: L_633A: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x633C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633C: L_633C: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x14A1, 0x633F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x633F: L_633F: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x0B3B, 0x6342);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[164] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x6342: L_6342: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8B) : ctx->hram[0x0B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6344;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6344: L_6344: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(262);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6345;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6345: L_6345: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6347;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6347: L_6347: {
+        // BIT 5,C
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 5, ctx->c);
+        ctx->pc = 0x6349;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6349: L_6349: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6359, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x634B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634B: L_634B: {
+        // DEC A
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x634C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634C: L_634C: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(262);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x634E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634E: L_634E: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6354, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x6354) == 0x01) goto L_6354;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6350, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6350: L_6350: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6352;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6352: L_6352: {
+        // JR 5
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_jump(ctx, 0x6359, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+        return;
+    }
+    case 0x6354: L_6354: {
+        // CALL 0x637C
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x637C, 0x6357);
+        return;
+    }
+    case 0x6357: L_6357: {
+        // JR NC,-14
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x634B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x634B) == 0x01) goto L_634B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6359, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6359: L_6359: {
+        // BIT 4,C
+        GBRT_COUNT_NATIVE(262);
+        gb_bit(ctx, 4, ctx->c);
+        ctx->pc = 0x635B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635B: L_635B: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x636B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x635D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635D: L_635D: {
+        // INC A
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x635E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635E: L_635E: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(262);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x6360;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6360: L_6360: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6366, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x6366) == 0x01) goto L_6366;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6362, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6362: L_6362: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6364: L_6364: {
+        // JR 5
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_jump(ctx, 0x636B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+        return;
+    }
+    case 0x6366: L_6366: {
+        // CALL 0x637C
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_call(ctx, 0x637C, 0x6369);
+        return;
+    }
+    case 0x6369: L_6369: {
+        // JR NC,-14
+        GBRT_COUNT_NATIVE(262);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x635D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x635D) == 0x01) goto L_635D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x636B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636B: L_636B: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x636D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636D: L_636D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(262);
+        ctx->a = ctx->c;
+        ctx->pc = 0x636E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636E: L_636E: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(262);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x6370;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6370: L_6370: {
+        // JR Z,-54
+        GBRT_COUNT_NATIVE(262);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x633C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[262] && gb_rom_bank_of(ctx, 0x633C) == 0x01) goto L_633C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6372, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6372: L_6372: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6374;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6374: L_6374: {
+        // OR 0x80
+        GBRT_COUNT_NATIVE(262);
+        gb_or8(ctx, 0x80);
+        ctx->pc = 0x6376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6376: L_6376: {
+        // LD (0xDF84),A
+        GBRT_COUNT_NATIVE(262);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF84, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF84, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F84] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6379;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6379: L_6379: {
+        // JP 0x62C5
+        GBRT_COUNT_NATIVE(262);
+        gbrt_timed_jump(ctx, 0x62C5, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        return;
+    }
+    }
+}
+void func_01_626b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6278(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6298(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62a2(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62b6(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62b8(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62be(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62c5(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62cd(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62d9(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62ea(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62f4(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62fa(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6300(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6301(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6306(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_632b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_633c(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_634b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6354(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6357(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6359(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_635d(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6366(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6369(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_636b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
