@@ -15,6 +15,9 @@ static void scene_effect_region(gb_context* ctx);
 static void text_buffer_region(gb_context* ctx);
 static void fill_80_region(gb_context* ctx);
 static void bank01_low_mixed_region(gb_context* ctx);
+static void bank01_state_update(gb_context* ctx);
+static void apply_y_drop(gb_context* ctx);
+void func_01_47ec(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
@@ -12097,3 +12100,1049 @@ void func_01_635d(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 void func_01_6366(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 void func_01_6369(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 void func_01_636b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region bank01_state_update: bank 0x01, 50 instruction(s) in 1 routine(s):
+//   bank01_state_update          0x478E-0x47EB  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_478e(gb_context* ctx) { bank01_state_update(ctx); }
+static void bank01_state_update(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x478E: L_478E: {
+        // LD A,(0xDFFC)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFFC) : ctx->wram[(ctx->wram_bank << 12) | 0x0FFC]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4791;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4791: L_4791: {
+        // AND A
+        GBRT_COUNT_NATIVE(263);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4792;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4792: L_4792: {
+        // RET Z
+        GBRT_COUNT_NATIVE(263);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4793, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4793: L_4793: {
+        // CALL 0x47EC
+        GBRT_COUNT_NATIVE(263);
+        gbrt_timed_call(ctx, 0x47EC, 0x4796);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
+        return;
+    }
+    case 0x4796: L_4796: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4799;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4799: L_4799: {
+        // AND A
+        GBRT_COUNT_NATIVE(263);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x479A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479A: L_479A: {
+        // RET Z
+        GBRT_COUNT_NATIVE(263);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x479B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479B: L_479B: {
+        // LDH A,(0xFFC6)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x479D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479D: L_479D: {
+        // CP 0x22
+        GBRT_COUNT_NATIVE(263);
+        gb_cp8(ctx, 0x22);
+        ctx->pc = 0x479F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479F: L_479F: {
+        // RET Z
+        GBRT_COUNT_NATIVE(263);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A0: L_47A0: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC7) : ctx->hram[0x47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A2: L_47A2: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(263);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x47A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A4: L_47A4: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(263);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47A5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A5: L_47A5: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC7) : ctx->hram[0x47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A7: L_47A7: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(263);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x47A9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A9: L_47A9: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(263);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x47AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AB: L_47AB: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(263);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47AC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AC: L_47AC: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(263);
+        ctx->a = 0x00;
+        ctx->pc = 0x47AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AE: L_47AE: {
+        // LD (0xDFB9),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFB9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB9, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FB9] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B1: L_47B1: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B4: L_47B4: {
+        // AND A
+        GBRT_COUNT_NATIVE(263);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x47B5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B5: L_47B5: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(263);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47C5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[263] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47B7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B7: L_47B7: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B9: L_47B9: {
+        // SUB 0x00
+        GBRT_COUNT_NATIVE(263);
+        gb_sub8(ctx, 0x00);
+        ctx->pc = 0x47BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BB: L_47BB: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
+            ctx->hram[0x76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BD: L_47BD: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BF: L_47BF: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(263);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x47C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C1: L_47C1: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
+            ctx->hram[0x77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C3: L_47C3: {
+        // JR 12
+        GBRT_COUNT_NATIVE(263);
+        gbrt_timed_jump(ctx, 0x47D1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[263] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
+        return;
+    }
+    case 0x47C5: L_47C5: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C7: L_47C7: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(263);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x47C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C9: L_47C9: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
+            ctx->hram[0x76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CB: L_47CB: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CD: L_47CD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(263);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x47CF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CF: L_47CF: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
+            ctx->hram[0x77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D1: L_47D1: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D3: L_47D3: {
+        // SUB 0x30
+        GBRT_COUNT_NATIVE(263);
+        gb_sub8(ctx, 0x30);
+        ctx->pc = 0x47D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D5: L_47D5: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D7: L_47D7: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D9: L_47D9: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(263);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x47DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DB: L_47DB: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DD: L_47DD: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DF: L_47DF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(263);
+        ctx->l = ctx->a;
+        ctx->pc = 0x47E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E0: L_47E0: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E2: L_47E2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(263);
+        ctx->h = ctx->a;
+        ctx->pc = 0x47E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E3: L_47E3: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(263);
+        ctx->a = ctx->l;
+        ctx->pc = 0x47E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E4: L_47E4: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E7: L_47E7: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(263);
+        ctx->a = ctx->h;
+        ctx->pc = 0x47E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E8: L_47E8: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(263);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EB: L_47EB: {
+        // RET
+        GBRT_COUNT_NATIVE(263);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_4791(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_479a(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47ac(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47ae(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47b1(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47c5(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47c7(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47cb(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47d1(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47df(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47e0(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47e8(gb_context* ctx) { bank01_state_update(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region apply_y_drop: bank 0x01, 43 instruction(s) in 1 routine(s):
+//   apply_y_drop                 0x47EC-0x483B  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_47ec(gb_context* ctx) { apply_y_drop(ctx); }
+static void apply_y_drop(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x47EC: L_47EC: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EF: L_47EF: {
+        // AND A
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x47F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F0: L_47F0: {
+        // RET Z
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F1: L_47F1: {
+        // LDH A,(0xFFC6)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC6) : ctx->hram[0x46]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F3: L_47F3: {
+        // CP 0x23
+        GBRT_COUNT_NATIVE(264);
+        gb_cp8(ctx, 0x23);
+        ctx->pc = 0x47F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F5: L_47F5: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F6: L_47F6: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC7) : ctx->hram[0x47]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F8: L_47F8: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x47FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FA: L_47FA: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(264);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x47FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FC: L_47FC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47FD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FD: L_47FD: {
+        // XOR A
+        GBRT_COUNT_NATIVE(264);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x47FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FE: L_47FE: {
+        // LD (0xDFB8),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFB8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFB8, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FB8] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4801;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4801: L_4801: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4804;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4804: L_4804: {
+        // AND A
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4805;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4805: L_4805: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4815, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4807, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4807: L_4807: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4809;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4809: L_4809: {
+        // SUB 0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_sub8(ctx, 0x00);
+        ctx->pc = 0x480B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480B: L_480B: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
+            ctx->hram[0x76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x480D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480D: L_480D: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x480F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480F: L_480F: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x4811;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4811: L_4811: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
+            ctx->hram[0x77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4813;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4813: L_4813: {
+        // JR 12
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x4821, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
+        return;
+    }
+    case 0x4815: L_4815: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4817;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4817: L_4817: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x4819;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4819: L_4819: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
+            ctx->hram[0x76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x481B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481B: L_481B: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x481D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481D: L_481D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x481F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481F: L_481F: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF7, v);
+            ctx->hram[0x77] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4821;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4821: L_4821: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4823;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4823: L_4823: {
+        // ADD A,0x30
+        GBRT_COUNT_NATIVE(264);
+        gb_add8(ctx, 0x30);
+        ctx->pc = 0x4825;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4825: L_4825: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4827;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4827: L_4827: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4829;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4829: L_4829: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x482B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482B: L_482B: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF9, v);
+            ctx->hram[0x79] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x482D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482D: L_482D: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x482F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482F: L_482F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4830;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4830: L_4830: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4832;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4832: L_4832: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4833;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4833: L_4833: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4834;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4834: L_4834: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA2, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA2] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4837;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4837: L_4837: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4838;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4838: L_4838: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA3, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA3] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x483B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483B: L_483B: {
+        // RET
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_4801(gb_context* ctx) { apply_y_drop(ctx); }
+void func_01_4815(gb_context* ctx) { apply_y_drop(ctx); }
+void func_01_481b(gb_context* ctx) { apply_y_drop(ctx); }
+void func_01_4821(gb_context* ctx) { apply_y_drop(ctx); }

@@ -30,7 +30,7 @@ static void area_trigger_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4ABC: L_4ABC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -40,7 +40,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ABD: L_4ABD: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -48,7 +48,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ABE: L_4ABE: {
         // LD HL,0xFFE8
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->hl = 0xFFE8;
         ctx->pc = 0x4AC1;
         gb_tick(ctx, 12);
@@ -57,7 +57,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC1: L_4AC1: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -68,7 +68,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC2: L_4AC2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -79,7 +79,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC3: L_4AC3: {
         // LD A,(0xDF70)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF70) : ctx->wram[(ctx->wram_bank << 12) | 0x0F70]);
         gb_tick(ctx, 1);
@@ -89,7 +89,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC6: L_4AC6: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4AC7;
         gb_tick(ctx, 4);
@@ -98,11 +98,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AC7: L_4AC7: {
         // JP NZ,0x4B54
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B54, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B54) == 0x02) goto L_4B54;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B54) == 0x02) goto L_4B54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4ACA, 12);
@@ -111,7 +111,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACA: L_4ACA: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
         gb_tick(ctx, 1);
@@ -121,7 +121,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACD: L_4ACD: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -137,7 +137,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ACF: L_4ACF: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
         gb_tick(ctx, 1);
@@ -147,7 +147,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD2: L_4AD2: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -163,7 +163,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD4: L_4AD4: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -173,7 +173,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD7: L_4AD7: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -189,7 +189,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AD9: L_4AD9: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -199,7 +199,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ADC: L_4ADC: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -215,7 +215,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4ADE: L_4ADE: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -225,7 +225,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE1: L_4AE1: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4AE2;
         gb_tick(ctx, 4);
@@ -234,11 +234,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE2: L_4AE2: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4AE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4AE6) == 0x02) goto L_4AE6;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4AE6) == 0x02) goto L_4AE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4AE4, 8);
@@ -247,7 +247,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE4: L_4AE4: {
         // LD A,0x64
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = 0x64;
         ctx->pc = 0x4AE6;
         gb_tick(ctx, 8);
@@ -256,7 +256,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE6: L_4AE6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->e = ctx->a;
         ctx->pc = 0x4AE7;
         gb_tick(ctx, 4);
@@ -265,7 +265,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE7: L_4AE7: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -275,7 +275,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE8: L_4AE8: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -283,7 +283,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AE9: L_4AE9: {
         // SUB E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4AEA;
         gb_tick(ctx, 4);
@@ -292,7 +292,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEA: L_4AEA: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -308,7 +308,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AED: L_4AED: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -318,7 +318,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEE: L_4AEE: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -326,7 +326,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AEF: L_4AEF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4AF1;
         gb_tick(ctx, 8);
@@ -335,7 +335,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF1: L_4AF1: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -351,7 +351,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF4: L_4AF4: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -361,7 +361,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF5: L_4AF5: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -369,7 +369,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF6: L_4AF6: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4AF7;
         gb_tick(ctx, 4);
@@ -378,7 +378,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AF7: L_4AF7: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -394,7 +394,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFA: L_4AFA: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -404,7 +404,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFB: L_4AFB: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4AFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -412,7 +412,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFC: L_4AFC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4AFE;
         gb_tick(ctx, 8);
@@ -421,7 +421,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4AFE: L_4AFE: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -437,7 +437,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B01: L_4B01: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -447,7 +447,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B02: L_4B02: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -455,7 +455,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B03: L_4B03: {
         // SUB E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4B04;
         gb_tick(ctx, 4);
@@ -464,7 +464,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B04: L_4B04: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -480,7 +480,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B07: L_4B07: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -490,7 +490,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B08: L_4B08: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -498,7 +498,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B09: L_4B09: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4B0B;
         gb_tick(ctx, 8);
@@ -507,7 +507,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0B: L_4B0B: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -523,7 +523,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0E: L_4B0E: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -533,7 +533,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B0F: L_4B0F: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -541,7 +541,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B10: L_4B10: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4B11;
         gb_tick(ctx, 4);
@@ -550,7 +550,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B11: L_4B11: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -566,7 +566,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B14: L_4B14: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -576,7 +576,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B15: L_4B15: {
         // INC BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4B16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -584,7 +584,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B16: L_4B16: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B18;
         gb_tick(ctx, 8);
@@ -593,7 +593,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B18: L_4B18: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -609,7 +609,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1B: L_4B1B: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -617,7 +617,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1C: L_4B1C: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_call(ctx, 0x1A71, 0x4B1F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -625,7 +625,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B1F: L_4B1F: {
         // POP BC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4B20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -633,7 +633,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B20: L_4B20: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B21;
         gb_tick(ctx, 4);
@@ -642,11 +642,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B21: L_4B21: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B27) == 0x02) goto L_4B27;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B27) == 0x02) goto L_4B27;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B23, 8);
@@ -655,7 +655,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B23: L_4B23: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -671,13 +671,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B26: L_4B26: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B27: L_4B27: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCCF) : ctx->wram[(ctx->wram_bank << 12) | 0x0CCF]);
         gb_tick(ctx, 1);
@@ -687,7 +687,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2A: L_4B2A: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B2B;
         gb_tick(ctx, 4);
@@ -696,7 +696,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2B: L_4B2B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -707,7 +707,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2C: L_4B2C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = 0x01;
         ctx->pc = 0x4B2E;
         gb_tick(ctx, 8);
@@ -716,7 +716,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B2E: L_4B2E: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -732,7 +732,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B31: L_4B31: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -748,7 +748,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B34: L_4B34: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = 0xC0;
         ctx->pc = 0x4B36;
         gb_tick(ctx, 8);
@@ -757,7 +757,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B36: L_4B36: {
         // LD (0xDDC2),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -773,7 +773,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B39: L_4B39: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDED9) : ctx->wram[(ctx->wram_bank << 12) | 0x0ED9]);
         gb_tick(ctx, 1);
@@ -783,7 +783,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3C: L_4B3C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->e = ctx->a;
         ctx->pc = 0x4B3D;
         gb_tick(ctx, 4);
@@ -792,7 +792,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3D: L_4B3D: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->d = 0x00;
         ctx->pc = 0x4B3F;
         gb_tick(ctx, 8);
@@ -801,7 +801,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B3F: L_4B3F: {
         // LD HL,0x4BC8
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->hl = 0x4BC8;
         ctx->pc = 0x4B42;
         gb_tick(ctx, 12);
@@ -810,7 +810,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B42: L_4B42: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4B43;
         gb_tick(ctx, 8);
@@ -819,7 +819,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B43: L_4B43: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -829,7 +829,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B44: L_4B44: {
         // LD (0xDF70),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -845,7 +845,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B47: L_4B47: {
         // XOR A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4B48;
         gb_tick(ctx, 4);
@@ -854,7 +854,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B48: L_4B48: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -870,7 +870,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B4B: L_4B4B: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -886,7 +886,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B4E: L_4B4E: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = 0x50;
         ctx->pc = 0x4B50;
         gb_tick(ctx, 8);
@@ -895,7 +895,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B50: L_4B50: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -911,13 +911,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B53: L_4B53: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B54: L_4B54: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -927,7 +927,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B56: L_4B56: {
         // LD L,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->l = ctx->a;
         ctx->pc = 0x4B57;
         gb_tick(ctx, 4);
@@ -936,7 +936,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B57: L_4B57: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -946,7 +946,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B59: L_4B59: {
         // LD H,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->h = ctx->a;
         ctx->pc = 0x4B5A;
         gb_tick(ctx, 4);
@@ -955,7 +955,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5A: L_4B5A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -965,7 +965,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5D: L_4B5D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->e = ctx->a;
         ctx->pc = 0x4B5E;
         gb_tick(ctx, 4);
@@ -974,7 +974,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B5E: L_4B5E: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -984,7 +984,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B61: L_4B61: {
         // LD D,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->d = ctx->a;
         ctx->pc = 0x4B62;
         gb_tick(ctx, 4);
@@ -993,7 +993,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B62: L_4B62: {
         // LD A,H
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->h;
         ctx->pc = 0x4B63;
         gb_tick(ctx, 4);
@@ -1002,7 +1002,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B63: L_4B63: {
         // CP D
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4B64;
         gb_tick(ctx, 4);
@@ -1011,11 +1011,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B64: L_4B64: {
         // JR C,6
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B6C) == 0x02) goto L_4B6C;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B6C) == 0x02) goto L_4B6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B66, 8);
@@ -1024,11 +1024,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B66: L_4B66: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B68, 8);
@@ -1037,7 +1037,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B68: L_4B68: {
         // LD A,L
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->l;
         ctx->pc = 0x4B69;
         gb_tick(ctx, 4);
@@ -1046,7 +1046,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B69: L_4B69: {
         // CP E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4B6A;
         gb_tick(ctx, 4);
@@ -1055,11 +1055,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6A: L_4B6A: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B72) == 0x02) goto L_4B72;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B6C, 8);
@@ -1068,7 +1068,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6C: L_4B6C: {
         // LD A,E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->e;
         ctx->pc = 0x4B6D;
         gb_tick(ctx, 4);
@@ -1077,7 +1077,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6D: L_4B6D: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1093,7 +1093,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B6F: L_4B6F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->d;
         ctx->pc = 0x4B70;
         gb_tick(ctx, 4);
@@ -1102,7 +1102,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B70: L_4B70: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1118,7 +1118,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B72: L_4B72: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B8) : ctx->wram[0x00B8]);
         gb_tick(ctx, 1);
@@ -1128,7 +1128,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B75: L_4B75: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x4B77;
         gb_tick(ctx, 8);
@@ -1137,7 +1137,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B77: L_4B77: {
         // LD E,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->e = ctx->a;
         ctx->pc = 0x4B78;
         gb_tick(ctx, 4);
@@ -1146,7 +1146,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B78: L_4B78: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0B9) : ctx->wram[0x00B9]);
         gb_tick(ctx, 1);
@@ -1156,7 +1156,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7B: L_4B7B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4B7D;
         gb_tick(ctx, 8);
@@ -1165,7 +1165,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7D: L_4B7D: {
         // LD D,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->d = ctx->a;
         ctx->pc = 0x4B7E;
         gb_tick(ctx, 4);
@@ -1174,7 +1174,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B7E: L_4B7E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1184,7 +1184,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B80: L_4B80: {
         // LD L,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->l = ctx->a;
         ctx->pc = 0x4B81;
         gb_tick(ctx, 4);
@@ -1193,7 +1193,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B81: L_4B81: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1203,7 +1203,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B83: L_4B83: {
         // LD H,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->h = ctx->a;
         ctx->pc = 0x4B84;
         gb_tick(ctx, 4);
@@ -1212,7 +1212,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B84: L_4B84: {
         // CP D
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4B85;
         gb_tick(ctx, 4);
@@ -1221,11 +1221,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B85: L_4B85: {
         // JR C,12
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B87, 8);
@@ -1234,11 +1234,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B87: L_4B87: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B8D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B8D) == 0x02) goto L_4B8D;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B8D) == 0x02) goto L_4B8D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B89, 8);
@@ -1247,7 +1247,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B89: L_4B89: {
         // LD A,L
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->l;
         ctx->pc = 0x4B8A;
         gb_tick(ctx, 4);
@@ -1256,7 +1256,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8A: L_4B8A: {
         // CP E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4B8B;
         gb_tick(ctx, 4);
@@ -1265,11 +1265,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8B: L_4B8B: {
         // JR C,6
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4B93, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B93) == 0x02) goto L_4B93;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B8D, 8);
@@ -1278,7 +1278,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8D: L_4B8D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->e;
         ctx->pc = 0x4B8E;
         gb_tick(ctx, 4);
@@ -1287,7 +1287,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B8E: L_4B8E: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1303,7 +1303,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B90: L_4B90: {
         // LD A,D
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->d;
         ctx->pc = 0x4B91;
         gb_tick(ctx, 4);
@@ -1312,7 +1312,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B91: L_4B91: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1328,7 +1328,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B93: L_4B93: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD1) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD1]);
         gb_tick(ctx, 1);
@@ -1338,7 +1338,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B96: L_4B96: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4B97;
         gb_tick(ctx, 4);
@@ -1347,11 +1347,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B97: L_4B97: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4B9E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4B9E) == 0x02) goto L_4B9E;
+            if (!off[280] && gb_rom_bank_of(ctx, 0x4B9E) == 0x02) goto L_4B9E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4B99, 8);
@@ -1360,7 +1360,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B99: L_4B99: {
         // DEC A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4B9A;
         gb_tick(ctx, 4);
@@ -1369,7 +1369,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B9A: L_4B9A: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1385,13 +1385,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4B9D: L_4B9D: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4B9E: L_4B9E: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = 0x50;
         ctx->pc = 0x4BA0;
         gb_tick(ctx, 8);
@@ -1400,7 +1400,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA0: L_4BA0: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1416,7 +1416,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA3: L_4BA3: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -1426,7 +1426,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA5: L_4BA5: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1442,7 +1442,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA7: L_4BA7: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -1452,7 +1452,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BA9: L_4BA9: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1468,7 +1468,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BAB: L_4BAB: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BA) : ctx->wram[0x00BA]);
         gb_tick(ctx, 1);
@@ -1478,7 +1478,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BAE: L_4BAE: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x4BB0;
         gb_tick(ctx, 8);
@@ -1487,7 +1487,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB0: L_4BB0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1503,7 +1503,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB2: L_4BB2: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xC0BB) : ctx->wram[0x00BB]);
         gb_tick(ctx, 1);
@@ -1513,7 +1513,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB5: L_4BB5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4BB7;
         gb_tick(ctx, 8);
@@ -1522,7 +1522,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB7: L_4BB7: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1538,7 +1538,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BB9: L_4BB9: {
         // LD HL,0x2623
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         ctx->hl = 0x2623;
         ctx->pc = 0x4BBC;
         gb_tick(ctx, 12);
@@ -1547,7 +1547,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BBC: L_4BBC: {
         // RST 08H
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(280);
         gbrt_timed_rst(ctx, 0x0008, 0x4BBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -1555,7 +1555,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BCB: L_4BCB: {
         // LD A,(0xDFB4)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFB4) : ctx->wram[(ctx->wram_bank << 12) | 0x0FB4]);
         gb_tick(ctx, 1);
@@ -1565,7 +1565,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BCE: L_4BCE: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4BCF;
         gb_tick(ctx, 4);
@@ -1574,11 +1574,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BCF: L_4BCF: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4BD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x4BD5) == 0x02) goto L_4BD5;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x4BD5) == 0x02) goto L_4BD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BD1, 8);
@@ -1587,7 +1587,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD1: L_4BD1: {
         // DEC A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4BD2;
         gb_tick(ctx, 4);
@@ -1596,7 +1596,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD2: L_4BD2: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1612,7 +1612,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD5: L_4BD5: {
         // LD A,(0xDEE9)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEE9) : ctx->wram[(ctx->wram_bank << 12) | 0x0EE9]);
         gb_tick(ctx, 1);
@@ -1622,7 +1622,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD8: L_4BD8: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4BD9;
         gb_tick(ctx, 4);
@@ -1631,11 +1631,11 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BD9: L_4BD9: {
         // JR Z,52
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C0F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x4C0F) == 0x02) goto L_4C0F;
+            if (!off[281] && gb_rom_bank_of(ctx, 0x4C0F) == 0x02) goto L_4C0F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4BDB, 8);
@@ -1644,7 +1644,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BDB: L_4BDB: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
         gb_tick(ctx, 1);
@@ -1654,7 +1654,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BDD: L_4BDD: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4BDF;
         gb_tick(ctx, 8);
@@ -1663,7 +1663,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BDF: L_4BDF: {
         // RET Z
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1674,7 +1674,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE0: L_4BE0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x00;
         ctx->pc = 0x4BE2;
         gb_tick(ctx, 8);
@@ -1683,7 +1683,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE2: L_4BE2: {
         // LD (0xFF8A),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1699,7 +1699,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE5: L_4BE5: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1715,7 +1715,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BE8: L_4BE8: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x02;
         ctx->pc = 0x4BEA;
         gb_tick(ctx, 8);
@@ -1724,7 +1724,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BEA: L_4BEA: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1740,7 +1740,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BED: L_4BED: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = 0x01;
         ctx->pc = 0x4BEF;
         gb_tick(ctx, 8);
@@ -1749,7 +1749,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BEF: L_4BEF: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1765,7 +1765,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF2: L_4BF2: {
         // LD HL,0x2E73
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->hl = 0x2E73;
         ctx->pc = 0x4BF5;
         gb_tick(ctx, 12);
@@ -1774,7 +1774,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF5: L_4BF5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->l;
         ctx->pc = 0x4BF6;
         gb_tick(ctx, 4);
@@ -1783,7 +1783,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF6: L_4BF6: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1799,7 +1799,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BF9: L_4BF9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = ctx->h;
         ctx->pc = 0x4BFA;
         gb_tick(ctx, 4);
@@ -1808,7 +1808,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BFA: L_4BFA: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1824,7 +1824,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BFD: L_4BFD: {
         // XOR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4BFE;
         gb_tick(ctx, 4);
@@ -1833,7 +1833,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4BFE: L_4BFE: {
         // LD (0xDF5C),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1849,7 +1849,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C01: L_4C01: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1857,7 +1857,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C02: L_4C02: {
         // LD (0xDF60),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1873,7 +1873,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C05: L_4C05: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1883,7 +1883,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C06: L_4C06: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1899,7 +1899,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C08: L_4C08: {
         // LDH (0xFF8B),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1915,7 +1915,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C0A: L_4C0A: {
         // XOR A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4C0B;
         gb_tick(ctx, 4);
@@ -1924,7 +1924,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C0B: L_4C0B: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1940,13 +1940,13 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C0E: L_4C0E: {
         // RET
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4C0F: L_4C0F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_rst(ctx, 0x0008, 0x4C10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -1954,7 +1954,7 @@ static void area_trigger_step(gb_context* ctx) {
     }
     case 0x4C13: L_4C13: {
         // RET
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(281);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1984,7 +1984,7 @@ static void drop_count_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4BC0: L_4BC0: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD0) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD0]);
         gb_tick(ctx, 1);
@@ -1994,7 +1994,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC3: L_4BC3: {
         // INC A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4BC4;
         gb_tick(ctx, 4);
@@ -2003,7 +2003,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC4: L_4BC4: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(282);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2019,7 +2019,7 @@ static void drop_count_region(gb_context* ctx) {
     }
     case 0x4BC7: L_4BC7: {
         // RET
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2040,7 +2040,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x498D: L_498D: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFFC) : ctx->hram[0x7C]);
         gb_tick(ctx, 1);
@@ -2050,7 +2050,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x498F: L_498F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4990;
@@ -2059,7 +2059,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4990: L_4990: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = 0x01;
         ctx->pc = 0x4992;
         gb_tick(ctx, 8);
@@ -2068,7 +2068,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4992: L_4992: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2084,7 +2084,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4994: L_4994: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2095,7 +2095,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4996: L_4996: {
         // LD HL,0x494D
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         ctx->hl = 0x494D;
         ctx->pc = 0x4999;
         gb_tick(ctx, 12);
@@ -2104,7 +2104,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4999: L_4999: {
         // LD DE,0x9490
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0x9490;
         ctx->pc = 0x499C;
         gb_tick(ctx, 12);
@@ -2113,7 +2113,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x499C: L_499C: {
         // LD BC,0x0040
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         ctx->bc = 0x0040;
         ctx->pc = 0x499F;
         gb_tick(ctx, 12);
@@ -2122,7 +2122,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x499F: L_499F: {
         // RST 00H
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_rst(ctx, 0x0000, 0x49A0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140]) return rst_00(ctx);
@@ -2130,7 +2130,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A0: L_49A0: {
         // POP AF
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -2143,7 +2143,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A1: L_49A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2159,7 +2159,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A3: L_49A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2170,13 +2170,13 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A5: L_49A5: {
         // RET
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x49A6: L_49A6: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD4) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD4]);
         gb_tick(ctx, 1);
@@ -2186,7 +2186,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49A9: L_49A9: {
         // AND A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x49AA;
         gb_tick(ctx, 4);
@@ -2195,11 +2195,11 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49AA: L_49AA: {
         // JR NZ,89
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x49AC, 8);
@@ -2208,7 +2208,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49AC: L_49AC: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDCD3) : ctx->wram[(ctx->wram_bank << 12) | 0x0CD3]);
         gb_tick(ctx, 1);
@@ -2218,7 +2218,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49AF: L_49AF: {
         // AND A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x49B0;
         gb_tick(ctx, 4);
@@ -2227,11 +2227,11 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B0: L_49B0: {
         // JR Z,83
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x49B2, 8);
@@ -2240,7 +2240,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B2: L_49B2: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF8) : ctx->hram[0x78]);
         gb_tick(ctx, 1);
@@ -2250,7 +2250,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B4: L_49B4: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2266,7 +2266,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B6: L_49B6: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF9) : ctx->hram[0x79]);
         gb_tick(ctx, 1);
@@ -2276,7 +2276,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49B8: L_49B8: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2292,7 +2292,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49BA: L_49BA: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF6) : ctx->hram[0x76]);
         gb_tick(ctx, 1);
@@ -2302,7 +2302,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49BC: L_49BC: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2318,7 +2318,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49BE: L_49BE: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF7) : ctx->hram[0x77]);
         gb_tick(ctx, 1);
@@ -2328,7 +2328,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C0: L_49C0: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2344,7 +2344,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C2: L_49C2: {
         // LD A,0x7B
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x7B;
         ctx->pc = 0x49C4;
         gb_tick(ctx, 8);
@@ -2353,7 +2353,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C4: L_49C4: {
         // LD (0xFFB0),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2369,7 +2369,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C7: L_49C7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x01;
         ctx->pc = 0x49C9;
         gb_tick(ctx, 8);
@@ -2378,7 +2378,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49C9: L_49C9: {
         // LD (0xFFB1),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2394,7 +2394,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49CC: L_49CC: {
         // LD A,0x43
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x43;
         ctx->pc = 0x49CE;
         gb_tick(ctx, 8);
@@ -2403,7 +2403,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49CE: L_49CE: {
         // LD (0xFFB2),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2419,7 +2419,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D1: L_49D1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x02;
         ctx->pc = 0x49D3;
         gb_tick(ctx, 8);
@@ -2428,7 +2428,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D3: L_49D3: {
         // LD (0xFFB3),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2444,7 +2444,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D6: L_49D6: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x32;
         ctx->pc = 0x49D8;
         gb_tick(ctx, 8);
@@ -2453,7 +2453,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49D8: L_49D8: {
         // LD (0xFFB4),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2469,7 +2469,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49DB: L_49DB: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x01;
         ctx->pc = 0x49DD;
         gb_tick(ctx, 8);
@@ -2478,7 +2478,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49DD: L_49DD: {
         // LD (0xFFB5),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2494,7 +2494,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E0: L_49E0: {
         // LD A,0x0E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x0E;
         ctx->pc = 0x49E2;
         gb_tick(ctx, 8);
@@ -2503,7 +2503,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E2: L_49E2: {
         // LD (0xFFB6),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2519,7 +2519,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E5: L_49E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x02;
         ctx->pc = 0x49E7;
         gb_tick(ctx, 8);
@@ -2528,7 +2528,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49E7: L_49E7: {
         // LD (0xFFB7),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2544,7 +2544,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49EA: L_49EA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_call(ctx, 0x1A71, 0x49ED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -2552,7 +2552,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49ED: L_49ED: {
         // AND A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x49EE;
         gb_tick(ctx, 4);
@@ -2561,11 +2561,11 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49EE: L_49EE: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x4A05) == 0x02) goto L_4A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x49F0, 8);
@@ -2574,7 +2574,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F0: L_49F0: {
         // LD A,0xDF
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0xDF;
         ctx->pc = 0x49F2;
         gb_tick(ctx, 8);
@@ -2583,7 +2583,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F2: L_49F2: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2599,7 +2599,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F4: L_49F4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x01;
         ctx->pc = 0x49F6;
         gb_tick(ctx, 8);
@@ -2608,7 +2608,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F6: L_49F6: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2624,7 +2624,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49F8: L_49F8: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2640,7 +2640,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49FA: L_49FA: {
         // LD A,0xA0
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0xA0;
         ctx->pc = 0x49FC;
         gb_tick(ctx, 8);
@@ -2649,7 +2649,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49FC: L_49FC: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2665,7 +2665,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x49FE: L_49FE: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         ctx->hl = 0x0000;
         ctx->pc = 0x4A01;
         gb_tick(ctx, 12);
@@ -2674,7 +2674,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A01: L_4A01: {
         // RST 08H
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_rst(ctx, 0x0008, 0x4A02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -2682,7 +2682,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A05: L_4A05: {
         // XOR A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4A06;
         gb_tick(ctx, 4);
@@ -2691,7 +2691,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A06: L_4A06: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2707,7 +2707,7 @@ static void upload_hud_tiles(gb_context* ctx) {
     }
     case 0x4A09: L_4A09: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2727,7 +2727,7 @@ void func_02_4a0a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A0A: L_4A0A: {
         // XOR A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4A0B;
         gb_tick(ctx, 4);
@@ -2736,7 +2736,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A0B: L_4A0B: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2752,7 +2752,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A0E: L_4A0E: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2768,7 +2768,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A11: L_4A11: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2784,7 +2784,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A14: L_4A14: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2800,7 +2800,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A17: L_4A17: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2816,15 +2816,15 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A1A: L_4A1A: {
         // CALL 0x498D
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_call(ctx, 0x498D, 0x4A1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[281] && gb_rom_bank_of(ctx, 0x498D) == 0x02) return func_02_498d(ctx);
+        if (!off[283] && gb_rom_bank_of(ctx, 0x498D) == 0x02) return func_02_498d(ctx);
         return;
     }
     case 0x4A1D: L_4A1D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_rst(ctx, 0x0008, 0x4A1E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -2832,7 +2832,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A24: L_4A24: {
         // LD HL,0x9020
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0x9020;
         ctx->pc = 0x4A27;
         gb_tick(ctx, 12);
@@ -2841,7 +2841,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A27: L_4A27: {
         // LD DE,0xD67D
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD67D;
         ctx->pc = 0x4A2A;
         gb_tick(ctx, 12);
@@ -2850,7 +2850,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A2A: L_4A2A: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A2D;
         gb_tick(ctx, 12);
@@ -2859,7 +2859,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A2D: L_4A2D: {
         // RST 00H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_rst(ctx, 0x0000, 0x4A2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140]) return rst_00(ctx);
@@ -2867,7 +2867,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A2E: L_4A2E: {
         // LD HL,0x8F70
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0x8F70;
         ctx->pc = 0x4A31;
         gb_tick(ctx, 12);
@@ -2876,7 +2876,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A31: L_4A31: {
         // LD DE,0xD68D
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD68D;
         ctx->pc = 0x4A34;
         gb_tick(ctx, 12);
@@ -2885,7 +2885,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A34: L_4A34: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A37;
         gb_tick(ctx, 12);
@@ -2894,7 +2894,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A37: L_4A37: {
         // RST 00H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_rst(ctx, 0x0000, 0x4A38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140]) return rst_00(ctx);
@@ -2902,7 +2902,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A38: L_4A38: {
         // LD HL,0xD67D
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0xD67D;
         ctx->pc = 0x4A3B;
         gb_tick(ctx, 12);
@@ -2911,7 +2911,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A3B: L_4A3B: {
         // LD DE,0xD69D
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD69D;
         ctx->pc = 0x4A3E;
         gb_tick(ctx, 12);
@@ -2920,7 +2920,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A3E: L_4A3E: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = 0x0020;
         ctx->pc = 0x4A41;
         gb_tick(ctx, 12);
@@ -2929,7 +2929,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A41: L_4A41: {
         // RST 00H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_rst(ctx, 0x0000, 0x4A42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140]) return rst_00(ctx);
@@ -2937,7 +2937,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A42: L_4A42: {
         // LD HL,0x9030
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0x9030;
         ctx->pc = 0x4A45;
         gb_tick(ctx, 12);
@@ -2946,7 +2946,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A45: L_4A45: {
         // LD DE,0xD6BD
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD6BD;
         ctx->pc = 0x4A48;
         gb_tick(ctx, 12);
@@ -2955,7 +2955,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A48: L_4A48: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A4B;
         gb_tick(ctx, 12);
@@ -2964,7 +2964,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A4B: L_4A4B: {
         // RST 00H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_rst(ctx, 0x0000, 0x4A4C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140]) return rst_00(ctx);
@@ -2972,7 +2972,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A4C: L_4A4C: {
         // LD HL,0x8F80
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0x8F80;
         ctx->pc = 0x4A4F;
         gb_tick(ctx, 12);
@@ -2981,7 +2981,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A4F: L_4A4F: {
         // LD DE,0xD6CD
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD6CD;
         ctx->pc = 0x4A52;
         gb_tick(ctx, 12);
@@ -2990,7 +2990,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A52: L_4A52: {
         // LD BC,0x0010
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = 0x0010;
         ctx->pc = 0x4A55;
         gb_tick(ctx, 12);
@@ -2999,7 +2999,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A55: L_4A55: {
         // RST 00H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_rst(ctx, 0x0000, 0x4A56);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140]) return rst_00(ctx);
@@ -3007,7 +3007,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A56: L_4A56: {
         // LD HL,0xD6BD
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = 0xD6BD;
         ctx->pc = 0x4A59;
         gb_tick(ctx, 12);
@@ -3016,7 +3016,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A59: L_4A59: {
         // LD DE,0xD6DD
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->de = 0xD6DD;
         ctx->pc = 0x4A5C;
         gb_tick(ctx, 12);
@@ -3025,7 +3025,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A5C: L_4A5C: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = 0x0020;
         ctx->pc = 0x4A5F;
         gb_tick(ctx, 12);
@@ -3034,7 +3034,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A5F: L_4A5F: {
         // RST 00H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_rst(ctx, 0x0000, 0x4A60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[140]) return rst_00(ctx);
@@ -3042,7 +3042,7 @@ void func_02_4a0a(gb_context* ctx) {
     }
     case 0x4A60: L_4A60: {
         // RET
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3061,7 +3061,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A61: L_4A61: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = 0x10;
         ctx->pc = 0x4A63;
         gb_tick(ctx, 8);
@@ -3070,7 +3070,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A63: L_4A63: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3080,7 +3080,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A64: L_4A64: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3090,7 +3090,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A65: L_4A65: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4A66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3098,7 +3098,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A66: L_4A66: {
         // LD A,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = ctx->c;
         ctx->pc = 0x4A67;
         gb_tick(ctx, 4);
@@ -3107,7 +3107,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A67: L_4A67: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3117,7 +3117,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A68: L_4A68: {
         // INC DE
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x4A69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3125,7 +3125,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A69: L_4A69: {
         // DEC B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4A6A;
         gb_tick(ctx, 4);
@@ -3134,11 +3134,11 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A6A: L_4A6A: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4A63) == 0x02) goto L_4A63;
+            if (!off[286] && gb_rom_bank_of(ctx, 0x4A63) == 0x02) goto L_4A63;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A6C, 8);
@@ -3147,7 +3147,7 @@ static void swap_tile_bytes(gb_context* ctx) {
     }
     case 0x4A6C: L_4A6C: {
         // RET
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3167,7 +3167,7 @@ void func_02_4a75(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A75: L_4A75: {
         // LD HL,0xC8D2
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         ctx->hl = 0xC8D2;
         ctx->pc = 0x4A78;
         gb_tick(ctx, 12);
@@ -3176,7 +3176,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A78: L_4A78: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_call(ctx, 0x1497, 0x4A7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[153] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3184,7 +3184,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A7B: L_4A7B: {
         // LD A,(0x4A73)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 15);
         ctx->a = gb_fast_read8(ctx, 0x4A73);
         gb_tick(ctx, 1);
@@ -3194,7 +3194,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A7E: L_4A7E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         ctx->c = ctx->a;
         ctx->pc = 0x4A7F;
         gb_tick(ctx, 4);
@@ -3203,7 +3203,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A7F: L_4A7F: {
         // LD A,(0x4A74)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 15);
         ctx->a = gb_fast_read8(ctx, 0x4A74);
         gb_tick(ctx, 1);
@@ -3213,7 +3213,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A82: L_4A82: {
         // LD B,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         ctx->b = ctx->a;
         ctx->pc = 0x4A83;
         gb_tick(ctx, 4);
@@ -3222,7 +3222,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A83: L_4A83: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4A84;
         gb_tick(ctx, 8);
@@ -3231,7 +3231,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A84: L_4A84: {
         // LD (HL),0x3A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x3A);
         gb_tick(ctx, 1);
@@ -3241,7 +3241,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A86: L_4A86: {
         // LD BC,0x00A0
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         ctx->bc = 0x00A0;
         ctx->pc = 0x4A89;
         gb_tick(ctx, 12);
@@ -3250,7 +3250,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A89: L_4A89: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4A8A;
         gb_tick(ctx, 8);
@@ -3259,7 +3259,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A8A: L_4A8A: {
         // LD (HL),0x3B
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x3B);
         gb_tick(ctx, 1);
@@ -3269,7 +3269,7 @@ void func_02_4a75(gb_context* ctx) {
     }
     case 0x4A8C: L_4A8C: {
         // RET
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3288,7 +3288,7 @@ static void chained_far_calls(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C14: L_4C14: {
         // RST 08H
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_rst(ctx, 0x0008, 0x4C15);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -3296,7 +3296,7 @@ static void chained_far_calls(gb_context* ctx) {
     }
     case 0x4C18: L_4C18: {
         // RST 08H
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_rst(ctx, 0x0008, 0x4C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -3304,7 +3304,7 @@ static void chained_far_calls(gb_context* ctx) {
     }
     case 0x4C1C: L_4C1C: {
         // RET
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3325,7 +3325,7 @@ static void status_bar_split(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4C1E: L_4C1E: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -3335,7 +3335,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C21: L_4C21: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x4C23;
         gb_tick(ctx, 8);
@@ -3344,7 +3344,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C23: L_4C23: {
         // RET Z
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3355,7 +3355,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C24: L_4C24: {
         // LD A,(0xDEF7)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF7) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF7]);
         gb_tick(ctx, 1);
@@ -3365,7 +3365,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C27: L_4C27: {
         // AND A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4C28;
         gb_tick(ctx, 4);
@@ -3374,11 +3374,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C28: L_4C28: {
         // JR Z,117
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x4C9F) == 0x02) goto L_4C9F;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x4C9F) == 0x02) goto L_4C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C2A, 8);
@@ -3387,7 +3387,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2A: L_4C2A: {
         // XOR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4C2B;
         gb_tick(ctx, 4);
@@ -3396,7 +3396,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2B: L_4C2B: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -3407,7 +3407,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2D: L_4C2D: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -3418,7 +3418,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C2F: L_4C2F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -3428,7 +3428,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C31: L_4C31: {
         // OR 0x08
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_or8(ctx, 0x08);
         ctx->pc = 0x4C33;
         gb_tick(ctx, 8);
@@ -3437,7 +3437,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C33: L_4C33: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x4C35;
         gb_tick(ctx, 8);
@@ -3446,7 +3446,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C35: L_4C35: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -3457,7 +3457,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C37: L_4C37: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
         gb_tick(ctx, 1);
@@ -3467,7 +3467,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3A: L_4C3A: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3B;
         gb_tick(ctx, 4);
@@ -3476,7 +3476,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3B: L_4C3B: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3C;
         gb_tick(ctx, 4);
@@ -3485,7 +3485,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3C: L_4C3C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4C3D;
         gb_tick(ctx, 4);
@@ -3494,7 +3494,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3D: L_4C3D: {
         // DEC A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4C3E;
         gb_tick(ctx, 4);
@@ -3503,7 +3503,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C3E: L_4C3E: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -3514,7 +3514,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C40: L_4C40: {
         // LD HL,0x1366
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->hl = 0x1366;
         ctx->pc = 0x4C43;
         gb_tick(ctx, 12);
@@ -3523,7 +3523,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C43: L_4C43: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_call(ctx, 0x0B1F, 0x4C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[163] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -3531,7 +3531,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C46: L_4C46: {
         // LD HL,0xD6FD
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->hl = 0xD6FD;
         ctx->pc = 0x4C49;
         gb_tick(ctx, 12);
@@ -3540,7 +3540,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C49: L_4C49: {
         // LD DE,0x9C00
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->de = 0x9C00;
         ctx->pc = 0x4C4C;
         gb_tick(ctx, 12);
@@ -3549,7 +3549,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4C: L_4C4C: {
         // LD A,(0xDEF8)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDEF8) : ctx->wram[(ctx->wram_bank << 12) | 0x0EF8]);
         gb_tick(ctx, 1);
@@ -3559,7 +3559,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C4F: L_4C4F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->b = ctx->a;
         ctx->pc = 0x4C50;
         gb_tick(ctx, 4);
@@ -3568,7 +3568,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C50: L_4C50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3576,7 +3576,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C51: L_4C51: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3586,7 +3586,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C52: L_4C52: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C53;
         gb_tick(ctx, 4);
@@ -3595,7 +3595,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C53: L_4C53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3603,7 +3603,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C54: L_4C54: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3613,7 +3613,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C55: L_4C55: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C56;
         gb_tick(ctx, 4);
@@ -3622,7 +3622,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C56: L_4C56: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3630,7 +3630,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C57: L_4C57: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3640,7 +3640,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C58: L_4C58: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C59;
         gb_tick(ctx, 4);
@@ -3649,7 +3649,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C59: L_4C59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3657,7 +3657,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5A: L_4C5A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3667,7 +3667,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5B: L_4C5B: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5C;
         gb_tick(ctx, 4);
@@ -3676,7 +3676,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5C: L_4C5C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3684,7 +3684,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5D: L_4C5D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3694,7 +3694,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5E: L_4C5E: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C5F;
         gb_tick(ctx, 4);
@@ -3703,7 +3703,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C5F: L_4C5F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3711,7 +3711,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C60: L_4C60: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3721,7 +3721,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C61: L_4C61: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C62;
         gb_tick(ctx, 4);
@@ -3730,7 +3730,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C62: L_4C62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3738,7 +3738,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C63: L_4C63: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3748,7 +3748,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C64: L_4C64: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C65;
         gb_tick(ctx, 4);
@@ -3757,7 +3757,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C65: L_4C65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3765,7 +3765,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C66: L_4C66: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3775,7 +3775,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C67: L_4C67: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C68;
         gb_tick(ctx, 4);
@@ -3784,7 +3784,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C68: L_4C68: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3792,7 +3792,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C69: L_4C69: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3802,7 +3802,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6A: L_4C6A: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6B;
         gb_tick(ctx, 4);
@@ -3811,7 +3811,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6B: L_4C6B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3819,7 +3819,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6C: L_4C6C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3829,7 +3829,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6D: L_4C6D: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C6E;
         gb_tick(ctx, 4);
@@ -3838,7 +3838,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6E: L_4C6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3846,7 +3846,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C6F: L_4C6F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3856,7 +3856,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C70: L_4C70: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C71;
         gb_tick(ctx, 4);
@@ -3865,7 +3865,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C71: L_4C71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3873,7 +3873,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C72: L_4C72: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3883,7 +3883,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C73: L_4C73: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C74;
         gb_tick(ctx, 4);
@@ -3892,7 +3892,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C74: L_4C74: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3900,7 +3900,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C75: L_4C75: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3910,7 +3910,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C76: L_4C76: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C77;
         gb_tick(ctx, 4);
@@ -3919,7 +3919,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C77: L_4C77: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3927,7 +3927,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C78: L_4C78: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3937,7 +3937,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C79: L_4C79: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7A;
         gb_tick(ctx, 4);
@@ -3946,7 +3946,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7A: L_4C7A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3954,7 +3954,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7B: L_4C7B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3964,7 +3964,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7C: L_4C7C: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C7D;
         gb_tick(ctx, 4);
@@ -3973,7 +3973,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7D: L_4C7D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3981,7 +3981,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7E: L_4C7E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3991,7 +3991,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C7F: L_4C7F: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C80;
         gb_tick(ctx, 4);
@@ -4000,7 +4000,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C80: L_4C80: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4008,7 +4008,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C81: L_4C81: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4018,7 +4018,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C82: L_4C82: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C83;
         gb_tick(ctx, 4);
@@ -4027,7 +4027,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C83: L_4C83: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4035,7 +4035,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C84: L_4C84: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4045,7 +4045,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C85: L_4C85: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C86;
         gb_tick(ctx, 4);
@@ -4054,7 +4054,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C86: L_4C86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4062,7 +4062,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C87: L_4C87: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4072,7 +4072,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C88: L_4C88: {
         // INC E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4C89;
         gb_tick(ctx, 4);
@@ -4081,7 +4081,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C89: L_4C89: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4089,7 +4089,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8A: L_4C8A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4099,7 +4099,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8B: L_4C8B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = ctx->e;
         ctx->pc = 0x4C8C;
         gb_tick(ctx, 4);
@@ -4108,7 +4108,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8C: L_4C8C: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x4C8E;
         gb_tick(ctx, 8);
@@ -4117,7 +4117,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8E: L_4C8E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->e = ctx->a;
         ctx->pc = 0x4C8F;
         gb_tick(ctx, 4);
@@ -4126,7 +4126,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C8F: L_4C8F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = ctx->d;
         ctx->pc = 0x4C90;
         gb_tick(ctx, 4);
@@ -4135,7 +4135,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C90: L_4C90: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4C92;
         gb_tick(ctx, 8);
@@ -4144,7 +4144,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C92: L_4C92: {
         // LD D,A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->d = ctx->a;
         ctx->pc = 0x4C93;
         gb_tick(ctx, 4);
@@ -4153,7 +4153,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C93: L_4C93: {
         // DEC B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4C94;
         gb_tick(ctx, 4);
@@ -4162,11 +4162,11 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C94: L_4C94: {
         // JR NZ,-70
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[287] && gb_rom_bank_of(ctx, 0x4C50) == 0x02) goto L_4C50;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x4C50) == 0x02) goto L_4C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x4C96, 8);
@@ -4175,13 +4175,13 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4C96: L_4C96: {
         // RET
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4C9F: L_4C9F: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(290);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -4191,7 +4191,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA1: L_4CA1: {
         // AND 0xF7
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, 0xF7);
         ctx->pc = 0x4CA3;
         gb_tick(ctx, 8);
@@ -4200,7 +4200,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA3: L_4CA3: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(290);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x4CA5;
         gb_tick(ctx, 8);
@@ -4209,7 +4209,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA5: L_4CA5: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(290);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -4220,7 +4220,7 @@ static void status_bar_split(gb_context* ctx) {
     }
     case 0x4CA7: L_4CA7: {
         // RET
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4241,7 +4241,7 @@ static void upload_hud_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CA8: L_4CA8: {
         // LD HL,0xDE7C
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0xDE7C;
         ctx->pc = 0x4CAB;
         gb_tick(ctx, 12);
@@ -4250,7 +4250,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAB: L_4CAB: {
         // LD DE,0x9E00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x9E00;
         ctx->pc = 0x4CAE;
         gb_tick(ctx, 12);
@@ -4259,7 +4259,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CAE: L_4CAE: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x14;
         ctx->pc = 0x4CB0;
         gb_tick(ctx, 8);
@@ -4268,7 +4268,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB0: L_4CB0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4276,7 +4276,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB1: L_4CB1: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4286,7 +4286,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB2: L_4CB2: {
         // INC E
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CB3;
         gb_tick(ctx, 4);
@@ -4295,7 +4295,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB3: L_4CB3: {
         // DEC B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CB4;
         gb_tick(ctx, 4);
@@ -4304,11 +4304,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB4: L_4CB4: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x4CB0) == 0x02) goto L_4CB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CB6, 8);
@@ -4317,7 +4317,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB6: L_4CB6: {
         // LD HL,0xDE90
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0xDE90;
         ctx->pc = 0x4CB9;
         gb_tick(ctx, 12);
@@ -4326,7 +4326,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CB9: L_4CB9: {
         // LD DE,0x9E20
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x9E20;
         ctx->pc = 0x4CBC;
         gb_tick(ctx, 12);
@@ -4335,7 +4335,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBC: L_4CBC: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = 0x14;
         ctx->pc = 0x4CBE;
         gb_tick(ctx, 8);
@@ -4344,7 +4344,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBE: L_4CBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4352,7 +4352,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CBF: L_4CBF: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4362,7 +4362,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC0: L_4CC0: {
         // INC E
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x4CC1;
         gb_tick(ctx, 4);
@@ -4371,7 +4371,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC1: L_4CC1: {
         // DEC B
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x4CC2;
         gb_tick(ctx, 4);
@@ -4380,11 +4380,11 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC2: L_4CC2: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
+            if (!off[291] && gb_rom_bank_of(ctx, 0x4CBE) == 0x02) goto L_4CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CC4, 8);
@@ -4393,7 +4393,7 @@ static void upload_hud_rows(gb_context* ctx) {
     }
     case 0x4CC4: L_4CC4: {
         // RET
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -18,6 +18,8 @@ void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_019c(gb_context* ctx);
+void func_01_478e(gb_context* ctx);
+void func_01_47ec(gb_context* ctx);
 void func_01_5668(gb_context* ctx);
 void func_01_56a5(gb_context* ctx);
 void func_01_56f0(gb_context* ctx);
@@ -4008,7 +4010,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
     case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[312]) return func_02_4000(ctx);
+            if (!off[314]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4016,7 +4018,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
     case 0x40BA: case 0x40BB: case 0x40BD:
         if (bank == 0x02) {
-            if (!off[313]) return func_02_40aa(ctx);
+            if (!off[315]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4025,7 +4027,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
     case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_40be(ctx);
+            if (!off[310]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4043,14 +4045,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
     case 0x4135: case 0x4136: case 0x4138: case 0x413B:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_40be(ctx);
+            if (!off[310]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
     case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
         if (bank == 0x02) {
-            if (!off[309]) return func_02_413c(ctx);
+            if (!off[311]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4061,7 +4063,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
     case 0x418A: case 0x418B: case 0x418E:
         if (bank == 0x02) {
-            if (!off[310]) return func_02_4158(ctx);
+            if (!off[312]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4070,7 +4072,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         if (bank == 0x02) {
-            if (!off[311]) return func_02_418f(ctx);
+            if (!off[313]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4081,7 +4083,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_41bb(ctx);
+            if (!off[307]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4095,14 +4097,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_41bb(ctx);
+            if (!off[307]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[306]) return func_02_4207(ctx);
+            if (!off[308]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4134,7 +4136,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[307]) return func_02_4216(ctx);
+            if (!off[309]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4145,7 +4147,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[314]) return func_02_42c7(ctx);
+            if (!off[316]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4181,7 +4183,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[314]) return func_02_42c7(ctx);
+            if (!off[316]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4198,7 +4200,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[314]) return func_02_42c7(ctx);
+            if (!off[316]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4206,7 +4208,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[316]) return func_02_4432(ctx);
+            if (!off[318]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4214,7 +4216,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[317]) return func_02_4444(ctx);
+            if (!off[319]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4222,7 +4224,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[315]) return func_02_4456(ctx);
+            if (!off[317]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4230,7 +4232,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[318]) return func_02_446b(ctx);
+            if (!off[320]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4238,13 +4240,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[319]) return func_02_4480(ctx);
+            if (!off[321]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_44b5(ctx);
+            if (!off[292]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4256,7 +4258,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
     case 0x44FF:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_44bd(ctx);
+            if (!off[293]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4276,7 +4278,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
     case 0x4547: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_44bd(ctx);
+            if (!off[293]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4289,7 +4291,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
     case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_4553(ctx);
+            if (!off[294]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4297,7 +4299,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
     case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_45ea(ctx);
+            if (!off[295]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4313,7 +4315,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
     case 0x4612: case 0x4613:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_45ea(ctx);
+            if (!off[295]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4322,7 +4324,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
     case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_4614(ctx);
+            if (!off[296]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4334,7 +4336,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
     case 0x4686: case 0x4688: case 0x468A: case 0x468D:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_4640(ctx);
+            if (!off[297]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4343,7 +4345,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_469a(ctx);
+            if (!off[298]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4352,7 +4354,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_46c6(ctx);
+            if (!off[299]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4367,7 +4369,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_46c6(ctx);
+            if (!off[299]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4377,38 +4379,96 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_470f(ctx);
+            if (!off[300]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4758: case 0x475B: case 0x475E: case 0x4761: case 0x4764: case 0x4767:
     case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4776: case 0x4779:
     case 0x477C: case 0x477F: case 0x4782: case 0x4785: case 0x4788: case 0x478B:
-    case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
-    case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+    case 0x4794: case 0x4795: case 0x4798: case 0x479C: case 0x479E:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_4758(ctx);
+            if (!off[301]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x47A1: case 0x47A4: case 0x47A5: case 0x47A6: case 0x47A7: case 0x47A9:
-    case 0x47AA: case 0x47AB: case 0x47AD: case 0x47B0: case 0x47B2: case 0x47B4:
+    case 0x478E: case 0x4791: case 0x4796: case 0x4799: case 0x479A: case 0x479D:
+    case 0x47A0:
+        switch (bank) {
+        case 0x01:
+            if (!off[263]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[301]) return func_02_4758(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4792: case 0x4793: case 0x479B: case 0x479F: case 0x47A2: case 0x47AC:
+    case 0x47AE: case 0x47B1: case 0x47B5: case 0x47B7: case 0x47B9: case 0x47BB:
+    case 0x47BD: case 0x47BF: case 0x47C1: case 0x47C7: case 0x47CB: case 0x47CD:
+    case 0x47D1: case 0x47D3: case 0x47DF: case 0x47E0: case 0x47E3: case 0x47E4:
+    case 0x47E8:
+        if (bank == 0x01) {
+            if (!off[263]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x47A1: case 0x47A6: case 0x47AA: case 0x47AD: case 0x47B0: case 0x47B2:
     case 0x47B6: case 0x47B8: case 0x47BA: case 0x47BC: case 0x47BE: case 0x47C0:
-    case 0x47C2: case 0x47C3: case 0x47C5: case 0x47C6: case 0x47C8: case 0x47C9:
-    case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0: case 0x47D2: case 0x47D4:
-    case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
-    case 0x47DD:
+    case 0x47C2: case 0x47C6: case 0x47C8: case 0x47CC: case 0x47CE: case 0x47D0:
+    case 0x47D2: case 0x47D4: case 0x47D6: case 0x47DA:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_47a1(ctx);
+            if (!off[302]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x47DE: case 0x47E1: case 0x47E2: case 0x47E5: case 0x47E6: case 0x47E7:
-    case 0x47E9: case 0x47EB: case 0x47EC: case 0x47EE: case 0x47EF: case 0x47F0:
-    case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
-    case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
+    case 0x47A4: case 0x47A5: case 0x47A7: case 0x47A9: case 0x47AB: case 0x47B4:
+    case 0x47C3: case 0x47C5: case 0x47C9: case 0x47CF: case 0x47D5: case 0x47D7:
+    case 0x47D9: case 0x47DB: case 0x47DD:
+        switch (bank) {
+        case 0x01:
+            if (!off[263]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[302]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47DE: case 0x47E1: case 0x47E5: case 0x47E6: case 0x47E9: case 0x47EE:
+    case 0x47F4: case 0x47F9: case 0x47FB: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_47de(ctx);
+            if (!off[303]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x47E2: case 0x47E7: case 0x47EB:
+        switch (bank) {
+        case 0x01:
+            if (!off[263]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[303]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47EC: case 0x47EF: case 0x47F0: case 0x47F1: case 0x47F3: case 0x47F5:
+    case 0x47F6: case 0x47FA: case 0x47FC:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_47ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[303]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47F8: case 0x47FD: case 0x47FE:
+        if (bank == 0x01) {
+            if (!off[264]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4420,34 +4480,63 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4800: case 0x4801: case 0x4803: case 0x4805: case 0x4808: case 0x480B:
-    case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
-    case 0x481C: case 0x481E: case 0x4821:
+    case 0x4800: case 0x4803: case 0x4808: case 0x4810: case 0x4814: case 0x481C:
+    case 0x481E:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_47de(ctx);
+            if (!off[303]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x482E: case 0x482F: case 0x4830: case 0x4831: case 0x4833: case 0x4835:
-    case 0x4836: case 0x4837: case 0x4839: case 0x483A: case 0x483B: case 0x483E:
-    case 0x483F: case 0x4840: case 0x4841: case 0x4842: case 0x4845: case 0x4847:
-    case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x484F: case 0x4850:
-    case 0x4852: case 0x4854: case 0x4855: case 0x4856: case 0x4858: case 0x485B:
-    case 0x485C: case 0x485E: case 0x4860: case 0x4863: case 0x4864: case 0x4866:
-    case 0x4867: case 0x4869: case 0x486B: case 0x486C: case 0x486E: case 0x4870:
-    case 0x4872: case 0x4874: case 0x4875: case 0x4877: case 0x4878: case 0x487A:
-    case 0x487D: case 0x487E: case 0x4880: case 0x4883: case 0x4885: case 0x4888:
-    case 0x488A: case 0x488B: case 0x488D: case 0x488F: case 0x4890: case 0x4891:
-    case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
-    case 0x4898:
-        if (bank == 0x02) {
-            if (!off[302]) return func_02_482e(ctx);
+    case 0x4801: case 0x4805: case 0x480B: case 0x480D: case 0x4813: case 0x4817:
+    case 0x4819: case 0x4821:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_47ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[303]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4804: case 0x4807: case 0x4809: case 0x480F: case 0x4811: case 0x4815:
+    case 0x481B: case 0x481D: case 0x481F: case 0x4823: case 0x4825: case 0x4827:
+    case 0x4829: case 0x482B: case 0x482D: case 0x4832: case 0x4834: case 0x4838:
+        if (bank == 0x01) {
+            if (!off[264]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x482E: case 0x4831: case 0x4835: case 0x4836: case 0x4839: case 0x483A:
+    case 0x483E: case 0x483F: case 0x4840: case 0x4841: case 0x4842: case 0x4845:
+    case 0x4847: case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x484F:
+    case 0x4850: case 0x4852: case 0x4854: case 0x4855: case 0x4856: case 0x4858:
+    case 0x485B: case 0x485C: case 0x485E: case 0x4860: case 0x4863: case 0x4864:
+    case 0x4866: case 0x4867: case 0x4869: case 0x486B: case 0x486C: case 0x486E:
+    case 0x4870: case 0x4872: case 0x4874: case 0x4875: case 0x4877: case 0x4878:
+    case 0x487A: case 0x487D: case 0x487E: case 0x4880: case 0x4883: case 0x4885:
+    case 0x4888: case 0x488A: case 0x488B: case 0x488D: case 0x488F: case 0x4890:
+    case 0x4891: case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896:
+    case 0x4897: case 0x4898:
+        if (bank == 0x02) {
+            if (!off[304]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x482F: case 0x4830: case 0x4833: case 0x4837: case 0x483B:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_47ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[304]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_48a8(ctx);
+            if (!off[305]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4459,7 +4548,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_48af(ctx);
+            if (!off[306]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4476,7 +4565,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_48af(ctx);
+            if (!off[306]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4485,7 +4574,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[320]) return func_02_4929(ctx);
+            if (!off[322]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4493,7 +4582,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4999: case 0x499C: case 0x499F: case 0x49A0: case 0x49A1: case 0x49A3:
     case 0x49A5:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_498d(ctx);
+            if (!off[283]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4505,7 +4594,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2: case 0x49F4:
     case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC: case 0x49FE:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_49a6(ctx);
+            if (!off[284]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4519,7 +4608,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_49a6(ctx);
+            if (!off[284]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4530,21 +4619,21 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A55: case 0x4A56: case 0x4A59:
     case 0x4A5C: case 0x4A5F: case 0x4A60:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_4a0a(ctx);
+            if (!off[285]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A64: case 0x4A65: case 0x4A66: case 0x4A67:
     case 0x4A68: case 0x4A69: case 0x4A6A: case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_4a61(ctx);
+            if (!off[286]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A75: case 0x4A78: case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82:
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A89: case 0x4A8A: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_4a75(ctx);
+            if (!off[287]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4556,7 +4645,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AF5: case 0x4AF6: case 0x4AF7: case 0x4AFA: case 0x4AFB: case 0x4AFC:
     case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_4abc(ctx);
+            if (!off[280]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4587,13 +4676,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_4abc(ctx);
+            if (!off[280]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_4bc0(ctx);
+            if (!off[282]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4603,7 +4692,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_4bcb(ctx);
+            if (!off[281]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4618,13 +4707,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_4bcb(ctx);
+            if (!off[281]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_4c14(ctx);
+            if (!off[288]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4645,13 +4734,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8E: case 0x4C8F: case 0x4C90: case 0x4C92:
     case 0x4C93: case 0x4C94: case 0x4C96:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_4c1e(ctx);
+            if (!off[289]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9F: case 0x4CA1: case 0x4CA3: case 0x4CA5: case 0x4CA7:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_4c9f(ctx);
+            if (!off[290]) return func_02_4c9f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4659,7 +4748,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB3: case 0x4CB4: case 0x4CB6: case 0x4CB9: case 0x4CBC: case 0x4CBE:
     case 0x4CBF: case 0x4CC0: case 0x4CC1: case 0x4CC2: case 0x4CC4:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_4ca8(ctx);
+            if (!off[291]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4706,7 +4795,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5693: case 0x5694: case 0x5696: case 0x5697: case 0x5698: case 0x569A:
     case 0x569B: case 0x569D: case 0x569E: case 0x56A0: case 0x56A2:
         if (bank == 0x01) {
-            if (!off[265]) return func_01_5668(ctx);
+            if (!off[267]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4720,14 +4809,14 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56E1: case 0x56E2: case 0x56E3: case 0x56E5: case 0x56E6: case 0x56E8:
     case 0x56E9: case 0x56EB: case 0x56ED:
         if (bank == 0x01) {
-            if (!off[266]) return func_01_56a5(ctx);
+            if (!off[268]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x56F0: case 0x56F2: case 0x56F3: case 0x56F4: case 0x56F5: case 0x56F7:
     case 0x56F8: case 0x56FB: case 0x56FC: case 0x56FD: case 0x56FE:
         if (bank == 0x01) {
-            if (!off[267]) return func_01_56f0(ctx);
+            if (!off[269]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4748,7 +4837,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5733: case 0x5735: case 0x5736: case 0x5737: case 0x5739: case 0x573A:
     case 0x573C: case 0x573D: case 0x573F: case 0x5741:
         if (bank == 0x01) {
-            if (!off[267]) return func_01_56f0(ctx);
+            if (!off[269]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4763,7 +4852,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5789: case 0x578A: case 0x578C: case 0x578D: case 0x578F: case 0x5790:
     case 0x5792: case 0x5794:
         if (bank == 0x01) {
-            if (!off[268]) return func_01_5744(ctx);
+            if (!off[270]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4778,7 +4867,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57D8: case 0x57D9: case 0x57DB: case 0x57DC: case 0x57DE: case 0x57DF:
     case 0x57E1: case 0x57E3:
         if (bank == 0x01) {
-            if (!off[269]) return func_01_5797(ctx);
+            if (!off[271]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4786,7 +4875,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F4: case 0x57F5: case 0x57F7: case 0x57F9: case 0x57FB: case 0x57FC:
     case 0x57FE: case 0x57FF:
         if (bank == 0x01) {
-            if (!off[270]) return func_01_57eb(ctx);
+            if (!off[272]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4807,7 +4896,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5830: case 0x5831: case 0x5832: case 0x5834: case 0x5835: case 0x5836:
     case 0x5838: case 0x5839: case 0x583B: case 0x583C: case 0x583E: case 0x5840:
         if (bank == 0x01) {
-            if (!off[270]) return func_01_57eb(ctx);
+            if (!off[272]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4824,7 +4913,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5895: case 0x5897: case 0x5898: case 0x589A: case 0x589B: case 0x589C:
     case 0x589E: case 0x589F: case 0x58A1: case 0x58A2: case 0x58A4: case 0x58A6:
         if (bank == 0x01) {
-            if (!off[271]) return func_01_5843(ctx);
+            if (!off[273]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4839,7 +4928,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x58F5: case 0x58F7: case 0x58F8: case 0x58F9: case 0x58FB: case 0x58FC:
     case 0x58FD: case 0x58FF:
         if (bank == 0x01) {
-            if (!off[272]) return func_01_58b3(ctx);
+            if (!off[274]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4854,7 +4943,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5900: case 0x5901: case 0x5903: case 0x5904: case 0x5906: case 0x5907:
     case 0x5909: case 0x590B:
         if (bank == 0x01) {
-            if (!off[272]) return func_01_58b3(ctx);
+            if (!off[274]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4870,7 +4959,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x595E: case 0x5960: case 0x5961: case 0x5962: case 0x5964: case 0x5965:
     case 0x5967: case 0x5968: case 0x596A: case 0x596C:
         if (bank == 0x01) {
-            if (!off[273]) return func_01_5918(ctx);
+            if (!off[275]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4886,7 +4975,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59CD: case 0x59CF: case 0x59D0: case 0x59D1: case 0x59D3: case 0x59D4:
     case 0x59D6: case 0x59D7: case 0x59D9: case 0x59DB:
         if (bank == 0x01) {
-            if (!off[274]) return func_01_5988(ctx);
+            if (!off[276]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4895,7 +4984,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59EF: case 0x59F1: case 0x59F2: case 0x59F4: case 0x59F5: case 0x59F7:
     case 0x59F9: case 0x59FB: case 0x59FC: case 0x59FE: case 0x59FF:
         if (bank == 0x01) {
-            if (!off[275]) return func_01_59de(ctx);
+            if (!off[277]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4919,7 +5008,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A45: case 0x5A47: case 0x5A48: case 0x5A49: case 0x5A4B: case 0x5A4C:
     case 0x5A4E: case 0x5A4F: case 0x5A51: case 0x5A53:
         if (bank == 0x01) {
-            if (!off[275]) return func_01_59de(ctx);
+            if (!off[277]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4937,7 +5026,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5ABB: case 0x5ABC: case 0x5ABE: case 0x5ABF: case 0x5AC0: case 0x5AC2:
     case 0x5AC3: case 0x5AC5: case 0x5AC6: case 0x5AC8: case 0x5ACA:
         if (bank == 0x01) {
-            if (!off[276]) return func_01_5a62(ctx);
+            if (!off[278]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4947,7 +5036,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AF3: case 0x5AF4: case 0x5AF5: case 0x5AF7: case 0x5AF8: case 0x5AF9:
     case 0x5AFA: case 0x5AFB: case 0x5AFD: case 0x5AFE: case 0x5AFF:
         if (bank == 0x01) {
-            if (!off[277]) return func_01_5ad9(ctx);
+            if (!off[279]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4969,7 +5058,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B33: case 0x5B35: case 0x5B36: case 0x5B38: case 0x5B39: case 0x5B3B:
     case 0x5B3D:
         if (bank == 0x01) {
-            if (!off[277]) return func_01_5ad9(ctx);
+            if (!off[279]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5100,7 +5189,7 @@ void dorvex_dispatch_72(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7263: case 0x7265: case 0x7267: case 0x7269: case 0x726B: case 0x726C:
     case 0x726E: case 0x7271: case 0x7274: case 0x7277:
         if (bank == 0x01) {
-            if (!off[263]) return func_01_7210(ctx);
+            if (!off[265]) return func_01_7210(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5127,7 +5216,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7486: case 0x7488: case 0x7489: case 0x748B: case 0x748D: case 0x748F:
     case 0x7490: case 0x7492:
         if (bank == 0x01) {
-            if (!off[264]) return func_01_7426(ctx);
+            if (!off[266]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
