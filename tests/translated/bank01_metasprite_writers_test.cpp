@@ -46,6 +46,11 @@ constexpr u16 kTypeRecords = 0x4D36;  // bank 1: 20 bytes per type
 constexpr u16 kGrid = 0xC200;         // the tile grid, in work RAM bank 0
 constexpr u8 kFill = 0xEE;            // the shadow OAM before a call
 constexpr u8 kTypeAttribute = 0x03;   // every type's record +0x11
+constexpr u16 kFrameLists = 0x7C00;   // bank 1: type t's frame list at 0x7C00 + 8 t
+constexpr u8 kFrameX = 0x02, kFrameY = 0x03;  // frame 1's offsets; its grid starts one row on
+const u16 kFrameSelector = kit::guest_addr("frame_selector");
+const u16 kSpriteMaps = kit::guest_addr("sprite_map_pointers");
+constexpr u16 kDriver = 0xCF00;  // work RAM: CALL 0x1BCA, CALL 0x1B58, RET
 
 // Each writer: its start (the word of the writer table) and its check span.
 struct Writer {
@@ -85,8 +90,13 @@ kit::BuiltImage build_image() {
         std::vector<u8> record(20, 0);
         record[0] = kHeights[t / 4];
         record[1] = static_cast<u8>(t % 4 + 1);
+        record[0x0A] = static_cast<u8>((kFrameLists + 8 * t) & 0xFF);
+        record[0x0B] = static_cast<u8>((kFrameLists + 8 * t) >> 8);
         record[0x11] = kTypeAttribute;
         b.patch_at(1, r, record, "an object type record");
+        // Frame 0 at the grid, no offsets; frame 1 a row on, at (+2, +3).
+        const u8 width = static_cast<u8>(t % 4 + 1);
+        b.patch_at(1, static_cast<u16>(kFrameLists + 8 * t), {0, 0, 0, 0, width, 0, kFrameX, kFrameY}, "a frame list");
     }
     b.patch("object_type_table", table);
     std::vector<u8> writers(32, 0);
@@ -264,6 +274,49 @@ TEST_F(Bank01MetaspriteWriters, RoomCheckAndEdges) {
         calls.push_back({"row count 0", &w, 0, grid_with(0x300), 0x10, 0x08, 0xC000});
     }
     run_calls(calls);
+}
+
+// The road every multi-tile sprite takes: the frame set-up 0x1BCA (frame 1:
+// the grid a row on, X + 8 + 2, Y + 16 + 3), the centring entry 0x1B58 (Y -
+// 8 x height, X - 4 x width, even), the selector and the writer, called from
+// work RAM with bank 1 mapped.
+TEST_F(Bank01MetaspriteWriters, TheSpriteRoadThroughTheFrameSetUpAndTheCentring) {
+    for (const Writer& w : kWriters) {
+        SCOPED_TRACE(w.span);
+        const std::vector<u8> grid = grid_with(4 * static_cast<size_t>(w.width), {static_cast<size_t>(w.width) + 1});
+        const u8 type = type_of(w.width, 3);
+        const u8 x = 0x40, y = 0x50;
+        kit::RoutineCall call;
+        call.entry = kDriver;
+        call.spans = {"metasprite_setup", "metasprite_dispatch", w.span, "store_oam_pointer"};
+        call.max_interpreted_share = w.head_interpreted ? 0.7 : 0.05;  // the driver's three instructions
+        call.setup = [&](gb_context* c) {
+            kit::map_rom_bank(c, 1);
+            for (u16 a = 0; a < 0xA0; ++a) kit::bus_write(c, static_cast<u16>(kShadowOam + a), kFill);
+            for (size_t i = 0; i < grid.size(); ++i) kit::bus_write(c, static_cast<u16>(kGrid + i), grid[i]);
+            const u8 driver[] = {0xCD, 0xCA, 0x1B, 0xCD, 0x58, 0x1B, 0xC9};
+            for (size_t i = 0; i < sizeof driver; ++i) kit::bus_write(c, static_cast<u16>(kDriver + i), driver[i]);
+            kit::bus_write16(c, static_cast<u16>(kSpriteMaps + 2 * type), kGrid);
+            kit::bus_write(c, kFrameSelector, 1);
+            kit::bus_write16(c, kOamPointer, 0xC010);
+            kit::bus_write(c, kY, y);
+            kit::bus_write(c, kX, x);
+            kit::bus_write(c, kFlips, static_cast<u8>(w.flip));
+            c->a = type;
+        };
+        const std::vector<u8> frame(grid.begin() + w.width, grid.end());
+        const Drawn want = draw(w.width, w.flip, 3, frame, static_cast<u8>(y + 16 + kFrameY - 24),
+                                static_cast<u8>(x + 8 + kFrameX - ((4 * w.width) & 0xFE)), 0xC010);
+        kit::run_checked(image_built(), call, [&](gb_context* t) {
+            std::vector<u8> oam(0xA0, kFill);
+            for (size_t e = 0; e < want.entries.size(); ++e)
+                for (size_t b = 0; b < 4; ++b) oam[0x10 + 4 * e + b] = want.entries[e][b];
+            EXPECT_EQ(std::vector<u8>(t->wram, t->wram + 0xA0), oam);
+            EXPECT_EQ(kit::ram16(t, kOamPointer), want.pointer);
+            EXPECT_EQ(kit::ram(t, kRows), 0);
+            EXPECT_EQ(t->rom_bank, 1);
+        });
+    }
 }
 
 // Each writer in lockstep with the interpreter, cut after its second row:
