@@ -169,6 +169,7 @@ struct Call {
     std::vector<u8> grid;
     u8 y = 0x30, x = 0x20;
     u16 pointer = 0xC000;
+    u16 grid_at = kGrid;
 };
 
 kit::RoutineCall routine_call(const Call& k) {
@@ -182,7 +183,7 @@ kit::RoutineCall routine_call(const Call& k) {
     call.setup = [k](gb_context* c) {
         kit::map_rom_bank(c, 1);
         for (u16 a = 0; a < 0xA0; ++a) kit::bus_write(c, static_cast<u16>(kShadowOam + a), kFill);
-        for (size_t i = 0; i < k.grid.size(); ++i) kit::bus_write(c, static_cast<u16>(kGrid + i), k.grid[i]);
+        for (size_t i = 0; i < k.grid.size(); ++i) kit::bus_write(c, static_cast<u16>(k.grid_at + i), k.grid[i]);
         kit::bus_write16(c, kOamPointer, k.pointer);
         kit::bus_write(c, kY, k.y);
         kit::bus_write(c, kX, k.x);
@@ -191,7 +192,7 @@ kit::RoutineCall routine_call(const Call& k) {
         const u8 type = type_of(k.writer->width, k.rows);
         c->a = type;
         c->bc = record_of(type);
-        c->hl = kGrid;
+        c->hl = k.grid_at;
     };
     return call;
 }
@@ -272,6 +273,12 @@ TEST_F(Bank01MetaspriteWriters, RoomCheckAndEdges) {
         // flips the offset loop makes 255 passes and the walk starts at
         // (255 x W) mod 256 cells on.
         calls.push_back({"row count 0", &w, 0, grid_with(0x300), 0x10, 0x08, 0xC000});
+        // Tile 0x80 in every cell is no empty cell.
+        calls.push_back({"every cell 0x80", &w, 3, std::vector<u8>(3 * static_cast<size_t>(w.width), 0x80)});
+        // A grid across a 256-byte page: the row steps carry into D, or
+        // borrow from it.
+        calls.push_back({"a grid across a page", &w, 3, grid_with(3 * static_cast<size_t>(w.width)), 0x30, 0x20, 0xC000,
+                         static_cast<u16>(0xC300 - 2 * w.width + 1)});
     }
     run_calls(calls);
 }

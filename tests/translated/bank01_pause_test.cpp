@@ -50,18 +50,23 @@ const std::vector<u8> kSelectable = {0x03, 0x07, 0x1C};
 // dv_buttons bits.
 constexpr u8 kA = 0x10, kB = 0x20, kSelect = 0x40, kStart = 0x80, kLeft = 0x02, kRight = 0x01;
 
-kit::BuiltImage build_image() {
+// `top`: scene 0x1F selectable as well. Either way the bytes the table's
+// rows 0x20 and 0xFF would have are 1: the searches stop before them.
+kit::BuiltImage build_image(bool top) {
     kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("pause_stand_ins.sm83")});
-    std::vector<u8> rows(32 * 10, 0);
+    std::vector<u8> rows(33 * 10, 0);
     for (u8 s : kSelectable) rows[10u * s + 7] = 1;
+    if (top) rows[10u * 0x1F + 7] = 1;
+    rows[10u * 0x20 + 7] = 1;
     b.patch("scene_table", rows);
+    b.patch_at(6, static_cast<u16>(kSceneTable + 10 * 0xFF + 7), {1}, "the selectable byte a row 0xFF would have");
     b.patch("screen_object_types", {0xFF});
     return b.build();
 }
-const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = build_image();
-    return img;
+const kit::BuiltImage& image_built(bool top = false) {
+    static const kit::BuiltImage plain = build_image(false), with_top = build_image(true);
+    return top ? with_top : plain;
 }
 
 // The lines P1 shows for a dv_buttons byte (0 = pressed).
@@ -86,6 +91,7 @@ struct Script {
 struct Before {
     u8 cheat = 0, advance = 0, hold_frames = 0, pressed = 0x08, held = 0x08;
     u8 scene = 0x07, vram_bank = 0;
+    bool top = false;  // the image with scene 0x1F selectable
 };
 
 void setup(gb_context* c, const Before& w) {
@@ -135,10 +141,11 @@ PauseRun run_pause(const Before& w, const Script& script, bool lockstep = false,
     call.max_interpreted_share = 0.05;
     call.setup = [w](gb_context* c) { setup(c, w); };
     kit::BreakpointOn breakpoint;
-    if (!kit::boot_pair(image_built(), call, r.run)) return r;
+    const kit::BuiltImage& image = image_built(w.top);
+    if (!kit::boot_pair(image, call, r.run)) return r;
     gb_context* machines[2] = {r.run.translated.get(), r.run.interpreted.get()};
     u8 lines[2][2];
-    const u16 trap = image_built().return_trap;
+    const u16 trap = image.return_trap;
     for (int m = 0; m < 2; ++m) {
         machines[m]->joypad_source = lines[m];
         lines_of(script.at(0), lines[m]);
@@ -318,13 +325,15 @@ TEST_F(Bank01Pause, FrameAdvance) {
 // The level select: A+B held while paused (cheat_level set) silences the
 // driver, loads the font with VRAM bank 1 and leaves the game's VRAM bank,
 // game mode 8; Left and Right step through the selectable scenes (0x03,
-// 0x07, 0x1C); A, B or Start asks for the shown scene directly.
+// 0x07, 0x1C, with 0x1F in a second image); A, B or Start asks for the
+// shown scene directly.
 TEST_F(Bank01Pause, LevelSelect) {
     struct Case {
         const char* name;
         u8 scene, vram_bank;
         std::vector<std::pair<int, u8>> moves;  // after A+B, from frame 40
         u8 want_scene;
+        bool top = false;
     };
     const Case cases[] = {
         {"Right from 0x07", 0x07, 0, {{45, kRight}, {47, 0}, {50, kA}}, 0x1C},
@@ -337,6 +346,8 @@ TEST_F(Bank01Pause, LevelSelect) {
         {"Left and Right together from 0x1E: the Left move is lost", 0x1E, 0, {{45, kLeft | kRight}, {47, 0}, {50, kA}}, 0x1E},
         {"Right and A in one frame", 0x07, 0, {{45, kRight | kA}}, 0x1C},
         {"VRAM bank 1 kept", 0x07, 1, {{45, kStart}}, 0x07},
+        {"Right from 0x1C to 0x1F", 0x1C, 0, {{45, kRight}, {47, 0}, {50, kA}}, 0x1F, true},
+        {"Right from 0x1F: the search stops at 0x20", 0x1F, 0, {{45, kRight}, {47, 0}, {50, kA}}, 0x1F, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -344,6 +355,7 @@ TEST_F(Bank01Pause, LevelSelect) {
         w.cheat = 2;
         w.scene = k.scene;
         w.vram_bank = k.vram_bank;
+        w.top = k.top;
         Script script{{{0, 0}, {3, kA | kB}, {40, 0}}};
         for (const auto& m : k.moves) script.from.push_back(m);
         const PauseRun r = run_pause(w, script);
