@@ -206,6 +206,8 @@ TEST_F(Bank01JumpMotion, JumpStart) {
          with(air_after, [](Motion& m) { m.blocked = 2; }), true},
         {"falling: the step", with(rest, [](Motion& m) { m.state = kFalling; m.speed = 0x10; }),
          with(rest, [](Motion& m) { m.state = kFalling; m.speed = 0x13; m.y = 0x0081; }), true},
+        {"state 0x80 is in the air: the falling step", with(rest, [](Motion& m) { m.state = 0x80; m.speed = 0x10; }),
+         with(rest, [](Motion& m) { m.state = 0x80; m.speed = 0x13; m.y = 0x0081; }), true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
