@@ -14,9 +14,17 @@ static void player_checks_region(gb_context* ctx);
 static void scene_effect_region(gb_context* ctx);
 static void text_buffer_region(gb_context* ctx);
 static void fill_80_region(gb_context* ctx);
+static void bank01_low_mixed_region(gb_context* ctx);
+static void bank01_state_update(gb_context* ctx);
+static void apply_y_drop(gb_context* ctx);
+void func_01_47ec(gb_context* ctx);
 void func_0b37(gb_context* ctx);
 void func_0b39(gb_context* ctx);
+void func_0b3b(gb_context* ctx);
+void func_0b87(gb_context* ctx);
+void func_0b98(gb_context* ctx);
 void func_0caa(gb_context* ctx);
+void func_14a1(gb_context* ctx);
 void func_14b3(gb_context* ctx);
 void func_1ab5(gb_context* ctx);
 void func_1aec(gb_context* ctx);
@@ -24,8 +32,11 @@ void func_2bde(gb_context* ctx);
 void func_2bec(gb_context* ctx);
 void func_2f7c(gb_context* ctx);
 void func_3457(gb_context* ctx);
+void func_38fd(gb_context* ctx);
+void func_3fc1(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
+void rst_10(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region clear_hud_row_buffer: bank 0x00, 7 instruction(s) in 1 routine(s):
@@ -9587,3 +9598,2053 @@ void func_31ce(gb_context* ctx) {
     GBRT_COUNT_NATIVE(263);
     gbrt_timed_ret(ctx);
 }
+
+// ---------------------------------------------------------------------------
+// Region bank01_low_mixed_region: bank 0x01, 129 instruction(s) in 1 routine(s):
+//   pause_step                   0x6269-0x637B  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_6269(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+static void bank01_low_mixed_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6269: L_6269: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x01;
+        ctx->pc = 0x626B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626B: L_626B: {
+        // LD (0xDC95),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
+        ctx->pc = 0x626E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626E: L_626E: {
+        // LD A,(0xDEDC)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDC, 16);
+        ctx->pc = 0x6271;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6271: L_6271: {
+        // AND A
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6272;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6272: L_6272: {
+        // JR NZ,101
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62D9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6274, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6274: L_6274: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x6276;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6276: L_6276: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x6278;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6278: L_6278: {
+        // RET Z
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6279, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6279: L_6279: {
+        // CALL 0x2BDE
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x2BDE, 0x627C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[219] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
+        return;
+    }
+    case 0x627C: L_627C: {
+        // LD HL,0xDE84
+        GBRT_COUNT_NATIVE(264);
+        ctx->hl = 0xDE84;
+        ctx->pc = 0x627F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x627F: L_627F: {
+        // LD A,0x70
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x70;
+        ctx->pc = 0x6281;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6281: L_6281: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6282;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6282: L_6282: {
+        // INC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6283;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6283: L_6283: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6284;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6284: L_6284: {
+        // INC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6285;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6285: L_6285: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x6286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6286: L_6286: {
+        // INC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6287: L_6287: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6288;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6288: L_6288: {
+        // LD A,0x4D
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x4D;
+        ctx->pc = 0x628A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628A: L_628A: {
+        // LD (0xC2E1),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
+        ctx->pc = 0x628D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628D: L_628D: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x40;
+        ctx->pc = 0x628F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628F: L_628F: {
+        // LD (0xC2E2),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
+        ctx->pc = 0x6292;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6292: L_6292: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x14A1, 0x6295);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x6295: L_6295: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x08;
+        ctx->pc = 0x6297;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6297: L_6297: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_rst(ctx, 0x0010, 0x6298);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x6298: L_6298: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x14A1, 0x629B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x629B: L_629B: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x0B3B, 0x629E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x629E: L_629E: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x62A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A0: L_62A0: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x62A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A2: L_62A2: {
+        // JR NZ,33
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62C5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62A4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A4: L_62A4: {
+        // LD A,(0xC2FF)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
+        ctx->pc = 0x62A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A7: L_62A7: {
+        // AND A
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x62A8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A8: L_62A8: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62BE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x62BE) == 0x01) goto L_62BE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62AA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AA: L_62AA: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x62AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AC: L_62AC: {
+        // BIT 2,A
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 2, ctx->a);
+        ctx->pc = 0x62AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AE: L_62AE: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62B6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x62B6) == 0x01) goto L_62B6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62B0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B0: L_62B0: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x01;
+        ctx->pc = 0x62B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B2: L_62B2: {
+        // LD (0xDEDC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
+        ctx->pc = 0x62B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B5: L_62B5: {
+        // RET
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x62B6: L_62B6: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x62B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B8: L_62B8: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x62BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BA: L_62BA: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(264);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x62BC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BC: L_62BC: {
+        // JR Z,72
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6306, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x6306) == 0x01) goto L_6306;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62BE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BE: L_62BE: {
+        // LD HL,0xDC94
+        GBRT_COUNT_NATIVE(264);
+        ctx->hl = 0xDC94;
+        ctx->pc = 0x62C1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C1: L_62C1: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C3: L_62C3: {
+        // JR -45
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x6298, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x6298) == 0x01) goto L_6298;
+        return;
+    }
+    case 0x62C5: L_62C5: {
+        // CALL 0x2BDE
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x2BDE, 0x62C8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[219] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
+        return;
+    }
+    case 0x62C8: L_62C8: {
+        // CALL 0x2BEC
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x2BEC, 0x62CB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[220] && gb_rom_bank_of(ctx, 0x2BEC) == 0x00) return func_2bec(ctx);
+        return;
+    }
+    case 0x62CB: L_62CB: {
+        // LD A,0x50
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x50;
+        ctx->pc = 0x62CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62CD: L_62CD: {
+        // LD (0xC2E1),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
+        ctx->pc = 0x62D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D0: L_62D0: {
+        // LD A,0x40
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x40;
+        ctx->pc = 0x62D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D2: L_62D2: {
+        // LD (0xC2E2),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
+        ctx->pc = 0x62D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D5: L_62D5: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x14A1, 0x62D8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x62D8: L_62D8: {
+        // RET
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x62D9: L_62D9: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x14A1, 0x62DC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x62DC: L_62DC: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x0B3B, 0x62DF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x62DF: L_62DF: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x62E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E1: L_62E1: {
+        // BIT 3,A
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 3, ctx->a);
+        ctx->pc = 0x62E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E3: L_62E3: {
+        // JR NZ,15
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62F4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x62F4) == 0x01) goto L_62F4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62E5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E5: L_62E5: {
+        // BIT 2,A
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 2, ctx->a);
+        ctx->pc = 0x62E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E7: L_62E7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E8: L_62E8: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x62EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EA: L_62EA: {
+        // BIT 2,A
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 2, ctx->a);
+        ctx->pc = 0x62EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EC: L_62EC: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x62FA) == 0x01) goto L_62FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62EE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EE: L_62EE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(264);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x62EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EF: L_62EF: {
+        // LD (0xDEDD),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
+        ctx->pc = 0x62F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F2: L_62F2: {
+        // JR -27
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x62D9, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        return;
+    }
+    case 0x62F4: L_62F4: {
+        // XOR A
+        GBRT_COUNT_NATIVE(264);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x62F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F5: L_62F5: {
+        // LD (0xDEDC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
+        ctx->pc = 0x62F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F8: L_62F8: {
+        // JR -53
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x62C5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        return;
+    }
+    case 0x62FA: L_62FA: {
+        // LD A,(0xDEDD)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEDD, 16);
+        ctx->pc = 0x62FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FD: L_62FD: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(264);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x62FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FF: L_62FF: {
+        // RET Z
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6300, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6300: L_6300: {
+        // INC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6301;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6301: L_6301: {
+        // LD (0xDEDD),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
+        ctx->pc = 0x6304;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6304: L_6304: {
+        // JR -45
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x62D9, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        return;
+    }
+    case 0x6306: L_6306: {
+        // CALL 0x38FD
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x38FD, 0x6309);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[105] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
+        return;
+    }
+    case 0x6309: L_6309: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x00;
+        ctx->pc = 0x630B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630B: L_630B: {
+        // LD (0xC2E3),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
+        ctx->pc = 0x630E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630E: L_630E: {
+        // LD (0xC2E4),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
+        ctx->pc = 0x6311;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6311: L_6311: {
+        // LD DE,0x4053
+        GBRT_COUNT_NATIVE(264);
+        ctx->de = 0x4053;
+        ctx->pc = 0x6314;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6314: L_6314: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = 0x00;
+        ctx->pc = 0x6316;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6316: L_6316: {
+        // CALL 0x3FC1
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x3FC1, 0x6319);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
+        return;
+    }
+    case 0x6319: L_6319: {
+        // CALL 0x0B98
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x0B98, 0x631C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
+        return;
+    }
+    case 0x631C: L_631C: {
+        // LDH A,(0xFFFC)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
+        ctx->pc = 0x631E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631E: L_631E: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(264);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x631F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631F: L_631F: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x01;
+        ctx->pc = 0x6321;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6321: L_6321: {
+        // LD (0xFFFC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 16);
+        ctx->pc = 0x6324;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6324: L_6324: {
+        // LD (0xFF4F),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6327;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6327: L_6327: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_rst(ctx, 0x0008, 0x6328);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x632B: L_632B: {
+        // POP AF
+        GBRT_COUNT_NATIVE(264);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x632C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632C: L_632C: {
+        // LDH (0xFFFC),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
+        ctx->pc = 0x632E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632E: L_632E: {
+        // LDH (0xFF4F),A
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6330;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6330: L_6330: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = 0x08;
+        ctx->pc = 0x6332;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6332: L_6332: {
+        // LD (0xC2D7),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
+        ctx->pc = 0x6335;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6335: L_6335: {
+        // CALL 0x0B87
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x0B87, 0x6338);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[170] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
+        return;
+    }
+    case 0x6338: L_6338: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x633A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633A: L_633A: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x633C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633C: L_633C: {
+        // CALL 0x14A1
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x14A1, 0x633F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
+        return;
+    }
+    case 0x633F: L_633F: {
+        // CALL 0x0B3B
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x0B3B, 0x6342);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
+        return;
+    }
+    case 0x6342: L_6342: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x6344;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6344: L_6344: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6345;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6345: L_6345: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6347;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6347: L_6347: {
+        // BIT 5,C
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 5, ctx->c);
+        ctx->pc = 0x6349;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6349: L_6349: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6359, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x634B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634B: L_634B: {
+        // DEC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x634C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634C: L_634C: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(264);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x634E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634E: L_634E: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6354, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x6354) == 0x01) goto L_6354;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6350, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6350: L_6350: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6352;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6352: L_6352: {
+        // JR 5
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x6359, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+        return;
+    }
+    case 0x6354: L_6354: {
+        // CALL 0x637C
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x637C, 0x6357);
+        return;
+    }
+    case 0x6357: L_6357: {
+        // JR NC,-14
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x634B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x634B) == 0x01) goto L_634B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6359, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6359: L_6359: {
+        // BIT 4,C
+        GBRT_COUNT_NATIVE(264);
+        gb_bit(ctx, 4, ctx->c);
+        ctx->pc = 0x635B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635B: L_635B: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x636B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x635D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635D: L_635D: {
+        // INC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x635E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635E: L_635E: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(264);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x6360;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6360: L_6360: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6366, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x6366) == 0x01) goto L_6366;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6362, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6362: L_6362: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6364: L_6364: {
+        // JR 5
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x636B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+        return;
+    }
+    case 0x6366: L_6366: {
+        // CALL 0x637C
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x637C, 0x6369);
+        return;
+    }
+    case 0x6369: L_6369: {
+        // JR NC,-14
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x635D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x635D) == 0x01) goto L_635D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x636B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636B: L_636B: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x636D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636D: L_636D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = ctx->c;
+        ctx->pc = 0x636E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636E: L_636E: {
+        // AND 0x0B
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, 0x0B);
+        ctx->pc = 0x6370;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6370: L_6370: {
+        // JR Z,-54
+        GBRT_COUNT_NATIVE(264);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x633C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[264] && gb_rom_bank_of(ctx, 0x633C) == 0x01) goto L_633C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6372, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6372: L_6372: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6374;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6374: L_6374: {
+        // OR 0x80
+        GBRT_COUNT_NATIVE(264);
+        gb_or8(ctx, 0x80);
+        ctx->pc = 0x6376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6376: L_6376: {
+        // LD (0xDF84),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
+        ctx->pc = 0x6379;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6379: L_6379: {
+        // JP 0x62C5
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_jump(ctx, 0x62C5, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[264] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        return;
+    }
+    }
+}
+void func_01_626b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6278(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6298(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62a2(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62b6(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62b8(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62be(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62c5(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62cd(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62d9(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62ea(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62f4(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_62fa(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6300(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6301(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6306(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_632b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_633c(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_634b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6354(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6357(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6359(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_635d(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6366(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_6369(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+void func_01_636b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region bank01_state_update: bank 0x01, 50 instruction(s) in 1 routine(s):
+//   bank01_state_update          0x478E-0x47EB  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_478e(gb_context* ctx) { bank01_state_update(ctx); }
+static void bank01_state_update(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x478E: L_478E: {
+        // LD A,(0xDFFC)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
+        ctx->pc = 0x4791;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4791: L_4791: {
+        // AND A
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4792;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4792: L_4792: {
+        // RET Z
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4793, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4793: L_4793: {
+        // CALL 0x47EC
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_call(ctx, 0x47EC, 0x4796);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
+        return;
+    }
+    case 0x4796: L_4796: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
+        ctx->pc = 0x4799;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4799: L_4799: {
+        // AND A
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x479A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479A: L_479A: {
+        // RET Z
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x479B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479B: L_479B: {
+        // LDH A,(0xFFC6)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
+        ctx->pc = 0x479D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479D: L_479D: {
+        // CP 0x22
+        GBRT_COUNT_NATIVE(265);
+        gb_cp8(ctx, 0x22);
+        ctx->pc = 0x479F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479F: L_479F: {
+        // RET Z
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A0: L_47A0: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x47A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A2: L_47A2: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x47A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A4: L_47A4: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47A5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A5: L_47A5: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x47A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A7: L_47A7: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x47A9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A9: L_47A9: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(265);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x47AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AB: L_47AB: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47AC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AC: L_47AC: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = 0x00;
+        ctx->pc = 0x47AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AE: L_47AE: {
+        // LD (0xDFB9),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
+        ctx->pc = 0x47B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B1: L_47B1: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
+        ctx->pc = 0x47B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B4: L_47B4: {
+        // AND A
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x47B5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B5: L_47B5: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(265);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47C5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[265] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47B7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B7: L_47B7: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x47B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B9: L_47B9: {
+        // SUB 0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_sub8(ctx, 0x00);
+        ctx->pc = 0x47BB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BB: L_47BB: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x47BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BD: L_47BD: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x47BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BF: L_47BF: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x47C1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C1: L_47C1: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x47C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C3: L_47C3: {
+        // JR 12
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_jump(ctx, 0x47D1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[265] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
+        return;
+    }
+    case 0x47C5: L_47C5: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x47C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C7: L_47C7: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x47C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C9: L_47C9: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x47CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CB: L_47CB: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x47CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CD: L_47CD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x47CF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CF: L_47CF: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x47D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D1: L_47D1: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x47D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D3: L_47D3: {
+        // SUB 0x30
+        GBRT_COUNT_NATIVE(265);
+        gb_sub8(ctx, 0x30);
+        ctx->pc = 0x47D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D5: L_47D5: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x47D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D7: L_47D7: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x47D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D9: L_47D9: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x47DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DB: L_47DB: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
+        ctx->pc = 0x47DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DD: L_47DD: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x47DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DF: L_47DF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->l = ctx->a;
+        ctx->pc = 0x47E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E0: L_47E0: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x47E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E2: L_47E2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->h = ctx->a;
+        ctx->pc = 0x47E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E3: L_47E3: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->l;
+        ctx->pc = 0x47E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E4: L_47E4: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
+        ctx->pc = 0x47E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E7: L_47E7: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->h;
+        ctx->pc = 0x47E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E8: L_47E8: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
+        ctx->pc = 0x47EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EB: L_47EB: {
+        // RET
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_4791(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_479a(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47ac(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47ae(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47b1(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47c5(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47c7(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47cb(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47d1(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47df(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47e0(gb_context* ctx) { bank01_state_update(ctx); }
+void func_01_47e8(gb_context* ctx) { bank01_state_update(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region apply_y_drop: bank 0x01, 43 instruction(s) in 1 routine(s):
+//   apply_y_drop                 0x47EC-0x483B  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_47ec(gb_context* ctx) { apply_y_drop(ctx); }
+static void apply_y_drop(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x47EC: L_47EC: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
+        ctx->pc = 0x47EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EF: L_47EF: {
+        // AND A
+        GBRT_COUNT_NATIVE(266);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x47F0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F0: L_47F0: {
+        // RET Z
+        GBRT_COUNT_NATIVE(266);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F1: L_47F1: {
+        // LDH A,(0xFFC6)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
+        ctx->pc = 0x47F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F3: L_47F3: {
+        // CP 0x23
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x23);
+        ctx->pc = 0x47F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F5: L_47F5: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47F6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F6: L_47F6: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x47F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F8: L_47F8: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(266);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x47FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FA: L_47FA: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(266);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x47FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FC: L_47FC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47FD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FD: L_47FD: {
+        // XOR A
+        GBRT_COUNT_NATIVE(266);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x47FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47FE: L_47FE: {
+        // LD (0xDFB8),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
+        ctx->pc = 0x4801;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4801: L_4801: {
+        // LD A,(0xDF8B)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
+        ctx->pc = 0x4804;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4804: L_4804: {
+        // AND A
+        GBRT_COUNT_NATIVE(266);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4805;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4805: L_4805: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(266);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4815, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4807, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4807: L_4807: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4809;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4809: L_4809: {
+        // SUB 0x00
+        GBRT_COUNT_NATIVE(266);
+        gb_sub8(ctx, 0x00);
+        ctx->pc = 0x480B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480B: L_480B: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x480D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480D: L_480D: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x480F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480F: L_480F: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(266);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x4811;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4811: L_4811: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x4813;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4813: L_4813: {
+        // JR 12
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_jump(ctx, 0x4821, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
+        return;
+    }
+    case 0x4815: L_4815: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4817;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4817: L_4817: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(266);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x4819;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4819: L_4819: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x481B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481B: L_481B: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x481D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481D: L_481D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(266);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x481F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481F: L_481F: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x4821;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4821: L_4821: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x4823;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4823: L_4823: {
+        // ADD A,0x30
+        GBRT_COUNT_NATIVE(266);
+        gb_add8(ctx, 0x30);
+        ctx->pc = 0x4825;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4825: L_4825: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x4827;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4827: L_4827: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x4829;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4829: L_4829: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(266);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x482B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482B: L_482B: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
+        ctx->pc = 0x482D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482D: L_482D: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x482F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482F: L_482F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4830;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4830: L_4830: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x4832;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4832: L_4832: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(266);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4833;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4833: L_4833: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4834;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4834: L_4834: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
+        ctx->pc = 0x4837;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4837: L_4837: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(266);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4838;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4838: L_4838: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(266);
+        gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
+        ctx->pc = 0x483B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483B: L_483B: {
+        // RET
+        GBRT_COUNT_NATIVE(266);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_4801(gb_context* ctx) { apply_y_drop(ctx); }
+void func_01_4815(gb_context* ctx) { apply_y_drop(ctx); }
+void func_01_481b(gb_context* ctx) { apply_y_drop(ctx); }
+void func_01_4821(gb_context* ctx) { apply_y_drop(ctx); }

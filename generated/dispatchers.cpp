@@ -18,6 +18,24 @@ void func_0154(gb_context* ctx);
 void func_016c(gb_context* ctx);
 void func_0185(gb_context* ctx);
 void func_019c(gb_context* ctx);
+void func_01_478e(gb_context* ctx);
+void func_01_47ec(gb_context* ctx);
+void func_01_5668(gb_context* ctx);
+void func_01_56a5(gb_context* ctx);
+void func_01_56f0(gb_context* ctx);
+void func_01_5744(gb_context* ctx);
+void func_01_5797(gb_context* ctx);
+void func_01_57eb(gb_context* ctx);
+void func_01_5843(gb_context* ctx);
+void func_01_58b3(gb_context* ctx);
+void func_01_5918(gb_context* ctx);
+void func_01_5988(gb_context* ctx);
+void func_01_59de(gb_context* ctx);
+void func_01_5a62(gb_context* ctx);
+void func_01_5ad9(gb_context* ctx);
+void func_01_6269(gb_context* ctx);
+void func_01_7210(gb_context* ctx);
+void func_01_7426(gb_context* ctx);
 void func_020e(gb_context* ctx);
 void func_022a(gb_context* ctx);
 void func_0230(gb_context* ctx);
@@ -4143,17 +4161,17 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409E:
     case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x404A:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[420]) return func_0f_404a(ctx);
+            if (!off[438]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4161,67 +4179,67 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4053:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[427]) return func_0f_4053(ctx);
+            if (!off[445]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_4056(ctx);
+            if (!off[414]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[428]) return func_0f_4059(ctx);
+            if (!off[446]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x405C:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[385]) return func_0f_405c(ctx);
+            if (!off[403]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[393]) return func_0f_4062(ctx);
+            if (!off[411]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x406B:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_406b(ctx);
+            if (!off[415]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[398]) return func_0f_4071(ctx);
+            if (!off[416]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4074:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[399]) return func_0f_4074(ctx);
+            if (!off[417]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4229,10 +4247,10 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4080:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[400]) return func_0f_4080(ctx);
+            if (!off[418]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4240,51 +4258,51 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[401]) return func_0f_4089(ctx);
+            if (!off[419]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[402]) return func_0f_4098(ctx);
+            if (!off[420]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x409B: case 0x40A0: case 0x40A3:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4000(ctx);
+            if (!off[316]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_409b(ctx);
+            if (!off[412]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[394]) return func_0f_409b(ctx);
+            if (!off[412]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AA: case 0x40AC: case 0x40AE: case 0x40B3: case 0x40B6: case 0x40BA:
     case 0x40BB:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_40aa(ctx);
+            if (!off[317]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AD: case 0x40AF:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_40aa(ctx);
+            if (!off[317]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_409b(ctx);
+            if (!off[412]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4292,34 +4310,34 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B0: case 0x40B2: case 0x40B5: case 0x40B7: case 0x40B9: case 0x40BD:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_40aa(ctx);
+            if (!off[317]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[429]) return func_0f_40b0(ctx);
+            if (!off[447]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[429]) return func_0f_40b0(ctx);
+            if (!off[447]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40BE: case 0x40C4: case 0x40C6: case 0x40CC: case 0x40D0: case 0x40D3:
     case 0x40EE: case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_40be(ctx);
+            if (!off[312]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40C1: case 0x40C7: case 0x40C9: case 0x40CF:
         switch (bank) {
         case 0x02:
-            if (!off[294]) return func_02_40be(ctx);
+            if (!off[312]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[429]) return func_0f_40b0(ctx);
+            if (!off[447]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4328,7 +4346,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[395]) return func_0f_40d2(ctx);
+            if (!off[413]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4336,27 +4354,27 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40EF:
         switch (bank) {
         case 0x02:
-            if (!off[294]) return func_02_40be(ctx);
+            if (!off[312]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[395]) return func_0f_40d2(ctx);
+            if (!off[413]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[421]) return func_0f_40f0(ctx);
+            if (!off[439]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40F4: case 0x40F7: case 0x40FD:
         switch (bank) {
         case 0x02:
-            if (!off[294]) return func_02_40be(ctx);
+            if (!off[312]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_40f0(ctx);
+            if (!off[439]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4375,10 +4393,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x413B:
         switch (bank) {
         case 0x02:
-            if (!off[294]) return func_02_40be(ctx);
+            if (!off[312]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_40f0(ctx);
+            if (!off[439]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4386,7 +4404,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4103: case 0x4106: case 0x4109: case 0x410C: case 0x4112: case 0x4124:
     case 0x412C: case 0x4135: case 0x4138:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_40be(ctx);
+            if (!off[312]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4398,13 +4416,13 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[421]) return func_0f_40f0(ctx);
+            if (!off[439]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x4142: case 0x4150:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_413c(ctx);
+            if (!off[313]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4412,10 +4430,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x414E: case 0x4152:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_413c(ctx);
+            if (!off[313]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_40f0(ctx);
+            if (!off[439]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4424,10 +4442,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4173:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4158(ctx);
+            if (!off[314]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_40f0(ctx);
+            if (!off[439]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4436,7 +4454,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x416F: case 0x4172: case 0x4174: case 0x4176: case 0x417F: case 0x4184:
     case 0x4186: case 0x4189:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4158(ctx);
+            if (!off[314]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4444,10 +4462,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4187: case 0x418A: case 0x418B: case 0x418E:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4158(ctx);
+            if (!off[314]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[422]) return func_0f_4175(ctx);
+            if (!off[440]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4455,24 +4473,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[422]) return func_0f_4175(ctx);
+            if (!off[440]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x418F: case 0x4195: case 0x419B: case 0x419F: case 0x41A2: case 0x41A8:
     case 0x41AD: case 0x41B1:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_418f(ctx);
+            if (!off[315]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4191: case 0x4193: case 0x4197: case 0x4199:
         switch (bank) {
         case 0x02:
-            if (!off[297]) return func_02_418f(ctx);
+            if (!off[315]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[422]) return func_0f_4175(ctx);
+            if (!off[440]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4481,10 +4499,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         switch (bank) {
         case 0x02:
-            if (!off[297]) return func_02_418f(ctx);
+            if (!off[315]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[423]) return func_0f_419d(ctx);
+            if (!off[441]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4492,17 +4510,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[423]) return func_0f_419d(ctx);
+            if (!off[441]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41BB: case 0x41BF: case 0x41C1: case 0x41C3:
         switch (bank) {
         case 0x02:
-            if (!off[291]) return func_02_41bb(ctx);
+            if (!off[309]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[423]) return func_0f_419d(ctx);
+            if (!off[441]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4511,24 +4529,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD: case 0x41E0: case 0x41E2:
     case 0x41E5: case 0x41F5: case 0x41F9:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_41bb(ctx);
+            if (!off[309]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41CB: case 0x41D0: case 0x41D3: case 0x41D6:
         switch (bank) {
         case 0x02:
-            if (!off[291]) return func_02_41bb(ctx);
+            if (!off[309]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[424]) return func_0f_41cb(ctx);
+            if (!off[442]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[424]) return func_0f_41cb(ctx);
+            if (!off[442]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4536,17 +4554,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F8: case 0x41FB: case 0x41FE: case 0x41FF:
         switch (bank) {
         case 0x02:
-            if (!off[291]) return func_02_41bb(ctx);
+            if (!off[309]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[313]) return func_0f_41e8(ctx);
+            if (!off[331]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[313]) return func_0f_41e8(ctx);
+            if (!off[331]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4562,40 +4580,40 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[313]) return func_0f_41e8(ctx);
+            if (!off[331]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4201:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_41bb(ctx);
+            if (!off[309]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4203: case 0x4206:
         switch (bank) {
         case 0x02:
-            if (!off[291]) return func_02_41bb(ctx);
+            if (!off[309]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[313]) return func_0f_41e8(ctx);
+            if (!off[331]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4207: case 0x4209: case 0x4213:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_4207(ctx);
+            if (!off[310]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x420A: case 0x420D: case 0x4210: case 0x4211: case 0x4215:
         switch (bank) {
         case 0x02:
-            if (!off[292]) return func_02_4207(ctx);
+            if (!off[310]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[313]) return func_0f_41e8(ctx);
+            if (!off[331]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4614,10 +4632,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4281: case 0x4283: case 0x4284: case 0x4286: case 0x4287:
         switch (bank) {
         case 0x02:
-            if (!off[293]) return func_02_4216(ctx);
+            if (!off[311]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[313]) return func_0f_41e8(ctx);
+            if (!off[331]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4632,7 +4650,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42AC: case 0x42AD: case 0x42B0: case 0x42B5: case 0x42B8: case 0x42BA:
     case 0x42BC: case 0x42C4:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_4216(ctx);
+            if (!off[311]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4640,10 +4658,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4294:
         switch (bank) {
         case 0x02:
-            if (!off[293]) return func_02_4216(ctx);
+            if (!off[311]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[339]) return func_0f_4289(ctx);
+            if (!off[357]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4655,10 +4673,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3: case 0x42C6:
         switch (bank) {
         case 0x02:
-            if (!off[293]) return func_02_4216(ctx);
+            if (!off[311]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[340]) return func_0f_4297(ctx);
+            if (!off[358]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4668,14 +4686,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[340]) return func_0f_4297(ctx);
+            if (!off[358]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x42C7: case 0x42CA: case 0x42D3: case 0x42D7: case 0x42D9: case 0x42DB:
     case 0x42DE: case 0x42E3: case 0x42F4: case 0x42FC:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4685,10 +4703,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F7: case 0x42FA: case 0x42FE:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[340]) return func_0f_4297(ctx);
+            if (!off[358]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4711,24 +4729,24 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB: case 0x43FB: case 0x43FD:
     case 0x43FE:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4301: case 0x4302: case 0x4305: case 0x4309: case 0x430B:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[340]) return func_0f_4297(ctx);
+            if (!off[358]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[340]) return func_0f_4297(ctx);
+            if (!off[358]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4736,33 +4754,33 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4315:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[352]) return func_0f_430c(ctx);
+            if (!off[370]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[352]) return func_0f_430c(ctx);
+            if (!off[370]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[341]) return func_0f_4316(ctx);
+            if (!off[359]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4318: case 0x431B: case 0x431C:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[341]) return func_0f_4316(ctx);
+            if (!off[359]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4770,7 +4788,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[342]) return func_0f_4321(ctx);
+            if (!off[360]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4778,34 +4796,34 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x433F: case 0x4340: case 0x4341: case 0x4342:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[342]) return func_0f_4321(ctx);
+            if (!off[360]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[353]) return func_0f_4348(ctx);
+            if (!off[371]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x434A: case 0x434E:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[343]) return func_0f_434a(ctx);
+            if (!off[361]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[343]) return func_0f_434a(ctx);
+            if (!off[361]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4814,10 +4832,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436C: case 0x436D: case 0x436E: case 0x4370:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[344]) return func_0f_4352(ctx);
+            if (!off[362]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4826,7 +4844,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[344]) return func_0f_4352(ctx);
+            if (!off[362]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4834,7 +4852,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[345]) return func_0f_437c(ctx);
+            if (!off[363]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4843,10 +4861,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x439B: case 0x439E: case 0x43A2:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[345]) return func_0f_437c(ctx);
+            if (!off[363]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4854,7 +4872,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[346]) return func_0f_43a3(ctx);
+            if (!off[364]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4862,10 +4880,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43B6: case 0x43B8: case 0x43BD: case 0x43BF:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[346]) return func_0f_43a3(ctx);
+            if (!off[364]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4875,7 +4893,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[347]) return func_0f_43c2(ctx);
+            if (!off[365]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4885,10 +4903,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43F7: case 0x43F9:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[347]) return func_0f_43c2(ctx);
+            if (!off[365]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4896,10 +4914,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43FF:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[348]) return func_0f_43ff(ctx);
+            if (!off[366]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4915,24 +4933,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4400: case 0x4401: case 0x4407: case 0x440B:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[348]) return func_0f_43ff(ctx);
+            if (!off[366]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[348]) return func_0f_43ff(ctx);
+            if (!off[366]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4404: case 0x4408: case 0x440D: case 0x441E: case 0x4423: case 0x442A:
     case 0x442E: case 0x4431:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4940,7 +4958,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442D: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[354]) return func_0f_440e(ctx);
+            if (!off[372]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4948,10 +4966,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441C: case 0x4420: case 0x4425: case 0x4427: case 0x442C: case 0x4430:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_42c7(ctx);
+            if (!off[318]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[354]) return func_0f_440e(ctx);
+            if (!off[372]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4959,27 +4977,27 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4432: case 0x4434: case 0x4435:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_4432(ctx);
+            if (!off[320]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[354]) return func_0f_440e(ctx);
+            if (!off[372]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[356]) return func_0f_4436(ctx);
+            if (!off[374]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4437: case 0x4438: case 0x443A: case 0x443B:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_4432(ctx);
+            if (!off[320]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[356]) return func_0f_4436(ctx);
+            if (!off[374]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4987,50 +5005,50 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442: case 0x4443:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_4432(ctx);
+            if (!off[320]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[357]) return func_0f_443c(ctx);
+            if (!off[375]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440: case 0x4441:
         if (bank == 0x0F) {
-            if (!off[357]) return func_0f_443c(ctx);
+            if (!off[375]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4444:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_4444(ctx);
+            if (!off[321]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[358]) return func_0f_4444(ctx);
+            if (!off[376]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4445: case 0x444B:
         if (bank == 0x0F) {
-            if (!off[355]) return func_0f_4445(ctx);
+            if (!off[373]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4446: case 0x444A: case 0x444C: case 0x444F: case 0x4454:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_4444(ctx);
+            if (!off[321]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4447: case 0x4449: case 0x444D:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_4444(ctx);
+            if (!off[321]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[355]) return func_0f_4445(ctx);
+            if (!off[373]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5038,10 +5056,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444E: case 0x4450: case 0x4451: case 0x4455:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_4444(ctx);
+            if (!off[321]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_444e(ctx);
+            if (!off[377]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5052,13 +5070,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
     case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[359]) return func_0f_444e(ctx);
+            if (!off[377]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4456: case 0x4458: case 0x445A: case 0x4464: case 0x4467:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_4456(ctx);
+            if (!off[319]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5066,17 +5084,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4461: case 0x4462: case 0x4463: case 0x4466: case 0x4468: case 0x446A:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_4456(ctx);
+            if (!off[319]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_444e(ctx);
+            if (!off[377]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x446B: case 0x4471: case 0x447A: case 0x447D:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_446b(ctx);
+            if (!off[322]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5084,10 +5102,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4476: case 0x4478: case 0x4479: case 0x447B: case 0x447C: case 0x447F:
         switch (bank) {
         case 0x02:
-            if (!off[304]) return func_02_446b(ctx);
+            if (!off[322]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_444e(ctx);
+            if (!off[377]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5096,10 +5114,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4491: case 0x4492: case 0x4494:
         switch (bank) {
         case 0x02:
-            if (!off[305]) return func_02_4480(ctx);
+            if (!off[323]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_444e(ctx);
+            if (!off[377]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5107,24 +5125,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4482: case 0x4484: case 0x4486: case 0x4488: case 0x448B: case 0x448E:
     case 0x4490:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_4480(ctx);
+            if (!off[323]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B3: case 0x44B4: case 0x44B6: case 0x44BA: case 0x44BC: case 0x44BF:
     case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[321]) return func_0f_44b3(ctx);
+            if (!off[339]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         switch (bank) {
         case 0x02:
-            if (!off[276]) return func_02_44b5(ctx);
+            if (!off[294]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[321]) return func_0f_44b3(ctx);
+            if (!off[339]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5132,10 +5150,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44BD: case 0x44C0: case 0x44C1: case 0x44C3: case 0x44C7:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[321]) return func_0f_44b3(ctx);
+            if (!off[339]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5143,40 +5161,40 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44C4: case 0x44C6: case 0x44CB: case 0x44D1: case 0x44D9: case 0x44E9:
     case 0x44F0: case 0x44F3: case 0x44FD: case 0x44FF:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44C8: case 0x44C9: case 0x44CA: case 0x44CE: case 0x44CF:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[322]) return func_0f_44c8(ctx);
+            if (!off[340]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44CC:
         if (bank == 0x0F) {
-            if (!off[322]) return func_0f_44c8(ctx);
+            if (!off[340]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D0: case 0x44D2: case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[323]) return func_0f_44d0(ctx);
+            if (!off[341]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D4: case 0x44D5:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[323]) return func_0f_44d0(ctx);
+            if (!off[341]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5184,24 +5202,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44D6: case 0x44DA:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[324]) return func_0f_44d6(ctx);
+            if (!off[342]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D8:
         if (bank == 0x0F) {
-            if (!off[324]) return func_0f_44d6(ctx);
+            if (!off[342]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
     case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[349]) return func_0f_44db(ctx);
+            if (!off[367]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5209,44 +5227,44 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44E8: case 0x44EB: case 0x44ED: case 0x44EE:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[349]) return func_0f_44db(ctx);
+            if (!off[367]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F2: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[325]) return func_0f_44ef(ctx);
+            if (!off[343]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44F5:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[325]) return func_0f_44ef(ctx);
+            if (!off[343]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
         if (bank == 0x0F) {
-            if (!off[350]) return func_0f_44f6(ctx);
+            if (!off[368]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44F8: case 0x44FA:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[350]) return func_0f_44f6(ctx);
+            if (!off[368]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5261,7 +5279,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4503: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[350]) return func_0f_44f6(ctx);
+            if (!off[368]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5270,17 +5288,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4530: case 0x4533: case 0x4535: case 0x453A: case 0x453D: case 0x453F:
     case 0x4542: case 0x4546: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4504:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[350]) return func_0f_44f6(ctx);
+            if (!off[368]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5288,7 +5306,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
     case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
         if (bank == 0x0F) {
-            if (!off[351]) return func_0f_4509(ctx);
+            if (!off[369]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5296,10 +5314,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x451C: case 0x4521: case 0x4525: case 0x4528:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[351]) return func_0f_4509(ctx);
+            if (!off[369]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5307,17 +5325,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[430]) return func_0f_4529(ctx);
+            if (!off[448]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x452B: case 0x452D: case 0x4532: case 0x4538:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[430]) return func_0f_4529(ctx);
+            if (!off[448]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5325,10 +5343,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4544: case 0x4547:
         switch (bank) {
         case 0x02:
-            if (!off[277]) return func_02_44bd(ctx);
+            if (!off[295]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[431]) return func_0f_4544(ctx);
+            if (!off[449]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5336,7 +5354,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[431]) return func_0f_4544(ctx);
+            if (!off[449]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5344,7 +5362,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457F: case 0x4581: case 0x4588: case 0x458B: case 0x458E: case 0x4591:
     case 0x4594: case 0x4597: case 0x45A4: case 0x45A6: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_4553(ctx);
+            if (!off[296]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5353,10 +5371,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4578:
         switch (bank) {
         case 0x02:
-            if (!off[278]) return func_02_4553(ctx);
+            if (!off[296]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[431]) return func_0f_4544(ctx);
+            if (!off[449]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5364,10 +5382,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457A:
         switch (bank) {
         case 0x02:
-            if (!off[278]) return func_02_4553(ctx);
+            if (!off[296]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[432]) return func_0f_457a(ctx);
+            if (!off[450]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5376,7 +5394,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[433]) return func_0f_457b(ctx);
+            if (!off[451]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5385,61 +5403,61 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45A1: case 0x45A9:
         switch (bank) {
         case 0x02:
-            if (!off[278]) return func_02_4553(ctx);
+            if (!off[296]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_457b(ctx);
+            if (!off[451]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[434]) return func_0f_45aa(ctx);
+            if (!off[452]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45AB: case 0x45AE:
         switch (bank) {
         case 0x02:
-            if (!off[278]) return func_02_4553(ctx);
+            if (!off[296]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_45aa(ctx);
+            if (!off[452]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[326]) return func_0f_45be(ctx);
+            if (!off[344]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[327]) return func_0f_45ca(ctx);
+            if (!off[345]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[329]) return func_0f_45d2(ctx);
+            if (!off[347]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[330]) return func_0f_45df(ctx);
+            if (!off[348]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[328]) return func_0f_45e6(ctx);
+            if (!off[346]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5448,17 +5466,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45FF:
         switch (bank) {
         case 0x02:
-            if (!off[279]) return func_02_45ea(ctx);
+            if (!off[297]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[328]) return func_0f_45e6(ctx);
+            if (!off[346]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45ED: case 0x45FB: case 0x45FE:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_45ea(ctx);
+            if (!off[297]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5475,61 +5493,61 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4612: case 0x4613:
         switch (bank) {
         case 0x02:
-            if (!off[279]) return func_02_45ea(ctx);
+            if (!off[297]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[328]) return func_0f_45e6(ctx);
+            if (!off[346]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[328]) return func_0f_45e6(ctx);
+            if (!off[346]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4614:
         switch (bank) {
         case 0x02:
-            if (!off[280]) return func_02_4614(ctx);
+            if (!off[298]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[328]) return func_0f_45e6(ctx);
+            if (!off[346]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[331]) return func_0f_4615(ctx);
+            if (!off[349]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4617: case 0x4619: case 0x461A:
         switch (bank) {
         case 0x02:
-            if (!off[280]) return func_02_4614(ctx);
+            if (!off[298]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[331]) return func_0f_4615(ctx);
+            if (!off[349]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[332]) return func_0f_461b(ctx);
+            if (!off[350]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x461D: case 0x461E:
         switch (bank) {
         case 0x02:
-            if (!off[280]) return func_02_4614(ctx);
+            if (!off[298]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[332]) return func_0f_461b(ctx);
+            if (!off[350]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5538,10 +5556,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4633: case 0x4637: case 0x463C:
         switch (bank) {
         case 0x02:
-            if (!off[280]) return func_02_4614(ctx);
+            if (!off[298]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[333]) return func_0f_461f(ctx);
+            if (!off[351]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5550,30 +5568,30 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[333]) return func_0f_461f(ctx);
+            if (!off[351]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4622: case 0x4623: case 0x4628: case 0x462E: case 0x4635: case 0x4639:
     case 0x463A:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_4614(ctx);
+            if (!off[298]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[334]) return func_0f_463d(ctx);
+            if (!off[352]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463F:
         switch (bank) {
         case 0x02:
-            if (!off[280]) return func_02_4614(ctx);
+            if (!off[298]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[334]) return func_0f_463d(ctx);
+            if (!off[352]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5582,17 +5600,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x4682:
     case 0x4688: case 0x468D:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_4640(ctx);
+            if (!off[299]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4643: case 0x4645:
         switch (bank) {
         case 0x02:
-            if (!off[281]) return func_02_4640(ctx);
+            if (!off[299]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[334]) return func_0f_463d(ctx);
+            if (!off[352]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5601,10 +5619,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4655:
         switch (bank) {
         case 0x02:
-            if (!off[281]) return func_02_4640(ctx);
+            if (!off[299]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[335]) return func_0f_4646(ctx);
+            if (!off[353]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5612,23 +5630,23 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[335]) return func_0f_4646(ctx);
+            if (!off[353]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[336]) return func_0f_465f(ctx);
+            if (!off[354]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4663: case 0x4668: case 0x466B:
         switch (bank) {
         case 0x02:
-            if (!off[281]) return func_02_4640(ctx);
+            if (!off[299]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[336]) return func_0f_465f(ctx);
+            if (!off[354]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5637,10 +5655,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4676:
         switch (bank) {
         case 0x02:
-            if (!off[281]) return func_02_4640(ctx);
+            if (!off[299]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[386]) return func_0f_466e(ctx);
+            if (!off[404]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5648,7 +5666,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[387]) return func_0f_4677(ctx);
+            if (!off[405]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5656,10 +5674,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x468A:
         switch (bank) {
         case 0x02:
-            if (!off[281]) return func_02_4640(ctx);
+            if (!off[299]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[387]) return func_0f_4677(ctx);
+            if (!off[405]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5667,17 +5685,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[388]) return func_0f_4690(ctx);
+            if (!off[406]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x469A: case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
         switch (bank) {
         case 0x02:
-            if (!off[282]) return func_02_469a(ctx);
+            if (!off[300]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[388]) return func_0f_4690(ctx);
+            if (!off[406]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5685,24 +5703,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x469F: case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AC:
     case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_469a(ctx);
+            if (!off[300]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46A7: case 0x46B5:
         switch (bank) {
         case 0x02:
-            if (!off[282]) return func_02_469a(ctx);
+            if (!off[300]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[389]) return func_0f_46a7(ctx);
+            if (!off[407]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[389]) return func_0f_46a7(ctx);
+            if (!off[407]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5710,17 +5728,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[390]) return func_0f_46b7(ctx);
+            if (!off[408]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46C6: case 0x46CC: case 0x46CF:
         switch (bank) {
         case 0x02:
-            if (!off[283]) return func_02_46c6(ctx);
+            if (!off[301]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[390]) return func_0f_46b7(ctx);
+            if (!off[408]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5728,24 +5746,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C9: case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1: case 0x46EA:
     case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_46c6(ctx);
+            if (!off[301]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46D5:
         switch (bank) {
         case 0x02:
-            if (!off[283]) return func_02_46c6(ctx);
+            if (!off[301]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[425]) return func_0f_46d5(ctx);
+            if (!off[443]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[425]) return func_0f_46d5(ctx);
+            if (!off[443]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5753,17 +5771,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[426]) return func_0f_46da(ctx);
+            if (!off[444]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46DE: case 0x46E4: case 0x46E7: case 0x46ED: case 0x46F6:
         switch (bank) {
         case 0x02:
-            if (!off[283]) return func_02_46c6(ctx);
+            if (!off[301]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[426]) return func_0f_46da(ctx);
+            if (!off[444]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5778,41 +5796,41 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[426]) return func_0f_46da(ctx);
+            if (!off[444]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4702: case 0x4704: case 0x4706: case 0x4708: case 0x470A: case 0x470E:
         switch (bank) {
         case 0x02:
-            if (!off[283]) return func_02_46c6(ctx);
+            if (!off[301]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[426]) return func_0f_46da(ctx);
+            if (!off[444]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4703: case 0x4707: case 0x470B: case 0x470C:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_46c6(ctx);
+            if (!off[301]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x470F: case 0x4712: case 0x4715: case 0x4721: case 0x4724: case 0x472A:
     case 0x472D: case 0x4730:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_470f(ctx);
+            if (!off[302]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4718: case 0x471B:
         switch (bank) {
         case 0x02:
-            if (!off[284]) return func_02_470f(ctx);
+            if (!off[302]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[426]) return func_0f_46da(ctx);
+            if (!off[444]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5826,7 +5844,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[337]) return func_0f_471d(ctx);
+            if (!off[355]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5836,10 +5854,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4755: case 0x4757:
         switch (bank) {
         case 0x02:
-            if (!off[284]) return func_02_470f(ctx);
+            if (!off[302]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[337]) return func_0f_471d(ctx);
+            if (!off[355]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5848,71 +5866,154 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4779:
         switch (bank) {
         case 0x02:
-            if (!off[285]) return func_02_4758(ctx);
+            if (!off[303]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[337]) return func_0f_471d(ctx);
+            if (!off[355]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4776: case 0x477C: case 0x477F:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_4758(ctx);
+            if (!off[303]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x477A: case 0x477B: case 0x477D: case 0x4780: case 0x4781: case 0x4783:
     case 0x4786: case 0x4787: case 0x4789: case 0x478A: case 0x478C: case 0x478D:
-    case 0x478F: case 0x4790: case 0x4792: case 0x4793: case 0x4797: case 0x479B:
-    case 0x479F: case 0x47A2: case 0x47A3: case 0x47A8: case 0x47AC: case 0x47AE:
-    case 0x47AF: case 0x47B1: case 0x47B3: case 0x47B7: case 0x47B9: case 0x47BB:
+    case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
+    case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[435]) return func_0f_477a(ctx);
+            if (!off[453]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4782: case 0x4785: case 0x4788: case 0x478B: case 0x478E: case 0x4791:
-    case 0x4794: case 0x4795: case 0x4796: case 0x4798: case 0x4799: case 0x479A:
-    case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
+    case 0x4782: case 0x4785: case 0x4788: case 0x478B: case 0x4794: case 0x4795:
+    case 0x4798: case 0x479C: case 0x479E:
         switch (bank) {
         case 0x02:
-            if (!off[285]) return func_02_4758(ctx);
+            if (!off[303]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_477a(ctx);
+            if (!off[453]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x47A1: case 0x47A4: case 0x47A5: case 0x47A6: case 0x47A7: case 0x47A9:
-    case 0x47AA: case 0x47AB: case 0x47AD: case 0x47B0: case 0x47B2: case 0x47B4:
+    case 0x478E: case 0x4791: case 0x4796: case 0x4799: case 0x479A: case 0x479D:
+    case 0x47A0:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[303]) return func_02_4758(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[453]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4792: case 0x4793: case 0x479B: case 0x479F: case 0x47A2: case 0x47AC:
+    case 0x47AE: case 0x47B1: case 0x47B7: case 0x47B9: case 0x47BB:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[453]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47A1: case 0x47A6: case 0x47AA: case 0x47AD: case 0x47B0: case 0x47B2:
     case 0x47B8: case 0x47BE: case 0x47C0: case 0x47C2:
         switch (bank) {
         case 0x02:
-            if (!off[286]) return func_02_47a1(ctx);
+            if (!off[304]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_477a(ctx);
+            if (!off[453]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x47B6: case 0x47BA: case 0x47BC: case 0x47C3: case 0x47C5: case 0x47C6:
-    case 0x47C8: case 0x47C9: case 0x47CC: case 0x47CE: case 0x47CF: case 0x47D0:
-    case 0x47D2: case 0x47D4: case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9:
-    case 0x47DA: case 0x47DB: case 0x47DD:
-        if (bank == 0x02) {
-            if (!off[286]) return func_02_47a1(ctx);
+    case 0x47A4: case 0x47A5: case 0x47A7: case 0x47A9: case 0x47AB: case 0x47B4:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[304]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[453]) return func_0f_477a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x47B5: case 0x47BD: case 0x47BF: case 0x47C1: case 0x47C7: case 0x47CB:
+    case 0x47CD: case 0x47D1: case 0x47D3: case 0x47DF: case 0x47E0: case 0x47E3:
+    case 0x47E4: case 0x47E8:
+        if (bank == 0x01) {
+            if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x47DE: case 0x47E1: case 0x47E2: case 0x47E5: case 0x47E6: case 0x47E7:
-    case 0x47E9: case 0x47EB: case 0x47EC: case 0x47EE: case 0x47EF: case 0x47F0:
-    case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
-    case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
+    case 0x47B6: case 0x47BA: case 0x47BC: case 0x47C6: case 0x47C8: case 0x47CC:
+    case 0x47CE: case 0x47D0: case 0x47D2: case 0x47D4: case 0x47D6: case 0x47DA:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_47de(ctx);
+            if (!off[304]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x47C3: case 0x47C5: case 0x47C9: case 0x47CF: case 0x47D5: case 0x47D7:
+    case 0x47D9: case 0x47DB: case 0x47DD:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[304]) return func_02_47a1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47DE: case 0x47E1: case 0x47E5: case 0x47E6: case 0x47E9: case 0x47EE:
+    case 0x47F4: case 0x47F9: case 0x47FB: case 0x47FF:
+        if (bank == 0x02) {
+            if (!off[305]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x47E2: case 0x47E7: case 0x47EB:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_478e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[305]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47EC: case 0x47EF: case 0x47F0: case 0x47F1: case 0x47F3: case 0x47F5:
+    case 0x47F6: case 0x47FA: case 0x47FC:
+        switch (bank) {
+        case 0x01:
+            if (!off[266]) return func_01_47ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[305]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x47F8: case 0x47FD: case 0x47FE:
+        if (bank == 0x01) {
+            if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5924,59 +6025,88 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4800: case 0x4801: case 0x4803: case 0x4805: case 0x4808: case 0x480B:
-    case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
-    case 0x481C: case 0x481E: case 0x4821:
+    case 0x4800: case 0x4803: case 0x4808: case 0x4810: case 0x4814: case 0x481C:
+    case 0x481E:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_47de(ctx);
+            if (!off[305]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x482E: case 0x482F: case 0x4830: case 0x4831: case 0x4833: case 0x4835:
-    case 0x4836: case 0x4837: case 0x4839: case 0x483A: case 0x483B: case 0x483E:
-    case 0x483F: case 0x4840: case 0x4841: case 0x4842: case 0x4845: case 0x4847:
-    case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x484F: case 0x4850:
-    case 0x4852: case 0x4854: case 0x4855: case 0x4856: case 0x4858: case 0x485B:
-    case 0x485C: case 0x485E: case 0x4860: case 0x4863: case 0x4864: case 0x4866:
-    case 0x4867: case 0x4869: case 0x486B: case 0x486C: case 0x486E: case 0x4870:
-    case 0x4872: case 0x4874: case 0x4875: case 0x4877: case 0x4878: case 0x487A:
-    case 0x487D: case 0x487E: case 0x4880: case 0x4883: case 0x4885: case 0x4888:
-    case 0x488A: case 0x488B: case 0x488D: case 0x488F: case 0x4890: case 0x4891:
-    case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
-    case 0x4898:
-        if (bank == 0x02) {
-            if (!off[288]) return func_02_482e(ctx);
+    case 0x4801: case 0x4805: case 0x480B: case 0x480D: case 0x4813: case 0x4817:
+    case 0x4819: case 0x4821:
+        switch (bank) {
+        case 0x01:
+            if (!off[266]) return func_01_47ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[305]) return func_02_47de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4804: case 0x4807: case 0x4809: case 0x480F: case 0x4811: case 0x4815:
+    case 0x481B: case 0x481D: case 0x481F: case 0x4823: case 0x4825: case 0x4827:
+    case 0x4829: case 0x482B: case 0x482D: case 0x4832: case 0x4834: case 0x4838:
+        if (bank == 0x01) {
+            if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x482E: case 0x4831: case 0x4835: case 0x4836: case 0x4839: case 0x483A:
+    case 0x483E: case 0x483F: case 0x4840: case 0x4841: case 0x4842: case 0x4845:
+    case 0x4847: case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x484F:
+    case 0x4850: case 0x4852: case 0x4854: case 0x4855: case 0x4856: case 0x4858:
+    case 0x485B: case 0x485C: case 0x485E: case 0x4860: case 0x4863: case 0x4864:
+    case 0x4866: case 0x4867: case 0x4869: case 0x486B: case 0x486C: case 0x486E:
+    case 0x4870: case 0x4872: case 0x4874: case 0x4875: case 0x4877: case 0x4878:
+    case 0x487A: case 0x487D: case 0x487E: case 0x4880: case 0x4883: case 0x4885:
+    case 0x4888: case 0x488A: case 0x488B: case 0x488D: case 0x488F: case 0x4890:
+    case 0x4891: case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896:
+    case 0x4897: case 0x4898:
+        if (bank == 0x02) {
+            if (!off[306]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x482F: case 0x4830: case 0x4833: case 0x4837: case 0x483B:
+        switch (bank) {
+        case 0x01:
+            if (!off[266]) return func_01_47ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[306]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x48A2: case 0x48A3: case 0x48A5: case 0x48A7: case 0x48AB: case 0x48AC:
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[338]) return func_0f_48a2(ctx);
+            if (!off[356]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_48a8(ctx);
+            if (!off[307]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         switch (bank) {
         case 0x02:
-            if (!off[289]) return func_02_48a8(ctx);
+            if (!off[307]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[338]) return func_0f_48a2(ctx);
+            if (!off[356]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5986,10 +6116,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E5: case 0x48E8: case 0x48EA: case 0x48EF:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[338]) return func_0f_48a2(ctx);
+            if (!off[356]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5997,17 +6127,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48BC: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48F3:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[307]) return func_06_48bc(ctx);
+            if (!off[325]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[307]) return func_06_48bc(ctx);
+            if (!off[325]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6016,10 +6146,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[307]) return func_06_48bc(ctx);
+            if (!off[325]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[338]) return func_0f_48a2(ctx);
+            if (!off[356]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6027,30 +6157,30 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48C1: case 0x48D3: case 0x48D8:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[307]) return func_06_48bc(ctx);
+            if (!off[325]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[338]) return func_0f_48a2(ctx);
+            if (!off[356]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4: case 0x48FA:
         if (bank == 0x0F) {
-            if (!off[403]) return func_0f_48f0(ctx);
+            if (!off[421]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48F2: case 0x48F8: case 0x48FB: case 0x48FE:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[403]) return func_0f_48f0(ctx);
+            if (!off[421]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6058,13 +6188,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48F6:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[307]) return func_06_48bc(ctx);
+            if (!off[325]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[403]) return func_0f_48f0(ctx);
+            if (!off[421]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6080,14 +6210,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4917: case 0x4918:
     case 0x491A:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
     case 0x4912: case 0x4915:
         if (bank == 0x0F) {
-            if (!off[403]) return func_0f_48f0(ctx);
+            if (!off[421]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6095,17 +6225,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4914:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[403]) return func_0f_48f0(ctx);
+            if (!off[421]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[404]) return func_0f_4916(ctx);
+            if (!off[422]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6113,17 +6243,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
     case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[405]) return func_0f_4919(ctx);
+            if (!off[423]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x491D: case 0x4920: case 0x4922: case 0x4925: case 0x4928:
         switch (bank) {
         case 0x02:
-            if (!off[290]) return func_02_48af(ctx);
+            if (!off[308]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_4919(ctx);
+            if (!off[423]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6133,35 +6263,35 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4947: case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         switch (bank) {
         case 0x02:
-            if (!off[306]) return func_02_4929(ctx);
+            if (!off[324]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_4919(ctx);
+            if (!off[423]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
         if (bank == 0x02) {
-            if (!off[306]) return func_02_4929(ctx);
+            if (!off[324]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4953: case 0x4956:
         if (bank == 0x0F) {
-            if (!off[391]) return func_0f_4953(ctx);
+            if (!off[409]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
         if (bank == 0x0F) {
-            if (!off[392]) return func_0f_4959(ctx);
+            if (!off[410]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4965: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[315]) return func_0f_4964(ctx);
+            if (!off[333]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6169,31 +6299,31 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
     case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[316]) return func_0f_4969(ctx);
+            if (!off[334]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x498D: case 0x4990: case 0x4992: case 0x4996: case 0x499C: case 0x499F:
     case 0x49A1:
         if (bank == 0x02) {
-            if (!off[267]) return func_02_498d(ctx);
+            if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x498F: case 0x4994:
         switch (bank) {
         case 0x02:
-            if (!off[267]) return func_02_498d(ctx);
+            if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[317]) return func_0f_498f(ctx);
+            if (!off[335]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[317]) return func_0f_498f(ctx);
+            if (!off[335]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6204,17 +6334,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
     case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
         if (bank == 0x0F) {
-            if (!off[318]) return func_0f_4995(ctx);
+            if (!off[336]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4999: case 0x49A0: case 0x49A3: case 0x49A5:
         switch (bank) {
         case 0x02:
-            if (!off[267]) return func_02_498d(ctx);
+            if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[318]) return func_0f_4995(ctx);
+            if (!off[336]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6225,7 +6355,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49EA: case 0x49F4: case 0x49F6: case 0x49F8: case 0x49FA: case 0x49FC:
     case 0x49FE:
         if (bank == 0x02) {
-            if (!off[268]) return func_02_49a6(ctx);
+            if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6234,10 +6364,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49ED: case 0x49EE: case 0x49F0: case 0x49F2:
         switch (bank) {
         case 0x02:
-            if (!off[268]) return func_02_49a6(ctx);
+            if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[318]) return func_0f_4995(ctx);
+            if (!off[336]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6252,7 +6382,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4A01: case 0x4A05: case 0x4A06: case 0x4A09:
         if (bank == 0x02) {
-            if (!off[268]) return func_02_49a6(ctx);
+            if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6261,10 +6391,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A55: case 0x4A60:
         switch (bank) {
         case 0x02:
-            if (!off[269]) return func_02_4a0a(ctx);
+            if (!off[287]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[319]) return func_0f_4a0a(ctx);
+            if (!off[337]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6274,7 +6404,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A4C: case 0x4A4F: case 0x4A52: case 0x4A56: case 0x4A59: case 0x4A5C:
     case 0x4A5F:
         if (bank == 0x02) {
-            if (!off[269]) return func_02_4a0a(ctx);
+            if (!off[287]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6285,24 +6415,24 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
     case 0x4A79: case 0x4A7C: case 0x4A7D:
         if (bank == 0x0F) {
-            if (!off[319]) return func_0f_4a0a(ctx);
+            if (!off[337]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A61: case 0x4A63: case 0x4A65: case 0x4A66: case 0x4A69: case 0x4A6A:
     case 0x4A6C:
         if (bank == 0x02) {
-            if (!off[270]) return func_02_4a61(ctx);
+            if (!off[288]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A64: case 0x4A67: case 0x4A68:
         switch (bank) {
         case 0x02:
-            if (!off[270]) return func_02_4a61(ctx);
+            if (!off[288]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[319]) return func_0f_4a0a(ctx);
+            if (!off[337]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6310,17 +6440,17 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A75: case 0x4A78:
         switch (bank) {
         case 0x02:
-            if (!off[271]) return func_02_4a75(ctx);
+            if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[319]) return func_0f_4a0a(ctx);
+            if (!off[337]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A7B: case 0x4A7E: case 0x4A7F: case 0x4A82: case 0x4A89: case 0x4A8C:
         if (bank == 0x02) {
-            if (!off[271]) return func_02_4a75(ctx);
+            if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6333,17 +6463,17 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
     case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
         if (bank == 0x0F) {
-            if (!off[320]) return func_0f_4a80(ctx);
+            if (!off[338]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A83: case 0x4A84: case 0x4A86: case 0x4A8A:
         switch (bank) {
         case 0x02:
-            if (!off[271]) return func_02_4a75(ctx);
+            if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[320]) return func_0f_4a80(ctx);
+            if (!off[338]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6352,7 +6482,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD4: case 0x4AD7: case 0x4AD9: case 0x4ADC: case 0x4ADE: case 0x4AE2:
     case 0x4AE4: case 0x4AE7: case 0x4AEA: case 0x4AEE: case 0x4AF7: case 0x4AFE:
         if (bank == 0x02) {
-            if (!off[264]) return func_02_4abc(ctx);
+            if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6362,10 +6492,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AFC:
         switch (bank) {
         case 0x02:
-            if (!off[264]) return func_02_4abc(ctx);
+            if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[320]) return func_0f_4a80(ctx);
+            if (!off[338]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6382,10 +6512,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B11: case 0x4B15: case 0x4B1B: case 0x4B1C: case 0x4B20: case 0x4B23:
         switch (bank) {
         case 0x02:
-            if (!off[264]) return func_02_4abc(ctx);
+            if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[320]) return func_0f_4a80(ctx);
+            if (!off[338]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6406,37 +6536,37 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BAE: case 0x4BB0: case 0x4BB2: case 0x4BB5: case 0x4BB7: case 0x4BB9:
     case 0x4BBC:
         if (bank == 0x02) {
-            if (!off[264]) return func_02_4abc(ctx);
+            if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
     case 0x4B1A: case 0x4B1D: case 0x4B1E:
         if (bank == 0x0F) {
-            if (!off[320]) return func_0f_4a80(ctx);
+            if (!off[338]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
         if (bank == 0x0F) {
-            if (!off[406]) return func_0f_4b24(ctx);
+            if (!off[424]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B26: case 0x4B2B: case 0x4B2E: case 0x4B31: case 0x4B34: case 0x4B3D:
         switch (bank) {
         case 0x02:
-            if (!off[264]) return func_02_4abc(ctx);
+            if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[406]) return func_0f_4b24(ctx);
+            if (!off[424]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4BC0: case 0x4BC3: case 0x4BC4: case 0x4BC7:
         if (bank == 0x02) {
-            if (!off[266]) return func_02_4bc0(ctx);
+            if (!off[284]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6446,7 +6576,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BF2: case 0x4BF5: case 0x4BF6: case 0x4BF9: case 0x4BFA: case 0x4BFD:
     case 0x4BFE:
         if (bank == 0x02) {
-            if (!off[265]) return func_02_4bcb(ctx);
+            if (!off[283]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6461,13 +6591,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C01: case 0x4C02: case 0x4C05: case 0x4C06: case 0x4C08: case 0x4C0A:
     case 0x4C0B: case 0x4C0E: case 0x4C0F: case 0x4C13:
         if (bank == 0x02) {
-            if (!off[265]) return func_02_4bcb(ctx);
+            if (!off[283]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C14: case 0x4C18: case 0x4C1C:
         if (bank == 0x02) {
-            if (!off[272]) return func_02_4c14(ctx);
+            if (!off[290]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6488,23 +6618,23 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C8B: case 0x4C8C: case 0x4C8D: case 0x4C8F: case 0x4C90: case 0x4C91:
     case 0x4C93: case 0x4C94: case 0x4C95: case 0x4C97:
         if (bank == 0x02) {
-            if (!off[273]) return func_02_4c1e(ctx);
+            if (!off[291]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4C9D: case 0x4CA0: case 0x4CA4:
         if (bank == 0x02) {
-            if (!off[274]) return func_02_4c9d(ctx);
+            if (!off[292]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4CA2: case 0x4CA7:
         switch (bank) {
         case 0x02:
-            if (!off[274]) return func_02_4c9d(ctx);
+            if (!off[292]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[308]) return func_06_4ca2(ctx);
+            if (!off[326]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6518,14 +6648,14 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CEF: case 0x4CF0: case 0x4CF2: case 0x4CF3: case 0x4CF6: case 0x4CF8:
     case 0x4CFA: case 0x4CFB: case 0x4CFD: case 0x4CFF:
         if (bank == 0x06) {
-            if (!off[308]) return func_06_4ca2(ctx);
+            if (!off[326]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4CA8: case 0x4CB1: case 0x4CB2: case 0x4CB6: case 0x4CBE: case 0x4CC0:
     case 0x4CC2:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_4ca8(ctx);
+            if (!off[293]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6533,10 +6663,10 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CBC: case 0x4CBF: case 0x4CC1: case 0x4CC4:
         switch (bank) {
         case 0x02:
-            if (!off[275]) return func_02_4ca8(ctx);
+            if (!off[293]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[308]) return func_06_4ca2(ctx);
+            if (!off[326]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6555,7 +6685,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D1D: case 0x4D1F: case 0x4D20: case 0x4D21: case 0x4D22: case 0x4D23:
     case 0x4D24: case 0x4D25: case 0x4D26: case 0x4D27: case 0x4D28:
         if (bank == 0x06) {
-            if (!off[308]) return func_06_4ca2(ctx);
+            if (!off[326]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6572,14 +6702,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D9B: case 0x4D9C: case 0x4D9E: case 0x4DA0: case 0x4DA1: case 0x4DA3:
     case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9: case 0x4DAB:
         if (bank == 0x06) {
-            if (!off[309]) return func_06_4d39(ctx);
+            if (!off[327]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4DDF: case 0x4DE1: case 0x4DE4: case 0x4DE6: case 0x4DE9: case 0x4DEC:
     case 0x4DEF: case 0x4DF2: case 0x4DF5: case 0x4DF8: case 0x4DFB:
         if (bank == 0x0F) {
-            if (!off[407]) return func_0f_4ddf(ctx);
+            if (!off[425]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6597,7 +6727,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4F47: case 0x4F49: case 0x4F4C: case 0x4F4E: case 0x4F51: case 0x4F54:
     case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
         if (bank == 0x0F) {
-            if (!off[408]) return func_0f_4f47(ctx);
+            if (!off[426]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6612,7 +6742,7 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
     case 0x50F2: case 0x50F3: case 0x50F5: case 0x50F6: case 0x50F8: case 0x50FA:
     case 0x50FC: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[312]) return func_06_50f2(ctx);
+            if (!off[330]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6627,7 +6757,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5101: case 0x5102: case 0x5105: case 0x5107: case 0x5109: case 0x510B:
     case 0x510E: case 0x510F:
         if (bank == 0x06) {
-            if (!off[312]) return func_06_50f2(ctx);
+            if (!off[330]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6652,7 +6782,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51EC: case 0x51ED: case 0x51F0: case 0x51F3: case 0x51F5: case 0x51F8:
     case 0x51FA: case 0x51FC: case 0x51FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6686,7 +6816,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52F0: case 0x52F2: case 0x52F3: case 0x52F5: case 0x52F7: case 0x52F9:
     case 0x52FB: case 0x52FC: case 0x52FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6694,17 +6824,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[409]) return func_0f_5207(ctx);
+            if (!off[427]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x520C: case 0x520E: case 0x5211: case 0x521D:
         if (bank == 0x0F) {
-            if (!off[409]) return func_0f_5207(ctx);
+            if (!off[427]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6738,7 +6868,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53E2: case 0x53E3: case 0x53E6: case 0x53E8: case 0x53EB: case 0x53EE:
     case 0x53F1: case 0x53F4: case 0x53F7: case 0x53FA: case 0x53FC: case 0x53FE:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6778,7 +6908,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54F5: case 0x54F6: case 0x54F8: case 0x54F9: case 0x54FA: case 0x54FB:
     case 0x54FC: case 0x54FE: case 0x54FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6826,7 +6956,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x55F1: case 0x55F2: case 0x55F4: case 0x55F5: case 0x55F6: case 0x55F7:
     case 0x55F8: case 0x55FA: case 0x55FB: case 0x55FC: case 0x55FD: case 0x55FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6852,47 +6982,142 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5650: case 0x5651: case 0x5653: case 0x5654: case 0x5655: case 0x5657:
     case 0x5658: case 0x5659: case 0x565A: case 0x565B: case 0x565D: case 0x565E:
     case 0x565F: case 0x5660: case 0x5661: case 0x5663: case 0x5664: case 0x5665:
-    case 0x5666: case 0x5667: case 0x5669: case 0x566A: case 0x566B: case 0x566C:
-    case 0x566D: case 0x566F: case 0x5670: case 0x5671: case 0x5672: case 0x5674:
-    case 0x5675: case 0x5676: case 0x5677: case 0x5678: case 0x567A: case 0x567B:
-    case 0x567C: case 0x567E: case 0x567F: case 0x5680: case 0x5681: case 0x5682:
-    case 0x5684: case 0x5685: case 0x5686: case 0x5687: case 0x5688: case 0x568A:
-    case 0x568B: case 0x568C: case 0x568D: case 0x568E: case 0x5690: case 0x5691:
-    case 0x5692: case 0x5693: case 0x5694: case 0x5696: case 0x5697: case 0x5699:
-    case 0x569C: case 0x569E: case 0x56A1: case 0x56A3: case 0x56A6: case 0x56A9:
-    case 0x56AA: case 0x56AC: case 0x56AF: case 0x56B0: case 0x56B2: case 0x56B3:
-    case 0x56B5: case 0x56B7: case 0x56B9: case 0x56BA: case 0x56BB: case 0x56BC:
-    case 0x56BE: case 0x56BF: case 0x56C0: case 0x56C1: case 0x56C2: case 0x56C4:
-    case 0x56C5: case 0x56C6: case 0x56C7: case 0x56C8: case 0x56CA: case 0x56CB:
-    case 0x56CC: case 0x56CD: case 0x56CE: case 0x56D0: case 0x56D1: case 0x56D2:
-    case 0x56D4: case 0x56D6: case 0x56D8: case 0x56D9: case 0x56DB: case 0x56DC:
-    case 0x56DD: case 0x56DE: case 0x56DF: case 0x56E1: case 0x56E2: case 0x56E3:
-    case 0x56E5: case 0x56E6: case 0x56E8: case 0x56EA: case 0x56EC: case 0x56ED:
-    case 0x56EE: case 0x56EF: case 0x56F1: case 0x56F2: case 0x56F3: case 0x56F4:
-    case 0x56F5: case 0x56F7: case 0x56F8: case 0x56F9: case 0x56FA: case 0x56FB:
-    case 0x56FD: case 0x56FE: case 0x56FF:
+    case 0x5666: case 0x5667: case 0x566B: case 0x5671: case 0x5675: case 0x5678:
+    case 0x567C: case 0x567E: case 0x5680: case 0x5681: case 0x5685: case 0x568D:
+    case 0x5691: case 0x5699: case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF:
+    case 0x56B2: case 0x56B5: case 0x56B7: case 0x56B9: case 0x56BC: case 0x56C0:
+    case 0x56C2: case 0x56C4: case 0x56C5: case 0x56D1: case 0x56DC: case 0x56EA:
+    case 0x56EC: case 0x56EE: case 0x56EF: case 0x56F1: case 0x56F9: case 0x56FA:
+    case 0x56FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5698: case 0x569F: case 0x56A5: case 0x56A8: case 0x56AB: case 0x56AE:
+    case 0x5668: case 0x5679: case 0x567D: case 0x5683: case 0x5689: case 0x568F:
+    case 0x569B: case 0x56A0:
+        if (bank == 0x01) {
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5669: case 0x566A: case 0x566C: case 0x566D: case 0x566F: case 0x5670:
+    case 0x5672: case 0x5674: case 0x5676: case 0x5677: case 0x567A: case 0x567B:
+    case 0x567F: case 0x5682: case 0x5684: case 0x5686: case 0x5687: case 0x5688:
+    case 0x568A: case 0x568B: case 0x568C: case 0x568E: case 0x5690: case 0x5692:
+    case 0x5693: case 0x5694: case 0x5696: case 0x5697: case 0x569E:
         switch (bank) {
-        case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+        case 0x01:
+            if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[410]) return func_0f_5698(ctx);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x569A: case 0x569D: case 0x56A2: case 0x56B1: case 0x56B4:
-        if (bank == 0x0F) {
-            if (!off[410]) return func_0f_5698(ctx);
+    case 0x5698:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[428]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x569A: case 0x569D: case 0x56A2:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[428]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x569F: case 0x56AB:
+        switch (bank) {
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[428]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x56A5: case 0x56A8: case 0x56AE:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[428]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x56A6: case 0x56A9: case 0x56AA: case 0x56AC: case 0x56B0: case 0x56B3:
+    case 0x56BA: case 0x56BB: case 0x56BE: case 0x56BF: case 0x56C1: case 0x56C6:
+    case 0x56C7: case 0x56C8: case 0x56CA: case 0x56CB: case 0x56CC: case 0x56CD:
+    case 0x56CE: case 0x56D0: case 0x56D2: case 0x56D4: case 0x56D6: case 0x56D8:
+    case 0x56D9: case 0x56DB: case 0x56DD: case 0x56DE: case 0x56DF: case 0x56E1:
+    case 0x56E2: case 0x56E3: case 0x56E5: case 0x56E6: case 0x56E8: case 0x56ED:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x56AD: case 0x56B6: case 0x56B8: case 0x56BD: case 0x56C3: case 0x56CF:
+    case 0x56D3: case 0x56D7: case 0x56E9: case 0x56EB:
+        if (bank == 0x01) {
+            if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x56B1: case 0x56B4:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[428]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x56F0: case 0x56FC:
+        if (bank == 0x01) {
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x56F2: case 0x56F3: case 0x56F4: case 0x56F5: case 0x56F7: case 0x56F8:
+    case 0x56FB: case 0x56FD: case 0x56FE:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -6901,40 +7126,110 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5700: case 0x5701: case 0x5703: case 0x5704: case 0x5705: case 0x5707:
-    case 0x5709: case 0x570B: case 0x570C: case 0x570E: case 0x570F: case 0x5710:
-    case 0x5711: case 0x5712: case 0x5714: case 0x5715: case 0x5716: case 0x5718:
-    case 0x5719: case 0x571B: case 0x571D: case 0x571F: case 0x5720: case 0x5721:
-    case 0x5722: case 0x5724: case 0x5725: case 0x5726: case 0x5727: case 0x5728:
-    case 0x572A: case 0x572B: case 0x572C: case 0x572D: case 0x572E: case 0x5730:
-    case 0x5731: case 0x5732: case 0x5733: case 0x5734: case 0x5736: case 0x5737:
-    case 0x5738: case 0x573A: case 0x573C: case 0x573E: case 0x573F: case 0x5741:
-    case 0x5742: case 0x5743: case 0x5744: case 0x5745: case 0x5747: case 0x5748:
-    case 0x5749: case 0x574B: case 0x574C: case 0x574E: case 0x5750: case 0x5752:
-    case 0x5753: case 0x5754: case 0x5755: case 0x5757: case 0x5758: case 0x5759:
-    case 0x575A: case 0x575B: case 0x575D: case 0x575E: case 0x575F: case 0x5760:
-    case 0x5761: case 0x5763: case 0x5764: case 0x5765: case 0x5766: case 0x5767:
-    case 0x5769: case 0x576A: case 0x576B: case 0x576D: case 0x576F: case 0x5771:
-    case 0x5772: case 0x5774: case 0x5775: case 0x5776: case 0x5777: case 0x5778:
-    case 0x577A: case 0x577B: case 0x577C: case 0x577E: case 0x577F: case 0x5781:
-    case 0x5783: case 0x5785: case 0x5786: case 0x5787: case 0x5788: case 0x578A:
-    case 0x578B: case 0x578C: case 0x578D: case 0x578E: case 0x5790: case 0x5791:
-    case 0x5792: case 0x5793: case 0x5794: case 0x5796: case 0x5797: case 0x5798:
-    case 0x5799: case 0x579A: case 0x579C: case 0x579D: case 0x579E: case 0x57A0:
-    case 0x57A2: case 0x57A4: case 0x57A5: case 0x57A7: case 0x57A8: case 0x57A9:
-    case 0x57AA: case 0x57AB: case 0x57AD: case 0x57AE: case 0x57AF: case 0x57B1:
-    case 0x57B2: case 0x57B4: case 0x57B6: case 0x57B8: case 0x57B9: case 0x57BA:
-    case 0x57BB: case 0x57BD: case 0x57BE: case 0x57BF: case 0x57C0: case 0x57C1:
-    case 0x57C3: case 0x57C4: case 0x57C5: case 0x57C6: case 0x57C7: case 0x57C9:
-    case 0x57CA: case 0x57CB: case 0x57CC: case 0x57CD: case 0x57CF: case 0x57D0:
-    case 0x57D1: case 0x57D3: case 0x57D5: case 0x57D7: case 0x57D8: case 0x57DA:
-    case 0x57DB: case 0x57DC: case 0x57DD: case 0x57DE: case 0x57E0: case 0x57E1:
-    case 0x57E2: case 0x57E4: case 0x57E5: case 0x57E7: case 0x57E9: case 0x57EB:
-    case 0x57EC: case 0x57ED: case 0x57EE: case 0x57F0: case 0x57F1: case 0x57F2:
-    case 0x57F3: case 0x57F4: case 0x57F6: case 0x57F7: case 0x57F8: case 0x57F9:
-    case 0x57FA: case 0x57FC: case 0x57FD: case 0x57FE: case 0x57FF:
+    case 0x5700: case 0x5701: case 0x5703: case 0x5704: case 0x5707: case 0x5709:
+    case 0x570B: case 0x570E: case 0x5710: case 0x5711: case 0x5712: case 0x5714:
+    case 0x5716: case 0x5719: case 0x571B: case 0x571D: case 0x571F: case 0x5720:
+    case 0x5721: case 0x5722: case 0x5725: case 0x5726: case 0x5727: case 0x572A:
+    case 0x572B: case 0x572C: case 0x572E: case 0x5730: case 0x5732: case 0x5733:
+    case 0x5736: case 0x5737: case 0x573A: case 0x573C: case 0x573F: case 0x5741:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5705: case 0x570C: case 0x570F: case 0x5715: case 0x5718: case 0x5724:
+    case 0x5728: case 0x572D: case 0x5731: case 0x5734: case 0x5738: case 0x573E:
+    case 0x5742: case 0x5743: case 0x5749: case 0x574C: case 0x5754: case 0x5755:
+    case 0x575A: case 0x575D: case 0x5760: case 0x5763: case 0x5765: case 0x5767:
+    case 0x576A: case 0x5772: case 0x5777: case 0x577F: case 0x5783: case 0x5787:
+    case 0x578B: case 0x578E: case 0x5791: case 0x5793: case 0x5796: case 0x579A:
+    case 0x579D: case 0x57A0: case 0x57A2: case 0x57A4: case 0x57A7: case 0x57AB:
+    case 0x57AD: case 0x57AF: case 0x57B4: case 0x57C0: case 0x57C6: case 0x57DA:
+    case 0x57DD: case 0x57E0: case 0x57E2: case 0x57E4: case 0x57E5: case 0x57E7:
+    case 0x57E9: case 0x57EC: case 0x57F0: case 0x57F3: case 0x57F6: case 0x57F8:
+    case 0x57FA: case 0x57FD:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5706: case 0x570D: case 0x571A: case 0x571E: case 0x5723: case 0x5729:
+    case 0x572F: case 0x5735: case 0x5739: case 0x573D:
+        if (bank == 0x01) {
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5744: case 0x5745: case 0x5747: case 0x5748: case 0x574B: case 0x574E:
+    case 0x5750: case 0x5752: case 0x5753: case 0x5757: case 0x5758: case 0x5759:
+    case 0x575B: case 0x575E: case 0x575F: case 0x5761: case 0x5764: case 0x5766:
+    case 0x5769: case 0x576B: case 0x576D: case 0x576F: case 0x5771: case 0x5774:
+    case 0x5775: case 0x5776: case 0x5778: case 0x577A: case 0x577B: case 0x577C:
+    case 0x577E: case 0x5781: case 0x5785: case 0x5786: case 0x5788: case 0x578A:
+    case 0x578C: case 0x578D: case 0x5790: case 0x5792: case 0x5794:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x574A: case 0x574D: case 0x574F: case 0x5756: case 0x575C: case 0x5762:
+    case 0x5768: case 0x576C: case 0x5779: case 0x577D: case 0x5780: case 0x5782:
+    case 0x5784: case 0x5789: case 0x578F:
+        if (bank == 0x01) {
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5797: case 0x5798: case 0x5799: case 0x579C: case 0x579E: case 0x57A5:
+    case 0x57A8: case 0x57A9: case 0x57AA: case 0x57AE: case 0x57B1: case 0x57B2:
+    case 0x57B6: case 0x57B8: case 0x57B9: case 0x57BA: case 0x57BB: case 0x57BD:
+    case 0x57BE: case 0x57BF: case 0x57C1: case 0x57C3: case 0x57C4: case 0x57C5:
+    case 0x57C7: case 0x57C9: case 0x57CA: case 0x57CB: case 0x57CC: case 0x57CD:
+    case 0x57CF: case 0x57D0: case 0x57D1: case 0x57D3: case 0x57D5: case 0x57D7:
+    case 0x57D8: case 0x57DB: case 0x57DC: case 0x57DE: case 0x57E1:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x579B: case 0x579F: case 0x57A1: case 0x57A3: case 0x57A6: case 0x57AC:
+    case 0x57B3: case 0x57B5: case 0x57B7: case 0x57C2: case 0x57C8: case 0x57D4:
+    case 0x57D9: case 0x57DF: case 0x57E3:
+        if (bank == 0x01) {
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x57EB: case 0x57ED: case 0x57EE: case 0x57F1: case 0x57F2: case 0x57F4:
+    case 0x57F7: case 0x57F9: case 0x57FC: case 0x57FE: case 0x57FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x57EF: case 0x57F5: case 0x57FB:
+        if (bank == 0x01) {
+            if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6946,57 +7241,124 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5800: case 0x5802: case 0x5803: case 0x5804: case 0x5806: case 0x5808:
-    case 0x580A: case 0x580B: case 0x580D: case 0x580E: case 0x580F: case 0x5810:
-    case 0x5811: case 0x5813: case 0x5814: case 0x5815: case 0x5817: case 0x5818:
-    case 0x581A: case 0x581C: case 0x581E: case 0x581F: case 0x5820: case 0x5821:
-    case 0x5823: case 0x5824: case 0x5825: case 0x5826: case 0x5827: case 0x5829:
-    case 0x582A: case 0x582B: case 0x582C: case 0x582D: case 0x582F: case 0x5830:
-    case 0x5831: case 0x5832: case 0x5833: case 0x5835: case 0x5836: case 0x5837:
-    case 0x5839: case 0x583B: case 0x583D: case 0x583E: case 0x5840: case 0x5841:
-    case 0x5842: case 0x5843: case 0x5844: case 0x5846: case 0x5847: case 0x5848:
-    case 0x584A: case 0x584B: case 0x584D: case 0x584F: case 0x5851: case 0x5852:
-    case 0x5853: case 0x5854: case 0x5856: case 0x5857: case 0x5858: case 0x5859:
-    case 0x585A: case 0x585C: case 0x585D: case 0x585E: case 0x585F: case 0x5860:
-    case 0x5862: case 0x5863: case 0x5865: case 0x5868: case 0x586A: case 0x586C:
-    case 0x5870: case 0x5873: case 0x5875: case 0x5876: case 0x5879: case 0x587B:
-    case 0x587E: case 0x5882: case 0x5884: case 0x5885: case 0x5886: case 0x5887:
-    case 0x5889: case 0x588A: case 0x588B: case 0x588C: case 0x588D: case 0x588F:
-    case 0x5890: case 0x5891: case 0x5892: case 0x5893: case 0x5895: case 0x5896:
-    case 0x5897: case 0x5898: case 0x5899: case 0x589B: case 0x589C: case 0x589D:
-    case 0x589F: case 0x58A1: case 0x58A3: case 0x58A4: case 0x58A6: case 0x58A7:
+    case 0x5800: case 0x5802: case 0x5804: case 0x5808: case 0x580B: case 0x580D:
+    case 0x580E: case 0x580F: case 0x5810: case 0x5811: case 0x5813: case 0x5814:
+    case 0x5815: case 0x5817: case 0x5818: case 0x581A: case 0x581E: case 0x581F:
+    case 0x5820: case 0x5821: case 0x5823: case 0x5825: case 0x5826: case 0x5827:
+    case 0x5829: case 0x582A: case 0x582B: case 0x582C: case 0x5830: case 0x5831:
+    case 0x5832: case 0x5835: case 0x5836: case 0x5839: case 0x583B: case 0x583E:
+    case 0x5840:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5803: case 0x5806: case 0x580A: case 0x581C: case 0x5824: case 0x582D:
+    case 0x582F: case 0x5833: case 0x5837: case 0x583D: case 0x5841: case 0x5842:
+    case 0x5844: case 0x584D: case 0x5852: case 0x5858: case 0x585D: case 0x585F:
+    case 0x5862: case 0x5868: case 0x586A: case 0x587B: case 0x5889: case 0x588D:
+    case 0x5892: case 0x5896: case 0x5899: case 0x589D: case 0x58A3: case 0x58A7:
     case 0x58A8: case 0x58A9: case 0x58AA: case 0x58AC: case 0x58AD: case 0x58AE:
-    case 0x58B0: case 0x58B1: case 0x58B3: case 0x58B5: case 0x58B7: case 0x58B8:
-    case 0x58B9: case 0x58BA: case 0x58BC: case 0x58BD: case 0x58BE: case 0x58BF:
-    case 0x58C0: case 0x58C2: case 0x58C3: case 0x58C4: case 0x58C5: case 0x58C6:
-    case 0x58C8: case 0x58C9: case 0x58CA: case 0x58CB: case 0x58CC: case 0x58CE:
-    case 0x58CF: case 0x58D0: case 0x58D2: case 0x58D4: case 0x58D6: case 0x58D7:
-    case 0x58D9: case 0x58DA: case 0x58DB: case 0x58DC: case 0x58DD: case 0x58DF:
-    case 0x58E0: case 0x58E1: case 0x58E3: case 0x58E4: case 0x58E6: case 0x58E8:
-    case 0x58EA: case 0x58EB: case 0x58EC: case 0x58ED: case 0x58EF: case 0x58F0:
-    case 0x58F1: case 0x58F2: case 0x58F3: case 0x58F5: case 0x58F6: case 0x58F7:
-    case 0x58F8: case 0x58F9: case 0x58FB: case 0x58FC: case 0x58FD: case 0x58FE:
-    case 0x58FF:
+    case 0x58B0: case 0x58B1: case 0x58B9: case 0x58BA: case 0x58BF: case 0x58C2:
+    case 0x58C5: case 0x58C8: case 0x58CA: case 0x58CC: case 0x58CF: case 0x58D7:
+    case 0x58DC: case 0x58E4: case 0x58E8: case 0x58F6: case 0x58FE:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5864: case 0x5866: case 0x5869: case 0x586E: case 0x5871: case 0x5874:
-    case 0x5877: case 0x587A: case 0x587D: case 0x5880:
+    case 0x5807: case 0x5809: case 0x580C: case 0x5819: case 0x581B: case 0x581D:
+    case 0x5822: case 0x582E: case 0x5834: case 0x5838: case 0x583C:
+        if (bank == 0x01) {
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5843: case 0x5846: case 0x5847: case 0x5848: case 0x584A: case 0x584B:
+    case 0x584F: case 0x5851: case 0x5853: case 0x5854: case 0x5856: case 0x5857:
+    case 0x5859: case 0x585A: case 0x585C: case 0x585E: case 0x5860: case 0x5863:
+    case 0x5865: case 0x586C: case 0x5870: case 0x5873: case 0x5875: case 0x5876:
+    case 0x5879: case 0x587E: case 0x5882: case 0x5884: case 0x5885: case 0x5886:
+    case 0x5887: case 0x588A: case 0x588B: case 0x588C: case 0x588F: case 0x5890:
+    case 0x5891: case 0x5893: case 0x5895: case 0x5897: case 0x5898: case 0x589B:
+    case 0x589C: case 0x589F: case 0x58A1: case 0x58A4: case 0x58A6:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5843(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5845: case 0x584E: case 0x5850: case 0x5861: case 0x5867: case 0x586D:
+    case 0x5872: case 0x5878: case 0x587C: case 0x587F: case 0x5883: case 0x5888:
+    case 0x588E: case 0x5894: case 0x589A: case 0x589E: case 0x58A2:
+        if (bank == 0x01) {
+            if (!off[275]) return func_01_5843(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5864: case 0x5869: case 0x586E: case 0x5871: case 0x5874: case 0x587A:
+    case 0x587D: case 0x5880:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5843(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[429]) return func_0f_5864(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5866: case 0x5877:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[411]) return func_0f_5864(ctx);
+            if (!off[429]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x586B:
         if (bank == 0x0F) {
-            if (!off[411]) return func_0f_5864(ctx);
+            if (!off[429]) return func_0f_5864(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x58B3: case 0x58B5: case 0x58B7: case 0x58B8: case 0x58BC: case 0x58BD:
+    case 0x58BE: case 0x58C0: case 0x58C3: case 0x58C4: case 0x58C6: case 0x58C9:
+    case 0x58CB: case 0x58CE: case 0x58D0: case 0x58D2: case 0x58D4: case 0x58D6:
+    case 0x58D9: case 0x58DA: case 0x58DB: case 0x58DD: case 0x58DF: case 0x58E0:
+    case 0x58E1: case 0x58E3: case 0x58E6: case 0x58EA: case 0x58EB: case 0x58EC:
+    case 0x58ED: case 0x58EF: case 0x58F0: case 0x58F1: case 0x58F2: case 0x58F3:
+    case 0x58F5: case 0x58F7: case 0x58F8: case 0x58F9: case 0x58FB: case 0x58FC:
+    case 0x58FD: case 0x58FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_58b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x58B4: case 0x58BB: case 0x58C1: case 0x58C7: case 0x58CD: case 0x58D1:
+    case 0x58DE: case 0x58E2: case 0x58E5: case 0x58E7: case 0x58E9: case 0x58F4:
+        if (bank == 0x01) {
+            if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7008,39 +7370,108 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5901: case 0x5902: case 0x5903: case 0x5904: case 0x5906: case 0x5908:
-    case 0x590B: case 0x590E: case 0x590F: case 0x5911: case 0x5914: case 0x5916:
-    case 0x5917: case 0x5919: case 0x591C: case 0x591F: case 0x5921: case 0x5923:
-    case 0x5924: case 0x5926: case 0x5929: case 0x592A: case 0x592B: case 0x592E:
-    case 0x592F: case 0x5930: case 0x5931: case 0x5933: case 0x5934: case 0x5935:
-    case 0x5937: case 0x5938: case 0x5939: case 0x593B: case 0x593C: case 0x593D:
-    case 0x593E: case 0x593F: case 0x5940: case 0x5941: case 0x5942: case 0x5945:
-    case 0x5947: case 0x5948: case 0x594B: case 0x594D: case 0x594E: case 0x594F:
-    case 0x5952: case 0x5953: case 0x5956: case 0x5957: case 0x5958: case 0x5959:
-    case 0x595A: case 0x595B: case 0x595C: case 0x595F: case 0x5961: case 0x5962:
-    case 0x5965: case 0x5967: case 0x5968: case 0x5969: case 0x596A: case 0x596B:
-    case 0x596C: case 0x596D: case 0x596E: case 0x596F: case 0x5972: case 0x5973:
-    case 0x5976: case 0x5979: case 0x597A: case 0x597B: case 0x597D: case 0x597E:
-    case 0x597F: case 0x5980: case 0x5981: case 0x5983: case 0x5984: case 0x5985:
-    case 0x5987: case 0x5988: case 0x5989: case 0x598A: case 0x598B: case 0x598D:
-    case 0x598E: case 0x598F: case 0x5990: case 0x5991: case 0x5993: case 0x5994:
-    case 0x5995: case 0x5996: case 0x5997: case 0x5999: case 0x599A: case 0x599B:
-    case 0x599C: case 0x599D: case 0x599F: case 0x59A0: case 0x59A1: case 0x59A2:
-    case 0x59A4: case 0x59A5: case 0x59A6: case 0x59A7: case 0x59A8: case 0x59AA:
-    case 0x59AB: case 0x59AC: case 0x59AE: case 0x59AF: case 0x59B0: case 0x59B1:
-    case 0x59B2: case 0x59B4: case 0x59B5: case 0x59B6: case 0x59B7: case 0x59B8:
-    case 0x59BA: case 0x59BB: case 0x59BC: case 0x59BD: case 0x59BE: case 0x59C0:
-    case 0x59C1: case 0x59C2: case 0x59C3: case 0x59C4: case 0x59C6: case 0x59C7:
-    case 0x59C8: case 0x59C9: case 0x59CB: case 0x59CC: case 0x59CD: case 0x59CE:
-    case 0x59CF: case 0x59D1: case 0x59D2: case 0x59D3: case 0x59D5: case 0x59D6:
-    case 0x59D7: case 0x59D8: case 0x59D9: case 0x59DB: case 0x59DC: case 0x59DD:
-    case 0x59DE: case 0x59DF: case 0x59E1: case 0x59E2: case 0x59E3: case 0x59E4:
-    case 0x59E5: case 0x59E7: case 0x59E8: case 0x59E9: case 0x59EA: case 0x59EB:
-    case 0x59ED: case 0x59EE: case 0x59EF: case 0x59F0: case 0x59F2: case 0x59F3:
-    case 0x59F4: case 0x59F5: case 0x59F6: case 0x59F8: case 0x59F9: case 0x59FA:
-    case 0x59FC: case 0x59FD: case 0x59FE: case 0x59FF:
+    case 0x5900: case 0x5907: case 0x5909:
+        if (bank == 0x01) {
+            if (!off[276]) return func_01_58b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5901: case 0x5903: case 0x5904: case 0x5906: case 0x590B:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_58b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5902: case 0x5908: case 0x590E: case 0x590F: case 0x5911: case 0x5914:
+    case 0x5916: case 0x5917: case 0x5919: case 0x5924: case 0x5926: case 0x592B:
+    case 0x5933: case 0x5937: case 0x593D: case 0x5945: case 0x594F: case 0x5957:
+    case 0x595B: case 0x595F: case 0x5969: case 0x596B: case 0x596D: case 0x596E:
+    case 0x596F: case 0x5972: case 0x5973: case 0x5976: case 0x5979: case 0x597A:
+    case 0x597B: case 0x597D: case 0x597E: case 0x597F: case 0x5980: case 0x5981:
+    case 0x5983: case 0x5984: case 0x5985: case 0x5987: case 0x598A: case 0x598E:
+    case 0x598F: case 0x5993: case 0x599B: case 0x599F: case 0x59A5: case 0x59B1:
+    case 0x59B7: case 0x59C3: case 0x59C8: case 0x59CE: case 0x59D2: case 0x59D5:
+    case 0x59D8: case 0x59DC: case 0x59DD: case 0x59DF: case 0x59E4: case 0x59E7:
+    case 0x59E8: case 0x59ED: case 0x59F0: case 0x59F3: case 0x59F6: case 0x59F8:
+    case 0x59FA: case 0x59FD:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5918: case 0x591A: case 0x591D: case 0x5920: case 0x5925: case 0x5928:
+    case 0x592C: case 0x592D: case 0x5932: case 0x5936: case 0x593A: case 0x5943:
+    case 0x5944: case 0x5946: case 0x594A: case 0x594C: case 0x5950: case 0x5951:
+    case 0x5954: case 0x5955: case 0x595D: case 0x595E: case 0x5960: case 0x5964:
+        if (bank == 0x01) {
+            if (!off[277]) return func_01_5918(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x591C: case 0x591F: case 0x5921: case 0x5923: case 0x5929: case 0x592A:
+    case 0x592E: case 0x592F: case 0x5930: case 0x5931: case 0x5934: case 0x5935:
+    case 0x5938: case 0x5939: case 0x593B: case 0x593C: case 0x593E: case 0x593F:
+    case 0x5940: case 0x5941: case 0x5942: case 0x5947: case 0x5948: case 0x594B:
+    case 0x594D: case 0x594E: case 0x5952: case 0x5953: case 0x5956: case 0x5958:
+    case 0x5959: case 0x595A: case 0x595C: case 0x5961: case 0x5962: case 0x5965:
+    case 0x5967: case 0x5968: case 0x596A: case 0x596C:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5918(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5988: case 0x5989: case 0x598B: case 0x598D: case 0x5990: case 0x5991:
+    case 0x5994: case 0x5995: case 0x5996: case 0x5997: case 0x5999: case 0x599A:
+    case 0x599C: case 0x599D: case 0x59A0: case 0x59A1: case 0x59A2: case 0x59A4:
+    case 0x59A6: case 0x59A7: case 0x59A8: case 0x59AA: case 0x59AB: case 0x59AC:
+    case 0x59AE: case 0x59AF: case 0x59B0: case 0x59B2: case 0x59B4: case 0x59B5:
+    case 0x59B6: case 0x59B8: case 0x59BA: case 0x59BB: case 0x59BC: case 0x59BD:
+    case 0x59BE: case 0x59C0: case 0x59C1: case 0x59C2: case 0x59C4: case 0x59C6:
+    case 0x59C7: case 0x59C9: case 0x59CB: case 0x59CC: case 0x59CD: case 0x59CF:
+    case 0x59D1: case 0x59D3: case 0x59D6: case 0x59D7: case 0x59D9: case 0x59DB:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5988(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5992: case 0x5998: case 0x599E: case 0x59A3: case 0x59A9: case 0x59B3:
+    case 0x59B9: case 0x59C5: case 0x59D0: case 0x59D4:
+        if (bank == 0x01) {
+            if (!off[278]) return func_01_5988(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x59DE: case 0x59E1: case 0x59E2: case 0x59E3: case 0x59E5: case 0x59E9:
+    case 0x59EA: case 0x59EB: case 0x59EE: case 0x59EF: case 0x59F2: case 0x59F4:
+    case 0x59F5: case 0x59F9: case 0x59FC: case 0x59FE: case 0x59FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x59E0: case 0x59E6: case 0x59EC: case 0x59F1: case 0x59F7: case 0x59FB:
+        if (bank == 0x01) {
+            if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7052,43 +7483,95 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5A00: case 0x5A02: case 0x5A03: case 0x5A04: case 0x5A05: case 0x5A06:
-    case 0x5A08: case 0x5A09: case 0x5A0A: case 0x5A0B: case 0x5A0C: case 0x5A0E:
-    case 0x5A0F: case 0x5A10: case 0x5A11: case 0x5A12: case 0x5A14: case 0x5A15:
-    case 0x5A16: case 0x5A17: case 0x5A19: case 0x5A1A: case 0x5A1B: case 0x5A1C:
-    case 0x5A1D: case 0x5A1F: case 0x5A20: case 0x5A21: case 0x5A23: case 0x5A24:
-    case 0x5A25: case 0x5A26: case 0x5A27: case 0x5A29: case 0x5A2A: case 0x5A2B:
-    case 0x5A2C: case 0x5A2D: case 0x5A2F: case 0x5A30: case 0x5A31: case 0x5A32:
-    case 0x5A33: case 0x5A35: case 0x5A36: case 0x5A37: case 0x5A38: case 0x5A39:
-    case 0x5A3B: case 0x5A3C: case 0x5A3D: case 0x5A3E: case 0x5A40: case 0x5A41:
-    case 0x5A42: case 0x5A43: case 0x5A44: case 0x5A46: case 0x5A47: case 0x5A48:
-    case 0x5A4A: case 0x5A4B: case 0x5A4C: case 0x5A4D: case 0x5A4E: case 0x5A50:
-    case 0x5A51: case 0x5A52: case 0x5A53: case 0x5A54: case 0x5A56: case 0x5A57:
+    case 0x5A00: case 0x5A02: case 0x5A04: case 0x5A08: case 0x5A09: case 0x5A0B:
+    case 0x5A0C: case 0x5A0E: case 0x5A0F: case 0x5A10: case 0x5A11: case 0x5A14:
+    case 0x5A15: case 0x5A17: case 0x5A19: case 0x5A1A: case 0x5A1B: case 0x5A1D:
+    case 0x5A1F: case 0x5A20: case 0x5A21: case 0x5A23: case 0x5A25: case 0x5A26:
+    case 0x5A27: case 0x5A29: case 0x5A2A: case 0x5A2B: case 0x5A2C: case 0x5A2D:
+    case 0x5A2F: case 0x5A30: case 0x5A31: case 0x5A32: case 0x5A33: case 0x5A35:
+    case 0x5A37: case 0x5A38: case 0x5A39: case 0x5A3B: case 0x5A3C: case 0x5A3D:
+    case 0x5A3E: case 0x5A40: case 0x5A41: case 0x5A42: case 0x5A44: case 0x5A47:
+    case 0x5A48: case 0x5A4B: case 0x5A4C: case 0x5A4E: case 0x5A51: case 0x5A53:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5A03: case 0x5A05: case 0x5A06: case 0x5A0A: case 0x5A12: case 0x5A16:
+    case 0x5A1C: case 0x5A24: case 0x5A36: case 0x5A43: case 0x5A46: case 0x5A4A:
+    case 0x5A4D: case 0x5A50: case 0x5A52: case 0x5A54: case 0x5A56: case 0x5A57:
     case 0x5A58: case 0x5A59: case 0x5A5A: case 0x5A5C: case 0x5A5D: case 0x5A5E:
-    case 0x5A5F: case 0x5A60: case 0x5A62: case 0x5A63: case 0x5A64: case 0x5A65:
-    case 0x5A67: case 0x5A68: case 0x5A69: case 0x5A6A: case 0x5A6B: case 0x5A6D:
-    case 0x5A6E: case 0x5A6F: case 0x5A71: case 0x5A72: case 0x5A73: case 0x5A74:
-    case 0x5A75: case 0x5A77: case 0x5A78: case 0x5A79: case 0x5A7A: case 0x5A7B:
-    case 0x5A7D: case 0x5A7E: case 0x5A7F: case 0x5A80: case 0x5A81: case 0x5A83:
-    case 0x5A84: case 0x5A85: case 0x5A86: case 0x5A87: case 0x5A89: case 0x5A8A:
-    case 0x5A8B: case 0x5A8C: case 0x5A8E: case 0x5A8F: case 0x5A90: case 0x5A91:
-    case 0x5A92: case 0x5A94: case 0x5A95: case 0x5A96: case 0x5A98: case 0x5A99:
-    case 0x5A9A: case 0x5A9B: case 0x5A9C: case 0x5A9E: case 0x5A9F: case 0x5AA0:
-    case 0x5AA1: case 0x5AA2: case 0x5AA4: case 0x5AA5: case 0x5AA6: case 0x5AA7:
-    case 0x5AA8: case 0x5AAA: case 0x5AAB: case 0x5AAC: case 0x5AAD: case 0x5AAE:
-    case 0x5AB0: case 0x5AB1: case 0x5AB2: case 0x5AB3: case 0x5AB5: case 0x5AB6:
-    case 0x5AB7: case 0x5AB8: case 0x5AB9: case 0x5ABB: case 0x5ABC: case 0x5ABD:
-    case 0x5ABF: case 0x5AC0: case 0x5AC1: case 0x5AC2: case 0x5AC3: case 0x5AC5:
-    case 0x5AC6: case 0x5AC7: case 0x5AC8: case 0x5AC9: case 0x5ACB: case 0x5ACC:
-    case 0x5ACD: case 0x5ACE: case 0x5ACF: case 0x5AD1: case 0x5AD2: case 0x5AD3:
-    case 0x5AD4: case 0x5AD5: case 0x5AD7: case 0x5AD8: case 0x5AD9: case 0x5ADA:
-    case 0x5ADC: case 0x5ADD: case 0x5ADE: case 0x5ADF: case 0x5AE0: case 0x5AE2:
-    case 0x5AE3: case 0x5AE4: case 0x5AE6: case 0x5AE7: case 0x5AE8: case 0x5AE9:
-    case 0x5AEA: case 0x5AEC: case 0x5AED: case 0x5AEE: case 0x5AEF: case 0x5AF0:
-    case 0x5AF2: case 0x5AF3: case 0x5AF4: case 0x5AF5: case 0x5AF6: case 0x5AF8:
-    case 0x5AF9: case 0x5AFA: case 0x5AFB: case 0x5AFC: case 0x5AFE: case 0x5AFF:
+    case 0x5A5F: case 0x5A60: case 0x5A63: case 0x5A67: case 0x5A6F: case 0x5A72:
+    case 0x5A75: case 0x5A77: case 0x5A79: case 0x5A80: case 0x5A84: case 0x5A85:
+    case 0x5A89: case 0x5A91: case 0x5A95: case 0x5A9B: case 0x5AA7: case 0x5AAD:
+    case 0x5AB5: case 0x5AB9: case 0x5ABD: case 0x5AC1: case 0x5AC7: case 0x5AC9:
+    case 0x5ACB: case 0x5ACC: case 0x5ACD: case 0x5ACE: case 0x5ACF: case 0x5AD1:
+    case 0x5AD2: case 0x5AD3: case 0x5AD4: case 0x5AD5: case 0x5AD7: case 0x5AD8:
+    case 0x5ADA: case 0x5ADD: case 0x5AE3: case 0x5AE6: case 0x5AEA: case 0x5AF2:
+    case 0x5AF6: case 0x5AFC:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5A07: case 0x5A0D: case 0x5A13: case 0x5A18: case 0x5A1E: case 0x5A22:
+    case 0x5A34: case 0x5A45: case 0x5A49: case 0x5A4F:
+        if (bank == 0x01) {
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5A62: case 0x5A64: case 0x5A65: case 0x5A68: case 0x5A69: case 0x5A6A:
+    case 0x5A6B: case 0x5A6D: case 0x5A6E: case 0x5A71: case 0x5A73: case 0x5A74:
+    case 0x5A78: case 0x5A7A: case 0x5A7B: case 0x5A7D: case 0x5A7E: case 0x5A7F:
+    case 0x5A81: case 0x5A83: case 0x5A86: case 0x5A87: case 0x5A8A: case 0x5A8B:
+    case 0x5A8C: case 0x5A8E: case 0x5A8F: case 0x5A90: case 0x5A92: case 0x5A94:
+    case 0x5A96: case 0x5A98: case 0x5A99: case 0x5A9A: case 0x5A9C: case 0x5A9E:
+    case 0x5A9F: case 0x5AA0: case 0x5AA1: case 0x5AA2: case 0x5AA4: case 0x5AA5:
+    case 0x5AA6: case 0x5AA8: case 0x5AAA: case 0x5AAB: case 0x5AAC: case 0x5AAE:
+    case 0x5AB0: case 0x5AB1: case 0x5AB2: case 0x5AB3: case 0x5AB6: case 0x5AB7:
+    case 0x5AB8: case 0x5ABB: case 0x5ABC: case 0x5ABF: case 0x5AC0: case 0x5AC2:
+    case 0x5AC3: case 0x5AC5: case 0x5AC6: case 0x5AC8:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5a62(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5A70: case 0x5A76: case 0x5A88: case 0x5A8D: case 0x5A93: case 0x5A97:
+    case 0x5A9D: case 0x5AA9: case 0x5AAF: case 0x5AB4: case 0x5ABA: case 0x5ABE:
+    case 0x5ACA:
+        if (bank == 0x01) {
+            if (!off[280]) return func_01_5a62(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5AD9: case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE0: case 0x5AE2:
+    case 0x5AE4: case 0x5AE7: case 0x5AE8: case 0x5AE9: case 0x5AEC: case 0x5AED:
+    case 0x5AEE: case 0x5AEF: case 0x5AF0: case 0x5AF3: case 0x5AF4: case 0x5AF5:
+    case 0x5AF8: case 0x5AF9: case 0x5AFA: case 0x5AFB: case 0x5AFE: case 0x5AFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5ADB: case 0x5AEB: case 0x5AF1: case 0x5AF7: case 0x5AFD:
+        if (bank == 0x01) {
+            if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7100,39 +7583,57 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5B00: case 0x5B01: case 0x5B03: case 0x5B04: case 0x5B05: case 0x5B06:
-    case 0x5B07: case 0x5B09: case 0x5B0A: case 0x5B0B: case 0x5B0D: case 0x5B0E:
-    case 0x5B0F: case 0x5B10: case 0x5B11: case 0x5B13: case 0x5B14: case 0x5B15:
-    case 0x5B16: case 0x5B17: case 0x5B19: case 0x5B1A: case 0x5B1B: case 0x5B1C:
-    case 0x5B1D: case 0x5B1F: case 0x5B20: case 0x5B21: case 0x5B22: case 0x5B23:
-    case 0x5B25: case 0x5B26: case 0x5B27: case 0x5B28: case 0x5B2A: case 0x5B2B:
-    case 0x5B2C: case 0x5B2D: case 0x5B2E: case 0x5B30: case 0x5B31: case 0x5B32:
-    case 0x5B34: case 0x5B35: case 0x5B36: case 0x5B37: case 0x5B38: case 0x5B3A:
-    case 0x5B3B: case 0x5B3C: case 0x5B3D: case 0x5B3E: case 0x5B40: case 0x5B41:
-    case 0x5B42: case 0x5B43: case 0x5B44: case 0x5B46: case 0x5B47: case 0x5B48:
-    case 0x5B49: case 0x5B4A: case 0x5B4C: case 0x5B4D: case 0x5B4E: case 0x5B4F:
-    case 0x5B52: case 0x5B54: case 0x5B55: case 0x5B57: case 0x5B59: case 0x5B5B:
-    case 0x5B5C: case 0x5B5E: case 0x5B5F: case 0x5B60: case 0x5B61: case 0x5B62:
-    case 0x5B64: case 0x5B65: case 0x5B66: case 0x5B68: case 0x5B69: case 0x5B6B:
-    case 0x5B70: case 0x5B71: case 0x5B75: case 0x5B76: case 0x5B78: case 0x5B7B:
-    case 0x5B7C: case 0x5B7E: case 0x5B81: case 0x5B82: case 0x5B84: case 0x5B87:
-    case 0x5B88: case 0x5B8A: case 0x5B8C: case 0x5B8E: case 0x5B8F: case 0x5B91:
-    case 0x5B92: case 0x5B93: case 0x5B94: case 0x5B95: case 0x5B97: case 0x5B98:
-    case 0x5B99: case 0x5B9B: case 0x5B9C: case 0x5B9E: case 0x5BA0: case 0x5BA2:
-    case 0x5BA3: case 0x5BA4: case 0x5BA5: case 0x5BA7: case 0x5BA8: case 0x5BA9:
-    case 0x5BAA: case 0x5BAB: case 0x5BAD: case 0x5BAE: case 0x5BAF: case 0x5BB0:
-    case 0x5BB1: case 0x5BB3: case 0x5BB4: case 0x5BB5: case 0x5BB6: case 0x5BB7:
-    case 0x5BB9: case 0x5BBA: case 0x5BBB: case 0x5BBD: case 0x5BBF: case 0x5BC1:
-    case 0x5BC2: case 0x5BC4: case 0x5BC5: case 0x5BC6: case 0x5BC7: case 0x5BC8:
-    case 0x5BCA: case 0x5BCB: case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD1:
-    case 0x5BD3: case 0x5BD5: case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BDA:
-    case 0x5BDB: case 0x5BDC: case 0x5BDD: case 0x5BDE: case 0x5BE0: case 0x5BE1:
-    case 0x5BE2: case 0x5BE3: case 0x5BE4: case 0x5BE6: case 0x5BE7: case 0x5BE8:
-    case 0x5BE9: case 0x5BEA: case 0x5BEC: case 0x5BED: case 0x5BEE: case 0x5BF0:
-    case 0x5BF2: case 0x5BF4: case 0x5BF5: case 0x5BF7: case 0x5BF8: case 0x5BF9:
-    case 0x5BFA: case 0x5BFB: case 0x5BFD: case 0x5BFE: case 0x5BFF:
+    case 0x5B00: case 0x5B01: case 0x5B03: case 0x5B05: case 0x5B06: case 0x5B07:
+    case 0x5B09: case 0x5B0A: case 0x5B0B: case 0x5B0D: case 0x5B0F: case 0x5B10:
+    case 0x5B11: case 0x5B13: case 0x5B14: case 0x5B15: case 0x5B17: case 0x5B19:
+    case 0x5B1B: case 0x5B1C: case 0x5B1D: case 0x5B1F: case 0x5B21: case 0x5B22:
+    case 0x5B23: case 0x5B25: case 0x5B26: case 0x5B27: case 0x5B2A: case 0x5B2B:
+    case 0x5B2D: case 0x5B2E: case 0x5B31: case 0x5B32: case 0x5B35: case 0x5B36:
+    case 0x5B38: case 0x5B3B: case 0x5B3D:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B02: case 0x5B0C: case 0x5B12: case 0x5B18: case 0x5B1E: case 0x5B24:
+    case 0x5B29: case 0x5B2F: case 0x5B33: case 0x5B39:
+        if (bank == 0x01) {
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B04: case 0x5B0E: case 0x5B16: case 0x5B1A: case 0x5B20: case 0x5B28:
+    case 0x5B2C: case 0x5B30: case 0x5B34: case 0x5B37: case 0x5B3A: case 0x5B3C:
+    case 0x5B3E: case 0x5B40: case 0x5B41: case 0x5B42: case 0x5B43: case 0x5B44:
+    case 0x5B46: case 0x5B47: case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B4C:
+    case 0x5B4D: case 0x5B4E: case 0x5B4F: case 0x5B52: case 0x5B54: case 0x5B55:
+    case 0x5B57: case 0x5B59: case 0x5B5B: case 0x5B5C: case 0x5B5E: case 0x5B5F:
+    case 0x5B60: case 0x5B61: case 0x5B62: case 0x5B64: case 0x5B65: case 0x5B66:
+    case 0x5B68: case 0x5B69: case 0x5B6B: case 0x5B70: case 0x5B71: case 0x5B75:
+    case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B7C: case 0x5B7E: case 0x5B81:
+    case 0x5B82: case 0x5B84: case 0x5B87: case 0x5B88: case 0x5B8A: case 0x5B8C:
+    case 0x5B8E: case 0x5B8F: case 0x5B91: case 0x5B92: case 0x5B93: case 0x5B94:
+    case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B99: case 0x5B9B: case 0x5B9C:
+    case 0x5B9E: case 0x5BA0: case 0x5BA2: case 0x5BA3: case 0x5BA4: case 0x5BA5:
+    case 0x5BA7: case 0x5BA8: case 0x5BA9: case 0x5BAA: case 0x5BAB: case 0x5BAD:
+    case 0x5BAE: case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3: case 0x5BB4:
+    case 0x5BB5: case 0x5BB6: case 0x5BB7: case 0x5BB9: case 0x5BBA: case 0x5BBB:
+    case 0x5BBD: case 0x5BBF: case 0x5BC1: case 0x5BC2: case 0x5BC4: case 0x5BC5:
+    case 0x5BC6: case 0x5BC7: case 0x5BC8: case 0x5BCA: case 0x5BCB: case 0x5BCC:
+    case 0x5BCE: case 0x5BCF: case 0x5BD1: case 0x5BD3: case 0x5BD5: case 0x5BD6:
+    case 0x5BD7: case 0x5BD8: case 0x5BDA: case 0x5BDB: case 0x5BDC: case 0x5BDD:
+    case 0x5BDE: case 0x5BE0: case 0x5BE1: case 0x5BE2: case 0x5BE3: case 0x5BE4:
+    case 0x5BE6: case 0x5BE7: case 0x5BE8: case 0x5BE9: case 0x5BEA: case 0x5BEC:
+    case 0x5BED: case 0x5BEE: case 0x5BF0: case 0x5BF2: case 0x5BF4: case 0x5BF5:
+    case 0x5BF7: case 0x5BF8: case 0x5BF9: case 0x5BFA: case 0x5BFB: case 0x5BFD:
+    case 0x5BFE: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7140,17 +7641,17 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5B7D: case 0x5B80: case 0x5B83: case 0x5B86:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[412]) return func_0f_5b6d(ctx);
+            if (!off[430]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B89:
         if (bank == 0x0F) {
-            if (!off[412]) return func_0f_5b6d(ctx);
+            if (!off[430]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7195,7 +7696,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CF3: case 0x5CF4: case 0x5CF6: case 0x5CF7: case 0x5CF8: case 0x5CF9:
     case 0x5CFA: case 0x5CFC: case 0x5CFD: case 0x5CFE:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7238,7 +7739,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5DEC: case 0x5DEE: case 0x5DF0: case 0x5DF2: case 0x5DF4: case 0x5DF6:
     case 0x5DF8: case 0x5DFA: case 0x5DFB: case 0x5DFE: case 0x5DFF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7278,7 +7779,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF2: case 0x5EF3: case 0x5EF4: case 0x5EF5: case 0x5EF7: case 0x5EF8:
     case 0x5EF9: case 0x5EFB: case 0x5EFC: case 0x5EFD: case 0x5EFE: case 0x5EFF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7286,17 +7787,17 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E79: case 0x5E7C:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[413]) return func_0f_5e60(ctx);
+            if (!off[431]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E65: case 0x5E73: case 0x5E76:
         if (bank == 0x0F) {
-            if (!off[413]) return func_0f_5e60(ctx);
+            if (!off[431]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7344,7 +7845,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF6: case 0x5FF7: case 0x5FF9: case 0x5FFA: case 0x5FFB: case 0x5FFC:
     case 0x5FFD: case 0x5FFE: case 0x5FFF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7388,24 +7889,24 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E8: case 0x60EB: case 0x60ED: case 0x60EF: case 0x60F0: case 0x60F2:
     case 0x60F3: case 0x60F5: case 0x60F6: case 0x60F8: case 0x60FC: case 0x60FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60E7: case 0x60E9: case 0x60EC: case 0x60EE: case 0x60F1: case 0x60FA:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[414]) return func_0f_60e7(ctx);
+            if (!off[432]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x60F4: case 0x60F7: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[414]) return func_0f_60e7(ctx);
+            if (!off[432]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7449,7 +7950,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61F5: case 0x61F7: case 0x61F8: case 0x61FA: case 0x61FB: case 0x61FC:
     case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7473,27 +7974,45 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x624B: case 0x624D: case 0x624E: case 0x624F: case 0x6250: case 0x6251:
     case 0x6252: case 0x6253: case 0x6254: case 0x6255: case 0x6257: case 0x6258:
     case 0x625A: case 0x625C: case 0x625E: case 0x6261: case 0x6262: case 0x6263:
-    case 0x6264: case 0x6266: case 0x6267: case 0x6269: case 0x626B: case 0x626D:
-    case 0x626E: case 0x6270: case 0x6271: case 0x6272: case 0x6273: case 0x6274:
-    case 0x6276: case 0x6277: case 0x6278: case 0x627A: case 0x627B: case 0x627D:
-    case 0x627F: case 0x6281: case 0x6282: case 0x6283: case 0x6284: case 0x6285:
-    case 0x6286: case 0x6288: case 0x6289: case 0x628A: case 0x628B: case 0x628C:
-    case 0x628D: case 0x628E: case 0x628F: case 0x6290: case 0x6292: case 0x6293:
-    case 0x6295: case 0x6297: case 0x6299: case 0x629C: case 0x629D: case 0x629E:
-    case 0x629F: case 0x62A1: case 0x62A2: case 0x62A4: case 0x62A6: case 0x62A8:
-    case 0x62A9: case 0x62AB: case 0x62AC: case 0x62AD: case 0x62AE: case 0x62AF:
-    case 0x62B1: case 0x62B2: case 0x62B3: case 0x62B5: case 0x62B6: case 0x62B8:
-    case 0x62BA: case 0x62BC: case 0x62BD: case 0x62BE: case 0x62BF: case 0x62C0:
-    case 0x62C1: case 0x62C3: case 0x62C4: case 0x62C5: case 0x62C6: case 0x62C7:
-    case 0x62C8: case 0x62C9: case 0x62CA: case 0x62CB: case 0x62CD: case 0x62CE:
-    case 0x62D0: case 0x62D2: case 0x62D4: case 0x62D7: case 0x62D8: case 0x62D9:
-    case 0x62DA: case 0x62DC: case 0x62DD: case 0x62DF: case 0x62E1: case 0x62E3:
-    case 0x62E4: case 0x62E6: case 0x62E7: case 0x62E8: case 0x62E9: case 0x62EA:
-    case 0x62EC: case 0x62ED: case 0x62EE: case 0x62F0: case 0x62F1: case 0x62F3:
-    case 0x62F5: case 0x62F7: case 0x62F8: case 0x62F9: case 0x62FA: case 0x62FB:
-    case 0x62FC: case 0x62FE: case 0x62FF:
+    case 0x6264: case 0x6266: case 0x6267: case 0x626D: case 0x6270: case 0x6273:
+    case 0x6277: case 0x627A: case 0x627B: case 0x627D: case 0x6289: case 0x628B:
+    case 0x628C: case 0x628E: case 0x6290: case 0x6293: case 0x6299: case 0x629C:
+    case 0x629D: case 0x629F: case 0x62A1: case 0x62A6: case 0x62A9: case 0x62AB:
+    case 0x62AD: case 0x62AF: case 0x62B1: case 0x62B3: case 0x62BD: case 0x62BF:
+    case 0x62C0: case 0x62C4: case 0x62C6: case 0x62C7: case 0x62C9: case 0x62CA:
+    case 0x62CE: case 0x62D4: case 0x62D7: case 0x62DA: case 0x62DD: case 0x62E4:
+    case 0x62E6: case 0x62E9: case 0x62ED: case 0x62F0: case 0x62F1: case 0x62F3:
+    case 0x62F7: case 0x62F9: case 0x62FB: case 0x62FC: case 0x62FE:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6269: case 0x626B: case 0x626E: case 0x6271: case 0x6272: case 0x6274:
+    case 0x6276: case 0x6278: case 0x627F: case 0x6281: case 0x6282: case 0x6283:
+    case 0x6284: case 0x6285: case 0x6286: case 0x6288: case 0x628A: case 0x628D:
+    case 0x628F: case 0x6292: case 0x6295: case 0x6297: case 0x629E: case 0x62A2:
+    case 0x62A4: case 0x62A8: case 0x62AC: case 0x62AE: case 0x62B2: case 0x62B5:
+    case 0x62B6: case 0x62B8: case 0x62BA: case 0x62BC: case 0x62BE: case 0x62C1:
+    case 0x62C3: case 0x62C5: case 0x62C8: case 0x62CB: case 0x62CD: case 0x62D0:
+    case 0x62D2: case 0x62D8: case 0x62D9: case 0x62DC: case 0x62DF: case 0x62E1:
+    case 0x62E3: case 0x62E7: case 0x62E8: case 0x62EA: case 0x62EC: case 0x62EE:
+    case 0x62F5: case 0x62F8: case 0x62FA: case 0x62FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_6269(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6279: case 0x627C: case 0x6287: case 0x6298: case 0x629B: case 0x62A0:
+    case 0x62A7: case 0x62AA: case 0x62B0: case 0x62D5: case 0x62E5: case 0x62EF:
+    case 0x62F2: case 0x62F4: case 0x62FD:
+        if (bank == 0x01) {
+            if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7505,47 +8024,66 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6300: case 0x6301: case 0x6302: case 0x6303: case 0x6304: case 0x6305:
-    case 0x6306: case 0x6308: case 0x6309: case 0x630B: case 0x630D: case 0x630F:
-    case 0x6312: case 0x6313: case 0x6314: case 0x6315: case 0x6317: case 0x6318:
-    case 0x631A: case 0x631C: case 0x631E: case 0x631F: case 0x6321: case 0x6322:
-    case 0x6323: case 0x6324: case 0x6325: case 0x6327: case 0x6328: case 0x6329:
-    case 0x632B: case 0x632C: case 0x632E: case 0x6330: case 0x6332: case 0x6333:
-    case 0x6334: case 0x6335: case 0x6336: case 0x6337: case 0x6339: case 0x633A:
-    case 0x633B: case 0x633C: case 0x633D: case 0x633E: case 0x633F: case 0x6340:
-    case 0x6341: case 0x6343: case 0x6344: case 0x6346: case 0x6348: case 0x634A:
-    case 0x634D: case 0x634E: case 0x634F: case 0x6350: case 0x6352: case 0x6353:
-    case 0x6354: case 0x6356: case 0x6358: case 0x635B: case 0x635E: case 0x635F:
-    case 0x6361: case 0x6364: case 0x6366: case 0x6367: case 0x6369: case 0x636C:
-    case 0x636F: case 0x6371: case 0x6373: case 0x6374: case 0x6376: case 0x6379:
-    case 0x637A: case 0x637B: case 0x637E: case 0x637F: case 0x6380: case 0x6381:
-    case 0x6383: case 0x6384: case 0x6385: case 0x6387: case 0x6388: case 0x6389:
-    case 0x638B: case 0x638C: case 0x638D: case 0x638E: case 0x638F: case 0x6390:
-    case 0x6391: case 0x6392: case 0x6395: case 0x6397: case 0x6398: case 0x639B:
-    case 0x639D: case 0x639E: case 0x639F: case 0x63A2: case 0x63A3: case 0x63A6:
-    case 0x63A7: case 0x63A8: case 0x63A9: case 0x63AA: case 0x63AB: case 0x63AC:
-    case 0x63AF: case 0x63B1: case 0x63B2: case 0x63B5: case 0x63B7: case 0x63B8:
-    case 0x63B9: case 0x63BA: case 0x63BB: case 0x63BC: case 0x63BD: case 0x63BE:
-    case 0x63BF: case 0x63C2: case 0x63C3: case 0x63C6: case 0x63C7: case 0x63CA:
-    case 0x63CB: case 0x63CD: case 0x63CE: case 0x63CF: case 0x63D0: case 0x63D1:
-    case 0x63D3: case 0x63D4: case 0x63D5: case 0x63D7: case 0x63D8: case 0x63D9:
-    case 0x63DA: case 0x63DB: case 0x63DC: case 0x63DD: case 0x63DF: case 0x63E0:
-    case 0x63E1: case 0x63E2: case 0x63E3: case 0x63E4: case 0x63E5: case 0x63E6:
-    case 0x63E7: case 0x63E9: case 0x63EA: case 0x63ED: case 0x63EE: case 0x63EF:
-    case 0x63F0: case 0x63F2: case 0x63F3: case 0x63F4: case 0x63F6: case 0x63F7:
-    case 0x63F8: case 0x63F9: case 0x63FA: case 0x63FD:
+    case 0x6300: case 0x6301: case 0x6304: case 0x6306: case 0x6309: case 0x630B:
+    case 0x6314: case 0x631C: case 0x631E: case 0x631F: case 0x6321: case 0x6324:
+    case 0x6327: case 0x632B: case 0x632C: case 0x632E: case 0x6330: case 0x6332:
+    case 0x6335: case 0x633A: case 0x633C: case 0x633F: case 0x6344: case 0x634E:
+    case 0x6350: case 0x6352: case 0x6354: case 0x635B: case 0x635E: case 0x6364:
+    case 0x6366: case 0x6369: case 0x6374: case 0x6376: case 0x6379:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_6269(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6302: case 0x6303: case 0x6305: case 0x6308: case 0x630D: case 0x630F:
+    case 0x6312: case 0x6313: case 0x6315: case 0x6317: case 0x6318: case 0x631A:
+    case 0x6322: case 0x6323: case 0x6325: case 0x6328: case 0x6329: case 0x6333:
+    case 0x6334: case 0x6336: case 0x6337: case 0x6339: case 0x633B: case 0x633D:
+    case 0x633E: case 0x6340: case 0x6341: case 0x6343: case 0x6346: case 0x6348:
+    case 0x634A: case 0x634D: case 0x634F: case 0x6353: case 0x6356: case 0x6358:
+    case 0x635F: case 0x6361: case 0x6367: case 0x636C: case 0x636F: case 0x6371:
+    case 0x6373: case 0x637A: case 0x637B: case 0x637E: case 0x637F: case 0x6380:
+    case 0x6381: case 0x6383: case 0x6384: case 0x6385: case 0x6387: case 0x6388:
+    case 0x6389: case 0x638B: case 0x638C: case 0x638D: case 0x638E: case 0x638F:
+    case 0x6390: case 0x6391: case 0x6392: case 0x6395: case 0x6397: case 0x6398:
+    case 0x639B: case 0x639D: case 0x639E: case 0x639F: case 0x63A2: case 0x63A3:
+    case 0x63A6: case 0x63A7: case 0x63A8: case 0x63A9: case 0x63AA: case 0x63AB:
+    case 0x63AC: case 0x63AF: case 0x63B1: case 0x63B2: case 0x63B5: case 0x63B7:
+    case 0x63B8: case 0x63B9: case 0x63BA: case 0x63BB: case 0x63BC: case 0x63BD:
+    case 0x63BE: case 0x63BF: case 0x63C2: case 0x63C3: case 0x63C6: case 0x63C7:
+    case 0x63CA: case 0x63CB: case 0x63CD: case 0x63CE: case 0x63CF: case 0x63D0:
+    case 0x63D1: case 0x63D3: case 0x63D4: case 0x63D5: case 0x63D7: case 0x63D8:
+    case 0x63D9: case 0x63DA: case 0x63DB: case 0x63DC: case 0x63DD: case 0x63DF:
+    case 0x63E0: case 0x63E1: case 0x63E2: case 0x63E3: case 0x63E4: case 0x63E5:
+    case 0x63E6: case 0x63E7: case 0x63E9: case 0x63EA: case 0x63ED: case 0x63EE:
+    case 0x63EF: case 0x63F0: case 0x63F2: case 0x63F3: case 0x63F4: case 0x63F6:
+    case 0x63F7: case 0x63F8: case 0x63F9: case 0x63FA: case 0x63FD:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x630E: case 0x6311: case 0x6316: case 0x6319: case 0x6338: case 0x6342:
+    case 0x6345: case 0x6347: case 0x6349: case 0x634B: case 0x634C: case 0x6357:
+    case 0x6359: case 0x635D: case 0x6360: case 0x6362: case 0x636B: case 0x636D:
+    case 0x636E: case 0x6370: case 0x6372:
+        if (bank == 0x01) {
+            if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x63FC: case 0x63FE:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[415]) return func_0f_63fc(ctx);
+            if (!off[433]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7593,7 +8131,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64F8: case 0x64F9: case 0x64FA: case 0x64FB: case 0x64FC: case 0x64FE:
     case 0x64FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7601,17 +8139,17 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6412: case 0x6418:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[415]) return func_0f_63fc(ctx);
+            if (!off[433]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6415:
         if (bank == 0x0F) {
-            if (!off[415]) return func_0f_63fc(ctx);
+            if (!off[433]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7657,7 +8195,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65EF: case 0x65F2: case 0x65F3: case 0x65F4: case 0x65F5: case 0x65F7:
     case 0x65F8: case 0x65FA: case 0x65FC: case 0x65FE: case 0x65FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7701,7 +8239,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66F4: case 0x66F5: case 0x66F7: case 0x66F8: case 0x66FA: case 0x66FC:
     case 0x66FE: case 0x66FF:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7744,13 +8282,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB:
     case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[416]) return func_0f_67d5(ctx);
+            if (!off[434]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7758,10 +8296,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[416]) return func_0f_67d5(ctx);
+            if (!off[434]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7792,7 +8330,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6880: case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889:
     case 0x688C: case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[311]) return func_06_5110(ctx);
+            if (!off[329]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7813,7 +8351,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[417]) return func_0f_6b83(ctx);
+            if (!off[435]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7831,14 +8369,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[418]) return func_0f_6d8a(ctx);
+            if (!off[436]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
     case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
-            if (!off[310]) return func_06_6dbc(ctx);
+            if (!off[328]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7853,7 +8391,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[419]) return func_0f_6e68(ctx);
+            if (!off[437]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7872,6 +8410,25 @@ void dorvex_dispatch_71(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_72(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7210: case 0x7213: case 0x7214: case 0x7215: case 0x7218: case 0x7219:
+    case 0x721B: case 0x721D: case 0x721F: case 0x7221: case 0x7223: case 0x7226:
+    case 0x7228: case 0x7229: case 0x722C: case 0x722F: case 0x7231: case 0x7232:
+    case 0x7234: case 0x7236: case 0x7237: case 0x723A: case 0x723B: case 0x723C:
+    case 0x723E: case 0x7240: case 0x7242: case 0x7244: case 0x7246: case 0x7248:
+    case 0x724A: case 0x724C: case 0x724E: case 0x7250: case 0x7252: case 0x7254:
+    case 0x7257: case 0x7259: case 0x725B: case 0x725C: case 0x725F: case 0x7261:
+    case 0x7263: case 0x7265: case 0x7267: case 0x7269: case 0x726B: case 0x726C:
+    case 0x726E: case 0x7271: case 0x7274: case 0x7277:
+        if (bank == 0x01) {
+            if (!off[267]) return func_01_7210(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
@@ -7882,7 +8439,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
     case 0x73A6: case 0x73A9:
         if (bank == 0x0F) {
-            if (!off[314]) return func_0f_737d(ctx);
+            if (!off[332]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7891,7 +8448,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
     case 0x73D3: case 0x73D6:
         if (bank == 0x0F) {
-            if (!off[360]) return func_0f_73aa(ctx);
+            if (!off[378]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7899,7 +8456,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
     case 0x73F3: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[361]) return func_0f_73d7(ctx);
+            if (!off[379]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7913,25 +8470,71 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7408: case 0x740A: case 0x740D: case 0x740E: case 0x7411: case 0x7412:
     case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
-    case 0x7424: case 0x7426: case 0x7429:
+    case 0x7424:
         if (bank == 0x0F) {
-            if (!off[362]) return func_0f_7408(ctx);
+            if (!off[380]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x742A: case 0x742C: case 0x742F: case 0x7430: case 0x7433: case 0x7434:
-    case 0x7437: case 0x7439: case 0x743C: case 0x743E: case 0x7441: case 0x7443:
-    case 0x7446: case 0x7448: case 0x744B:
-        if (bank == 0x0F) {
-            if (!off[363]) return func_0f_742a(ctx);
+    case 0x7426: case 0x7429:
+        switch (bank) {
+        case 0x01:
+            if (!off[268]) return func_01_7426(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[380]) return func_0f_7408(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7428: case 0x742B: case 0x742D: case 0x7431: case 0x7432: case 0x7436:
+    case 0x743B: case 0x743D: case 0x743F: case 0x7440: case 0x7442: case 0x7444:
+    case 0x744A: case 0x744C: case 0x744D: case 0x744F: case 0x7451: case 0x7453:
+    case 0x7455: case 0x7457: case 0x7458: case 0x745A: case 0x745C: case 0x745E:
+    case 0x7461: case 0x7462: case 0x7464: case 0x7466: case 0x7467: case 0x7469:
+    case 0x746B: case 0x746D: case 0x746F: case 0x7471: case 0x7477: case 0x747B:
+    case 0x747F: case 0x7484: case 0x7486: case 0x7488: case 0x7489: case 0x748B:
+    case 0x748D: case 0x7490: case 0x7492:
+        if (bank == 0x01) {
+            if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x7473: case 0x7475: case 0x7478: case 0x7479: case 0x747C: case 0x747D:
-    case 0x7480: case 0x7482: case 0x7485: case 0x7487: case 0x748A: case 0x748C:
-    case 0x748F: case 0x7491: case 0x7494:
+    case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
+    case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[364]) return func_0f_7473(ctx);
+            if (!off[381]) return func_0f_742a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x742C: case 0x742F: case 0x7434: case 0x7437: case 0x7439: case 0x7446:
+    case 0x7448:
+        switch (bank) {
+        case 0x01:
+            if (!off[268]) return func_01_7426(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[381]) return func_0f_742a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7473: case 0x7475: case 0x7479: case 0x747C: case 0x747D: case 0x7480:
+    case 0x7482: case 0x748F:
+        switch (bank) {
+        case 0x01:
+            if (!off[268]) return func_01_7426(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[382]) return func_0f_7473(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
+    case 0x7494:
+        if (bank == 0x0F) {
+            if (!off[382]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7939,7 +8542,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74AD: case 0x74AF: case 0x74B2: case 0x74B4: case 0x74B7: case 0x74B9:
     case 0x74BC: case 0x74BE: case 0x74C1:
         if (bank == 0x0F) {
-            if (!off[365]) return func_0f_74a0(ctx);
+            if (!off[383]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7947,7 +8550,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74E6: case 0x74E8: case 0x74EA: case 0x74EC: case 0x74EE: case 0x74F0:
     case 0x74F3: case 0x74F5: case 0x74F8: case 0x74FA: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[366]) return func_0f_74d9(ctx);
+            if (!off[384]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7961,7 +8564,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7502:
         if (bank == 0x0F) {
-            if (!off[366]) return func_0f_74d9(ctx);
+            if (!off[384]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7969,7 +8572,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x751A: case 0x751C: case 0x751F: case 0x7521: case 0x7524: case 0x7526:
     case 0x7529: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[367]) return func_0f_750d(ctx);
+            if (!off[385]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7977,7 +8580,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x754B: case 0x754D: case 0x7550: case 0x7552: case 0x7555: case 0x7557:
     case 0x755A: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[368]) return func_0f_753e(ctx);
+            if (!off[386]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7985,7 +8588,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x757C: case 0x757E: case 0x7581: case 0x7583: case 0x7586: case 0x7588:
     case 0x758B: case 0x758D: case 0x7590:
         if (bank == 0x0F) {
-            if (!off[369]) return func_0f_756f(ctx);
+            if (!off[387]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7993,7 +8596,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75A5: case 0x75A7: case 0x75AA: case 0x75AC: case 0x75AF: case 0x75B1:
     case 0x75B4: case 0x75B6: case 0x75B9:
         if (bank == 0x0F) {
-            if (!off[370]) return func_0f_7598(ctx);
+            if (!off[388]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8001,14 +8604,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75D2: case 0x75D4: case 0x75D7: case 0x75D9: case 0x75DC: case 0x75DE:
     case 0x75E1: case 0x75E3: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[371]) return func_0f_75c5(ctx);
+            if (!off[389]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
     case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[372]) return func_0f_75f2(ctx);
+            if (!off[390]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8023,7 +8626,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
     case 0x7610: case 0x7613:
         if (bank == 0x0F) {
-            if (!off[372]) return func_0f_75f2(ctx);
+            if (!off[390]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8031,7 +8634,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
     case 0x763D: case 0x763F: case 0x7642:
         if (bank == 0x0F) {
-            if (!off[373]) return func_0f_7621(ctx);
+            if (!off[391]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8040,7 +8643,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
     case 0x767E:
         if (bank == 0x0F) {
-            if (!off[374]) return func_0f_7654(ctx);
+            if (!off[392]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8048,7 +8651,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
     case 0x76AE: case 0x76B0: case 0x76B3:
         if (bank == 0x0F) {
-            if (!off[375]) return func_0f_7692(ctx);
+            if (!off[393]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8070,7 +8673,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7933: case 0x7935: case 0x7938: case 0x793A: case 0x793D: case 0x793F:
     case 0x7942:
         if (bank == 0x0F) {
-            if (!off[376]) return func_0f_7926(ctx);
+            if (!off[394]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8078,7 +8681,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7950: case 0x7952: case 0x7955: case 0x7957: case 0x795A: case 0x795C:
     case 0x795F:
         if (bank == 0x0F) {
-            if (!off[377]) return func_0f_7943(ctx);
+            if (!off[395]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8086,7 +8689,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7978: case 0x797A: case 0x797D: case 0x797F: case 0x7982: case 0x7984:
     case 0x7987:
         if (bank == 0x0F) {
-            if (!off[378]) return func_0f_796b(ctx);
+            if (!off[396]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8094,7 +8697,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79A4: case 0x79A6: case 0x79A9: case 0x79AB: case 0x79AE: case 0x79B0:
     case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[379]) return func_0f_7997(ctx);
+            if (!off[397]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8102,7 +8705,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79C1: case 0x79C3: case 0x79C6: case 0x79C8: case 0x79CB: case 0x79CD:
     case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[380]) return func_0f_79b4(ctx);
+            if (!off[398]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8110,14 +8713,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79EA:
     case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[381]) return func_0f_79d1(ctx);
+            if (!off[399]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
     case 0x79FB: case 0x79FD:
         if (bank == 0x0F) {
-            if (!off[382]) return func_0f_79ee(ctx);
+            if (!off[400]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8131,7 +8734,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[382]) return func_0f_79ee(ctx);
+            if (!off[400]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8139,7 +8742,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
     case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[383]) return func_0f_7a0b(ctx);
+            if (!off[401]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8147,7 +8750,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[384]) return func_0f_7a2d(ctx);
+            if (!off[402]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -107,6 +107,7 @@ kit::BuiltImage build_image() {
         files.push_back(kit::guest_dir() + "/bank00/" + f);
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     files.push_back(kit::guest_dir() + "/bank06/data_area_routines.sm83");
+    files.push_back(kit::guest_dir() + "/bank01/vertical_shifts.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -231,8 +232,8 @@ protected:
 };
 
 // The ids and values one frame logs after the handler, with 0xDFBC = 0xC8
-// (one object scan) and 0xDFA7 = 0: the bank-1 state step in bank 1, the
-// expander, the area bounds in bank 1, the actor anchor, the sequence, the
+// (one object scan) and 0xDFA7 = 0 (the bank-1 vertical-shift step, which
+// runs first, logs nothing): the expander, the area bounds in bank 1, the actor anchor, the sequence, the
 // work area, the limit, the player logic, the scene update (the real
 // player frame routine 0x34FF logs nothing), the store, the actor frame
 // step, the placement, the window,
@@ -243,7 +244,7 @@ protected:
 // outside scenes 6-9), the spawn pass's starting search (the pass
 // called in bank 5, HL = 0x4567, DE = 0xDD42), the exit check, the range
 // test, the cool-down, the HUD digits.
-const std::vector<u8> kChain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
+const std::vector<u8> kChain = {0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
                                 0x08, 0xB0, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
                                 0x98, 0x19, 0x87};
@@ -373,7 +374,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     l.mark_objects = 1;
     start_frames(t.get(), i.get(), l);
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
-    const std::vector<u8> chain = {0x8E, 0x01, 0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
+    const std::vector<u8> chain = {0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
                                    0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45,
                                    0x42, 0xDD, 0x91, 0x98, 0x19, 0x87};
@@ -437,7 +438,8 @@ TEST_F(HomeBankLevelFrame, FrameWaitsForItsVerticalBlanks) {
             // Cleared every frame after 01:74EC, which returns A != 0.
             kit::bus_write(ctx, kFrameClearedByte, 0x5C);
         };
-        call.spans = {"level_frame", "frame_handler_band", "frame_handler_timer", "frame_wait", "vblank_handler"};
+        call.spans = {"level_frame", "frame_handler_band", "frame_handler_timer", "frame_wait", "vblank_handler",
+                      "bank01_state_update"};
         call.max_interpreted_share = 0.2;
         const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();

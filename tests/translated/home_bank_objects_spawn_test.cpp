@@ -770,7 +770,7 @@ TEST_F(HomeBankObjectsSpawn, CountersAndGravity) {
              EXPECT_EQ(ram(c, guest::sound_effect_queue), 1) << "one sound request";
              EXPECT_EQ(ram(c, guest::sound_effect_queue + 1), 0x0D);
          },
-         {"gravity_step", "start_fall"}, 0.85},
+         {"gravity_step", "start_fall", "vertical_step"}, 0.85},
         {"0x33C5 at the 0xFF entry restarts with D x 16", 0x33C5,
          [](gb_context* c) {
              put_record(c, 0, 0, 0, 0x10, 0, 0);

@@ -118,11 +118,11 @@ protected:
         ASSERT_EQ(dv_load(img.data(), img.size()), 1);
         ASSERT_EQ(dv_start_level(scene), 1);
     }
-    // Ticks with Start held (the title stand-in of a new game waits for it;
-    // nothing in a level reads it).
-    static void ticks(int n) {
+    // Ticks with Start held (the title stand-in of a new game waits for
+    // it), or with `buttons`: in a level a new Start press pauses the game.
+    static void ticks(int n, u8 buttons = DV_BUTTON_START) {
         std::vector<u8> frame(DV_FRAME_CAPACITY);
-        for (int k = 0; k < n; k++) ASSERT_GT(dv_tick(DV_BUTTON_START, frame.data(), frame.size()), 0u);
+        for (int k = 0; k < n; k++) ASSERT_GT(dv_tick(buttons, frame.data(), frame.size()), 0u);
     }
     // Between passes, sets what the loop reads, then ticks until the loop
     // has entered the next scene and runs its passes again (one more level
@@ -182,7 +182,7 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     const u8 frames = kit::ram(ctx, guest::frame_counter);
     kit::set_ram(dv_current(), kLogCount, 0);
     const kit::CountMark passes = kit::mark(dv_current());
-    ticks(20);
+    ticks(20, 0);
     ctx = dv_current();
     EXPECT_EQ(static_cast<u8>(kit::ram(ctx, guest::frame_counter) - frames), 20);
     EXPECT_GT(native_since(passes, "level_frame"), 0u) << "the passes run the real level frame routine";
@@ -494,7 +494,7 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF);
         const u16 counter = real_routine ? kFrameCounter : kSpecialPasses;
         const u8 passes = kit::ram(ctx, counter);
-        ticks(10);
+        ticks(10, 0);
         ctx = dv_current();
         // At normal speed game mode 4's frame (its view and the view's
         // upload) spans two ticks.
