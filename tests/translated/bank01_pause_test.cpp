@@ -50,8 +50,13 @@ const std::vector<u8> kSelectable = {0x03, 0x07, 0x1C};
 // dv_buttons bits.
 constexpr u8 kA = 0x10, kB = 0x20, kSelect = 0x40, kStart = 0x80, kLeft = 0x02, kRight = 0x01;
 
+// Where the byte row 0xFF of the scene table would have lies in bank 6.
+constexpr u32 kRowFFSelectable = 6u * 0x4000 + (0x471Cu + 10u * 0xFF + 7u - 0x4000u);
+
 // `top`: scene 0x1F selectable as well. Either way the bytes the table's
-// rows 0x20 and 0xFF would have are 1: the searches stop before them.
+// rows 0x20 and 0xFF would have are not 0: the searches stop before them.
+// Row 0x20's is patched; row 0xFF's lies inside the metatile expander's code
+// (06:5119, the operand of its first JR Z), which is not 0.
 kit::BuiltImage build_image(bool top) {
     kit::ImageBuilder b = base_builder();
     b.stand_ins({kit::fixture("pause_stand_ins.sm83")});
@@ -60,13 +65,19 @@ kit::BuiltImage build_image(bool top) {
     if (top) rows[10u * 0x1F + 7] = 1;
     rows[10u * 0x20 + 7] = 1;
     b.patch("scene_table", rows);
-    b.patch_at(6, static_cast<u16>(kSceneTable + 10 * 0xFF + 7), {1}, "the selectable byte a row 0xFF would have");
     b.patch("screen_object_types", {0xFF});
     return b.build();
 }
 const kit::BuiltImage& image_built(bool top = false) {
     static const kit::BuiltImage plain = build_image(false), with_top = build_image(true);
     return top ? with_top : plain;
+}
+
+TEST(Bank01PauseImage, RowFFsSelectableByteIsNotZero) {
+    const kit::BuiltImage& image = image_built();
+    ASSERT_TRUE(image.ok()) << image.report();
+    ASSERT_EQ(kSceneTable, 0x471C);
+    EXPECT_NE(0, image.bytes.at(kRowFFSelectable));
 }
 
 // The lines P1 shows for a dv_buttons byte (0 = pressed).
