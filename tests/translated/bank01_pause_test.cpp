@@ -73,12 +73,6 @@ const kit::BuiltImage& image_built(bool top = false) {
     return top ? with_top : plain;
 }
 
-TEST(Bank01PauseImage, RowFFsSelectableByteIsNotZero) {
-    const kit::BuiltImage& image = image_built();
-    ASSERT_TRUE(image.ok()) << image.report();
-    ASSERT_EQ(kSceneTable, 0x471C);
-    EXPECT_NE(0, image.bytes.at(kRowFFSelectable));
-}
 
 // The lines P1 shows for a dv_buttons byte (0 = pressed).
 void lines_of(u8 buttons, u8* lines) {
@@ -339,6 +333,9 @@ TEST_F(Bank01Pause, FrameAdvance) {
 // 0x07, 0x1C, with 0x1F in a second image); A, B or Start asks for the
 // shown scene directly.
 TEST_F(Bank01Pause, LevelSelect) {
+    // The search down from scene 0 stops at 0 because row 0xFF's selectable
+    // byte would stop it: that byte is the expander's code at 06:5119.
+    ASSERT_NE(0, image_built().bytes.at(kRowFFSelectable));
     struct Case {
         const char* name;
         u8 scene, vram_bank;

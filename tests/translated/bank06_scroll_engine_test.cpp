@@ -1044,6 +1044,7 @@ TEST_F(Bank06ScrollEngine, AVerticalBlankInsideABankSwitchChangesNothing) {
         ASSERT_TRUE(enter_both(call, run)) << run.difference;
         gb_context* t = run.translated.get();
         const u16 trap = image_built().return_trap;
+        const kit::CountMark from = kit::mark(t);
         kit::Lockstep both(t, run.interpreted.get());
         kit::Lockstep::VblankSeen seen;
         const u16 sp = call.sp;
@@ -1052,6 +1053,8 @@ TEST_F(Bank06ScrollEngine, AVerticalBlankInsideABankSwitchChangesNothing) {
                   "");
         EXPECT_TRUE(seen.raised);
         EXPECT_EQ(seen.handler_runs, 1);
+        // The expander itself ran native on the translated machine.
+        EXPECT_GT(kit::since(from, t).native_total, 1000u);
         EXPECT_EQ(kit::ram(t, kShadow), 1);
         EXPECT_EQ(t->wram_bank, 1u);
         expect_world(taken(t, in.before), expected_call(in.before), in.name);
