@@ -67,6 +67,8 @@ void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
+void func_02_5f2e(gb_context* ctx);
+void func_02_5f80(gb_context* ctx);
 void func_030a(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
@@ -4707,6 +4709,39 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F37:
+    case 0x5F38: case 0x5F39: case 0x5F3B: case 0x5F3C: case 0x5F3D: case 0x5F3E:
+        if (bank == 0x02) {
+            if (!off[305]) return func_02_5f2e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5F80: case 0x5F81: case 0x5F82: case 0x5F83: case 0x5F84: case 0x5F85:
+    case 0x5F86: case 0x5F87: case 0x5F88: case 0x5F89: case 0x5F8A: case 0x5F8B:
+    case 0x5F8C: case 0x5F8D: case 0x5F8E: case 0x5F8F: case 0x5F90: case 0x5F91:
+    case 0x5F92: case 0x5F93: case 0x5F94: case 0x5F95: case 0x5F96: case 0x5F97:
+    case 0x5F98: case 0x5F99: case 0x5F9A: case 0x5F9B: case 0x5F9C: case 0x5F9D:
+    case 0x5F9E: case 0x5F9F: case 0x5FA0: case 0x5FA1: case 0x5FA2: case 0x5FA3:
+    case 0x5FA4: case 0x5FA5: case 0x5FA6: case 0x5FA7: case 0x5FA8: case 0x5FA9:
+    case 0x5FAA: case 0x5FAB: case 0x5FAC: case 0x5FAD: case 0x5FAE: case 0x5FAF:
+    case 0x5FB0: case 0x5FB1: case 0x5FB2: case 0x5FB3: case 0x5FB4: case 0x5FB5:
+    case 0x5FB6: case 0x5FB7: case 0x5FB8: case 0x5FB9: case 0x5FBA: case 0x5FBB:
+    case 0x5FBC: case 0x5FBD: case 0x5FBE: case 0x5FBF: case 0x5FC0: case 0x5FC1:
+    case 0x5FC2: case 0x5FC3: case 0x5FC4: case 0x5FC5: case 0x5FC6: case 0x5FC7:
+    case 0x5FC8: case 0x5FC9: case 0x5FCA: case 0x5FCB: case 0x5FCC: case 0x5FCD:
+    case 0x5FCE: case 0x5FCF: case 0x5FD0: case 0x5FD1: case 0x5FD2: case 0x5FD3:
+    case 0x5FD4: case 0x5FD5: case 0x5FD6: case 0x5FD7: case 0x5FD8: case 0x5FD9:
+    case 0x5FDA: case 0x5FDB: case 0x5FDC: case 0x5FDD: case 0x5FDE: case 0x5FDF:
+        if (bank == 0x02) {
+            if (!off[306]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
