@@ -67,9 +67,20 @@ void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
+void func_02_5e73(gb_context* ctx);
+void func_02_5ec2(gb_context* ctx);
+void func_02_5ed3(gb_context* ctx);
+void func_02_5ee8(gb_context* ctx);
 void func_02_5f2e(gb_context* ctx);
 void func_02_5f80(gb_context* ctx);
 void func_030a(gb_context* ctx);
+void func_03_5598(gb_context* ctx);
+void func_03_55b6(gb_context* ctx);
+void func_03_55d7(gb_context* ctx);
+void func_03_55ff(gb_context* ctx);
+void func_03_5620(gb_context* ctx);
+void func_03_5650(gb_context* ctx);
+void func_03_6bcf(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
 void func_03e2(gb_context* ctx);
@@ -3994,7 +4005,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
     case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4000(ctx);
+            if (!off[302]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4002,7 +4013,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
     case 0x40BA: case 0x40BB: case 0x40BD:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_40aa(ctx);
+            if (!off[303]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4011,7 +4022,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
     case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_40be(ctx);
+            if (!off[298]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4029,14 +4040,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
     case 0x4135: case 0x4136: case 0x4138: case 0x413B:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_40be(ctx);
+            if (!off[298]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
     case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_413c(ctx);
+            if (!off[299]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4047,7 +4058,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
     case 0x418A: case 0x418B: case 0x418E:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_4158(ctx);
+            if (!off[300]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4056,7 +4067,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_418f(ctx);
+            if (!off[301]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4067,7 +4078,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_41bb(ctx);
+            if (!off[295]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4081,14 +4092,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_41bb(ctx);
+            if (!off[295]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_4207(ctx);
+            if (!off[296]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4120,7 +4131,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_4216(ctx);
+            if (!off[297]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4131,7 +4142,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[304]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4167,7 +4178,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[304]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4184,7 +4195,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_42c7(ctx);
+            if (!off[304]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4192,7 +4203,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_4432(ctx);
+            if (!off[306]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4200,7 +4211,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_4444(ctx);
+            if (!off[307]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4208,7 +4219,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_4456(ctx);
+            if (!off[305]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4216,7 +4227,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[302]) return func_02_446b(ctx);
+            if (!off[308]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4224,13 +4235,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_4480(ctx);
+            if (!off[309]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         if (bank == 0x02) {
-            if (!off[274]) return func_02_44b5(ctx);
+            if (!off[280]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4242,7 +4253,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
     case 0x44FF:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_44bd(ctx);
+            if (!off[281]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4262,7 +4273,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
     case 0x4547: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_44bd(ctx);
+            if (!off[281]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4275,7 +4286,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
     case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[276]) return func_02_4553(ctx);
+            if (!off[282]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4283,7 +4294,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
     case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_45ea(ctx);
+            if (!off[283]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4299,7 +4310,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
     case 0x4612: case 0x4613:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_45ea(ctx);
+            if (!off[283]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4308,7 +4319,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
     case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_4614(ctx);
+            if (!off[284]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4320,7 +4331,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
     case 0x4686: case 0x4688: case 0x468A: case 0x468D:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_4640(ctx);
+            if (!off[285]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4329,7 +4340,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_469a(ctx);
+            if (!off[286]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4338,7 +4349,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_46c6(ctx);
+            if (!off[287]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4353,7 +4364,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_46c6(ctx);
+            if (!off[287]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4363,7 +4374,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_470f(ctx);
+            if (!off[288]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4373,7 +4384,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
     case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_4758(ctx);
+            if (!off[289]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4385,7 +4396,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
     case 0x47DD:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_47a1(ctx);
+            if (!off[290]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4394,7 +4405,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
     case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_47de(ctx);
+            if (!off[291]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4410,7 +4421,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
     case 0x481C: case 0x481E: case 0x4821:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_47de(ctx);
+            if (!off[291]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4427,13 +4438,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
     case 0x4898:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_482e(ctx);
+            if (!off[292]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_48a8(ctx);
+            if (!off[293]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4445,7 +4456,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_48af(ctx);
+            if (!off[294]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4462,7 +4473,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_48af(ctx);
+            if (!off[294]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4471,7 +4482,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_4929(ctx);
+            if (!off[310]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4679,9 +4690,82 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5598: case 0x559B: case 0x559C: case 0x559F: case 0x55A0: case 0x55A1:
+    case 0x55A2: case 0x55A3: case 0x55A4: case 0x55A5: case 0x55A7: case 0x55A9:
+    case 0x55AB: case 0x55AD: case 0x55AF: case 0x55B1: case 0x55B3: case 0x55B4:
+        if (bank == 0x03) {
+            if (!off[313]) return func_03_5598(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x55B6: case 0x55B9: case 0x55BA: case 0x55BB: case 0x55BC: case 0x55BE:
+    case 0x55BF: case 0x55C0: case 0x55C2: case 0x55C3: case 0x55C4: case 0x55C5:
+    case 0x55C7: case 0x55CA: case 0x55CB: case 0x55CD: case 0x55D0: case 0x55D1:
+    case 0x55D3: case 0x55D4:
+        if (bank == 0x03) {
+            if (!off[314]) return func_03_55b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x55D7: case 0x55DA: case 0x55DB: case 0x55DE: case 0x55DF: case 0x55E2:
+    case 0x55E3: case 0x55E4: case 0x55E5: case 0x55E6: case 0x55E7: case 0x55E8:
+    case 0x55EA: case 0x55ED: case 0x55EE: case 0x55EF: case 0x55F0: case 0x55F3:
+    case 0x55F4: case 0x55F6:
+        if (bank == 0x03) {
+            if (!off[315]) return func_03_55d7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x55FF:
+        if (bank == 0x03) {
+            if (!off[316]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5602: case 0x5603: case 0x5605: case 0x5606: case 0x5607: case 0x5609:
+    case 0x560A: case 0x560B: case 0x560C: case 0x560D: case 0x560E: case 0x5610:
+    case 0x5613: case 0x5614: case 0x5616: case 0x5619: case 0x561A: case 0x561C:
+    case 0x561D:
+        if (bank == 0x03) {
+            if (!off[316]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5620: case 0x5623: case 0x5624: case 0x5627: case 0x5628: case 0x562B:
+    case 0x562C: case 0x562D: case 0x562E: case 0x562F: case 0x5630: case 0x5631:
+    case 0x5633: case 0x5636: case 0x5637: case 0x5638: case 0x5639: case 0x563C:
+    case 0x563D: case 0x563F:
+        if (bank == 0x03) {
+            if (!off[317]) return func_03_5620(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5650: case 0x5651: case 0x5654: case 0x5655: case 0x5656: case 0x5659:
+    case 0x565A: case 0x565B: case 0x565C: case 0x565D: case 0x5660: case 0x5661:
+    case 0x5662: case 0x5663: case 0x5664: case 0x5665: case 0x5666: case 0x5667:
+    case 0x5668: case 0x5669: case 0x566A: case 0x566B: case 0x566C: case 0x566D:
+    case 0x566F: case 0x5670: case 0x5671: case 0x5672: case 0x5673: case 0x5674:
+    case 0x5675: case 0x5676: case 0x5677: case 0x5678: case 0x5679: case 0x567A:
+    case 0x567B: case 0x567C: case 0x567D: case 0x567E: case 0x567F: case 0x5680:
+    case 0x5682: case 0x5683: case 0x5684: case 0x5685: case 0x5686:
+        if (bank == 0x03) {
+            if (!off[312]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
@@ -4706,15 +4790,63 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5E73: case 0x5E76: case 0x5E78: case 0x5E79: case 0x5E7B: case 0x5E7C:
+    case 0x5E7F: case 0x5E80: case 0x5E82: case 0x5E85: case 0x5E86: case 0x5E88:
+    case 0x5E8C: case 0x5E8D: case 0x5E8F: case 0x5E91: case 0x5E94: case 0x5E96:
+    case 0x5E98: case 0x5E9B: case 0x5E9D: case 0x5E9F: case 0x5EA1: case 0x5EA3:
+    case 0x5EA5: case 0x5EA7: case 0x5EAA: case 0x5EAC: case 0x5EAF: case 0x5EB1:
+    case 0x5EB3: case 0x5EB4: case 0x5EB6: case 0x5EB9: case 0x5EBB: case 0x5EBD:
+    case 0x5EBF: case 0x5EC1:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5EC7: case 0x5ECA: case 0x5ECC:
+    case 0x5ECE: case 0x5ECF: case 0x5ED2:
+        if (bank == 0x02) {
+            if (!off[277]) return func_02_5ec2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5ED9: case 0x5EDA: case 0x5EDD:
+    case 0x5EDE: case 0x5EE1: case 0x5EE2: case 0x5EE3: case 0x5EE4: case 0x5EE7:
+        if (bank == 0x02) {
+            if (!off[278]) return func_02_5ed3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5EE8: case 0x5EEB: case 0x5EEC: case 0x5EED: case 0x5EF0: case 0x5EF2:
+    case 0x5EF3: case 0x5EF5: case 0x5EF6: case 0x5EF9: case 0x5EFA: case 0x5EFC:
+    case 0x5EFF:
+        if (bank == 0x02) {
+            if (!off[279]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x5F00: case 0x5F03: case 0x5F04: case 0x5F07: case 0x5F09: case 0x5F0B:
+    case 0x5F0D: case 0x5F0F: case 0x5F11: case 0x5F14: case 0x5F17: case 0x5F19:
+    case 0x5F1B: case 0x5F1D: case 0x5F1F: case 0x5F20: case 0x5F22: case 0x5F24:
+    case 0x5F25: case 0x5F26: case 0x5F29: case 0x5F2A: case 0x5F2D:
+        if (bank == 0x02) {
+            if (!off[279]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F37:
     case 0x5F38: case 0x5F39: case 0x5F3B: case 0x5F3C: case 0x5F3D: case 0x5F3E:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_5f2e(ctx);
+            if (!off[275]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4735,7 +4867,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FD4: case 0x5FD5: case 0x5FD6: case 0x5FD7: case 0x5FD8: case 0x5FD9:
     case 0x5FDA: case 0x5FDB: case 0x5FDC: case 0x5FDD: case 0x5FDE: case 0x5FDF:
         if (bank == 0x02) {
-            if (!off[306]) return func_02_5f80(ctx);
+            if (!off[276]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4778,9 +4910,36 @@ void dorvex_dispatch_6a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6BCF: case 0x6BD1: case 0x6BD3: case 0x6BD5: case 0x6BD7: case 0x6BD9:
+    case 0x6BDB: case 0x6BDD: case 0x6BDF: case 0x6BE1: case 0x6BE2: case 0x6BE4:
+    case 0x6BE6: case 0x6BE8: case 0x6BEA: case 0x6BEC: case 0x6BEE: case 0x6BF0:
+    case 0x6BF2: case 0x6BF4: case 0x6BF6: case 0x6BF8: case 0x6BFA: case 0x6BFC:
+    case 0x6BFE:
+        if (bank == 0x03) {
+            if (!off[311]) return func_03_6bcf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6C00: case 0x6C03: case 0x6C04: case 0x6C06: case 0x6C09: case 0x6C0A:
+    case 0x6C0D:
+        if (bank == 0x03) {
+            if (!off[311]) return func_03_6bcf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
