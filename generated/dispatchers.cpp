@@ -67,6 +67,7 @@ void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
+void func_02_4cc5(gb_context* ctx);
 void func_02_5e73(gb_context* ctx);
 void func_02_5ec2(gb_context* ctx);
 void func_02_5ed3(gb_context* ctx);
@@ -4005,7 +4006,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
     case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[302]) return func_02_4000(ctx);
+            if (!off[303]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4013,7 +4014,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
     case 0x40BA: case 0x40BB: case 0x40BD:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_40aa(ctx);
+            if (!off[304]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4022,7 +4023,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
     case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_40be(ctx);
+            if (!off[299]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4040,14 +4041,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
     case 0x4135: case 0x4136: case 0x4138: case 0x413B:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_40be(ctx);
+            if (!off[299]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
     case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_413c(ctx);
+            if (!off[300]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4058,7 +4059,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
     case 0x418A: case 0x418B: case 0x418E:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_4158(ctx);
+            if (!off[301]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4067,7 +4068,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_418f(ctx);
+            if (!off[302]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4078,7 +4079,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_41bb(ctx);
+            if (!off[296]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4092,14 +4093,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_41bb(ctx);
+            if (!off[296]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4207(ctx);
+            if (!off[297]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4131,7 +4132,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_4216(ctx);
+            if (!off[298]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4142,7 +4143,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_42c7(ctx);
+            if (!off[305]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4178,7 +4179,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_42c7(ctx);
+            if (!off[305]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4195,7 +4196,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_42c7(ctx);
+            if (!off[305]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4203,7 +4204,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[306]) return func_02_4432(ctx);
+            if (!off[307]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4211,7 +4212,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[307]) return func_02_4444(ctx);
+            if (!off[308]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4219,7 +4220,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_4456(ctx);
+            if (!off[306]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4227,7 +4228,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_446b(ctx);
+            if (!off[309]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4235,13 +4236,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[309]) return func_02_4480(ctx);
+            if (!off[310]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_44b5(ctx);
+            if (!off[281]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4253,7 +4254,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
     case 0x44FF:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_44bd(ctx);
+            if (!off[282]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4273,7 +4274,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
     case 0x4547: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_44bd(ctx);
+            if (!off[282]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4286,7 +4287,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
     case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_4553(ctx);
+            if (!off[283]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4294,7 +4295,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
     case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_45ea(ctx);
+            if (!off[284]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4310,7 +4311,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
     case 0x4612: case 0x4613:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_45ea(ctx);
+            if (!off[284]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4319,7 +4320,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
     case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_4614(ctx);
+            if (!off[285]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4331,7 +4332,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
     case 0x4686: case 0x4688: case 0x468A: case 0x468D:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_4640(ctx);
+            if (!off[286]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4340,7 +4341,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_469a(ctx);
+            if (!off[287]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4349,7 +4350,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_46c6(ctx);
+            if (!off[288]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4364,7 +4365,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_46c6(ctx);
+            if (!off[288]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4374,7 +4375,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_470f(ctx);
+            if (!off[289]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4384,7 +4385,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
     case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_4758(ctx);
+            if (!off[290]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4396,7 +4397,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
     case 0x47DD:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_47a1(ctx);
+            if (!off[291]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4405,7 +4406,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
     case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_47de(ctx);
+            if (!off[292]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4421,7 +4422,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
     case 0x481C: case 0x481E: case 0x4821:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_47de(ctx);
+            if (!off[292]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4438,13 +4439,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
     case 0x4898:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_482e(ctx);
+            if (!off[293]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_48a8(ctx);
+            if (!off[294]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4456,7 +4457,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_48af(ctx);
+            if (!off[295]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4473,7 +4474,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_48af(ctx);
+            if (!off[295]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4482,7 +4483,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[310]) return func_02_4929(ctx);
+            if (!off[311]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4660,70 +4661,506 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4CC5: case 0x4CC7: case 0x4CC9: case 0x4CCC: case 0x4CCE: case 0x4CD0:
+    case 0x4CD2: case 0x4CD3: case 0x4CD5: case 0x4CD6: case 0x4CD9: case 0x4CDA:
+    case 0x4CDB: case 0x4CDD: case 0x4CDE: case 0x4CDF: case 0x4CE0: case 0x4CE1:
+    case 0x4CE2: case 0x4CE3: case 0x4CE4: case 0x4CE6: case 0x4CE7: case 0x4CE8:
+    case 0x4CE9: case 0x4CEA: case 0x4CEB: case 0x4CEC: case 0x4CED: case 0x4CEF:
+    case 0x4CF0: case 0x4CF1: case 0x4CF2: case 0x4CF3: case 0x4CF5: case 0x4CF6:
+    case 0x4CF7: case 0x4CF8: case 0x4CFA: case 0x4CFB: case 0x4CFC: case 0x4CFD:
+    case 0x4CFE: case 0x4CFF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4D00: case 0x4D01: case 0x4D03: case 0x4D04: case 0x4D05: case 0x4D06:
+    case 0x4D07: case 0x4D09: case 0x4D0A: case 0x4D0B: case 0x4D0C: case 0x4D0E:
+    case 0x4D0F: case 0x4D10: case 0x4D11: case 0x4D12: case 0x4D13: case 0x4D14:
+    case 0x4D15: case 0x4D17: case 0x4D18: case 0x4D19: case 0x4D1A: case 0x4D1B:
+    case 0x4D1D: case 0x4D1E: case 0x4D1F: case 0x4D20: case 0x4D22: case 0x4D23:
+    case 0x4D24: case 0x4D25: case 0x4D26: case 0x4D27: case 0x4D28: case 0x4D29:
+    case 0x4D2B: case 0x4D2C: case 0x4D2D: case 0x4D2E: case 0x4D2F: case 0x4D31:
+    case 0x4D32: case 0x4D33: case 0x4D34: case 0x4D36: case 0x4D37: case 0x4D38:
+    case 0x4D39: case 0x4D3A: case 0x4D3B: case 0x4D3C: case 0x4D3D: case 0x4D3F:
+    case 0x4D40: case 0x4D41: case 0x4D42: case 0x4D43: case 0x4D45: case 0x4D46:
+    case 0x4D47: case 0x4D48: case 0x4D4A: case 0x4D4B: case 0x4D4C: case 0x4D4D:
+    case 0x4D4E: case 0x4D4F: case 0x4D50: case 0x4D51: case 0x4D53: case 0x4D54:
+    case 0x4D55: case 0x4D56: case 0x4D57: case 0x4D59: case 0x4D5A: case 0x4D5B:
+    case 0x4D5C: case 0x4D5E: case 0x4D5F: case 0x4D60: case 0x4D61: case 0x4D62:
+    case 0x4D63: case 0x4D64: case 0x4D65: case 0x4D67: case 0x4D68: case 0x4D69:
+    case 0x4D6A: case 0x4D6B: case 0x4D6D: case 0x4D6E: case 0x4D6F: case 0x4D70:
+    case 0x4D72: case 0x4D73: case 0x4D74: case 0x4D75: case 0x4D76: case 0x4D77:
+    case 0x4D78: case 0x4D79: case 0x4D7B: case 0x4D7C: case 0x4D7D: case 0x4D7E:
+    case 0x4D7F: case 0x4D81: case 0x4D82: case 0x4D83: case 0x4D84: case 0x4D86:
+    case 0x4D87: case 0x4D88: case 0x4D89: case 0x4D8A: case 0x4D8B: case 0x4D8C:
+    case 0x4D8D: case 0x4D8F: case 0x4D90: case 0x4D91: case 0x4D92: case 0x4D93:
+    case 0x4D95: case 0x4D96: case 0x4D97: case 0x4D98: case 0x4D9A: case 0x4D9B:
+    case 0x4D9C: case 0x4D9D: case 0x4D9E: case 0x4D9F: case 0x4DA0: case 0x4DA1:
+    case 0x4DA3: case 0x4DA4: case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9:
+    case 0x4DAA: case 0x4DAB: case 0x4DAC: case 0x4DAE: case 0x4DAF: case 0x4DB0:
+    case 0x4DB1: case 0x4DB2: case 0x4DB3: case 0x4DB4: case 0x4DB5: case 0x4DB7:
+    case 0x4DB8: case 0x4DB9: case 0x4DBA: case 0x4DBB: case 0x4DBD: case 0x4DBE:
+    case 0x4DBF: case 0x4DC0: case 0x4DC2: case 0x4DC3: case 0x4DC4: case 0x4DC5:
+    case 0x4DC6: case 0x4DC7: case 0x4DC8: case 0x4DC9: case 0x4DCB: case 0x4DCC:
+    case 0x4DCD: case 0x4DCE: case 0x4DCF: case 0x4DD1: case 0x4DD3: case 0x4DD4:
+    case 0x4DD6: case 0x4DD7: case 0x4DD9: case 0x4DDB: case 0x4DDD: case 0x4DDF:
+    case 0x4DE1: case 0x4DE3: case 0x4DE5: case 0x4DE6: case 0x4DE8: case 0x4DE9:
+    case 0x4DEC: case 0x4DED: case 0x4DEE: case 0x4DF0: case 0x4DF1: case 0x4DF2:
+    case 0x4DF3: case 0x4DF4: case 0x4DF5: case 0x4DF6: case 0x4DF7: case 0x4DF9:
+    case 0x4DFA: case 0x4DFB: case 0x4DFC: case 0x4DFD: case 0x4DFE: case 0x4DFF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4E00: case 0x4E02: case 0x4E03: case 0x4E04: case 0x4E05: case 0x4E06:
+    case 0x4E08: case 0x4E09: case 0x4E0A: case 0x4E0B: case 0x4E0D: case 0x4E0E:
+    case 0x4E0F: case 0x4E10: case 0x4E11: case 0x4E12: case 0x4E13: case 0x4E14:
+    case 0x4E16: case 0x4E17: case 0x4E18: case 0x4E19: case 0x4E1A: case 0x4E1C:
+    case 0x4E1D: case 0x4E1E: case 0x4E1F: case 0x4E21: case 0x4E22: case 0x4E23:
+    case 0x4E24: case 0x4E25: case 0x4E26: case 0x4E27: case 0x4E28: case 0x4E2A:
+    case 0x4E2B: case 0x4E2C: case 0x4E2D: case 0x4E2E: case 0x4E30: case 0x4E31:
+    case 0x4E32: case 0x4E33: case 0x4E35: case 0x4E36: case 0x4E37: case 0x4E38:
+    case 0x4E39: case 0x4E3A: case 0x4E3B: case 0x4E3C: case 0x4E3E: case 0x4E3F:
+    case 0x4E40: case 0x4E41: case 0x4E42: case 0x4E44: case 0x4E45: case 0x4E46:
+    case 0x4E47: case 0x4E49: case 0x4E4A: case 0x4E4B: case 0x4E4C: case 0x4E4D:
+    case 0x4E4E: case 0x4E4F: case 0x4E50: case 0x4E52: case 0x4E53: case 0x4E54:
+    case 0x4E55: case 0x4E56: case 0x4E58: case 0x4E59: case 0x4E5A: case 0x4E5B:
+    case 0x4E5D: case 0x4E5E: case 0x4E5F: case 0x4E60: case 0x4E61: case 0x4E62:
+    case 0x4E63: case 0x4E64: case 0x4E66: case 0x4E67: case 0x4E68: case 0x4E69:
+    case 0x4E6A: case 0x4E6C: case 0x4E6D: case 0x4E6E: case 0x4E6F: case 0x4E71:
+    case 0x4E72: case 0x4E73: case 0x4E74: case 0x4E75: case 0x4E76: case 0x4E77:
+    case 0x4E78: case 0x4E7A: case 0x4E7B: case 0x4E7C: case 0x4E7D: case 0x4E7E:
+    case 0x4E80: case 0x4E81: case 0x4E82: case 0x4E83: case 0x4E85: case 0x4E86:
+    case 0x4E87: case 0x4E88: case 0x4E89: case 0x4E8A: case 0x4E8B: case 0x4E8C:
+    case 0x4E8E: case 0x4E8F: case 0x4E90: case 0x4E91: case 0x4E92: case 0x4E94:
+    case 0x4E95: case 0x4E96: case 0x4E97: case 0x4E99: case 0x4E9A: case 0x4E9B:
+    case 0x4E9C: case 0x4E9D: case 0x4E9E: case 0x4E9F: case 0x4EA0: case 0x4EA2:
+    case 0x4EA3: case 0x4EA4: case 0x4EA5: case 0x4EA6: case 0x4EA8: case 0x4EA9:
+    case 0x4EAA: case 0x4EAB: case 0x4EAD: case 0x4EAE: case 0x4EAF: case 0x4EB0:
+    case 0x4EB1: case 0x4EB2: case 0x4EB3: case 0x4EB4: case 0x4EB6: case 0x4EB7:
+    case 0x4EB8: case 0x4EB9: case 0x4EBA: case 0x4EBC: case 0x4EBD: case 0x4EBE:
+    case 0x4EBF: case 0x4EC1: case 0x4EC2: case 0x4EC3: case 0x4EC4: case 0x4EC5:
+    case 0x4EC6: case 0x4EC7: case 0x4EC8: case 0x4ECA: case 0x4ECB: case 0x4ECC:
+    case 0x4ECD: case 0x4ECE: case 0x4ED0: case 0x4ED1: case 0x4ED2: case 0x4ED3:
+    case 0x4ED5: case 0x4ED6: case 0x4ED7: case 0x4ED8: case 0x4ED9: case 0x4EDA:
+    case 0x4EDB: case 0x4EDC: case 0x4EDE: case 0x4EDF: case 0x4EE0: case 0x4EE1:
+    case 0x4EE2: case 0x4EE4: case 0x4EE5: case 0x4EE7: case 0x4EE9: case 0x4EEA:
+    case 0x4EEC: case 0x4EEE: case 0x4EF0: case 0x4EF1: case 0x4EF3: case 0x4EF6:
+    case 0x4EF8: case 0x4EFA: case 0x4EFD: case 0x4EFF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4F01: case 0x4F03: case 0x4F04: case 0x4F06: case 0x4F07: case 0x4F0A:
+    case 0x4F0B: case 0x4F0C: case 0x4F0D: case 0x4F0F: case 0x4F10: case 0x4F11:
+    case 0x4F12: case 0x4F13: case 0x4F14: case 0x4F15: case 0x4F16: case 0x4F18:
+    case 0x4F19: case 0x4F1A: case 0x4F1B: case 0x4F1C: case 0x4F1E: case 0x4F1F:
+    case 0x4F20: case 0x4F21: case 0x4F23: case 0x4F24: case 0x4F25: case 0x4F26:
+    case 0x4F27: case 0x4F28: case 0x4F29: case 0x4F2A: case 0x4F2C: case 0x4F2D:
+    case 0x4F2E: case 0x4F2F: case 0x4F30: case 0x4F32: case 0x4F33: case 0x4F34:
+    case 0x4F35: case 0x4F37: case 0x4F38: case 0x4F39: case 0x4F3A: case 0x4F3B:
+    case 0x4F3C: case 0x4F3D: case 0x4F3E: case 0x4F40: case 0x4F41: case 0x4F42:
+    case 0x4F43: case 0x4F44: case 0x4F46: case 0x4F47: case 0x4F48: case 0x4F49:
+    case 0x4F4B: case 0x4F4C: case 0x4F4D: case 0x4F4E: case 0x4F4F: case 0x4F50:
+    case 0x4F51: case 0x4F52: case 0x4F54: case 0x4F55: case 0x4F56: case 0x4F57:
+    case 0x4F58: case 0x4F5A: case 0x4F5B: case 0x4F5C: case 0x4F5D: case 0x4F5F:
+    case 0x4F60: case 0x4F61: case 0x4F62: case 0x4F63: case 0x4F64: case 0x4F65:
+    case 0x4F66: case 0x4F68: case 0x4F69: case 0x4F6A: case 0x4F6B: case 0x4F6C:
+    case 0x4F6E: case 0x4F6F: case 0x4F70: case 0x4F71: case 0x4F73: case 0x4F74:
+    case 0x4F75: case 0x4F76: case 0x4F77: case 0x4F78: case 0x4F79: case 0x4F7A:
+    case 0x4F7C: case 0x4F7D: case 0x4F7E: case 0x4F7F: case 0x4F80: case 0x4F82:
+    case 0x4F83: case 0x4F84: case 0x4F85: case 0x4F87: case 0x4F88: case 0x4F89:
+    case 0x4F8A: case 0x4F8B: case 0x4F8C: case 0x4F8D: case 0x4F8E: case 0x4F90:
+    case 0x4F91: case 0x4F92: case 0x4F93: case 0x4F94: case 0x4F96: case 0x4F97:
+    case 0x4F98: case 0x4F99: case 0x4F9B: case 0x4F9C: case 0x4F9D: case 0x4F9E:
+    case 0x4F9F: case 0x4FA0: case 0x4FA1: case 0x4FA2: case 0x4FA4: case 0x4FA5:
+    case 0x4FA6: case 0x4FA7: case 0x4FA8: case 0x4FAA: case 0x4FAB: case 0x4FAC:
+    case 0x4FAD: case 0x4FAF: case 0x4FB0: case 0x4FB1: case 0x4FB2: case 0x4FB3:
+    case 0x4FB4: case 0x4FB5: case 0x4FB6: case 0x4FB8: case 0x4FB9: case 0x4FBA:
+    case 0x4FBB: case 0x4FBC: case 0x4FBE: case 0x4FBF: case 0x4FC0: case 0x4FC1:
+    case 0x4FC3: case 0x4FC4: case 0x4FC5: case 0x4FC6: case 0x4FC7: case 0x4FC8:
+    case 0x4FC9: case 0x4FCA: case 0x4FCC: case 0x4FCD: case 0x4FCE: case 0x4FCF:
+    case 0x4FD0: case 0x4FD2: case 0x4FD3: case 0x4FD4: case 0x4FD5: case 0x4FD7:
+    case 0x4FD8: case 0x4FD9: case 0x4FDA: case 0x4FDB: case 0x4FDC: case 0x4FDD:
+    case 0x4FDE: case 0x4FE0: case 0x4FE1: case 0x4FE2: case 0x4FE3: case 0x4FE4:
+    case 0x4FE6: case 0x4FE7: case 0x4FE8: case 0x4FE9: case 0x4FEB: case 0x4FEC:
+    case 0x4FED: case 0x4FEE: case 0x4FEF: case 0x4FF0: case 0x4FF1: case 0x4FF2:
+    case 0x4FF4: case 0x4FF5: case 0x4FF6: case 0x4FF7: case 0x4FF8: case 0x4FFA:
+    case 0x4FFC: case 0x4FFD: case 0x4FFF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5000: case 0x5002: case 0x5004: case 0x5006: case 0x5008: case 0x500A:
+    case 0x500C: case 0x500E: case 0x500F: case 0x5011: case 0x5012: case 0x5015:
+    case 0x5016: case 0x5017: case 0x5018: case 0x501A: case 0x501B: case 0x501C:
+    case 0x501D: case 0x501E: case 0x501F: case 0x5020: case 0x5021: case 0x5023:
+    case 0x5024: case 0x5025: case 0x5026: case 0x5027: case 0x5029: case 0x502A:
+    case 0x502B: case 0x502C: case 0x502E: case 0x502F: case 0x5030: case 0x5031:
+    case 0x5032: case 0x5033: case 0x5034: case 0x5035: case 0x5037: case 0x5038:
+    case 0x5039: case 0x503A: case 0x503B: case 0x503D: case 0x503E: case 0x503F:
+    case 0x5040: case 0x5042: case 0x5043: case 0x5044: case 0x5045: case 0x5046:
+    case 0x5047: case 0x5048: case 0x5049: case 0x504B: case 0x504C: case 0x504D:
+    case 0x504E: case 0x504F: case 0x5051: case 0x5052: case 0x5053: case 0x5054:
+    case 0x5056: case 0x5057: case 0x5058: case 0x5059: case 0x505A: case 0x505B:
+    case 0x505C: case 0x505D: case 0x505F: case 0x5060: case 0x5061: case 0x5062:
+    case 0x5063: case 0x5065: case 0x5066: case 0x5067: case 0x5068: case 0x506A:
+    case 0x506B: case 0x506C: case 0x506D: case 0x506E: case 0x506F: case 0x5070:
+    case 0x5071: case 0x5073: case 0x5074: case 0x5075: case 0x5076: case 0x5077:
+    case 0x5079: case 0x507A: case 0x507B: case 0x507C: case 0x507E: case 0x507F:
+    case 0x5080: case 0x5081: case 0x5082: case 0x5083: case 0x5084: case 0x5085:
+    case 0x5087: case 0x5088: case 0x5089: case 0x508A: case 0x508B: case 0x508D:
+    case 0x508E: case 0x508F: case 0x5090: case 0x5092: case 0x5093: case 0x5094:
+    case 0x5095: case 0x5096: case 0x5097: case 0x5098: case 0x5099: case 0x509B:
+    case 0x509C: case 0x509D: case 0x509E: case 0x509F: case 0x50A1: case 0x50A2:
+    case 0x50A3: case 0x50A4: case 0x50A6: case 0x50A7: case 0x50A8: case 0x50A9:
+    case 0x50AA: case 0x50AB: case 0x50AC: case 0x50AD: case 0x50AF: case 0x50B0:
+    case 0x50B1: case 0x50B2: case 0x50B3: case 0x50B5: case 0x50B6: case 0x50B7:
+    case 0x50B8: case 0x50BA: case 0x50BB: case 0x50BC: case 0x50BD: case 0x50BE:
+    case 0x50BF: case 0x50C0: case 0x50C1: case 0x50C3: case 0x50C4: case 0x50C5:
+    case 0x50C6: case 0x50C7: case 0x50C9: case 0x50CA: case 0x50CB: case 0x50CC:
+    case 0x50CE: case 0x50CF: case 0x50D0: case 0x50D1: case 0x50D2: case 0x50D3:
+    case 0x50D4: case 0x50D5: case 0x50D7: case 0x50D8: case 0x50D9: case 0x50DA:
+    case 0x50DB: case 0x50DD: case 0x50DE: case 0x50DF: case 0x50E0: case 0x50E2:
+    case 0x50E3: case 0x50E4: case 0x50E5: case 0x50E6: case 0x50E7: case 0x50E8:
+    case 0x50E9: case 0x50EB: case 0x50EC: case 0x50ED: case 0x50EE: case 0x50EF:
+    case 0x50F1: case 0x50F2: case 0x50F3: case 0x50F4: case 0x50F6: case 0x50F7:
+    case 0x50F8: case 0x50F9: case 0x50FA: case 0x50FB: case 0x50FC: case 0x50FD:
+    case 0x50FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5100: case 0x5101: case 0x5102: case 0x5103: case 0x5105: case 0x5106:
+    case 0x5108: case 0x510A: case 0x510B: case 0x510D: case 0x510F: case 0x5111:
+    case 0x5112: case 0x5114: case 0x5117: case 0x5119: case 0x511B: case 0x511E:
+    case 0x5120: case 0x5122: case 0x5124: case 0x5125: case 0x5127: case 0x5128:
+    case 0x512B: case 0x512C: case 0x512E: case 0x512F: case 0x5130: case 0x5131:
+    case 0x5132: case 0x5133: case 0x5135: case 0x5136: case 0x5137: case 0x5138:
+    case 0x5139: case 0x513A: case 0x513B: case 0x513C: case 0x513D: case 0x513E:
+    case 0x513F: case 0x5140: case 0x5142: case 0x5144: case 0x5145: case 0x5147:
+    case 0x5148: case 0x5149: case 0x514A: case 0x514B: case 0x514C: case 0x514D:
+    case 0x514E: case 0x514F: case 0x5151: case 0x5153: case 0x5154: case 0x5156:
+    case 0x5157: case 0x5158: case 0x5159: case 0x515A: case 0x515B: case 0x515C:
+    case 0x515D: case 0x515E: case 0x5160: case 0x5162: case 0x5163: case 0x5165:
+    case 0x5166: case 0x5167: case 0x5168: case 0x5169: case 0x516A: case 0x516B:
+    case 0x516C: case 0x516D: case 0x516F: case 0x5171: case 0x5172: case 0x5174:
+    case 0x5175: case 0x5176: case 0x5177: case 0x5178: case 0x5179: case 0x517A:
+    case 0x517B: case 0x517C: case 0x517E: case 0x5180: case 0x5181: case 0x5183:
+    case 0x5184: case 0x5185: case 0x5186: case 0x5187: case 0x5188: case 0x5189:
+    case 0x518A: case 0x518B: case 0x518D: case 0x518F: case 0x5190: case 0x5192:
+    case 0x5193: case 0x5194: case 0x5195: case 0x5196: case 0x5197: case 0x5198:
+    case 0x5199: case 0x519A: case 0x519C: case 0x519E: case 0x519F: case 0x51A1:
+    case 0x51A2: case 0x51A3: case 0x51A4: case 0x51A5: case 0x51A6: case 0x51A7:
+    case 0x51A8: case 0x51A9: case 0x51AB: case 0x51AD: case 0x51AE: case 0x51B0:
+    case 0x51B1: case 0x51B2: case 0x51B3: case 0x51B4: case 0x51B5: case 0x51B6:
+    case 0x51B7: case 0x51B8: case 0x51BA: case 0x51BC: case 0x51BD: case 0x51BF:
+    case 0x51C0: case 0x51C1: case 0x51C2: case 0x51C3: case 0x51C4: case 0x51C5:
+    case 0x51C6: case 0x51C7: case 0x51C9: case 0x51CB: case 0x51CC: case 0x51CE:
+    case 0x51CF: case 0x51D0: case 0x51D1: case 0x51D2: case 0x51D3: case 0x51D4:
+    case 0x51D5: case 0x51D6: case 0x51D8: case 0x51DA: case 0x51DB: case 0x51DD:
+    case 0x51DE: case 0x51DF: case 0x51E0: case 0x51E1: case 0x51E2: case 0x51E3:
+    case 0x51E4: case 0x51E5: case 0x51E7: case 0x51E9: case 0x51EA: case 0x51EC:
+    case 0x51ED: case 0x51EF: case 0x51F0: case 0x51F2: case 0x51F3: case 0x51F5:
+    case 0x51F7: case 0x51F9: case 0x51FB: case 0x51FD: case 0x51FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5201: case 0x5202: case 0x5204: case 0x5205: case 0x5208: case 0x5209:
+    case 0x520B: case 0x520C: case 0x520D: case 0x520E: case 0x520F: case 0x5210:
+    case 0x5212: case 0x5213: case 0x5214: case 0x5215: case 0x5216: case 0x5217:
+    case 0x5218: case 0x5219: case 0x521A: case 0x521B: case 0x521C: case 0x521D:
+    case 0x521F: case 0x5221: case 0x5222: case 0x5224: case 0x5225: case 0x5226:
+    case 0x5227: case 0x5228: case 0x5229: case 0x522A: case 0x522B: case 0x522C:
+    case 0x522E: case 0x5230: case 0x5231: case 0x5233: case 0x5234: case 0x5235:
+    case 0x5236: case 0x5237: case 0x5238: case 0x5239: case 0x523A: case 0x523B:
+    case 0x523D: case 0x523F: case 0x5240: case 0x5242: case 0x5243: case 0x5244:
+    case 0x5245: case 0x5246: case 0x5247: case 0x5248: case 0x5249: case 0x524A:
+    case 0x524C: case 0x524E: case 0x524F: case 0x5251: case 0x5252: case 0x5253:
+    case 0x5254: case 0x5255: case 0x5256: case 0x5257: case 0x5258: case 0x5259:
+    case 0x525B: case 0x525D: case 0x525E: case 0x5260: case 0x5261: case 0x5262:
+    case 0x5263: case 0x5264: case 0x5265: case 0x5266: case 0x5267: case 0x5268:
+    case 0x526A: case 0x526C: case 0x526D: case 0x526F: case 0x5270: case 0x5271:
+    case 0x5272: case 0x5273: case 0x5274: case 0x5275: case 0x5276: case 0x5277:
+    case 0x5279: case 0x527B: case 0x527C: case 0x527E: case 0x527F: case 0x5280:
+    case 0x5281: case 0x5282: case 0x5283: case 0x5284: case 0x5285: case 0x5286:
+    case 0x5288: case 0x528A: case 0x528B: case 0x528D: case 0x528E: case 0x528F:
+    case 0x5290: case 0x5291: case 0x5292: case 0x5293: case 0x5294: case 0x5295:
+    case 0x5297: case 0x5299: case 0x529A: case 0x529C: case 0x529D: case 0x529E:
+    case 0x529F: case 0x52A0: case 0x52A1: case 0x52A2: case 0x52A3: case 0x52A4:
+    case 0x52A6: case 0x52A8: case 0x52A9: case 0x52AB: case 0x52AC: case 0x52AD:
+    case 0x52AE: case 0x52AF: case 0x52B0: case 0x52B1: case 0x52B2: case 0x52B3:
+    case 0x52B5: case 0x52B7: case 0x52B8: case 0x52BA: case 0x52BB: case 0x52BC:
+    case 0x52BD: case 0x52BE: case 0x52BF: case 0x52C0: case 0x52C1: case 0x52C2:
+    case 0x52C4: case 0x52C6: case 0x52C7: case 0x52C9: case 0x52CA: case 0x52CB:
+    case 0x52CD: case 0x52CF: case 0x52D0: case 0x52D2: case 0x52D4: case 0x52D6:
+    case 0x52D7: case 0x52D9: case 0x52DC: case 0x52DE: case 0x52E0: case 0x52E3:
+    case 0x52E5: case 0x52E7: case 0x52E9: case 0x52EA: case 0x52EC: case 0x52ED:
+    case 0x52F0: case 0x52F1: case 0x52F2: case 0x52F3: case 0x52F4: case 0x52F5:
+    case 0x52F6: case 0x52F7: case 0x52F9: case 0x52FB: case 0x52FC: case 0x52FE:
+    case 0x52FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5300: case 0x5301: case 0x5302: case 0x5303: case 0x5304: case 0x5305:
+    case 0x5306: case 0x5308: case 0x530A: case 0x530B: case 0x530D: case 0x530E:
+    case 0x530F: case 0x5310: case 0x5311: case 0x5312: case 0x5313: case 0x5314:
+    case 0x5315: case 0x5317: case 0x5319: case 0x531A: case 0x531C: case 0x531D:
+    case 0x531E: case 0x531F: case 0x5320: case 0x5321: case 0x5322: case 0x5323:
+    case 0x5324: case 0x5326: case 0x5328: case 0x5329: case 0x532B: case 0x532C:
+    case 0x532D: case 0x532E: case 0x532F: case 0x5330: case 0x5331: case 0x5332:
+    case 0x5333: case 0x5335: case 0x5337: case 0x5338: case 0x533A: case 0x533B:
+    case 0x533C: case 0x533D: case 0x533E: case 0x533F: case 0x5340: case 0x5341:
+    case 0x5342: case 0x5344: case 0x5346: case 0x5347: case 0x5349: case 0x534A:
+    case 0x534B: case 0x534C: case 0x534D: case 0x534E: case 0x534F: case 0x5350:
+    case 0x5351: case 0x5353: case 0x5355: case 0x5356: case 0x5358: case 0x5359:
+    case 0x535A: case 0x535B: case 0x535C: case 0x535D: case 0x535E: case 0x535F:
+    case 0x5360: case 0x5362: case 0x5364: case 0x5365: case 0x5367: case 0x5368:
+    case 0x5369: case 0x536A: case 0x536B: case 0x536C: case 0x536D: case 0x536E:
+    case 0x536F: case 0x5371: case 0x5373: case 0x5374: case 0x5376: case 0x5377:
+    case 0x5378: case 0x5379: case 0x537A: case 0x537B: case 0x537C: case 0x537D:
+    case 0x537E: case 0x5380: case 0x5382: case 0x5383: case 0x5385: case 0x5386:
+    case 0x5387: case 0x5388: case 0x5389: case 0x538A: case 0x538B: case 0x538C:
+    case 0x538D: case 0x538F: case 0x5391: case 0x5392: case 0x5394: case 0x5395:
+    case 0x5396: case 0x5397: case 0x5398: case 0x5399: case 0x539A: case 0x539B:
+    case 0x539C: case 0x539E: case 0x53A0: case 0x53A1: case 0x53A3: case 0x53A4:
+    case 0x53A6: case 0x53A7: case 0x53A9: case 0x53AA: case 0x53AC: case 0x53AE:
+    case 0x53B0: case 0x53B2: case 0x53B4: case 0x53B6: case 0x53B8: case 0x53B9:
+    case 0x53BB: case 0x53BC: case 0x53BF: case 0x53C0: case 0x53C1: case 0x53C2:
+    case 0x53C3: case 0x53C4: case 0x53C5: case 0x53C6: case 0x53C8: case 0x53CA:
+    case 0x53CB: case 0x53CD: case 0x53CE: case 0x53CF: case 0x53D0: case 0x53D1:
+    case 0x53D2: case 0x53D3: case 0x53D4: case 0x53D5: case 0x53D7: case 0x53D9:
+    case 0x53DA: case 0x53DC: case 0x53DD: case 0x53DE: case 0x53DF: case 0x53E0:
+    case 0x53E1: case 0x53E2: case 0x53E3: case 0x53E4: case 0x53E6: case 0x53E8:
+    case 0x53E9: case 0x53EB: case 0x53EC: case 0x53ED: case 0x53EE: case 0x53EF:
+    case 0x53F0: case 0x53F1: case 0x53F2: case 0x53F3: case 0x53F5: case 0x53F7:
+    case 0x53F8: case 0x53FA: case 0x53FB: case 0x53FC: case 0x53FD: case 0x53FE:
+    case 0x53FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5400: case 0x5401: case 0x5402: case 0x5404: case 0x5406: case 0x5407:
+    case 0x5409: case 0x540A: case 0x540B: case 0x540C: case 0x540D: case 0x540E:
+    case 0x540F: case 0x5410: case 0x5411: case 0x5413: case 0x5415: case 0x5416:
+    case 0x5418: case 0x5419: case 0x541A: case 0x541B: case 0x541C: case 0x541D:
+    case 0x541E: case 0x541F: case 0x5420: case 0x5422: case 0x5424: case 0x5425:
+    case 0x5427: case 0x5428: case 0x5429: case 0x542A: case 0x542B: case 0x542C:
+    case 0x542D: case 0x542E: case 0x542F: case 0x5431: case 0x5433: case 0x5434:
+    case 0x5436: case 0x5437: case 0x5438: case 0x5439: case 0x543A: case 0x543B:
+    case 0x543C: case 0x543D: case 0x543E: case 0x5440: case 0x5442: case 0x5443:
+    case 0x5445: case 0x5446: case 0x5447: case 0x5448: case 0x5449: case 0x544A:
+    case 0x544B: case 0x544C: case 0x544D: case 0x544F: case 0x5451: case 0x5452:
+    case 0x5454: case 0x5455: case 0x5456: case 0x5457: case 0x5458: case 0x5459:
+    case 0x545A: case 0x545B: case 0x545C: case 0x545E: case 0x5460: case 0x5461:
+    case 0x5463: case 0x5464: case 0x5465: case 0x5466: case 0x5467: case 0x5468:
+    case 0x5469: case 0x546A: case 0x546B: case 0x546D: case 0x546F: case 0x5470:
+    case 0x5472: case 0x5473: case 0x5474: case 0x5476: case 0x5478: case 0x5479:
+    case 0x547B: case 0x547D: case 0x547F: case 0x5480: case 0x5482: case 0x5485:
+    case 0x5487: case 0x5488: case 0x548B: case 0x548D: case 0x548E: case 0x5490:
+    case 0x5491: case 0x5494: case 0x5495: case 0x5496: case 0x5497: case 0x5499:
+    case 0x549A: case 0x549B: case 0x549C: case 0x549D: case 0x549E: case 0x549F:
+    case 0x54A0: case 0x54A2: case 0x54A3: case 0x54A4: case 0x54A5: case 0x54A6:
+    case 0x54A8: case 0x54A9: case 0x54AA: case 0x54AB: case 0x54AD: case 0x54AE:
+    case 0x54AF: case 0x54B0: case 0x54B1: case 0x54B2: case 0x54B3: case 0x54B4:
+    case 0x54B6: case 0x54B7: case 0x54B8: case 0x54B9: case 0x54BA: case 0x54BC:
+    case 0x54BD: case 0x54BE: case 0x54BF: case 0x54C1: case 0x54C2: case 0x54C3:
+    case 0x54C4: case 0x54C5: case 0x54C6: case 0x54C7: case 0x54C8: case 0x54CA:
+    case 0x54CB: case 0x54CC: case 0x54CD: case 0x54CE: case 0x54D0: case 0x54D1:
+    case 0x54D2: case 0x54D3: case 0x54D5: case 0x54D6: case 0x54D7: case 0x54D8:
+    case 0x54D9: case 0x54DA: case 0x54DB: case 0x54DC: case 0x54DE: case 0x54DF:
+    case 0x54E0: case 0x54E1: case 0x54E2: case 0x54E4: case 0x54E5: case 0x54E6:
+    case 0x54E7: case 0x54E9: case 0x54EA: case 0x54EB: case 0x54EC: case 0x54ED:
+    case 0x54EE: case 0x54EF: case 0x54F0: case 0x54F2: case 0x54F3: case 0x54F4:
+    case 0x54F5: case 0x54F6: case 0x54F8: case 0x54F9: case 0x54FA: case 0x54FB:
+    case 0x54FD: case 0x54FE: case 0x54FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x5500: case 0x5501: case 0x5502: case 0x5503: case 0x5504: case 0x5506:
+    case 0x5507: case 0x5508: case 0x5509: case 0x550A: case 0x550C: case 0x550D:
+    case 0x550E: case 0x550F: case 0x5511: case 0x5512: case 0x5513: case 0x5514:
+    case 0x5515: case 0x5516: case 0x5517: case 0x5518: case 0x551A: case 0x551B:
+    case 0x551C: case 0x551D: case 0x551E: case 0x5520: case 0x5521: case 0x5522:
+    case 0x5523: case 0x5525: case 0x5526: case 0x5527: case 0x5528: case 0x5529:
+    case 0x552A: case 0x552B: case 0x552C: case 0x552E: case 0x552F: case 0x5530:
+    case 0x5531: case 0x5532: case 0x5534: case 0x5535: case 0x5536: case 0x5537:
+    case 0x5539: case 0x553A: case 0x553B: case 0x553C: case 0x553D: case 0x553E:
+    case 0x553F: case 0x5540: case 0x5542: case 0x5543: case 0x5544: case 0x5545:
+    case 0x5546: case 0x5548: case 0x5549: case 0x554A: case 0x554B: case 0x554D:
+    case 0x554E: case 0x554F: case 0x5550: case 0x5551: case 0x5552: case 0x5553:
+    case 0x5554: case 0x5556: case 0x5557: case 0x5558: case 0x5559: case 0x555A:
+    case 0x555C: case 0x555D: case 0x555E: case 0x555F: case 0x5561: case 0x5562:
+    case 0x5563: case 0x5564: case 0x5565: case 0x5566: case 0x5567: case 0x5568:
+    case 0x556A: case 0x556B: case 0x556C: case 0x556D: case 0x556E: case 0x5570:
+    case 0x5571: case 0x5572: case 0x5573: case 0x5575: case 0x5576: case 0x5577:
+    case 0x5578: case 0x5579: case 0x557A: case 0x557B: case 0x557C: case 0x557E:
+    case 0x557F: case 0x5580: case 0x5581: case 0x5582: case 0x5584: case 0x5586:
+    case 0x5587: case 0x5589: case 0x558A: case 0x558C: case 0x558E: case 0x5590:
+    case 0x5592: case 0x5594: case 0x5596: case 0x5599: case 0x55A6: case 0x55A8:
+    case 0x55AA: case 0x55AE: case 0x55B0: case 0x55B5: case 0x55B8: case 0x55BD:
+    case 0x55C1: case 0x55C8: case 0x55C9: case 0x55CC: case 0x55CE: case 0x55CF:
+    case 0x55D2: case 0x55D5: case 0x55D6: case 0x55D8: case 0x55D9: case 0x55DC:
+    case 0x55DD: case 0x55E0: case 0x55E1: case 0x55E9: case 0x55EB: case 0x55EC:
+    case 0x55F1: case 0x55F2: case 0x55F5: case 0x55F7: case 0x55F8: case 0x55F9:
+    case 0x55FA: case 0x55FB: case 0x55FD: case 0x55FE:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5598: case 0x559B: case 0x559C: case 0x559F: case 0x55A0: case 0x55A1:
-    case 0x55A2: case 0x55A3: case 0x55A4: case 0x55A5: case 0x55A7: case 0x55A9:
-    case 0x55AB: case 0x55AD: case 0x55AF: case 0x55B1: case 0x55B3: case 0x55B4:
+    case 0x55A2: case 0x55A4: case 0x55A5: case 0x55A7: case 0x55A9: case 0x55AB:
+    case 0x55AD: case 0x55AF: case 0x55B1: case 0x55B3: case 0x55B4:
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[314]) return func_03_5598(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55A3:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_5598(ctx);
+            if (!off[314]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x55B6: case 0x55B9: case 0x55BA: case 0x55BB: case 0x55BC: case 0x55BE:
-    case 0x55BF: case 0x55C0: case 0x55C2: case 0x55C3: case 0x55C4: case 0x55C5:
-    case 0x55C7: case 0x55CA: case 0x55CB: case 0x55CD: case 0x55D0: case 0x55D1:
-    case 0x55D3: case 0x55D4:
+    case 0x55BF: case 0x55C2: case 0x55C3: case 0x55C4: case 0x55C5: case 0x55C7:
+    case 0x55CA: case 0x55CD: case 0x55D0: case 0x55D1: case 0x55D3:
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[315]) return func_03_55b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55C0: case 0x55CB: case 0x55D4:
         if (bank == 0x03) {
-            if (!off[314]) return func_03_55b6(ctx);
+            if (!off[315]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x55D7: case 0x55DA: case 0x55DB: case 0x55DE: case 0x55DF: case 0x55E2:
-    case 0x55E3: case 0x55E4: case 0x55E5: case 0x55E6: case 0x55E7: case 0x55E8:
-    case 0x55EA: case 0x55ED: case 0x55EE: case 0x55EF: case 0x55F0: case 0x55F3:
-    case 0x55F4: case 0x55F6:
+    case 0x55D7: case 0x55DB: case 0x55DE: case 0x55E2: case 0x55E3: case 0x55E4:
+    case 0x55E5: case 0x55E6: case 0x55E7: case 0x55EA: case 0x55ED: case 0x55EF:
+    case 0x55F0: case 0x55F4: case 0x55F6:
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[316]) return func_03_55d7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55DA: case 0x55DF: case 0x55E8: case 0x55EE: case 0x55F3:
         if (bank == 0x03) {
-            if (!off[315]) return func_03_55d7(ctx);
+            if (!off[316]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x55FF:
-        if (bank == 0x03) {
-            if (!off[316]) return func_03_55ff(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[317]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -4732,34 +5169,92 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5602: case 0x5603: case 0x5605: case 0x5606: case 0x5607: case 0x5609:
-    case 0x560A: case 0x560B: case 0x560C: case 0x560D: case 0x560E: case 0x5610:
-    case 0x5613: case 0x5614: case 0x5616: case 0x5619: case 0x561A: case 0x561C:
-    case 0x561D:
-        if (bank == 0x03) {
-            if (!off[316]) return func_03_55ff(ctx);
+    case 0x5600: case 0x5601: case 0x5604: case 0x5608: case 0x560F: case 0x5611:
+    case 0x5612: case 0x5615: case 0x5617: case 0x5618: case 0x561E: case 0x561F:
+    case 0x5621: case 0x5622: case 0x5625: case 0x5626: case 0x5629: case 0x5632:
+    case 0x5634: case 0x5635: case 0x563A: case 0x563B: case 0x5640: case 0x5641:
+    case 0x5642: case 0x5644: case 0x5645: case 0x5646: case 0x5647: case 0x5648:
+    case 0x5649: case 0x564A: case 0x564B: case 0x564D: case 0x564E: case 0x564F:
+    case 0x5653: case 0x5658: case 0x565E: case 0x565F: case 0x566E: case 0x5681:
+    case 0x5687: case 0x5689: case 0x568A: case 0x568B: case 0x568C: case 0x568D:
+    case 0x568F: case 0x5690: case 0x5692: case 0x5694: case 0x5695: case 0x5697:
+    case 0x5699: case 0x569B: case 0x569D: case 0x569F: case 0x56A2: case 0x56A4:
+    case 0x56A5: case 0x56A8: case 0x56AA: case 0x56AB: case 0x56AD: case 0x56AE:
+    case 0x56B1: case 0x56B2: case 0x56B3: case 0x56B5: case 0x56B6: case 0x56B7:
+    case 0x56B8: case 0x56B9: case 0x56BA: case 0x56BB: case 0x56BC: case 0x56BE:
+    case 0x56BF: case 0x56C0: case 0x56C1: case 0x56C2: case 0x56C3: case 0x56C4:
+    case 0x56C5: case 0x56C7: case 0x56C8: case 0x56C9: case 0x56CA: case 0x56CB:
+    case 0x56CD: case 0x56CE: case 0x56CF: case 0x56D0: case 0x56D2: case 0x56D3:
+    case 0x56D4: case 0x56D5: case 0x56D6: case 0x56D7: case 0x56D8: case 0x56D9:
+    case 0x56DB: case 0x56DC: case 0x56DD: case 0x56DE: case 0x56DF: case 0x56E1:
+    case 0x56E2: case 0x56E3: case 0x56E4: case 0x56E6: case 0x56E7: case 0x56E8:
+    case 0x56E9: case 0x56EA: case 0x56EB: case 0x56EC: case 0x56ED: case 0x56EF:
+    case 0x56F0: case 0x56F1: case 0x56F2: case 0x56F3: case 0x56F5: case 0x56F6:
+    case 0x56F7: case 0x56F8: case 0x56FA: case 0x56FB: case 0x56FC: case 0x56FD:
+    case 0x56FE: case 0x56FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5620: case 0x5623: case 0x5624: case 0x5627: case 0x5628: case 0x562B:
-    case 0x562C: case 0x562D: case 0x562E: case 0x562F: case 0x5630: case 0x5631:
-    case 0x5633: case 0x5636: case 0x5637: case 0x5638: case 0x5639: case 0x563C:
-    case 0x563D: case 0x563F:
+    case 0x5602: case 0x5607: case 0x5610: case 0x5616:
         if (bank == 0x03) {
-            if (!off[317]) return func_03_5620(ctx);
+            if (!off[317]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5603: case 0x5605: case 0x5606: case 0x5609: case 0x560A: case 0x560B:
+    case 0x560C: case 0x560D: case 0x560E: case 0x5613: case 0x5614: case 0x5619:
+    case 0x561A: case 0x561C: case 0x561D:
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[317]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5620: case 0x5623: case 0x5627: case 0x5628: case 0x562B: case 0x562C:
+    case 0x562D: case 0x562E: case 0x5630: case 0x5631: case 0x5633: case 0x5636:
+    case 0x5637: case 0x5639: case 0x563C: case 0x563D: case 0x563F:
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[318]) return func_03_5620(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5624: case 0x562F: case 0x5638:
+        if (bank == 0x03) {
+            if (!off[318]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5650: case 0x5651: case 0x5654: case 0x5655: case 0x5656: case 0x5659:
-    case 0x565A: case 0x565B: case 0x565C: case 0x565D: case 0x5660: case 0x5661:
-    case 0x5662: case 0x5663: case 0x5664: case 0x5665: case 0x5666: case 0x5667:
-    case 0x5668: case 0x5669: case 0x566A: case 0x566B: case 0x566C: case 0x566D:
-    case 0x566F: case 0x5670: case 0x5671: case 0x5672: case 0x5673: case 0x5674:
-    case 0x5675: case 0x5676: case 0x5677: case 0x5678: case 0x5679: case 0x567A:
-    case 0x567B: case 0x567C: case 0x567D: case 0x567E: case 0x567F: case 0x5680:
+    case 0x565A: case 0x565B: case 0x565C: case 0x565D: case 0x5661: case 0x5662:
+    case 0x5663: case 0x5664: case 0x5665: case 0x5667: case 0x5668: case 0x5669:
+    case 0x566A: case 0x566C: case 0x566D: case 0x566F: case 0x5670: case 0x5671:
+    case 0x5672: case 0x5673: case 0x5675: case 0x5676: case 0x5677: case 0x5678:
+    case 0x5679: case 0x567B: case 0x567C: case 0x567D: case 0x567E: case 0x5680:
     case 0x5682: case 0x5683: case 0x5684: case 0x5685: case 0x5686:
+        switch (bank) {
+        case 0x02:
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[313]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5660: case 0x5666: case 0x566B: case 0x5674: case 0x567A: case 0x567F:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_5650(ctx);
+            if (!off[313]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4769,21 +5264,258 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5700: case 0x5701: case 0x5703: case 0x5704: case 0x5705: case 0x5706:
+    case 0x5707: case 0x5709: case 0x570A: case 0x570B: case 0x570C: case 0x570E:
+    case 0x570F: case 0x5710: case 0x5711: case 0x5712: case 0x5713: case 0x5714:
+    case 0x5715: case 0x5717: case 0x5718: case 0x5719: case 0x571A: case 0x571B:
+    case 0x571D: case 0x571E: case 0x571F: case 0x5720: case 0x5722: case 0x5723:
+    case 0x5724: case 0x5725: case 0x5726: case 0x5727: case 0x5728: case 0x5729:
+    case 0x572B: case 0x572C: case 0x572D: case 0x572E: case 0x572F: case 0x5731:
+    case 0x5732: case 0x5733: case 0x5734: case 0x5736: case 0x5737: case 0x5738:
+    case 0x5739: case 0x573A: case 0x573B: case 0x573C: case 0x573D: case 0x573F:
+    case 0x5740: case 0x5741: case 0x5742: case 0x5743: case 0x5745: case 0x5746:
+    case 0x5747: case 0x5748: case 0x574A: case 0x574B: case 0x574C: case 0x574D:
+    case 0x574E: case 0x574F: case 0x5750: case 0x5751: case 0x5753: case 0x5754:
+    case 0x5755: case 0x5756: case 0x5757: case 0x5759: case 0x575A: case 0x575B:
+    case 0x575C: case 0x575E: case 0x575F: case 0x5760: case 0x5761: case 0x5762:
+    case 0x5763: case 0x5764: case 0x5765: case 0x5767: case 0x5768: case 0x5769:
+    case 0x576A: case 0x576B: case 0x576D: case 0x576E: case 0x576F: case 0x5770:
+    case 0x5772: case 0x5773: case 0x5774: case 0x5775: case 0x5776: case 0x5777:
+    case 0x5778: case 0x5779: case 0x577B: case 0x577C: case 0x577D: case 0x577E:
+    case 0x577F: case 0x5781: case 0x5782: case 0x5783: case 0x5784: case 0x5786:
+    case 0x5787: case 0x5788: case 0x5789: case 0x578A: case 0x578B: case 0x578C:
+    case 0x578D: case 0x578F: case 0x5790: case 0x5791: case 0x5792: case 0x5793:
+    case 0x5795: case 0x5796: case 0x5797: case 0x5798: case 0x579A: case 0x579B:
+    case 0x579C: case 0x579D: case 0x579E: case 0x579F: case 0x57A0: case 0x57A1:
+    case 0x57A3: case 0x57A4: case 0x57A5: case 0x57A6: case 0x57A7: case 0x57A9:
+    case 0x57AB: case 0x57AC: case 0x57AE: case 0x57AF: case 0x57B1: case 0x57B3:
+    case 0x57B5: case 0x57B7: case 0x57B9: case 0x57BB: case 0x57BD: case 0x57BE:
+    case 0x57C0: case 0x57C1: case 0x57C4: case 0x57C5: case 0x57C6: case 0x57C8:
+    case 0x57C9: case 0x57CA: case 0x57CB: case 0x57CC: case 0x57CD: case 0x57CE:
+    case 0x57CF: case 0x57D1: case 0x57D2: case 0x57D3: case 0x57D4: case 0x57D5:
+    case 0x57D6: case 0x57D7: case 0x57D8: case 0x57DA: case 0x57DB: case 0x57DC:
+    case 0x57DD: case 0x57DE: case 0x57E0: case 0x57E1: case 0x57E2: case 0x57E3:
+    case 0x57E5: case 0x57E6: case 0x57E7: case 0x57E8: case 0x57E9: case 0x57EA:
+    case 0x57EB: case 0x57EC: case 0x57EE: case 0x57EF: case 0x57F0: case 0x57F1:
+    case 0x57F2: case 0x57F4: case 0x57F5: case 0x57F6: case 0x57F7: case 0x57F9:
+    case 0x57FA: case 0x57FB: case 0x57FC: case 0x57FD: case 0x57FE: case 0x57FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5800: case 0x5802: case 0x5803: case 0x5804: case 0x5805: case 0x5806:
+    case 0x5808: case 0x5809: case 0x580A: case 0x580B: case 0x580D: case 0x580E:
+    case 0x580F: case 0x5810: case 0x5811: case 0x5812: case 0x5813: case 0x5814:
+    case 0x5816: case 0x5817: case 0x5818: case 0x5819: case 0x581A: case 0x581C:
+    case 0x581D: case 0x581E: case 0x581F: case 0x5821: case 0x5822: case 0x5823:
+    case 0x5824: case 0x5825: case 0x5826: case 0x5827: case 0x5828: case 0x582A:
+    case 0x582B: case 0x582C: case 0x582D: case 0x582E: case 0x5830: case 0x5831:
+    case 0x5832: case 0x5833: case 0x5835: case 0x5836: case 0x5837: case 0x5838:
+    case 0x5839: case 0x583A: case 0x583B: case 0x583C: case 0x583E: case 0x583F:
+    case 0x5840: case 0x5841: case 0x5842: case 0x5844: case 0x5845: case 0x5846:
+    case 0x5847: case 0x5849: case 0x584A: case 0x584B: case 0x584C: case 0x584D:
+    case 0x584E: case 0x584F: case 0x5850: case 0x5852: case 0x5853: case 0x5854:
+    case 0x5855: case 0x5856: case 0x5858: case 0x5859: case 0x585A: case 0x585B:
+    case 0x585D: case 0x585E: case 0x585F: case 0x5860: case 0x5861: case 0x5862:
+    case 0x5863: case 0x5864: case 0x5866: case 0x5867: case 0x5868: case 0x5869:
+    case 0x586A: case 0x586C: case 0x586D: case 0x586E: case 0x586F: case 0x5871:
+    case 0x5872: case 0x5873: case 0x5874: case 0x5875: case 0x5876: case 0x5877:
+    case 0x5878: case 0x587A: case 0x587B: case 0x587C: case 0x587D: case 0x587E:
+    case 0x5880: case 0x5881: case 0x5882: case 0x5883: case 0x5885: case 0x5886:
+    case 0x5887: case 0x5888: case 0x5889: case 0x588A: case 0x588B: case 0x588C:
+    case 0x588E: case 0x588F: case 0x5890: case 0x5891: case 0x5892: case 0x5894:
+    case 0x5895: case 0x5896: case 0x5897: case 0x5899: case 0x589A: case 0x589B:
+    case 0x589C: case 0x589D: case 0x589E: case 0x589F: case 0x58A0: case 0x58A2:
+    case 0x58A3: case 0x58A4: case 0x58A5: case 0x58A6: case 0x58A8: case 0x58A9:
+    case 0x58AA: case 0x58AB: case 0x58AD: case 0x58AE: case 0x58AF: case 0x58B0:
+    case 0x58B1: case 0x58B2: case 0x58B3: case 0x58B4: case 0x58B6: case 0x58B7:
+    case 0x58B8: case 0x58B9: case 0x58BA: case 0x58BC: case 0x58BD: case 0x58BF:
+    case 0x58C1: case 0x58C2: case 0x58C4: case 0x58C6: case 0x58C8: case 0x58CA:
+    case 0x58CC: case 0x58CF: case 0x58D1: case 0x58D2: case 0x58D5: case 0x58D7:
+    case 0x58D8: case 0x58DA: case 0x58DB: case 0x58DE: case 0x58DF: case 0x58E1:
+    case 0x58E2: case 0x58E3: case 0x58E4: case 0x58E5: case 0x58E6: case 0x58E8:
+    case 0x58E9: case 0x58EA: case 0x58EB: case 0x58EC: case 0x58ED: case 0x58EE:
+    case 0x58EF: case 0x58F0: case 0x58F1: case 0x58F2: case 0x58F3: case 0x58F5:
+    case 0x58F7: case 0x58F8: case 0x58FA: case 0x58FB: case 0x58FC: case 0x58FD:
+    case 0x58FE: case 0x58FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5900: case 0x5901: case 0x5902: case 0x5904: case 0x5906: case 0x5907:
+    case 0x5909: case 0x590A: case 0x590B: case 0x590C: case 0x590D: case 0x590E:
+    case 0x590F: case 0x5910: case 0x5911: case 0x5913: case 0x5915: case 0x5916:
+    case 0x5918: case 0x5919: case 0x591A: case 0x591B: case 0x591C: case 0x591D:
+    case 0x591E: case 0x591F: case 0x5920: case 0x5922: case 0x5924: case 0x5925:
+    case 0x5927: case 0x5928: case 0x5929: case 0x592A: case 0x592B: case 0x592C:
+    case 0x592D: case 0x592E: case 0x592F: case 0x5931: case 0x5933: case 0x5934:
+    case 0x5936: case 0x5937: case 0x5938: case 0x5939: case 0x593A: case 0x593B:
+    case 0x593C: case 0x593D: case 0x593E: case 0x5940: case 0x5942: case 0x5943:
+    case 0x5945: case 0x5946: case 0x5947: case 0x5948: case 0x5949: case 0x594A:
+    case 0x594B: case 0x594C: case 0x594D: case 0x594F: case 0x5951: case 0x5952:
+    case 0x5954: case 0x5955: case 0x5956: case 0x5957: case 0x5958: case 0x5959:
+    case 0x595A: case 0x595B: case 0x595C: case 0x595E: case 0x5960: case 0x5961:
+    case 0x5963: case 0x5964: case 0x5965: case 0x5966: case 0x5967: case 0x5968:
+    case 0x5969: case 0x596A: case 0x596B: case 0x596D: case 0x596F: case 0x5970:
+    case 0x5972: case 0x5973: case 0x5974: case 0x5975: case 0x5976: case 0x5977:
+    case 0x5978: case 0x5979: case 0x597A: case 0x597C: case 0x597E: case 0x597F:
+    case 0x5981: case 0x5982: case 0x5983: case 0x5984: case 0x5985: case 0x5986:
+    case 0x5987: case 0x5988: case 0x5989: case 0x598B: case 0x598D: case 0x598E:
+    case 0x5990: case 0x5991: case 0x5992: case 0x5993: case 0x5994: case 0x5995:
+    case 0x5996: case 0x5997: case 0x5998: case 0x599A: case 0x599C: case 0x599D:
+    case 0x599F: case 0x59A0: case 0x59A2: case 0x59A3: case 0x59A5: case 0x59A6:
+    case 0x59A8: case 0x59AA: case 0x59AC: case 0x59AE: case 0x59B0: case 0x59B2:
+    case 0x59B4: case 0x59B5: case 0x59B7: case 0x59B8: case 0x59BB: case 0x59BC:
+    case 0x59BE: case 0x59BF: case 0x59C0: case 0x59C1: case 0x59C2: case 0x59C3:
+    case 0x59C5: case 0x59C6: case 0x59C7: case 0x59C8: case 0x59C9: case 0x59CA:
+    case 0x59CB: case 0x59CC: case 0x59CD: case 0x59CE: case 0x59CF: case 0x59D0:
+    case 0x59D2: case 0x59D4: case 0x59D5: case 0x59D7: case 0x59D8: case 0x59D9:
+    case 0x59DA: case 0x59DB: case 0x59DC: case 0x59DD: case 0x59DE: case 0x59DF:
+    case 0x59E1: case 0x59E3: case 0x59E4: case 0x59E6: case 0x59E7: case 0x59E8:
+    case 0x59E9: case 0x59EA: case 0x59EB: case 0x59EC: case 0x59ED: case 0x59EE:
+    case 0x59F0: case 0x59F2: case 0x59F3: case 0x59F5: case 0x59F6: case 0x59F7:
+    case 0x59F8: case 0x59F9: case 0x59FA: case 0x59FB: case 0x59FC: case 0x59FD:
+    case 0x59FF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5A01: case 0x5A02: case 0x5A04: case 0x5A05: case 0x5A06: case 0x5A07:
+    case 0x5A08: case 0x5A09: case 0x5A0A: case 0x5A0B: case 0x5A0C: case 0x5A0E:
+    case 0x5A10: case 0x5A11: case 0x5A13: case 0x5A14: case 0x5A15: case 0x5A16:
+    case 0x5A17: case 0x5A18: case 0x5A19: case 0x5A1A: case 0x5A1B: case 0x5A1D:
+    case 0x5A1F: case 0x5A20: case 0x5A22: case 0x5A23: case 0x5A24: case 0x5A25:
+    case 0x5A26: case 0x5A27: case 0x5A28: case 0x5A29: case 0x5A2A: case 0x5A2C:
+    case 0x5A2E: case 0x5A2F: case 0x5A31: case 0x5A32: case 0x5A33: case 0x5A34:
+    case 0x5A35: case 0x5A36: case 0x5A37: case 0x5A38: case 0x5A39: case 0x5A3B:
+    case 0x5A3D: case 0x5A3E: case 0x5A40: case 0x5A41: case 0x5A42: case 0x5A43:
+    case 0x5A44: case 0x5A45: case 0x5A46: case 0x5A47: case 0x5A48: case 0x5A4A:
+    case 0x5A4C: case 0x5A4D: case 0x5A4F: case 0x5A50: case 0x5A51: case 0x5A52:
+    case 0x5A53: case 0x5A54: case 0x5A55: case 0x5A56: case 0x5A57: case 0x5A59:
+    case 0x5A5B: case 0x5A5C: case 0x5A5E: case 0x5A5F: case 0x5A60: case 0x5A61:
+    case 0x5A62: case 0x5A63: case 0x5A64: case 0x5A65: case 0x5A66: case 0x5A68:
+    case 0x5A6A: case 0x5A6B: case 0x5A6D: case 0x5A6E: case 0x5A6F: case 0x5A70:
+    case 0x5A71: case 0x5A72: case 0x5A73: case 0x5A74: case 0x5A75: case 0x5A77:
+    case 0x5A79: case 0x5A7A: case 0x5A7C: case 0x5A7D: case 0x5A7E: case 0x5A80:
+    case 0x5A82: case 0x5A83: case 0x5A85: case 0x5A87: case 0x5A89: case 0x5A8B:
+    case 0x5A8D: case 0x5A90: case 0x5A92: case 0x5A93: case 0x5A96: case 0x5A98:
+    case 0x5A99: case 0x5A9B: case 0x5A9C: case 0x5A9F: case 0x5AA0: case 0x5AA1:
+    case 0x5AA2: case 0x5AA3: case 0x5AA4: case 0x5AA5: case 0x5AA6: case 0x5AA8:
+    case 0x5AAA: case 0x5AAB: case 0x5AAD: case 0x5AAE: case 0x5AAF: case 0x5AB0:
+    case 0x5AB1: case 0x5AB2: case 0x5AB3: case 0x5AB4: case 0x5AB5: case 0x5AB7:
+    case 0x5AB9: case 0x5ABA: case 0x5ABC: case 0x5ABD: case 0x5ABE: case 0x5ABF:
+    case 0x5AC0: case 0x5AC1: case 0x5AC2: case 0x5AC3: case 0x5AC4: case 0x5AC6:
+    case 0x5AC8: case 0x5AC9: case 0x5ACB: case 0x5ACC: case 0x5ACD: case 0x5ACE:
+    case 0x5ACF: case 0x5AD0: case 0x5AD1: case 0x5AD2: case 0x5AD3: case 0x5AD5:
+    case 0x5AD7: case 0x5AD8: case 0x5ADA: case 0x5ADB: case 0x5ADC: case 0x5ADD:
+    case 0x5ADE: case 0x5ADF: case 0x5AE0: case 0x5AE1: case 0x5AE2: case 0x5AE4:
+    case 0x5AE6: case 0x5AE7: case 0x5AE9: case 0x5AEA: case 0x5AEB: case 0x5AEC:
+    case 0x5AED: case 0x5AEE: case 0x5AEF: case 0x5AF0: case 0x5AF1: case 0x5AF3:
+    case 0x5AF5: case 0x5AF6: case 0x5AF8: case 0x5AF9: case 0x5AFA: case 0x5AFB:
+    case 0x5AFC: case 0x5AFD: case 0x5AFE: case 0x5AFF:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5B00: case 0x5B02: case 0x5B04: case 0x5B05: case 0x5B07: case 0x5B08:
+    case 0x5B09: case 0x5B0A: case 0x5B0B: case 0x5B0C: case 0x5B0D: case 0x5B0E:
+    case 0x5B0F: case 0x5B11: case 0x5B13: case 0x5B14: case 0x5B16: case 0x5B17:
+    case 0x5B18: case 0x5B19: case 0x5B1A: case 0x5B1B: case 0x5B1C: case 0x5B1D:
+    case 0x5B1E: case 0x5B20: case 0x5B22: case 0x5B23: case 0x5B25: case 0x5B26:
+    case 0x5B27: case 0x5B28: case 0x5B29: case 0x5B2A: case 0x5B2B: case 0x5B2C:
+    case 0x5B2D: case 0x5B2F: case 0x5B31: case 0x5B32: case 0x5B34: case 0x5B35:
+    case 0x5B36: case 0x5B37: case 0x5B38: case 0x5B39: case 0x5B3A: case 0x5B3B:
+    case 0x5B3C: case 0x5B3E: case 0x5B40: case 0x5B41: case 0x5B43: case 0x5B44:
+    case 0x5B45: case 0x5B46: case 0x5B47: case 0x5B48: case 0x5B49: case 0x5B4A:
+    case 0x5B4B: case 0x5B4D: case 0x5B4F: case 0x5B50: case 0x5B52: case 0x5B53:
+    case 0x5B55: case 0x5B56: case 0x5B58: case 0x5B59: case 0x5B5B: case 0x5B5D:
+    case 0x5B5F: case 0x5B61: case 0x5B63: case 0x5B65: case 0x5B67: case 0x5B68:
+    case 0x5B6A: case 0x5B6B: case 0x5B6E: case 0x5B6F: case 0x5B70: case 0x5B71:
+    case 0x5B72: case 0x5B73: case 0x5B74: case 0x5B75: case 0x5B77: case 0x5B79:
+    case 0x5B7A: case 0x5B7C: case 0x5B7D: case 0x5B7E: case 0x5B7F: case 0x5B80:
+    case 0x5B81: case 0x5B82: case 0x5B83: case 0x5B84: case 0x5B86: case 0x5B88:
+    case 0x5B89: case 0x5B8B: case 0x5B8C: case 0x5B8D: case 0x5B8E: case 0x5B8F:
+    case 0x5B90: case 0x5B91: case 0x5B92: case 0x5B93: case 0x5B95: case 0x5B97:
+    case 0x5B98: case 0x5B9A: case 0x5B9B: case 0x5B9C: case 0x5B9D: case 0x5B9E:
+    case 0x5B9F: case 0x5BA0: case 0x5BA1: case 0x5BA2: case 0x5BA4: case 0x5BA6:
+    case 0x5BA7: case 0x5BA9: case 0x5BAA: case 0x5BAB: case 0x5BAC: case 0x5BAD:
+    case 0x5BAE: case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3: case 0x5BB5:
+    case 0x5BB6: case 0x5BB8: case 0x5BB9: case 0x5BBA: case 0x5BBB: case 0x5BBC:
+    case 0x5BBD: case 0x5BBE: case 0x5BBF: case 0x5BC0: case 0x5BC2: case 0x5BC4:
+    case 0x5BC5: case 0x5BC7: case 0x5BC8: case 0x5BC9: case 0x5BCA: case 0x5BCB:
+    case 0x5BCC: case 0x5BCD: case 0x5BCE: case 0x5BCF: case 0x5BD1: case 0x5BD3:
+    case 0x5BD4: case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BD9: case 0x5BDA:
+    case 0x5BDB: case 0x5BDC: case 0x5BDD: case 0x5BDE: case 0x5BE0: case 0x5BE2:
+    case 0x5BE3: case 0x5BE5: case 0x5BE6: case 0x5BE7: case 0x5BE8: case 0x5BE9:
+    case 0x5BEA: case 0x5BEB: case 0x5BEC: case 0x5BED: case 0x5BEF: case 0x5BF1:
+    case 0x5BF2: case 0x5BF4: case 0x5BF5: case 0x5BF6: case 0x5BF7: case 0x5BF8:
+    case 0x5BF9: case 0x5BFA: case 0x5BFB: case 0x5BFC: case 0x5BFE:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5C00: case 0x5C01: case 0x5C03: case 0x5C04: case 0x5C05: case 0x5C06:
+    case 0x5C07: case 0x5C08: case 0x5C09: case 0x5C0A: case 0x5C0B: case 0x5C0D:
+    case 0x5C0F: case 0x5C10: case 0x5C12: case 0x5C13: case 0x5C14: case 0x5C15:
+    case 0x5C16: case 0x5C17: case 0x5C18: case 0x5C19: case 0x5C1A: case 0x5C1C:
+    case 0x5C1E: case 0x5C1F: case 0x5C21: case 0x5C22: case 0x5C23: case 0x5C25:
+    case 0x5C27: case 0x5C28: case 0x5C2A: case 0x5C2C: case 0x5C2E: case 0x5C30:
+    case 0x5C32:
+        if (bank == 0x02) {
+            if (!off[274]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
@@ -4800,21 +5532,21 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EB3: case 0x5EB4: case 0x5EB6: case 0x5EB9: case 0x5EBB: case 0x5EBD:
     case 0x5EBF: case 0x5EC1:
         if (bank == 0x02) {
-            if (!off[274]) return func_02_5e73(ctx);
+            if (!off[275]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5EC7: case 0x5ECA: case 0x5ECC:
     case 0x5ECE: case 0x5ECF: case 0x5ED2:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_5ec2(ctx);
+            if (!off[278]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5ED9: case 0x5EDA: case 0x5EDD:
     case 0x5EDE: case 0x5EE1: case 0x5EE2: case 0x5EE3: case 0x5EE4: case 0x5EE7:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_5ed3(ctx);
+            if (!off[279]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4822,7 +5554,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF3: case 0x5EF5: case 0x5EF6: case 0x5EF9: case 0x5EFA: case 0x5EFC:
     case 0x5EFF:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_5ee8(ctx);
+            if (!off[280]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4839,14 +5571,14 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F1B: case 0x5F1D: case 0x5F1F: case 0x5F20: case 0x5F22: case 0x5F24:
     case 0x5F25: case 0x5F26: case 0x5F29: case 0x5F2A: case 0x5F2D:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_5ee8(ctx);
+            if (!off[280]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F37:
     case 0x5F38: case 0x5F39: case 0x5F3B: case 0x5F3C: case 0x5F3D: case 0x5F3E:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_5f2e(ctx);
+            if (!off[276]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4867,7 +5599,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FD4: case 0x5FD5: case 0x5FD6: case 0x5FD7: case 0x5FD8: case 0x5FD9:
     case 0x5FDA: case 0x5FDB: case 0x5FDC: case 0x5FDD: case 0x5FDE: case 0x5FDF:
         if (bank == 0x02) {
-            if (!off[276]) return func_02_5f80(ctx);
+            if (!off[277]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4918,7 +5650,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BF2: case 0x6BF4: case 0x6BF6: case 0x6BF8: case 0x6BFA: case 0x6BFC:
     case 0x6BFE:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_6bcf(ctx);
+            if (!off[312]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4933,7 +5665,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C00: case 0x6C03: case 0x6C04: case 0x6C06: case 0x6C09: case 0x6C0A:
     case 0x6C0D:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_6bcf(ctx);
+            if (!off[312]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
