@@ -4,10 +4,15 @@
 #pragma GCC diagnostic ignored "-Wunused-label"
 
 static void bg_map_streamer(gb_context* ctx);
+void func_02_5e1b(gb_context* ctx);
+void func_02_5e27(gb_context* ctx);
+void rst_08(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region bg_map_streamer: bank 0x02, 3132 instruction(s) in 1 routine(s):
+// Region bg_map_streamer: bank 0x02, 3206 instruction(s) in 3 routine(s):
 //   bg_map_streamer              0x4CC5-0x5C32  exact
+//   run_speed_step               0x5C55-0x5C8F  reconstructed
+//   vertical_move_step           0x5DC6-0x5E19  reconstructed
 // ---------------------------------------------------------------------------
 void func_02_4cc5(gb_context* ctx) { bg_map_streamer(ctx); }
 static void bg_map_streamer(gb_context* ctx) {
@@ -29105,6 +29110,783 @@ static void bg_map_streamer(gb_context* ctx) {
         gbrt_timed_ret(ctx);
         return;
     }
+    case 0x5C55: L_5C55: {
+        // XOR A
+        GBRT_COUNT_NATIVE(275);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5C56;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C56: L_5C56: {
+        // LDH (0xFFD2),A
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD2, v);
+            ctx->hram[0x52] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C58;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C58: L_5C58: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFF8A) : ctx->hram[0x0A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C5A: L_5C5A: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(275);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x5C5C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C5C: L_5C5C: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(275);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C6C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x5C6C) == 0x02) goto L_5C6C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C5E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C5E: L_5C5E: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCB) : ctx->hram[0x4B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C60: L_5C60: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(275);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x5C62;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C62: L_5C62: {
+        // CP 0x24
+        GBRT_COUNT_NATIVE(275);
+        gb_cp8(ctx, 0x24);
+        ctx->pc = 0x5C64;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C64: L_5C64: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(275);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5C68, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x5C68) == 0x02) goto L_5C68;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C66, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C66: L_5C66: {
+        // LD A,0x24
+        GBRT_COUNT_NATIVE(275);
+        ctx->a = 0x24;
+        ctx->pc = 0x5C68;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C68: L_5C68: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
+            ctx->hram[0x4B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C6A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C6A: L_5C6A: {
+        // JR 32
+        GBRT_COUNT_NATIVE(275);
+        gbrt_timed_jump(ctx, 0x5C8C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[275] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+        return;
+    }
+    case 0x5C6C: L_5C6C: {
+        // BIT 5,A
+        GBRT_COUNT_NATIVE(275);
+        gb_bit(ctx, 5, ctx->a);
+        ctx->pc = 0x5C6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C6E: L_5C6E: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(275);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C78, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x5C78) == 0x02) goto L_5C78;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C70, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C70: L_5C70: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCB) : ctx->hram[0x4B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C72: L_5C72: {
+        // SUB 0x04
+        GBRT_COUNT_NATIVE(275);
+        gb_sub8(ctx, 0x04);
+        ctx->pc = 0x5C74;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C74: L_5C74: {
+        // JR C,17
+        GBRT_COUNT_NATIVE(275);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5C87, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C76, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C76: L_5C76: {
+        // JR 7
+        GBRT_COUNT_NATIVE(275);
+        gbrt_timed_jump(ctx, 0x5C7F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[275] && gb_rom_bank_of(ctx, 0x5C7F) == 0x02) goto L_5C7F;
+        return;
+    }
+    case 0x5C78: L_5C78: {
+        // LD A,(0xFFCB)
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCB) : ctx->hram[0x4B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C7B: L_5C7B: {
+        // SUB 0x02
+        GBRT_COUNT_NATIVE(275);
+        gb_sub8(ctx, 0x02);
+        ctx->pc = 0x5C7D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C7D: L_5C7D: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(275);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5C87, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C7F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C7F: L_5C7F: {
+        // LD (0xFFCB),A
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
+            ctx->hram[0x4B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C82: L_5C82: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(275);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x5C84;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C84: L_5C84: {
+        // JP NC,0x5C8C
+        GBRT_COUNT_NATIVE(275);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5C8C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C87, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C87: L_5C87: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(275);
+        ctx->a = 0x04;
+        ctx->pc = 0x5C89;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C89: L_5C89: {
+        // LD (0xFFCB),A
+        GBRT_COUNT_NATIVE(275);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
+            ctx->hram[0x4B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C8C: L_5C8C: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(275);
+        gbrt_timed_rst(ctx, 0x0008, 0x5C8D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[128]) return rst_08(ctx);
+        return;
+    }
+    case 0x5DC6: L_5DC6: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC9) : ctx->hram[0x49]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DC8: L_5DC8: {
+        // SRL A
+        GBRT_COUNT_NATIVE(276);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x5DCA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DCA: L_5DCA: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(276);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5DCB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DCB: L_5DCB: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCA) : ctx->hram[0x4A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DCD: L_5DCD: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(276);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5DCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DCE: L_5DCE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(276);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5DCF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DCF: L_5DCF: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(276);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x5DD1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DD1: L_5DD1: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
+            ctx->hram[0x4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DD3: L_5DD3: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(276);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5DD4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DD4: L_5DD4: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(276);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x5DD6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DD6: L_5DD6: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(276);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x5DD8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DD8: L_5DD8: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(276);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5DD9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DD9: L_5DD9: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DDB: L_5DDB: {
+        // BIT 6,A
+        GBRT_COUNT_NATIVE(276);
+        gb_bit(ctx, 6, ctx->a);
+        ctx->pc = 0x5DDD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DDD: L_5DDD: {
+        // CALL NZ,0x5E1B
+        GBRT_COUNT_NATIVE(276);
+        if (!ctx->flag_z) {
+            gbrt_timed_call(ctx, 0x5E1B, 0x5DE0);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5DE0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DE0: L_5DE0: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD4) : ctx->hram[0x54]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DE2: L_5DE2: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(276);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5DE4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DE4: L_5DE4: {
+        // CALL NZ,0x5E27
+        GBRT_COUNT_NATIVE(276);
+        if (!ctx->flag_z) {
+            gbrt_timed_call(ctx, 0x5E27, 0x5DE7);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5DE7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DE7: L_5DE7: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DE9: L_5DE9: {
+        // CP 0x82
+        GBRT_COUNT_NATIVE(276);
+        gb_cp8(ctx, 0x82);
+        ctx->pc = 0x5DEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DEB: L_5DEB: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(276);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5DF9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x5DF9) == 0x02) goto L_5DF9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5DED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DED: L_5DED: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DEF: L_5DEF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(276);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5DF0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DF0: L_5DF0: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DF2: L_5DF2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(276);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5DF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DF3: L_5DF3: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(276);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5DF4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DF4: L_5DF4: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DF6: L_5DF6: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(276);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5DF7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DF7: L_5DF7: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DF9: L_5DF9: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DFB: L_5DFB: {
+        // SUB 0x3E
+        GBRT_COUNT_NATIVE(276);
+        gb_sub8(ctx, 0x3E);
+        ctx->pc = 0x5DFD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DFD: L_5DFD: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5DFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5DFF: L_5DFF: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(276);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5E01;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E01: L_5E01: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(276);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5E03;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E03: L_5E03: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(276);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5E0A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x5E0A) == 0x02) goto L_5E0A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E05, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E05: L_5E05: {
+        // LD A,0x3E
+        GBRT_COUNT_NATIVE(276);
+        ctx->a = 0x3E;
+        ctx->pc = 0x5E07;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E07: L_5E07: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E09: L_5E09: {
+        // RET
+        GBRT_COUNT_NATIVE(276);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5E0A: L_5E0A: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E0C: L_5E0C: {
+        // SUB 0xA8
+        GBRT_COUNT_NATIVE(276);
+        gb_sub8(ctx, 0xA8);
+        ctx->pc = 0x5E0E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E0E: L_5E0E: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E10: L_5E10: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(276);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5E12;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E12: L_5E12: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(276);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5E14;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E14: L_5E14: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(276);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E15, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E15: L_5E15: {
+        // LD A,0xA8
+        GBRT_COUNT_NATIVE(276);
+        ctx->a = 0xA8;
+        ctx->pc = 0x5E17;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E17: L_5E17: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(276);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E19: L_5E19: {
+        // RET
+        GBRT_COUNT_NATIVE(276);
+        gbrt_timed_ret(ctx);
+        return;
+    }
     }
 }
 void func_02_4dcd(gb_context* ctx) { bg_map_streamer(ctx); }
@@ -29266,3 +30048,17 @@ void func_02_5c18(gb_context* ctx) { bg_map_streamer(ctx); }
 void func_02_5c22(gb_context* ctx) { bg_map_streamer(ctx); }
 void func_02_5c23(gb_context* ctx) { bg_map_streamer(ctx); }
 void func_02_5c32(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c55(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c5e(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c68(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c6c(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c78(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c7f(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c87(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5c8c(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5dc6(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5dca(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5dcd(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5df9(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5e0a(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_5e19(gb_context* ctx) { bg_map_streamer(ctx); }

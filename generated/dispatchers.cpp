@@ -68,6 +68,20 @@ void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
 void func_02_4cc5(gb_context* ctx);
+void func_02_5c34(gb_context* ctx);
+void func_02_5c48(gb_context* ctx);
+void func_02_5c55(gb_context* ctx);
+void func_02_5c90(gb_context* ctx);
+void func_02_5c98(gb_context* ctx);
+void func_02_5d04(gb_context* ctx);
+void func_02_5d57(gb_context* ctx);
+void func_02_5d71(gb_context* ctx);
+void func_02_5dc6(gb_context* ctx);
+void func_02_5e1b(gb_context* ctx);
+void func_02_5e27(gb_context* ctx);
+void func_02_5e33(gb_context* ctx);
+void func_02_5e57(gb_context* ctx);
+void func_02_5e63(gb_context* ctx);
 void func_02_5e73(gb_context* ctx);
 void func_02_5ec2(gb_context* ctx);
 void func_02_5ed3(gb_context* ctx);
@@ -4006,7 +4020,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089: case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A:
     case 0x409B: case 0x409E: case 0x40A0: case 0x40A3: case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_4000(ctx);
+            if (!off[317]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4014,7 +4028,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B2: case 0x40B3: case 0x40B5: case 0x40B6: case 0x40B7: case 0x40B9:
     case 0x40BA: case 0x40BB: case 0x40BD:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_40aa(ctx);
+            if (!off[318]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4023,7 +4037,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DC: case 0x40E0: case 0x40E3: case 0x40EB: case 0x40EE: case 0x40EF:
     case 0x40F1: case 0x40F4: case 0x40F7: case 0x40F8: case 0x40FA: case 0x40FD:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_40be(ctx);
+            if (!off[313]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4041,14 +4055,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4128: case 0x412B: case 0x412C: case 0x412E: case 0x4131: case 0x4132:
     case 0x4135: case 0x4136: case 0x4138: case 0x413B:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_40be(ctx);
+            if (!off[313]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x413E: case 0x4140: case 0x4142: case 0x4145: case 0x4147:
     case 0x4148: case 0x414B: case 0x414E: case 0x4150: case 0x4152:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_413c(ctx);
+            if (!off[314]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4059,7 +4073,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4184: case 0x4186: case 0x4187: case 0x4189:
     case 0x418A: case 0x418B: case 0x418E:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_4158(ctx);
+            if (!off[315]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4068,7 +4082,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A6: case 0x41A8: case 0x41AB: case 0x41AD: case 0x41AE: case 0x41B1:
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         if (bank == 0x02) {
-            if (!off[302]) return func_02_418f(ctx);
+            if (!off[316]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4079,7 +4093,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F0: case 0x41F1: case 0x41F4: case 0x41F5: case 0x41F8: case 0x41F9:
     case 0x41FB: case 0x41FE: case 0x41FF:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_41bb(ctx);
+            if (!off[310]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4093,14 +4107,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4201: case 0x4203: case 0x4206:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_41bb(ctx);
+            if (!off[310]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4207: case 0x4209: case 0x420A: case 0x420D: case 0x4210: case 0x4211:
     case 0x4213: case 0x4215:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_4207(ctx);
+            if (!off[311]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4132,7 +4146,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BC: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3:
     case 0x42C4: case 0x42C6:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_4216(ctx);
+            if (!off[312]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4143,7 +4157,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F0: case 0x42F2: case 0x42F4: case 0x42F7: case 0x42FA: case 0x42FC:
     case 0x42FE:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_42c7(ctx);
+            if (!off[319]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4179,7 +4193,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43E9: case 0x43EB: case 0x43ED: case 0x43F0: case 0x43F2: case 0x43F4:
     case 0x43F7: case 0x43F9: case 0x43FB: case 0x43FD: case 0x43FE: case 0x43FF:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_42c7(ctx);
+            if (!off[319]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4196,7 +4210,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441A: case 0x441C: case 0x441E: case 0x4420: case 0x4423: case 0x4425:
     case 0x4427: case 0x442A: case 0x442C: case 0x442E: case 0x4430: case 0x4431:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_42c7(ctx);
+            if (!off[319]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4204,7 +4218,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443B: case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442:
     case 0x4443:
         if (bank == 0x02) {
-            if (!off[307]) return func_02_4432(ctx);
+            if (!off[321]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4212,7 +4226,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444D: case 0x444E: case 0x444F: case 0x4450: case 0x4451: case 0x4454:
     case 0x4455:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_4444(ctx);
+            if (!off[322]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4220,7 +4234,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x445D: case 0x445E: case 0x4460: case 0x4461: case 0x4462: case 0x4463:
     case 0x4464: case 0x4466: case 0x4467: case 0x4468: case 0x446A:
         if (bank == 0x02) {
-            if (!off[306]) return func_02_4456(ctx);
+            if (!off[320]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4228,7 +4242,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4473: case 0x4475: case 0x4476: case 0x4478: case 0x4479: case 0x447A:
     case 0x447B: case 0x447C: case 0x447D: case 0x447F:
         if (bank == 0x02) {
-            if (!off[309]) return func_02_446b(ctx);
+            if (!off[323]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4236,13 +4250,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4488: case 0x448A: case 0x448B: case 0x448D: case 0x448E: case 0x448F:
     case 0x4490: case 0x4491: case 0x4492: case 0x4494:
         if (bank == 0x02) {
-            if (!off[310]) return func_02_4480(ctx);
+            if (!off[324]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         if (bank == 0x02) {
-            if (!off[281]) return func_02_44b5(ctx);
+            if (!off[295]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4254,7 +4268,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44F0: case 0x44F3: case 0x44F5: case 0x44F8: case 0x44FA: case 0x44FD:
     case 0x44FF:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_44bd(ctx);
+            if (!off[296]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4274,7 +4288,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x453A: case 0x453D: case 0x453F: case 0x4542: case 0x4544: case 0x4546:
     case 0x4547: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[282]) return func_02_44bd(ctx);
+            if (!off[296]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4287,7 +4301,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4597: case 0x4599: case 0x459C: case 0x459F: case 0x45A1: case 0x45A4:
     case 0x45A6: case 0x45A9: case 0x45AB: case 0x45AE: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[283]) return func_02_4553(ctx);
+            if (!off[297]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4295,7 +4309,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45F1: case 0x45F2: case 0x45F5: case 0x45F6: case 0x45F8: case 0x45FB:
     case 0x45FC: case 0x45FD: case 0x45FE: case 0x45FF:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_45ea(ctx);
+            if (!off[298]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4311,7 +4325,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4608: case 0x460A: case 0x460B: case 0x460C: case 0x460E: case 0x4611:
     case 0x4612: case 0x4613:
         if (bank == 0x02) {
-            if (!off[284]) return func_02_45ea(ctx);
+            if (!off[298]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4320,7 +4334,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462C: case 0x462E: case 0x4630: case 0x4632: case 0x4633: case 0x4635:
     case 0x4637: case 0x4639: case 0x463A: case 0x463C: case 0x463F:
         if (bank == 0x02) {
-            if (!off[285]) return func_02_4614(ctx);
+            if (!off[299]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4332,7 +4346,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4682: case 0x4684:
     case 0x4686: case 0x4688: case 0x468A: case 0x468D:
         if (bank == 0x02) {
-            if (!off[286]) return func_02_4640(ctx);
+            if (!off[300]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4341,7 +4355,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46AC: case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4:
     case 0x46B5: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[287]) return func_02_469a(ctx);
+            if (!off[301]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4350,7 +4364,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46EA: case 0x46ED: case 0x46F0: case 0x46F3: case 0x46F6: case 0x46F9:
     case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_46c6(ctx);
+            if (!off[302]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4365,7 +4379,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4702: case 0x4703: case 0x4704: case 0x4706: case 0x4707: case 0x4708:
     case 0x470A: case 0x470B: case 0x470C: case 0x470E:
         if (bank == 0x02) {
-            if (!off[288]) return func_02_46c6(ctx);
+            if (!off[302]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4375,7 +4389,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4745: case 0x4748: case 0x474B: case 0x474C: case 0x474D: case 0x474F:
     case 0x4750: case 0x4751: case 0x4753: case 0x4754: case 0x4755: case 0x4757:
         if (bank == 0x02) {
-            if (!off[289]) return func_02_470f(ctx);
+            if (!off[303]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4385,7 +4399,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478E: case 0x4791: case 0x4794: case 0x4795: case 0x4796: case 0x4798:
     case 0x4799: case 0x479A: case 0x479C: case 0x479D: case 0x479E: case 0x47A0:
         if (bank == 0x02) {
-            if (!off[290]) return func_02_4758(ctx);
+            if (!off[304]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4397,7 +4411,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47D5: case 0x47D6: case 0x47D7: case 0x47D9: case 0x47DA: case 0x47DB:
     case 0x47DD:
         if (bank == 0x02) {
-            if (!off[291]) return func_02_47a1(ctx);
+            if (!off[305]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4406,7 +4420,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47F1: case 0x47F3: case 0x47F4: case 0x47F5: case 0x47F6: case 0x47F9:
     case 0x47FA: case 0x47FB: case 0x47FC: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_47de(ctx);
+            if (!off[306]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4422,7 +4436,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x480D: case 0x4810: case 0x4813: case 0x4814: case 0x4817: case 0x4819:
     case 0x481C: case 0x481E: case 0x4821:
         if (bank == 0x02) {
-            if (!off[292]) return func_02_47de(ctx);
+            if (!off[306]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4439,13 +4453,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896: case 0x4897:
     case 0x4898:
         if (bank == 0x02) {
-            if (!off[293]) return func_02_482e(ctx);
+            if (!off[307]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8: case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         if (bank == 0x02) {
-            if (!off[294]) return func_02_48a8(ctx);
+            if (!off[308]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4457,7 +4471,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E8: case 0x48EA: case 0x48ED: case 0x48EF: case 0x48F2: case 0x48F3:
     case 0x48F6: case 0x48F8: case 0x48FB: case 0x48FE: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_48af(ctx);
+            if (!off[309]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4474,7 +4488,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4918: case 0x491A: case 0x491D: case 0x4920: case 0x4922: case 0x4925:
     case 0x4928:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_48af(ctx);
+            if (!off[309]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4483,7 +4497,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x493E: case 0x4941: case 0x4942: case 0x4944: case 0x4946: case 0x4947:
     case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         if (bank == 0x02) {
-            if (!off[311]) return func_02_4929(ctx);
+            if (!off[325]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5101,14 +5115,14 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[314]) return func_03_5598(ctx);
+            if (!off[328]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x55A3:
         if (bank == 0x03) {
-            if (!off[314]) return func_03_5598(ctx);
+            if (!off[328]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5120,14 +5134,14 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[315]) return func_03_55b6(ctx);
+            if (!off[329]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x55C0: case 0x55CB: case 0x55D4:
         if (bank == 0x03) {
-            if (!off[315]) return func_03_55b6(ctx);
+            if (!off[329]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5139,14 +5153,14 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[316]) return func_03_55d7(ctx);
+            if (!off[330]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x55DA: case 0x55DF: case 0x55E8: case 0x55EE: case 0x55F3:
         if (bank == 0x03) {
-            if (!off[316]) return func_03_55d7(ctx);
+            if (!off[330]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5156,7 +5170,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[317]) return func_03_55ff(ctx);
+            if (!off[331]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5199,7 +5213,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5602: case 0x5607: case 0x5610: case 0x5616:
         if (bank == 0x03) {
-            if (!off[317]) return func_03_55ff(ctx);
+            if (!off[331]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5211,7 +5225,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[317]) return func_03_55ff(ctx);
+            if (!off[331]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5224,14 +5238,14 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[318]) return func_03_5620(ctx);
+            if (!off[332]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5624: case 0x562F: case 0x5638:
         if (bank == 0x03) {
-            if (!off[318]) return func_03_5620(ctx);
+            if (!off[332]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5247,14 +5261,14 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
-            if (!off[313]) return func_03_5650(ctx);
+            if (!off[327]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5660: case 0x5666: case 0x566B: case 0x5674: case 0x567A: case 0x567F:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_5650(ctx);
+            if (!off[327]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5513,17 +5527,163 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C34: case 0x5C37: case 0x5C38: case 0x5C39: case 0x5C3A: case 0x5C3D:
+    case 0x5C40: case 0x5C41: case 0x5C42: case 0x5C44: case 0x5C47:
+        if (bank == 0x02) {
+            if (!off[278]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C48: case 0x5C4A: case 0x5C4D: case 0x5C4F: case 0x5C51: case 0x5C54:
+        if (bank == 0x02) {
+            if (!off[279]) return func_02_5c48(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C55: case 0x5C56: case 0x5C58: case 0x5C5A: case 0x5C5C: case 0x5C5E:
+    case 0x5C60: case 0x5C62: case 0x5C64: case 0x5C66: case 0x5C68: case 0x5C6A:
+    case 0x5C6C: case 0x5C6E: case 0x5C70: case 0x5C72: case 0x5C74: case 0x5C76:
+    case 0x5C78: case 0x5C7B: case 0x5C7D: case 0x5C7F: case 0x5C82: case 0x5C84:
+    case 0x5C87: case 0x5C89: case 0x5C8C:
+        if (bank == 0x02) {
+            if (!off[275]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C90: case 0x5C97:
+        if (bank == 0x02) {
+            if (!off[291]) return func_02_5c90(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C98: case 0x5C9B: case 0x5C9D: case 0x5C9F: case 0x5CA1: case 0x5CA3:
+    case 0x5CA5: case 0x5CA7: case 0x5CAA: case 0x5CAC: case 0x5CAD: case 0x5CB0:
+    case 0x5CB2: case 0x5CB3: case 0x5CB5: case 0x5CB6: case 0x5CB8: case 0x5CBA:
+    case 0x5CBC: case 0x5CBD: case 0x5CBF: case 0x5CC1: case 0x5CC4: case 0x5CC5:
+    case 0x5CC7: case 0x5CCA: case 0x5CCB: case 0x5CCD: case 0x5CCF: case 0x5CD1:
+    case 0x5CD3: case 0x5CD5: case 0x5CD6: case 0x5CD8: case 0x5CDA: case 0x5CDB:
+    case 0x5CDD: case 0x5CDE: case 0x5CDF: case 0x5CE0: case 0x5CE2: case 0x5CE3:
+    case 0x5CE5: case 0x5CE7: case 0x5CE9: case 0x5CEB: case 0x5CED: case 0x5CF0:
+    case 0x5CF3: case 0x5CF6: case 0x5CF8: case 0x5CFA: case 0x5CFD:
+        if (bank == 0x02) {
+            if (!off[280]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5D00: case 0x5D03:
+        if (bank == 0x02) {
+            if (!off[280]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D04: case 0x5D06: case 0x5D08: case 0x5D0A: case 0x5D0C: case 0x5D0D:
+    case 0x5D0F: case 0x5D10: case 0x5D12: case 0x5D15: case 0x5D16: case 0x5D18:
+    case 0x5D19: case 0x5D1A: case 0x5D1C: case 0x5D1E: case 0x5D1F: case 0x5D22:
+    case 0x5D24: case 0x5D25: case 0x5D27: case 0x5D29: case 0x5D2A: case 0x5D2C:
+    case 0x5D2D: case 0x5D2E: case 0x5D30: case 0x5D31: case 0x5D33: case 0x5D34:
+    case 0x5D36: case 0x5D38: case 0x5D3A: case 0x5D3C: case 0x5D3E: case 0x5D3F:
+    case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D45: case 0x5D46: case 0x5D48:
+    case 0x5D4A: case 0x5D4D: case 0x5D4E: case 0x5D50: case 0x5D51: case 0x5D53:
+    case 0x5D56:
+        if (bank == 0x02) {
+            if (!off[281]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D57: case 0x5D59: case 0x5D5B: case 0x5D5C: case 0x5D5F: case 0x5D61:
+    case 0x5D62: case 0x5D63: case 0x5D66: case 0x5D68: case 0x5D6B: case 0x5D6D:
+    case 0x5D70:
+        if (bank == 0x02) {
+            if (!off[283]) return func_02_5d57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D71: case 0x5D73: case 0x5D75: case 0x5D77: case 0x5D79: case 0x5D7A:
+    case 0x5D7C: case 0x5D7D: case 0x5D7F: case 0x5D82: case 0x5D83: case 0x5D85:
+    case 0x5D86: case 0x5D87: case 0x5D89: case 0x5D8C: case 0x5D8D: case 0x5D90:
+    case 0x5D93: case 0x5D94: case 0x5D96: case 0x5D98: case 0x5D99: case 0x5D9B:
+    case 0x5D9C: case 0x5D9D: case 0x5D9F: case 0x5DA0: case 0x5DA2: case 0x5DA3:
+    case 0x5DA5: case 0x5DA7: case 0x5DA9: case 0x5DAB: case 0x5DAD: case 0x5DAE:
+    case 0x5DAF: case 0x5DB1: case 0x5DB2: case 0x5DB4: case 0x5DB5: case 0x5DB7:
+    case 0x5DB9: case 0x5DBC: case 0x5DBD: case 0x5DBF: case 0x5DC0: case 0x5DC2:
+    case 0x5DC5:
+        if (bank == 0x02) {
+            if (!off[282]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5DC6: case 0x5DC8: case 0x5DCA: case 0x5DCB: case 0x5DCD: case 0x5DCE:
+    case 0x5DCF: case 0x5DD1: case 0x5DD3: case 0x5DD4: case 0x5DD6: case 0x5DD8:
+    case 0x5DD9: case 0x5DDB: case 0x5DDD: case 0x5DE0: case 0x5DE2: case 0x5DE4:
+    case 0x5DE7: case 0x5DE9: case 0x5DEB: case 0x5DED: case 0x5DEF: case 0x5DF0:
+    case 0x5DF2: case 0x5DF3: case 0x5DF4: case 0x5DF6: case 0x5DF7: case 0x5DF9:
+    case 0x5DFB: case 0x5DFD: case 0x5DFF:
+        if (bank == 0x02) {
+            if (!off[276]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x5E01: case 0x5E03: case 0x5E05: case 0x5E07: case 0x5E09: case 0x5E0A:
+    case 0x5E0C: case 0x5E0E: case 0x5E10: case 0x5E12: case 0x5E14: case 0x5E15:
+    case 0x5E17: case 0x5E19:
+        if (bank == 0x02) {
+            if (!off[276]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E1B: case 0x5E1D: case 0x5E1E: case 0x5E20: case 0x5E22: case 0x5E24:
+    case 0x5E26:
+        if (bank == 0x02) {
+            if (!off[284]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E27: case 0x5E29: case 0x5E2A: case 0x5E2C: case 0x5E2E: case 0x5E30:
+    case 0x5E32:
+        if (bank == 0x02) {
+            if (!off[285]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E33: case 0x5E35: case 0x5E37: case 0x5E38: case 0x5E3A: case 0x5E3B:
+    case 0x5E3C: case 0x5E3E: case 0x5E40: case 0x5E41: case 0x5E43: case 0x5E45:
+    case 0x5E46: case 0x5E49: case 0x5E4B: case 0x5E4E: case 0x5E51: case 0x5E53:
+    case 0x5E56:
+        if (bank == 0x02) {
+            if (!off[286]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E57: case 0x5E59: case 0x5E5A: case 0x5E5C: case 0x5E5E: case 0x5E60:
+    case 0x5E62:
+        if (bank == 0x02) {
+            if (!off[287]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E63: case 0x5E65: case 0x5E66: case 0x5E68: case 0x5E6A: case 0x5E6C:
+    case 0x5E6E: case 0x5E6F: case 0x5E72:
+        if (bank == 0x02) {
+            if (!off[288]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E73: case 0x5E76: case 0x5E78: case 0x5E79: case 0x5E7B: case 0x5E7C:
     case 0x5E7F: case 0x5E80: case 0x5E82: case 0x5E85: case 0x5E86: case 0x5E88:
     case 0x5E8C: case 0x5E8D: case 0x5E8F: case 0x5E91: case 0x5E94: case 0x5E96:
@@ -5532,21 +5692,21 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EB3: case 0x5EB4: case 0x5EB6: case 0x5EB9: case 0x5EBB: case 0x5EBD:
     case 0x5EBF: case 0x5EC1:
         if (bank == 0x02) {
-            if (!off[275]) return func_02_5e73(ctx);
+            if (!off[277]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5EC7: case 0x5ECA: case 0x5ECC:
     case 0x5ECE: case 0x5ECF: case 0x5ED2:
         if (bank == 0x02) {
-            if (!off[278]) return func_02_5ec2(ctx);
+            if (!off[292]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5ED9: case 0x5EDA: case 0x5EDD:
     case 0x5EDE: case 0x5EE1: case 0x5EE2: case 0x5EE3: case 0x5EE4: case 0x5EE7:
         if (bank == 0x02) {
-            if (!off[279]) return func_02_5ed3(ctx);
+            if (!off[293]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5554,7 +5714,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF3: case 0x5EF5: case 0x5EF6: case 0x5EF9: case 0x5EFA: case 0x5EFC:
     case 0x5EFF:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_5ee8(ctx);
+            if (!off[294]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5571,14 +5731,14 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F1B: case 0x5F1D: case 0x5F1F: case 0x5F20: case 0x5F22: case 0x5F24:
     case 0x5F25: case 0x5F26: case 0x5F29: case 0x5F2A: case 0x5F2D:
         if (bank == 0x02) {
-            if (!off[280]) return func_02_5ee8(ctx);
+            if (!off[294]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F37:
     case 0x5F38: case 0x5F39: case 0x5F3B: case 0x5F3C: case 0x5F3D: case 0x5F3E:
         if (bank == 0x02) {
-            if (!off[276]) return func_02_5f2e(ctx);
+            if (!off[289]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5599,7 +5759,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FD4: case 0x5FD5: case 0x5FD6: case 0x5FD7: case 0x5FD8: case 0x5FD9:
     case 0x5FDA: case 0x5FDB: case 0x5FDC: case 0x5FDD: case 0x5FDE: case 0x5FDF:
         if (bank == 0x02) {
-            if (!off[277]) return func_02_5f80(ctx);
+            if (!off[290]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5650,7 +5810,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6BF2: case 0x6BF4: case 0x6BF6: case 0x6BF8: case 0x6BFA: case 0x6BFC:
     case 0x6BFE:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_6bcf(ctx);
+            if (!off[326]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5665,7 +5825,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C00: case 0x6C03: case 0x6C04: case 0x6C06: case 0x6C09: case 0x6C0A:
     case 0x6C0D:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_6bcf(ctx);
+            if (!off[326]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -189,12 +189,12 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     // set-up; 0x3382, the gravity step, whose bank-1 motion step 01:7426 is
     // the second target; bank 2's sprite hiding 02:5F2E) runs as itself,
     // natively; the recorder then sits at the wrapper's second target only.
-    // Two listed bank-2 targets keep the recorder, as they go on into code
+    // Three listed bank-2 targets keep the recorder, as they go on into code
     // this image has no listing for: 02:4C14 (inline far calls of 01:7614
-    // and 04:41AF) and 02:4ABC (the far call 0x1A71, whose target holds a
-    // recorder here).
+    // and 04:41AF), 02:4ABC (the far call 0x1A71, whose target holds a
+    // recorder here) and 02:5C55 (inline far calls of 01:71A7 and 01:7210).
     auto listed_in = [](u8 bank, u16 target) {
-        if (target >= 0x4000 && bank == 2 && (target == 0x4C14 || target == 0x4ABC)) return false;
+        if (target >= 0x4000 && bank == 2 && (target == 0x4C14 || target == 0x4ABC || target == 0x5C55)) return false;
         return kit::span_at(target < 0x4000 ? 0 : bank, target) >= 0;
     };
     // A listed second target (0x1B58, the metasprite writer dispatch) runs
