@@ -85,7 +85,16 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_lanes_view_test",
                                             "translated_home_bank_raster_test",
                                             "translated_bank02_level_events_test",
-                                            "translated_bank02_mode4_frames_test"};
+                                            "translated_bank02_mode4_frames_test",
+                                            "translated_bank02_oam_tail_hide_test",
+                                            "translated_bank02_forced_run_test",
+                                            "translated_bank02_scroll_target_test",
+                                            "translated_bank03_spawn_search_test",
+                                            "translated_bank03_block_patch_test",
+                                            "translated_bank03_actor_anim_pick_test",
+                                            "translated_bank02_bg_map_streamer_test",
+                                            "translated_bank02_run_speed_step_test",
+                                            "translated_bank02_free_movement_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
