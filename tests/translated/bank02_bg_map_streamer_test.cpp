@@ -226,6 +226,24 @@ TEST_F(Bank02BgMapStreamer, RowsWrapInTheirLineAndTopComesBeforeBottomButSecondH
     run_sequence("bottom begun", b, 2, {kBottom, kTop});
 }
 
+// Every even start: columns from each even row (the wrap at the map's
+// bottom comes after a different pair of tiles each time) and rows from
+// each even column (the wrap inside the line likewise), all four edges
+// queued at once and served in their order.
+TEST_F(Bank02BgMapStreamer, EveryEvenStartWrapsAtItsOwnPlace) {
+    for (u16 k = 0; k < 16; ++k) {
+        State s;
+        s.pending = {1, 1, 1, 1};
+        s.targets[kRight] = static_cast<u16>(kMap + 0x40 * k + 6);
+        s.targets[kLeft] = static_cast<u16>(kMap + 0x40 * ((k + 5) % 16) + 20);
+        s.targets[kBottom] = static_cast<u16>(kMap + 0x20 * 4 + 2 * k);
+        s.targets[kTop] = static_cast<u16>(kMap + 0x20 * 26 + 2 * ((k + 7) % 16));
+        s.column_flags = 0x54;
+        s.row_flags = 0x88;
+        run_sequence("start " + std::to_string(2 * k), s, 9, {kRight, kRight, kLeft, kLeft, kTop, kTop, kBottom, kBottom, -1});
+    }
+}
+
 // A counter of 2 copies the left column twice to the same target (four
 // calls) and ends at 0; the left column's first half is its inner column
 // (target + 1).
