@@ -51,6 +51,16 @@ std::vector<u8> list_bytes(const std::vector<u16>& ps, bool along_x) {
     return b;
 }
 
+// 69 entries behind the bound, then one beyond: the start lies more than
+// 512 bytes into the list, so both bits of the difference's high byte reach
+// the slot number.
+std::vector<u16> long_list() {
+    std::vector<u16> ps(69, kBehind);
+    ps.push_back(kBeyond);
+    ps.push_back(kEnd);
+    return ps;
+}
+
 struct Row {
     const char* name;
     bool along_x;
@@ -74,6 +84,7 @@ const std::vector<Row>& rows() {
          {0xFF38, kBehind, kBehind, 0xFFFE, kBehind, kBehind, kBeyond, kEnd}, 3, 0x0301},
         {"the end marker in a probed entry", true,
          {kBehind, kBehind, kBehind, kBehind, kBehind, kBehind, kEnd}, 3, kEndProbe},
+        {"entries 0-68 behind, 69 beyond: status byte 0xC442", true, long_list(), 66, 0x0301},
         {"along y: entries 0-5 behind, 6 beyond", false,
          {kBehind, kBehind, kBehind, kBehind, kBehind, kBehind, kBeyond, kEnd}, 3, 0x0301},
         {"along y: entry 0 beyond", false, {kBeyond, kEnd}, 0, 0x0301},
@@ -147,7 +158,7 @@ TEST_F(Bank03SpawnSearch, ListIsReadWithBank3Mapped) {
 
 // Both searches in lockstep over a row with a step back.
 TEST_F(Bank03SpawnSearch, SearchesMatchTheInterpreterAtEveryInstruction) {
-    for (const Row* r : {&rows()[4], &rows()[10]}) {
+    for (const Row* r : {&rows()[4], &rows()[11]}) {
         SCOPED_TRACE(r->name);
         kit::RoutineCall call;
         call.entry = r->along_x ? kSearchX : kSearchY;
