@@ -85,7 +85,35 @@ void func_02_4c14(gb_context* ctx);
 void func_02_4c1e(gb_context* ctx);
 void func_02_4c9d(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
+void func_02_4cc5(gb_context* ctx);
+void func_02_5c34(gb_context* ctx);
+void func_02_5c48(gb_context* ctx);
+void func_02_5c55(gb_context* ctx);
+void func_02_5c90(gb_context* ctx);
+void func_02_5c98(gb_context* ctx);
+void func_02_5d04(gb_context* ctx);
+void func_02_5d57(gb_context* ctx);
+void func_02_5d71(gb_context* ctx);
+void func_02_5dc6(gb_context* ctx);
+void func_02_5e1b(gb_context* ctx);
+void func_02_5e27(gb_context* ctx);
+void func_02_5e33(gb_context* ctx);
+void func_02_5e57(gb_context* ctx);
+void func_02_5e63(gb_context* ctx);
+void func_02_5e73(gb_context* ctx);
+void func_02_5ec2(gb_context* ctx);
+void func_02_5ed3(gb_context* ctx);
+void func_02_5ee8(gb_context* ctx);
+void func_02_5f2e(gb_context* ctx);
+void func_02_5f80(gb_context* ctx);
 void func_030a(gb_context* ctx);
+void func_03_5598(gb_context* ctx);
+void func_03_55b6(gb_context* ctx);
+void func_03_55d7(gb_context* ctx);
+void func_03_55ff(gb_context* ctx);
+void func_03_5620(gb_context* ctx);
+void func_03_5650(gb_context* ctx);
+void func_03_6bcf(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
 void func_03e2(gb_context* ctx);
@@ -4161,17 +4189,17 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4090: case 0x4093: case 0x4096: case 0x4097: case 0x409A: case 0x409E:
     case 0x40A6: case 0x40A9:
         if (bank == 0x02) {
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x404A:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[438]) return func_0f_404a(ctx);
+            if (!off[466]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4179,67 +4207,67 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4053:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[445]) return func_0f_4053(ctx);
+            if (!off[473]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[414]) return func_0f_4056(ctx);
+            if (!off[442]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[446]) return func_0f_4059(ctx);
+            if (!off[474]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x405C:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[403]) return func_0f_405c(ctx);
+            if (!off[431]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[411]) return func_0f_4062(ctx);
+            if (!off[439]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x406B:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[415]) return func_0f_406b(ctx);
+            if (!off[443]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[416]) return func_0f_4071(ctx);
+            if (!off[444]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4074:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[417]) return func_0f_4074(ctx);
+            if (!off[445]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4247,10 +4275,10 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4080:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[418]) return func_0f_4080(ctx);
+            if (!off[446]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4258,51 +4286,51 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4089:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[419]) return func_0f_4089(ctx);
+            if (!off[447]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[420]) return func_0f_4098(ctx);
+            if (!off[448]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x409B: case 0x40A0: case 0x40A3:
         switch (bank) {
         case 0x02:
-            if (!off[316]) return func_02_4000(ctx);
+            if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[412]) return func_0f_409b(ctx);
+            if (!off[440]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[412]) return func_0f_409b(ctx);
+            if (!off[440]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AA: case 0x40AC: case 0x40AE: case 0x40B3: case 0x40B6: case 0x40BA:
     case 0x40BB:
         if (bank == 0x02) {
-            if (!off[317]) return func_02_40aa(ctx);
+            if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40AD: case 0x40AF:
         switch (bank) {
         case 0x02:
-            if (!off[317]) return func_02_40aa(ctx);
+            if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[412]) return func_0f_409b(ctx);
+            if (!off[440]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4310,34 +4338,34 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40B0: case 0x40B2: case 0x40B5: case 0x40B7: case 0x40B9: case 0x40BD:
         switch (bank) {
         case 0x02:
-            if (!off[317]) return func_02_40aa(ctx);
+            if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[447]) return func_0f_40b0(ctx);
+            if (!off[475]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[447]) return func_0f_40b0(ctx);
+            if (!off[475]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40BE: case 0x40C4: case 0x40C6: case 0x40CC: case 0x40D0: case 0x40D3:
     case 0x40EE: case 0x40F1: case 0x40F8: case 0x40FA:
         if (bank == 0x02) {
-            if (!off[312]) return func_02_40be(ctx);
+            if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40C1: case 0x40C7: case 0x40C9: case 0x40CF:
         switch (bank) {
         case 0x02:
-            if (!off[312]) return func_02_40be(ctx);
+            if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[447]) return func_0f_40b0(ctx);
+            if (!off[475]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4346,7 +4374,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[413]) return func_0f_40d2(ctx);
+            if (!off[441]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4354,27 +4382,27 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40EF:
         switch (bank) {
         case 0x02:
-            if (!off[312]) return func_02_40be(ctx);
+            if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[413]) return func_0f_40d2(ctx);
+            if (!off[441]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[439]) return func_0f_40f0(ctx);
+            if (!off[467]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x40F4: case 0x40F7: case 0x40FD:
         switch (bank) {
         case 0x02:
-            if (!off[312]) return func_02_40be(ctx);
+            if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[439]) return func_0f_40f0(ctx);
+            if (!off[467]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4393,10 +4421,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x413B:
         switch (bank) {
         case 0x02:
-            if (!off[312]) return func_02_40be(ctx);
+            if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[439]) return func_0f_40f0(ctx);
+            if (!off[467]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4404,7 +4432,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4103: case 0x4106: case 0x4109: case 0x410C: case 0x4112: case 0x4124:
     case 0x412C: case 0x4135: case 0x4138:
         if (bank == 0x02) {
-            if (!off[312]) return func_02_40be(ctx);
+            if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4416,13 +4444,13 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[439]) return func_0f_40f0(ctx);
+            if (!off[467]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x413C: case 0x4142: case 0x4150:
         if (bank == 0x02) {
-            if (!off[313]) return func_02_413c(ctx);
+            if (!off[334]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4430,10 +4458,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x414E: case 0x4152:
         switch (bank) {
         case 0x02:
-            if (!off[313]) return func_02_413c(ctx);
+            if (!off[334]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[439]) return func_0f_40f0(ctx);
+            if (!off[467]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4442,10 +4470,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4173:
         switch (bank) {
         case 0x02:
-            if (!off[314]) return func_02_4158(ctx);
+            if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[439]) return func_0f_40f0(ctx);
+            if (!off[467]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4454,7 +4482,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x416F: case 0x4172: case 0x4174: case 0x4176: case 0x417F: case 0x4184:
     case 0x4186: case 0x4189:
         if (bank == 0x02) {
-            if (!off[314]) return func_02_4158(ctx);
+            if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4462,10 +4490,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4182: case 0x4183: case 0x4187: case 0x418A: case 0x418B: case 0x418E:
         switch (bank) {
         case 0x02:
-            if (!off[314]) return func_02_4158(ctx);
+            if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_4175(ctx);
+            if (!off[468]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4473,24 +4501,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[440]) return func_0f_4175(ctx);
+            if (!off[468]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x418F: case 0x4195: case 0x419B: case 0x419F: case 0x41A2: case 0x41A8:
     case 0x41AD: case 0x41B1:
         if (bank == 0x02) {
-            if (!off[315]) return func_02_418f(ctx);
+            if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4191: case 0x4193: case 0x4197: case 0x4199:
         switch (bank) {
         case 0x02:
-            if (!off[315]) return func_02_418f(ctx);
+            if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_4175(ctx);
+            if (!off[468]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4499,10 +4527,10 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41B3: case 0x41B5: case 0x41B7: case 0x41BA:
         switch (bank) {
         case 0x02:
-            if (!off[315]) return func_02_418f(ctx);
+            if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[441]) return func_0f_419d(ctx);
+            if (!off[469]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4510,17 +4538,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[441]) return func_0f_419d(ctx);
+            if (!off[469]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41BB: case 0x41BF: case 0x41C1: case 0x41C3:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_41bb(ctx);
+            if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[441]) return func_0f_419d(ctx);
+            if (!off[469]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4529,24 +4557,24 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41D7: case 0x41D9: case 0x41DC: case 0x41DD: case 0x41E0: case 0x41E2:
     case 0x41E5: case 0x41F5: case 0x41F9:
         if (bank == 0x02) {
-            if (!off[309]) return func_02_41bb(ctx);
+            if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x41CB: case 0x41D0: case 0x41D3: case 0x41D6:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_41bb(ctx);
+            if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[442]) return func_0f_41cb(ctx);
+            if (!off[470]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[442]) return func_0f_41cb(ctx);
+            if (!off[470]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4554,17 +4582,17 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41F8: case 0x41FB: case 0x41FE: case 0x41FF:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_41bb(ctx);
+            if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[331]) return func_0f_41e8(ctx);
+            if (!off[359]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[331]) return func_0f_41e8(ctx);
+            if (!off[359]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4580,40 +4608,40 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[331]) return func_0f_41e8(ctx);
+            if (!off[359]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4201:
         if (bank == 0x02) {
-            if (!off[309]) return func_02_41bb(ctx);
+            if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4203: case 0x4206:
         switch (bank) {
         case 0x02:
-            if (!off[309]) return func_02_41bb(ctx);
+            if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[331]) return func_0f_41e8(ctx);
+            if (!off[359]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4207: case 0x4209: case 0x4213:
         if (bank == 0x02) {
-            if (!off[310]) return func_02_4207(ctx);
+            if (!off[331]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x420A: case 0x420D: case 0x4210: case 0x4211: case 0x4215:
         switch (bank) {
         case 0x02:
-            if (!off[310]) return func_02_4207(ctx);
+            if (!off[331]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[331]) return func_0f_41e8(ctx);
+            if (!off[359]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4632,10 +4660,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4281: case 0x4283: case 0x4284: case 0x4286: case 0x4287:
         switch (bank) {
         case 0x02:
-            if (!off[311]) return func_02_4216(ctx);
+            if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[331]) return func_0f_41e8(ctx);
+            if (!off[359]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4650,7 +4678,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42AC: case 0x42AD: case 0x42B0: case 0x42B5: case 0x42B8: case 0x42BA:
     case 0x42BC: case 0x42C4:
         if (bank == 0x02) {
-            if (!off[311]) return func_02_4216(ctx);
+            if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4658,10 +4686,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4294:
         switch (bank) {
         case 0x02:
-            if (!off[311]) return func_02_4216(ctx);
+            if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[357]) return func_0f_4289(ctx);
+            if (!off[385]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4673,10 +4701,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42BB: case 0x42BE: case 0x42BF: case 0x42C0: case 0x42C3: case 0x42C6:
         switch (bank) {
         case 0x02:
-            if (!off[311]) return func_02_4216(ctx);
+            if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[358]) return func_0f_4297(ctx);
+            if (!off[386]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4686,14 +4714,14 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[358]) return func_0f_4297(ctx);
+            if (!off[386]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x42C7: case 0x42CA: case 0x42D3: case 0x42D7: case 0x42D9: case 0x42DB:
     case 0x42DE: case 0x42E3: case 0x42F4: case 0x42FC:
         if (bank == 0x02) {
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4703,10 +4731,10 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42F7: case 0x42FA: case 0x42FE:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[358]) return func_0f_4297(ctx);
+            if (!off[386]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4729,24 +4757,24 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB: case 0x43FB: case 0x43FD:
     case 0x43FE:
         if (bank == 0x02) {
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4301: case 0x4302: case 0x4305: case 0x4309: case 0x430B:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[358]) return func_0f_4297(ctx);
+            if (!off[386]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[358]) return func_0f_4297(ctx);
+            if (!off[386]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4754,33 +4782,33 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4315:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[370]) return func_0f_430c(ctx);
+            if (!off[398]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[370]) return func_0f_430c(ctx);
+            if (!off[398]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[359]) return func_0f_4316(ctx);
+            if (!off[387]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4318: case 0x431B: case 0x431C:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_4316(ctx);
+            if (!off[387]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4788,7 +4816,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[360]) return func_0f_4321(ctx);
+            if (!off[388]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4796,34 +4824,34 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x433F: case 0x4340: case 0x4341: case 0x4342:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[360]) return func_0f_4321(ctx);
+            if (!off[388]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[371]) return func_0f_4348(ctx);
+            if (!off[399]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x434A: case 0x434E:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[361]) return func_0f_434a(ctx);
+            if (!off[389]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[361]) return func_0f_434a(ctx);
+            if (!off[389]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4832,10 +4860,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436C: case 0x436D: case 0x436E: case 0x4370:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[362]) return func_0f_4352(ctx);
+            if (!off[390]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4844,7 +4872,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[362]) return func_0f_4352(ctx);
+            if (!off[390]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4852,7 +4880,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[363]) return func_0f_437c(ctx);
+            if (!off[391]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4861,10 +4889,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x439B: case 0x439E: case 0x43A2:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[363]) return func_0f_437c(ctx);
+            if (!off[391]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4872,7 +4900,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[364]) return func_0f_43a3(ctx);
+            if (!off[392]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4880,10 +4908,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43B6: case 0x43B8: case 0x43BD: case 0x43BF:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[364]) return func_0f_43a3(ctx);
+            if (!off[392]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4893,7 +4921,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[365]) return func_0f_43c2(ctx);
+            if (!off[393]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4903,10 +4931,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43F7: case 0x43F9:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[365]) return func_0f_43c2(ctx);
+            if (!off[393]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4914,10 +4942,10 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43FF:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[366]) return func_0f_43ff(ctx);
+            if (!off[394]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4933,24 +4961,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4400: case 0x4401: case 0x4407: case 0x440B:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[366]) return func_0f_43ff(ctx);
+            if (!off[394]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[366]) return func_0f_43ff(ctx);
+            if (!off[394]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4404: case 0x4408: case 0x440D: case 0x441E: case 0x4423: case 0x442A:
     case 0x442E: case 0x4431:
         if (bank == 0x02) {
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4958,7 +4986,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442D: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[372]) return func_0f_440e(ctx);
+            if (!off[400]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4966,10 +4994,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441C: case 0x4420: case 0x4425: case 0x4427: case 0x442C: case 0x4430:
         switch (bank) {
         case 0x02:
-            if (!off[318]) return func_02_42c7(ctx);
+            if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[372]) return func_0f_440e(ctx);
+            if (!off[400]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4977,27 +5005,27 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4432: case 0x4434: case 0x4435:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_4432(ctx);
+            if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[372]) return func_0f_440e(ctx);
+            if (!off[400]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[374]) return func_0f_4436(ctx);
+            if (!off[402]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4437: case 0x4438: case 0x443A: case 0x443B:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_4432(ctx);
+            if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[374]) return func_0f_4436(ctx);
+            if (!off[402]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5005,50 +5033,50 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x443C: case 0x443D: case 0x443E: case 0x443F: case 0x4442: case 0x4443:
         switch (bank) {
         case 0x02:
-            if (!off[320]) return func_02_4432(ctx);
+            if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[375]) return func_0f_443c(ctx);
+            if (!off[403]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440: case 0x4441:
         if (bank == 0x0F) {
-            if (!off[375]) return func_0f_443c(ctx);
+            if (!off[403]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4444:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_4444(ctx);
+            if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[376]) return func_0f_4444(ctx);
+            if (!off[404]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4445: case 0x444B:
         if (bank == 0x0F) {
-            if (!off[373]) return func_0f_4445(ctx);
+            if (!off[401]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4446: case 0x444A: case 0x444C: case 0x444F: case 0x4454:
         if (bank == 0x02) {
-            if (!off[321]) return func_02_4444(ctx);
+            if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4447: case 0x4449: case 0x444D:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_4444(ctx);
+            if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[373]) return func_0f_4445(ctx);
+            if (!off[401]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5056,10 +5084,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x444E: case 0x4450: case 0x4451: case 0x4455:
         switch (bank) {
         case 0x02:
-            if (!off[321]) return func_02_4444(ctx);
+            if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_444e(ctx);
+            if (!off[405]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5070,13 +5098,13 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
     case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[377]) return func_0f_444e(ctx);
+            if (!off[405]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4456: case 0x4458: case 0x445A: case 0x4464: case 0x4467:
         if (bank == 0x02) {
-            if (!off[319]) return func_02_4456(ctx);
+            if (!off[340]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5084,17 +5112,17 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4461: case 0x4462: case 0x4463: case 0x4466: case 0x4468: case 0x446A:
         switch (bank) {
         case 0x02:
-            if (!off[319]) return func_02_4456(ctx);
+            if (!off[340]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_444e(ctx);
+            if (!off[405]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x446B: case 0x4471: case 0x447A: case 0x447D:
         if (bank == 0x02) {
-            if (!off[322]) return func_02_446b(ctx);
+            if (!off[343]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5102,10 +5130,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4476: case 0x4478: case 0x4479: case 0x447B: case 0x447C: case 0x447F:
         switch (bank) {
         case 0x02:
-            if (!off[322]) return func_02_446b(ctx);
+            if (!off[343]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_444e(ctx);
+            if (!off[405]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5114,10 +5142,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4491: case 0x4492: case 0x4494:
         switch (bank) {
         case 0x02:
-            if (!off[323]) return func_02_4480(ctx);
+            if (!off[344]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_444e(ctx);
+            if (!off[405]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5125,24 +5153,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4482: case 0x4484: case 0x4486: case 0x4488: case 0x448B: case 0x448E:
     case 0x4490:
         if (bank == 0x02) {
-            if (!off[323]) return func_02_4480(ctx);
+            if (!off[344]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B3: case 0x44B4: case 0x44B6: case 0x44BA: case 0x44BC: case 0x44BF:
     case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[339]) return func_0f_44b3(ctx);
+            if (!off[367]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44B5: case 0x44B8:
         switch (bank) {
         case 0x02:
-            if (!off[294]) return func_02_44b5(ctx);
+            if (!off[315]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[339]) return func_0f_44b3(ctx);
+            if (!off[367]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5150,10 +5178,10 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44BD: case 0x44C0: case 0x44C1: case 0x44C3: case 0x44C7:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[339]) return func_0f_44b3(ctx);
+            if (!off[367]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5161,40 +5189,40 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44C4: case 0x44C6: case 0x44CB: case 0x44D1: case 0x44D9: case 0x44E9:
     case 0x44F0: case 0x44F3: case 0x44FD: case 0x44FF:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44C8: case 0x44C9: case 0x44CA: case 0x44CE: case 0x44CF:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[340]) return func_0f_44c8(ctx);
+            if (!off[368]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44CC:
         if (bank == 0x0F) {
-            if (!off[340]) return func_0f_44c8(ctx);
+            if (!off[368]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D0: case 0x44D2: case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[341]) return func_0f_44d0(ctx);
+            if (!off[369]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D4: case 0x44D5:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[341]) return func_0f_44d0(ctx);
+            if (!off[369]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5202,24 +5230,24 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44D6: case 0x44DA:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[342]) return func_0f_44d6(ctx);
+            if (!off[370]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D8:
         if (bank == 0x0F) {
-            if (!off[342]) return func_0f_44d6(ctx);
+            if (!off[370]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
     case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[367]) return func_0f_44db(ctx);
+            if (!off[395]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5227,44 +5255,44 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44E8: case 0x44EB: case 0x44ED: case 0x44EE:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[367]) return func_0f_44db(ctx);
+            if (!off[395]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F2: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[343]) return func_0f_44ef(ctx);
+            if (!off[371]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44F5:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[343]) return func_0f_44ef(ctx);
+            if (!off[371]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
         if (bank == 0x0F) {
-            if (!off[368]) return func_0f_44f6(ctx);
+            if (!off[396]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44F8: case 0x44FA:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[368]) return func_0f_44f6(ctx);
+            if (!off[396]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5279,7 +5307,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4503: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[368]) return func_0f_44f6(ctx);
+            if (!off[396]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5288,17 +5316,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4530: case 0x4533: case 0x4535: case 0x453A: case 0x453D: case 0x453F:
     case 0x4542: case 0x4546: case 0x4549: case 0x454B: case 0x454D:
         if (bank == 0x02) {
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4504:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[368]) return func_0f_44f6(ctx);
+            if (!off[396]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5306,7 +5334,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
     case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
         if (bank == 0x0F) {
-            if (!off[369]) return func_0f_4509(ctx);
+            if (!off[397]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5314,10 +5342,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x451C: case 0x4521: case 0x4525: case 0x4528:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[369]) return func_0f_4509(ctx);
+            if (!off[397]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5325,17 +5353,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[448]) return func_0f_4529(ctx);
+            if (!off[476]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x452B: case 0x452D: case 0x4532: case 0x4538:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[448]) return func_0f_4529(ctx);
+            if (!off[476]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5343,10 +5371,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4544: case 0x4547:
         switch (bank) {
         case 0x02:
-            if (!off[295]) return func_02_44bd(ctx);
+            if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[449]) return func_0f_4544(ctx);
+            if (!off[477]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5354,7 +5382,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_4544(ctx);
+            if (!off[477]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5362,7 +5390,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457F: case 0x4581: case 0x4588: case 0x458B: case 0x458E: case 0x4591:
     case 0x4594: case 0x4597: case 0x45A4: case 0x45A6: case 0x45B0: case 0x45B3:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_4553(ctx);
+            if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5371,10 +5399,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4578:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4553(ctx);
+            if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[449]) return func_0f_4544(ctx);
+            if (!off[477]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5382,10 +5410,10 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x457A:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4553(ctx);
+            if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[450]) return func_0f_457a(ctx);
+            if (!off[478]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5394,7 +5422,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[451]) return func_0f_457b(ctx);
+            if (!off[479]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5403,61 +5431,61 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45A1: case 0x45A9:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4553(ctx);
+            if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[451]) return func_0f_457b(ctx);
+            if (!off[479]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[452]) return func_0f_45aa(ctx);
+            if (!off[480]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45AB: case 0x45AE:
         switch (bank) {
         case 0x02:
-            if (!off[296]) return func_02_4553(ctx);
+            if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[452]) return func_0f_45aa(ctx);
+            if (!off[480]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[344]) return func_0f_45be(ctx);
+            if (!off[372]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[345]) return func_0f_45ca(ctx);
+            if (!off[373]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[347]) return func_0f_45d2(ctx);
+            if (!off[375]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[348]) return func_0f_45df(ctx);
+            if (!off[376]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[346]) return func_0f_45e6(ctx);
+            if (!off[374]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5466,17 +5494,17 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x45FF:
         switch (bank) {
         case 0x02:
-            if (!off[297]) return func_02_45ea(ctx);
+            if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[346]) return func_0f_45e6(ctx);
+            if (!off[374]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45ED: case 0x45FB: case 0x45FE:
         if (bank == 0x02) {
-            if (!off[297]) return func_02_45ea(ctx);
+            if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5493,61 +5521,61 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4612: case 0x4613:
         switch (bank) {
         case 0x02:
-            if (!off[297]) return func_02_45ea(ctx);
+            if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[346]) return func_0f_45e6(ctx);
+            if (!off[374]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[346]) return func_0f_45e6(ctx);
+            if (!off[374]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4614:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4614(ctx);
+            if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[346]) return func_0f_45e6(ctx);
+            if (!off[374]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[349]) return func_0f_4615(ctx);
+            if (!off[377]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4617: case 0x4619: case 0x461A:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4614(ctx);
+            if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[349]) return func_0f_4615(ctx);
+            if (!off[377]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[350]) return func_0f_461b(ctx);
+            if (!off[378]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x461D: case 0x461E:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4614(ctx);
+            if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[350]) return func_0f_461b(ctx);
+            if (!off[378]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5556,10 +5584,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4633: case 0x4637: case 0x463C:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4614(ctx);
+            if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[351]) return func_0f_461f(ctx);
+            if (!off[379]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5568,30 +5596,30 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[351]) return func_0f_461f(ctx);
+            if (!off[379]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4622: case 0x4623: case 0x4628: case 0x462E: case 0x4635: case 0x4639:
     case 0x463A:
         if (bank == 0x02) {
-            if (!off[298]) return func_02_4614(ctx);
+            if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[352]) return func_0f_463d(ctx);
+            if (!off[380]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463F:
         switch (bank) {
         case 0x02:
-            if (!off[298]) return func_02_4614(ctx);
+            if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[352]) return func_0f_463d(ctx);
+            if (!off[380]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5600,17 +5628,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x4682:
     case 0x4688: case 0x468D:
         if (bank == 0x02) {
-            if (!off[299]) return func_02_4640(ctx);
+            if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4643: case 0x4645:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_4640(ctx);
+            if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[352]) return func_0f_463d(ctx);
+            if (!off[380]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5619,10 +5647,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4655:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_4640(ctx);
+            if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[353]) return func_0f_4646(ctx);
+            if (!off[381]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5630,23 +5658,23 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[353]) return func_0f_4646(ctx);
+            if (!off[381]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[354]) return func_0f_465f(ctx);
+            if (!off[382]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4663: case 0x4668: case 0x466B:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_4640(ctx);
+            if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[354]) return func_0f_465f(ctx);
+            if (!off[382]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5655,10 +5683,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4676:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_4640(ctx);
+            if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[404]) return func_0f_466e(ctx);
+            if (!off[432]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5666,7 +5694,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[405]) return func_0f_4677(ctx);
+            if (!off[433]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5674,10 +5702,10 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x468A:
         switch (bank) {
         case 0x02:
-            if (!off[299]) return func_02_4640(ctx);
+            if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_4677(ctx);
+            if (!off[433]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5685,17 +5713,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[406]) return func_0f_4690(ctx);
+            if (!off[434]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x469A: case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_469a(ctx);
+            if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[406]) return func_0f_4690(ctx);
+            if (!off[434]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5703,24 +5731,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x469F: case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AC:
     case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4: case 0x46B6:
         if (bank == 0x02) {
-            if (!off[300]) return func_02_469a(ctx);
+            if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46A7: case 0x46B5:
         switch (bank) {
         case 0x02:
-            if (!off[300]) return func_02_469a(ctx);
+            if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[407]) return func_0f_46a7(ctx);
+            if (!off[435]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[407]) return func_0f_46a7(ctx);
+            if (!off[435]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5728,17 +5756,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[408]) return func_0f_46b7(ctx);
+            if (!off[436]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46C6: case 0x46CC: case 0x46CF:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_46c6(ctx);
+            if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[408]) return func_0f_46b7(ctx);
+            if (!off[436]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5746,24 +5774,24 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C9: case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1: case 0x46EA:
     case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC: case 0x46FF:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_46c6(ctx);
+            if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46D5:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_46c6(ctx);
+            if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_46d5(ctx);
+            if (!off[471]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[443]) return func_0f_46d5(ctx);
+            if (!off[471]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5771,17 +5799,17 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[444]) return func_0f_46da(ctx);
+            if (!off[472]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46DE: case 0x46E4: case 0x46E7: case 0x46ED: case 0x46F6:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_46c6(ctx);
+            if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[444]) return func_0f_46da(ctx);
+            if (!off[472]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5796,41 +5824,41 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[444]) return func_0f_46da(ctx);
+            if (!off[472]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4702: case 0x4704: case 0x4706: case 0x4708: case 0x470A: case 0x470E:
         switch (bank) {
         case 0x02:
-            if (!off[301]) return func_02_46c6(ctx);
+            if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[444]) return func_0f_46da(ctx);
+            if (!off[472]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4703: case 0x4707: case 0x470B: case 0x470C:
         if (bank == 0x02) {
-            if (!off[301]) return func_02_46c6(ctx);
+            if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x470F: case 0x4712: case 0x4715: case 0x4721: case 0x4724: case 0x472A:
     case 0x472D: case 0x4730:
         if (bank == 0x02) {
-            if (!off[302]) return func_02_470f(ctx);
+            if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4718: case 0x471B:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_470f(ctx);
+            if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[444]) return func_0f_46da(ctx);
+            if (!off[472]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5844,7 +5872,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[355]) return func_0f_471d(ctx);
+            if (!off[383]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5854,10 +5882,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4755: case 0x4757:
         switch (bank) {
         case 0x02:
-            if (!off[302]) return func_02_470f(ctx);
+            if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[355]) return func_0f_471d(ctx);
+            if (!off[383]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5866,17 +5894,17 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x476A: case 0x476D: case 0x4770: case 0x4773: case 0x4779:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_4758(ctx);
+            if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[355]) return func_0f_471d(ctx);
+            if (!off[383]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4776: case 0x477C: case 0x477F:
         if (bank == 0x02) {
-            if (!off[303]) return func_02_4758(ctx);
+            if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5885,7 +5913,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[453]) return func_0f_477a(ctx);
+            if (!off[481]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5893,10 +5921,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4798: case 0x479C: case 0x479E:
         switch (bank) {
         case 0x02:
-            if (!off[303]) return func_02_4758(ctx);
+            if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[453]) return func_0f_477a(ctx);
+            if (!off[481]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5908,10 +5936,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[303]) return func_02_4758(ctx);
+            if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[453]) return func_0f_477a(ctx);
+            if (!off[481]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5923,7 +5951,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[453]) return func_0f_477a(ctx);
+            if (!off[481]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5932,10 +5960,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47B8: case 0x47BE: case 0x47C0: case 0x47C2:
         switch (bank) {
         case 0x02:
-            if (!off[304]) return func_02_47a1(ctx);
+            if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[453]) return func_0f_477a(ctx);
+            if (!off[481]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5946,10 +5974,10 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[304]) return func_02_47a1(ctx);
+            if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[453]) return func_0f_477a(ctx);
+            if (!off[481]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5965,7 +5993,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47B6: case 0x47BA: case 0x47BC: case 0x47C6: case 0x47C8: case 0x47CC:
     case 0x47CE: case 0x47D0: case 0x47D2: case 0x47D4: case 0x47D6: case 0x47DA:
         if (bank == 0x02) {
-            if (!off[304]) return func_02_47a1(ctx);
+            if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5976,7 +6004,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[304]) return func_02_47a1(ctx);
+            if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5984,7 +6012,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x47DE: case 0x47E1: case 0x47E5: case 0x47E6: case 0x47E9: case 0x47EE:
     case 0x47F4: case 0x47F9: case 0x47FB: case 0x47FF:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_47de(ctx);
+            if (!off[326]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5994,7 +6022,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[305]) return func_02_47de(ctx);
+            if (!off[326]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6006,7 +6034,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[305]) return func_02_47de(ctx);
+            if (!off[326]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6028,7 +6056,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4800: case 0x4803: case 0x4808: case 0x4810: case 0x4814: case 0x481C:
     case 0x481E:
         if (bank == 0x02) {
-            if (!off[305]) return func_02_47de(ctx);
+            if (!off[326]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6039,7 +6067,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[305]) return func_02_47de(ctx);
+            if (!off[326]) return func_02_47de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6064,7 +6092,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4891: case 0x4892: case 0x4893: case 0x4894: case 0x4895: case 0x4896:
     case 0x4897: case 0x4898:
         if (bank == 0x02) {
-            if (!off[306]) return func_02_482e(ctx);
+            if (!off[327]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6074,7 +6102,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_47ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
-            if (!off[306]) return func_02_482e(ctx);
+            if (!off[327]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6083,30 +6111,30 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[356]) return func_0f_48a2(ctx);
+            if (!off[384]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A8:
         if (bank == 0x02) {
-            if (!off[307]) return func_02_48a8(ctx);
+            if (!off[328]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
         switch (bank) {
         case 0x02:
-            if (!off[307]) return func_02_48a8(ctx);
+            if (!off[328]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[356]) return func_0f_48a2(ctx);
+            if (!off[384]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED: case 0x48FF:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6116,10 +6144,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48E5: case 0x48E8: case 0x48EA: case 0x48EF:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[356]) return func_0f_48a2(ctx);
+            if (!off[384]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6127,17 +6155,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48BC: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48F3:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[325]) return func_06_48bc(ctx);
+            if (!off[353]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[325]) return func_06_48bc(ctx);
+            if (!off[353]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6146,10 +6174,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[325]) return func_06_48bc(ctx);
+            if (!off[353]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[356]) return func_0f_48a2(ctx);
+            if (!off[384]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6157,30 +6185,30 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48C1: case 0x48D3: case 0x48D8:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[325]) return func_06_48bc(ctx);
+            if (!off[353]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[356]) return func_0f_48a2(ctx);
+            if (!off[384]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4: case 0x48FA:
         if (bank == 0x0F) {
-            if (!off[421]) return func_0f_48f0(ctx);
+            if (!off[449]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48F2: case 0x48F8: case 0x48FB: case 0x48FE:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_48f0(ctx);
+            if (!off[449]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6188,13 +6216,13 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48F6:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[325]) return func_06_48bc(ctx);
+            if (!off[353]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[421]) return func_0f_48f0(ctx);
+            if (!off[449]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6210,14 +6238,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4917: case 0x4918:
     case 0x491A:
         if (bank == 0x02) {
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
     case 0x4912: case 0x4915:
         if (bank == 0x0F) {
-            if (!off[421]) return func_0f_48f0(ctx);
+            if (!off[449]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6225,17 +6253,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4914:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[421]) return func_0f_48f0(ctx);
+            if (!off[449]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[422]) return func_0f_4916(ctx);
+            if (!off[450]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6243,17 +6271,17 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
     case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[423]) return func_0f_4919(ctx);
+            if (!off[451]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x491D: case 0x4920: case 0x4922: case 0x4925: case 0x4928:
         switch (bank) {
         case 0x02:
-            if (!off[308]) return func_02_48af(ctx);
+            if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[423]) return func_0f_4919(ctx);
+            if (!off[451]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6263,35 +6291,35 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4947: case 0x4948: case 0x4949: case 0x494A: case 0x494B: case 0x494C:
         switch (bank) {
         case 0x02:
-            if (!off[324]) return func_02_4929(ctx);
+            if (!off[345]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[423]) return func_0f_4919(ctx);
+            if (!off[451]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4930: case 0x4934: case 0x4937: case 0x4939: case 0x493B:
         if (bank == 0x02) {
-            if (!off[324]) return func_02_4929(ctx);
+            if (!off[345]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4953: case 0x4956:
         if (bank == 0x0F) {
-            if (!off[409]) return func_0f_4953(ctx);
+            if (!off[437]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
         if (bank == 0x0F) {
-            if (!off[410]) return func_0f_4959(ctx);
+            if (!off[438]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4965: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[333]) return func_0f_4964(ctx);
+            if (!off[361]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6299,7 +6327,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
     case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[334]) return func_0f_4969(ctx);
+            if (!off[362]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6316,14 +6344,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[335]) return func_0f_498f(ctx);
+            if (!off[363]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[335]) return func_0f_498f(ctx);
+            if (!off[363]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6334,7 +6362,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
     case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
         if (bank == 0x0F) {
-            if (!off[336]) return func_0f_4995(ctx);
+            if (!off[364]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6344,7 +6372,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[336]) return func_0f_4995(ctx);
+            if (!off[364]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6367,7 +6395,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[336]) return func_0f_4995(ctx);
+            if (!off[364]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6394,7 +6422,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[287]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[337]) return func_0f_4a0a(ctx);
+            if (!off[365]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6415,7 +6443,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
     case 0x4A79: case 0x4A7C: case 0x4A7D:
         if (bank == 0x0F) {
-            if (!off[337]) return func_0f_4a0a(ctx);
+            if (!off[365]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6432,7 +6460,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[337]) return func_0f_4a0a(ctx);
+            if (!off[365]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6443,7 +6471,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[337]) return func_0f_4a0a(ctx);
+            if (!off[365]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6463,7 +6491,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
     case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
         if (bank == 0x0F) {
-            if (!off[338]) return func_0f_4a80(ctx);
+            if (!off[366]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6473,7 +6501,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[338]) return func_0f_4a80(ctx);
+            if (!off[366]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6495,7 +6523,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[338]) return func_0f_4a80(ctx);
+            if (!off[366]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6515,7 +6543,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[338]) return func_0f_4a80(ctx);
+            if (!off[366]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6543,13 +6571,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
     case 0x4B1A: case 0x4B1D: case 0x4B1E:
         if (bank == 0x0F) {
-            if (!off[338]) return func_0f_4a80(ctx);
+            if (!off[366]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
         if (bank == 0x0F) {
-            if (!off[424]) return func_0f_4b24(ctx);
+            if (!off[452]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6559,7 +6587,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[424]) return func_0f_4b24(ctx);
+            if (!off[452]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6634,21 +6662,17 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[326]) return func_06_4ca2(ctx);
+            if (!off[354]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4CA3: case 0x4CA6: case 0x4CAA: case 0x4CAC: case 0x4CAD: case 0x4CAF:
     case 0x4CB7: case 0x4CB8: case 0x4CBA: case 0x4CBD: case 0x4CC3: case 0x4CC6:
-    case 0x4CC8: case 0x4CCA: case 0x4CCC: case 0x4CCD: case 0x4CCF: case 0x4CD0:
-    case 0x4CD3: case 0x4CD4: case 0x4CD5: case 0x4CD6: case 0x4CD8: case 0x4CD9:
-    case 0x4CDB: case 0x4CDC: case 0x4CDE: case 0x4CDF: case 0x4CE0: case 0x4CE2:
-    case 0x4CE4: case 0x4CE6: case 0x4CE7: case 0x4CE9: case 0x4CEB: case 0x4CED:
-    case 0x4CEF: case 0x4CF0: case 0x4CF2: case 0x4CF3: case 0x4CF6: case 0x4CF8:
-    case 0x4CFA: case 0x4CFB: case 0x4CFD: case 0x4CFF:
+    case 0x4CC8: case 0x4CCA: case 0x4CCD: case 0x4CCF: case 0x4CD4: case 0x4CD8:
+    case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[326]) return func_06_4ca2(ctx);
+            if (!off[354]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6666,7 +6690,30 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[326]) return func_06_4ca2(ctx);
+            if (!off[354]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4CC5: case 0x4CC7: case 0x4CC9: case 0x4CCE: case 0x4CD2: case 0x4CDA:
+    case 0x4CDD: case 0x4CE1: case 0x4CE3: case 0x4CE8: case 0x4CEA: case 0x4CEC:
+    case 0x4CF1: case 0x4CF5: case 0x4CF7: case 0x4CFC: case 0x4CFE:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4CCC: case 0x4CD0: case 0x4CD3: case 0x4CD5: case 0x4CD6: case 0x4CD9:
+    case 0x4CDB: case 0x4CDE: case 0x4CDF: case 0x4CE0: case 0x4CE2: case 0x4CE4:
+    case 0x4CE6: case 0x4CE7: case 0x4CE9: case 0x4CEB: case 0x4CED: case 0x4CEF:
+    case 0x4CF0: case 0x4CF2: case 0x4CF3: case 0x4CF6: case 0x4CF8: case 0x4CFA:
+    case 0x4CFB: case 0x4CFD: case 0x4CFF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[354]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6679,37 +6726,93 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4D01: case 0x4D02: case 0x4D04: case 0x4D06: case 0x4D08: case 0x4D0A:
-    case 0x4D0B: case 0x4D0D: case 0x4D0E: case 0x4D0F: case 0x4D12: case 0x4D13:
-    case 0x4D16: case 0x4D17: case 0x4D18: case 0x4D19: case 0x4D1A: case 0x4D1C:
-    case 0x4D1D: case 0x4D1F: case 0x4D20: case 0x4D21: case 0x4D22: case 0x4D23:
+    case 0x4D00: case 0x4D03: case 0x4D05: case 0x4D07: case 0x4D09: case 0x4D0C:
+    case 0x4D10: case 0x4D11: case 0x4D14: case 0x4D15: case 0x4D1B: case 0x4D1E:
+    case 0x4D29: case 0x4D2B: case 0x4D2C: case 0x4D2D: case 0x4D2E: case 0x4D2F:
+    case 0x4D31: case 0x4D32: case 0x4D33: case 0x4D34: case 0x4D36: case 0x4D37:
+    case 0x4D38: case 0x4D3A: case 0x4D3D: case 0x4D3F: case 0x4D41: case 0x4D48:
+    case 0x4D4C: case 0x4D4D: case 0x4D50: case 0x4D53: case 0x4D59: case 0x4D5C:
+    case 0x4D5E: case 0x4D5F: case 0x4D62: case 0x4D64: case 0x4D65: case 0x4D67:
+    case 0x4D69: case 0x4D6A: case 0x4D6D: case 0x4D70: case 0x4D72: case 0x4D74:
+    case 0x4D79: case 0x4D7C: case 0x4D7D: case 0x4D82: case 0x4D84: case 0x4D88:
+    case 0x4D8B: case 0x4D90: case 0x4D92: case 0x4D97: case 0x4D98: case 0x4D9D:
+    case 0x4D9F: case 0x4DA4: case 0x4DAA: case 0x4DAC: case 0x4DAE: case 0x4DAF:
+    case 0x4DB0: case 0x4DB1: case 0x4DB2: case 0x4DB3: case 0x4DB4: case 0x4DB5:
+    case 0x4DB7: case 0x4DB8: case 0x4DB9: case 0x4DBA: case 0x4DBB: case 0x4DBD:
+    case 0x4DBE: case 0x4DBF: case 0x4DC0: case 0x4DC2: case 0x4DC3: case 0x4DC4:
+    case 0x4DC5: case 0x4DC6: case 0x4DC7: case 0x4DC8: case 0x4DC9: case 0x4DCB:
+    case 0x4DCC: case 0x4DCD: case 0x4DCE: case 0x4DCF: case 0x4DD1: case 0x4DD3:
+    case 0x4DD4: case 0x4DD6: case 0x4DD7: case 0x4DD9: case 0x4DDB: case 0x4DDD:
+    case 0x4DE3: case 0x4DE5: case 0x4DE8: case 0x4DED: case 0x4DEE: case 0x4DF0:
+    case 0x4DF1: case 0x4DF3: case 0x4DF4: case 0x4DF6: case 0x4DF7: case 0x4DF9:
+    case 0x4DFA: case 0x4DFC: case 0x4DFD: case 0x4DFE: case 0x4DFF:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4D01: case 0x4D04: case 0x4D06: case 0x4D0A: case 0x4D0B: case 0x4D0E:
+    case 0x4D0F: case 0x4D12: case 0x4D13: case 0x4D17: case 0x4D18: case 0x4D19:
+    case 0x4D1A: case 0x4D1D: case 0x4D1F: case 0x4D20: case 0x4D22: case 0x4D23:
     case 0x4D24: case 0x4D25: case 0x4D26: case 0x4D27: case 0x4D28:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[354]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D16: case 0x4D1C: case 0x4D21:
         if (bank == 0x06) {
-            if (!off[326]) return func_06_4ca2(ctx);
+            if (!off[354]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4D39: case 0x4D3B: case 0x4D3C: case 0x4D3E: case 0x4D40: case 0x4D42:
-    case 0x4D43: case 0x4D44: case 0x4D45: case 0x4D46: case 0x4D47: case 0x4D4A:
-    case 0x4D4B: case 0x4D4E: case 0x4D4F: case 0x4D51: case 0x4D52: case 0x4D54:
-    case 0x4D55: case 0x4D56: case 0x4D57: case 0x4D58: case 0x4D5A: case 0x4D5B:
-    case 0x4D5D: case 0x4D60: case 0x4D61: case 0x4D63: case 0x4D66: case 0x4D68:
-    case 0x4D6B: case 0x4D6E: case 0x4D6F: case 0x4D71: case 0x4D73: case 0x4D75:
-    case 0x4D76: case 0x4D77: case 0x4D78: case 0x4D7A: case 0x4D7B: case 0x4D7E:
-    case 0x4D7F: case 0x4D80: case 0x4D81: case 0x4D83: case 0x4D85: case 0x4D86:
-    case 0x4D87: case 0x4D89: case 0x4D8A: case 0x4D8C: case 0x4D8D: case 0x4D8F:
-    case 0x4D91: case 0x4D93: case 0x4D95: case 0x4D96: case 0x4D99: case 0x4D9A:
-    case 0x4D9B: case 0x4D9C: case 0x4D9E: case 0x4DA0: case 0x4DA1: case 0x4DA3:
-    case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9: case 0x4DAB:
+    case 0x4D39: case 0x4D3B: case 0x4D3C: case 0x4D40: case 0x4D42: case 0x4D43:
+    case 0x4D45: case 0x4D46: case 0x4D47: case 0x4D4A: case 0x4D4B: case 0x4D4E:
+    case 0x4D4F: case 0x4D51: case 0x4D54: case 0x4D55: case 0x4D56: case 0x4D57:
+    case 0x4D5A: case 0x4D5B: case 0x4D60: case 0x4D61: case 0x4D63: case 0x4D68:
+    case 0x4D6B: case 0x4D6E: case 0x4D6F: case 0x4D73: case 0x4D75: case 0x4D76:
+    case 0x4D77: case 0x4D78: case 0x4D7B: case 0x4D7E: case 0x4D7F: case 0x4D81:
+    case 0x4D83: case 0x4D86: case 0x4D87: case 0x4D89: case 0x4D8A: case 0x4D8C:
+    case 0x4D8D: case 0x4D8F: case 0x4D91: case 0x4D93: case 0x4D95: case 0x4D96:
+    case 0x4D9A: case 0x4D9B: case 0x4D9C: case 0x4D9E: case 0x4DA0: case 0x4DA1:
+    case 0x4DA3: case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9: case 0x4DAB:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[355]) return func_06_4d39(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
+    case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
         if (bank == 0x06) {
-            if (!off[327]) return func_06_4d39(ctx);
+            if (!off[355]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4DDF: case 0x4DE1: case 0x4DE4: case 0x4DE6: case 0x4DE9: case 0x4DEC:
-    case 0x4DEF: case 0x4DF2: case 0x4DF5: case 0x4DF8: case 0x4DFB:
+    case 0x4DDF: case 0x4DE1: case 0x4DE6: case 0x4DE9: case 0x4DEC: case 0x4DF2:
+    case 0x4DF5: case 0x4DFB:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[453]) return func_0f_4ddf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4DE4: case 0x4DEF: case 0x4DF8:
         if (bank == 0x0F) {
-            if (!off[425]) return func_0f_4ddf(ctx);
+            if (!off[453]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6719,15 +6822,45 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
-    gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
-}
-void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4F47: case 0x4F49: case 0x4F4C: case 0x4F4E: case 0x4F51: case 0x4F54:
-    case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
-        if (bank == 0x0F) {
-            if (!off[426]) return func_0f_4f47(ctx);
+    case 0x4E00: case 0x4E02: case 0x4E03: case 0x4E04: case 0x4E05: case 0x4E06:
+    case 0x4E08: case 0x4E09: case 0x4E0A: case 0x4E0B: case 0x4E0D: case 0x4E0E:
+    case 0x4E0F: case 0x4E10: case 0x4E11: case 0x4E12: case 0x4E13: case 0x4E14:
+    case 0x4E16: case 0x4E17: case 0x4E18: case 0x4E19: case 0x4E1A: case 0x4E1C:
+    case 0x4E1D: case 0x4E1E: case 0x4E1F: case 0x4E21: case 0x4E22: case 0x4E23:
+    case 0x4E24: case 0x4E25: case 0x4E26: case 0x4E27: case 0x4E28: case 0x4E2A:
+    case 0x4E2B: case 0x4E2C: case 0x4E2D: case 0x4E2E: case 0x4E30: case 0x4E31:
+    case 0x4E32: case 0x4E33: case 0x4E35: case 0x4E36: case 0x4E37: case 0x4E38:
+    case 0x4E39: case 0x4E3A: case 0x4E3B: case 0x4E3C: case 0x4E3E: case 0x4E3F:
+    case 0x4E40: case 0x4E41: case 0x4E42: case 0x4E44: case 0x4E45: case 0x4E46:
+    case 0x4E47: case 0x4E49: case 0x4E4A: case 0x4E4B: case 0x4E4C: case 0x4E4D:
+    case 0x4E4E: case 0x4E4F: case 0x4E50: case 0x4E52: case 0x4E53: case 0x4E54:
+    case 0x4E55: case 0x4E56: case 0x4E58: case 0x4E59: case 0x4E5A: case 0x4E5B:
+    case 0x4E5D: case 0x4E5E: case 0x4E5F: case 0x4E60: case 0x4E61: case 0x4E62:
+    case 0x4E63: case 0x4E64: case 0x4E66: case 0x4E67: case 0x4E68: case 0x4E69:
+    case 0x4E6A: case 0x4E6C: case 0x4E6D: case 0x4E6E: case 0x4E6F: case 0x4E71:
+    case 0x4E72: case 0x4E73: case 0x4E74: case 0x4E75: case 0x4E76: case 0x4E77:
+    case 0x4E78: case 0x4E7A: case 0x4E7B: case 0x4E7C: case 0x4E7D: case 0x4E7E:
+    case 0x4E80: case 0x4E81: case 0x4E82: case 0x4E83: case 0x4E85: case 0x4E86:
+    case 0x4E87: case 0x4E88: case 0x4E89: case 0x4E8A: case 0x4E8B: case 0x4E8C:
+    case 0x4E8E: case 0x4E8F: case 0x4E90: case 0x4E91: case 0x4E92: case 0x4E94:
+    case 0x4E95: case 0x4E96: case 0x4E97: case 0x4E99: case 0x4E9A: case 0x4E9B:
+    case 0x4E9C: case 0x4E9D: case 0x4E9E: case 0x4E9F: case 0x4EA0: case 0x4EA2:
+    case 0x4EA3: case 0x4EA4: case 0x4EA5: case 0x4EA6: case 0x4EA8: case 0x4EA9:
+    case 0x4EAA: case 0x4EAB: case 0x4EAD: case 0x4EAE: case 0x4EAF: case 0x4EB0:
+    case 0x4EB1: case 0x4EB2: case 0x4EB3: case 0x4EB4: case 0x4EB6: case 0x4EB7:
+    case 0x4EB8: case 0x4EB9: case 0x4EBA: case 0x4EBC: case 0x4EBD: case 0x4EBE:
+    case 0x4EBF: case 0x4EC1: case 0x4EC2: case 0x4EC3: case 0x4EC4: case 0x4EC5:
+    case 0x4EC6: case 0x4EC7: case 0x4EC8: case 0x4ECA: case 0x4ECB: case 0x4ECC:
+    case 0x4ECD: case 0x4ECE: case 0x4ED0: case 0x4ED1: case 0x4ED2: case 0x4ED3:
+    case 0x4ED5: case 0x4ED6: case 0x4ED7: case 0x4ED8: case 0x4ED9: case 0x4EDA:
+    case 0x4EDB: case 0x4EDC: case 0x4EDE: case 0x4EDF: case 0x4EE0: case 0x4EE1:
+    case 0x4EE2: case 0x4EE4: case 0x4EE5: case 0x4EE7: case 0x4EE9: case 0x4EEA:
+    case 0x4EEC: case 0x4EEE: case 0x4EF0: case 0x4EF1: case 0x4EF3: case 0x4EF6:
+    case 0x4EF8: case 0x4EFA: case 0x4EFD: case 0x4EFF:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6736,13 +6869,122 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
     }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
+void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x4F01: case 0x4F03: case 0x4F04: case 0x4F06: case 0x4F07: case 0x4F0A:
+    case 0x4F0B: case 0x4F0C: case 0x4F0D: case 0x4F0F: case 0x4F10: case 0x4F11:
+    case 0x4F12: case 0x4F13: case 0x4F14: case 0x4F15: case 0x4F16: case 0x4F18:
+    case 0x4F19: case 0x4F1A: case 0x4F1B: case 0x4F1C: case 0x4F1E: case 0x4F1F:
+    case 0x4F20: case 0x4F21: case 0x4F23: case 0x4F24: case 0x4F25: case 0x4F26:
+    case 0x4F27: case 0x4F28: case 0x4F29: case 0x4F2A: case 0x4F2C: case 0x4F2D:
+    case 0x4F2E: case 0x4F2F: case 0x4F30: case 0x4F32: case 0x4F33: case 0x4F34:
+    case 0x4F35: case 0x4F37: case 0x4F38: case 0x4F39: case 0x4F3A: case 0x4F3B:
+    case 0x4F3C: case 0x4F3D: case 0x4F3E: case 0x4F40: case 0x4F41: case 0x4F42:
+    case 0x4F43: case 0x4F44: case 0x4F46: case 0x4F48: case 0x4F4B: case 0x4F4D:
+    case 0x4F4F: case 0x4F50: case 0x4F52: case 0x4F55: case 0x4F56: case 0x4F58:
+    case 0x4F5B: case 0x4F5C: case 0x4F5F: case 0x4F61: case 0x4F62: case 0x4F64:
+    case 0x4F65: case 0x4F66: case 0x4F68: case 0x4F69: case 0x4F6A: case 0x4F6B:
+    case 0x4F6C: case 0x4F6E: case 0x4F6F: case 0x4F70: case 0x4F71: case 0x4F73:
+    case 0x4F74: case 0x4F75: case 0x4F76: case 0x4F77: case 0x4F78: case 0x4F79:
+    case 0x4F7A: case 0x4F7C: case 0x4F7D: case 0x4F7E: case 0x4F7F: case 0x4F80:
+    case 0x4F82: case 0x4F83: case 0x4F84: case 0x4F85: case 0x4F87: case 0x4F88:
+    case 0x4F89: case 0x4F8A: case 0x4F8B: case 0x4F8C: case 0x4F8D: case 0x4F8E:
+    case 0x4F90: case 0x4F91: case 0x4F92: case 0x4F93: case 0x4F94: case 0x4F96:
+    case 0x4F97: case 0x4F98: case 0x4F99: case 0x4F9B: case 0x4F9C: case 0x4F9D:
+    case 0x4F9E: case 0x4F9F: case 0x4FA0: case 0x4FA1: case 0x4FA2: case 0x4FA4:
+    case 0x4FA5: case 0x4FA6: case 0x4FA7: case 0x4FA8: case 0x4FAA: case 0x4FAB:
+    case 0x4FAC: case 0x4FAD: case 0x4FAF: case 0x4FB0: case 0x4FB1: case 0x4FB2:
+    case 0x4FB3: case 0x4FB4: case 0x4FB5: case 0x4FB6: case 0x4FB8: case 0x4FB9:
+    case 0x4FBA: case 0x4FBB: case 0x4FBC: case 0x4FBE: case 0x4FBF: case 0x4FC0:
+    case 0x4FC1: case 0x4FC3: case 0x4FC4: case 0x4FC5: case 0x4FC6: case 0x4FC7:
+    case 0x4FC8: case 0x4FC9: case 0x4FCA: case 0x4FCC: case 0x4FCD: case 0x4FCE:
+    case 0x4FCF: case 0x4FD0: case 0x4FD2: case 0x4FD3: case 0x4FD4: case 0x4FD5:
+    case 0x4FD7: case 0x4FD8: case 0x4FD9: case 0x4FDA: case 0x4FDB: case 0x4FDC:
+    case 0x4FDD: case 0x4FDE: case 0x4FE0: case 0x4FE1: case 0x4FE2: case 0x4FE3:
+    case 0x4FE4: case 0x4FE6: case 0x4FE7: case 0x4FE8: case 0x4FE9: case 0x4FEB:
+    case 0x4FEC: case 0x4FED: case 0x4FEE: case 0x4FEF: case 0x4FF0: case 0x4FF1:
+    case 0x4FF2: case 0x4FF4: case 0x4FF5: case 0x4FF6: case 0x4FF7: case 0x4FF8:
+    case 0x4FFA: case 0x4FFC: case 0x4FFD: case 0x4FFF:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4F47: case 0x4F49: case 0x4F4C: case 0x4F4E: case 0x4F51: case 0x4F54:
+    case 0x4F57: case 0x4F5A: case 0x4F5D: case 0x4F60: case 0x4F63:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[454]) return func_0f_4f47(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    default:
+        break;
+    }
+    gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
+}
 void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x50F2: case 0x50F3: case 0x50F5: case 0x50F6: case 0x50F8: case 0x50FA:
-    case 0x50FC: case 0x50FE:
+    case 0x5000: case 0x5002: case 0x5004: case 0x5006: case 0x5008: case 0x500A:
+    case 0x500C: case 0x500E: case 0x500F: case 0x5011: case 0x5012: case 0x5015:
+    case 0x5016: case 0x5017: case 0x5018: case 0x501A: case 0x501B: case 0x501C:
+    case 0x501D: case 0x501E: case 0x501F: case 0x5020: case 0x5021: case 0x5023:
+    case 0x5024: case 0x5025: case 0x5026: case 0x5027: case 0x5029: case 0x502A:
+    case 0x502B: case 0x502C: case 0x502E: case 0x502F: case 0x5030: case 0x5031:
+    case 0x5032: case 0x5033: case 0x5034: case 0x5035: case 0x5037: case 0x5038:
+    case 0x5039: case 0x503A: case 0x503B: case 0x503D: case 0x503E: case 0x503F:
+    case 0x5040: case 0x5042: case 0x5043: case 0x5044: case 0x5045: case 0x5046:
+    case 0x5047: case 0x5048: case 0x5049: case 0x504B: case 0x504C: case 0x504D:
+    case 0x504E: case 0x504F: case 0x5051: case 0x5052: case 0x5053: case 0x5054:
+    case 0x5056: case 0x5057: case 0x5058: case 0x5059: case 0x505A: case 0x505B:
+    case 0x505C: case 0x505D: case 0x505F: case 0x5060: case 0x5061: case 0x5062:
+    case 0x5063: case 0x5065: case 0x5066: case 0x5067: case 0x5068: case 0x506A:
+    case 0x506B: case 0x506C: case 0x506D: case 0x506E: case 0x506F: case 0x5070:
+    case 0x5071: case 0x5073: case 0x5074: case 0x5075: case 0x5076: case 0x5077:
+    case 0x5079: case 0x507A: case 0x507B: case 0x507C: case 0x507E: case 0x507F:
+    case 0x5080: case 0x5081: case 0x5082: case 0x5083: case 0x5084: case 0x5085:
+    case 0x5087: case 0x5088: case 0x5089: case 0x508A: case 0x508B: case 0x508D:
+    case 0x508E: case 0x508F: case 0x5090: case 0x5092: case 0x5093: case 0x5094:
+    case 0x5095: case 0x5096: case 0x5097: case 0x5098: case 0x5099: case 0x509B:
+    case 0x509C: case 0x509D: case 0x509E: case 0x509F: case 0x50A1: case 0x50A2:
+    case 0x50A3: case 0x50A4: case 0x50A6: case 0x50A7: case 0x50A8: case 0x50A9:
+    case 0x50AA: case 0x50AB: case 0x50AC: case 0x50AD: case 0x50AF: case 0x50B0:
+    case 0x50B1: case 0x50B2: case 0x50B3: case 0x50B5: case 0x50B6: case 0x50B7:
+    case 0x50B8: case 0x50BA: case 0x50BB: case 0x50BC: case 0x50BD: case 0x50BE:
+    case 0x50BF: case 0x50C0: case 0x50C1: case 0x50C3: case 0x50C4: case 0x50C5:
+    case 0x50C6: case 0x50C7: case 0x50C9: case 0x50CA: case 0x50CB: case 0x50CC:
+    case 0x50CE: case 0x50CF: case 0x50D0: case 0x50D1: case 0x50D2: case 0x50D3:
+    case 0x50D4: case 0x50D5: case 0x50D7: case 0x50D8: case 0x50D9: case 0x50DA:
+    case 0x50DB: case 0x50DD: case 0x50DE: case 0x50DF: case 0x50E0: case 0x50E2:
+    case 0x50E3: case 0x50E4: case 0x50E5: case 0x50E6: case 0x50E7: case 0x50E8:
+    case 0x50E9: case 0x50EB: case 0x50EC: case 0x50ED: case 0x50EE: case 0x50EF:
+    case 0x50F1: case 0x50F4: case 0x50F7: case 0x50F9: case 0x50FB: case 0x50FD:
+    case 0x50FF:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x50F2: case 0x50F3: case 0x50F6: case 0x50F8: case 0x50FA: case 0x50FC:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[358]) return func_06_50f2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[330]) return func_06_50f2(ctx);
+            if (!off[358]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6754,38 +6996,80 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5101: case 0x5102: case 0x5105: case 0x5107: case 0x5109: case 0x510B:
-    case 0x510E: case 0x510F:
-        if (bank == 0x06) {
-            if (!off[330]) return func_06_50f2(ctx);
+    case 0x5100: case 0x5103: case 0x5106: case 0x5108: case 0x510A: case 0x510D:
+    case 0x5111: case 0x5112: case 0x5119: case 0x5120: case 0x5122: case 0x5125:
+    case 0x512B: case 0x512F: case 0x5131: case 0x5133: case 0x5135: case 0x5137:
+    case 0x5139: case 0x513C: case 0x5140: case 0x5144: case 0x5145: case 0x5147:
+    case 0x5149: case 0x514A: case 0x514C: case 0x514E: case 0x514F: case 0x5153:
+    case 0x5156: case 0x5158: case 0x515A: case 0x515B: case 0x515D: case 0x515E:
+    case 0x5162: case 0x5168: case 0x5169: case 0x516B: case 0x516C: case 0x516F:
+    case 0x5172: case 0x5175: case 0x5178: case 0x517A: case 0x517C: case 0x517E:
+    case 0x5181: case 0x5184: case 0x5185: case 0x5187: case 0x5188: case 0x518A:
+    case 0x518B: case 0x518F: case 0x5192: case 0x5195: case 0x5196: case 0x5198:
+    case 0x5199: case 0x519E: case 0x519F: case 0x51A1: case 0x51A4: case 0x51A5:
+    case 0x51A7: case 0x51AB: case 0x51AD: case 0x51B2: case 0x51B3: case 0x51B7:
+    case 0x51B8: case 0x51BA: case 0x51BC: case 0x51C0: case 0x51C1: case 0x51C3:
+    case 0x51C5: case 0x51C7: case 0x51C9: case 0x51CB: case 0x51CE: case 0x51D0:
+    case 0x51D2: case 0x51D8: case 0x51DA: case 0x51DF: case 0x51E1: case 0x51E2:
+    case 0x51E4: case 0x51EA: case 0x51EF: case 0x51F2: case 0x51F7: case 0x51F9:
+    case 0x51FB: case 0x51FD:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5110: case 0x5114: case 0x5117: case 0x5118: case 0x511A: case 0x511B:
-    case 0x511E: case 0x5121: case 0x5124: case 0x5127: case 0x5128: case 0x512A:
-    case 0x512C: case 0x512E: case 0x5130: case 0x5132: case 0x5134: case 0x5136:
+    case 0x5101: case 0x5102: case 0x5105: case 0x510B: case 0x510F:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[358]) return func_06_50f2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5107: case 0x5109: case 0x510E:
+        if (bank == 0x06) {
+            if (!off[358]) return func_06_50f2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5110: case 0x5118: case 0x511A: case 0x5121: case 0x512A: case 0x5134:
+    case 0x5143: case 0x5146: case 0x5150: case 0x5155: case 0x515F: case 0x516E:
+    case 0x517D: case 0x518C: case 0x519D: case 0x51A0: case 0x51AC: case 0x51AF:
+    case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
+    case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
+        if (bank == 0x06) {
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5114: case 0x5117: case 0x511B: case 0x511E: case 0x5124: case 0x5127:
+    case 0x5128: case 0x512C: case 0x512E: case 0x5130: case 0x5132: case 0x5136:
     case 0x5138: case 0x513A: case 0x513B: case 0x513D: case 0x513E: case 0x513F:
-    case 0x5142: case 0x5143: case 0x5146: case 0x5148: case 0x514B: case 0x514D:
-    case 0x5150: case 0x5151: case 0x5154: case 0x5155: case 0x5157: case 0x5159:
-    case 0x515C: case 0x515F: case 0x5160: case 0x5163: case 0x5165: case 0x5166:
-    case 0x5167: case 0x516A: case 0x516D: case 0x516E: case 0x5171: case 0x5174:
-    case 0x5176: case 0x5177: case 0x5179: case 0x517B: case 0x517D: case 0x5180:
-    case 0x5183: case 0x5186: case 0x5189: case 0x518C: case 0x518D: case 0x5190:
-    case 0x5193: case 0x5194: case 0x5197: case 0x519A: case 0x519C: case 0x519D:
-    case 0x51A0: case 0x51A2: case 0x51A3: case 0x51A6: case 0x51A8: case 0x51A9:
-    case 0x51AC: case 0x51AE: case 0x51AF: case 0x51B0: case 0x51B1: case 0x51B4:
-    case 0x51B5: case 0x51B6: case 0x51B9: case 0x51BB: case 0x51BD: case 0x51BF:
-    case 0x51C2: case 0x51C4: case 0x51C6: case 0x51C8: case 0x51CA: case 0x51CC:
-    case 0x51CF: case 0x51D1: case 0x51D3: case 0x51D4: case 0x51D5: case 0x51D6:
-    case 0x51D7: case 0x51D9: case 0x51DB: case 0x51DC: case 0x51DD: case 0x51DE:
-    case 0x51E0: case 0x51E3: case 0x51E5: case 0x51E7: case 0x51E8: case 0x51E9:
-    case 0x51EC: case 0x51ED: case 0x51F0: case 0x51F3: case 0x51F5: case 0x51F8:
-    case 0x51FA: case 0x51FC: case 0x51FF:
-        if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x5142: case 0x5148: case 0x514B: case 0x514D: case 0x5151: case 0x5154:
+    case 0x5157: case 0x5159: case 0x515C: case 0x5160: case 0x5163: case 0x5165:
+    case 0x5166: case 0x5167: case 0x516A: case 0x516D: case 0x5171: case 0x5174:
+    case 0x5176: case 0x5177: case 0x5179: case 0x517B: case 0x5180: case 0x5183:
+    case 0x5186: case 0x5189: case 0x518D: case 0x5190: case 0x5193: case 0x5194:
+    case 0x5197: case 0x519A: case 0x519C: case 0x51A2: case 0x51A3: case 0x51A6:
+    case 0x51A8: case 0x51A9: case 0x51AE: case 0x51B0: case 0x51B1: case 0x51B4:
+    case 0x51B5: case 0x51B6: case 0x51BD: case 0x51BF: case 0x51C2: case 0x51C4:
+    case 0x51C6: case 0x51CC: case 0x51CF: case 0x51D1: case 0x51D3: case 0x51D4:
+    case 0x51D5: case 0x51D6: case 0x51DB: case 0x51DD: case 0x51DE: case 0x51E0:
+    case 0x51E3: case 0x51E5: case 0x51E7: case 0x51E9: case 0x51EC: case 0x51ED:
+    case 0x51F0: case 0x51F3: case 0x51F5: case 0x51FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -6794,47 +7078,102 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5202: case 0x5203: case 0x5205: case 0x520B: case 0x520D: case 0x520F:
-    case 0x5212: case 0x5216: case 0x5218: case 0x5219: case 0x521C: case 0x521E:
-    case 0x521F: case 0x5221: case 0x5226: case 0x5228: case 0x522A: case 0x522B:
-    case 0x522C: case 0x522F: case 0x5230: case 0x5233: case 0x5236: case 0x5238:
-    case 0x523B: case 0x523E: case 0x523F: case 0x5241: case 0x5242: case 0x5245:
-    case 0x5248: case 0x524B: case 0x524E: case 0x5251: case 0x5254: case 0x5257:
-    case 0x525A: case 0x525D: case 0x5260: case 0x5263: case 0x5266: case 0x5268:
-    case 0x5269: case 0x526C: case 0x526E: case 0x526F: case 0x5272: case 0x5274:
-    case 0x5275: case 0x5278: case 0x527A: case 0x527B: case 0x527C: case 0x527D:
-    case 0x5280: case 0x5281: case 0x5282: case 0x5284: case 0x5286: case 0x5288:
-    case 0x528A: case 0x528D: case 0x528F: case 0x5291: case 0x5292: case 0x5294:
-    case 0x5296: case 0x5298: case 0x529A: case 0x529B: case 0x529C: case 0x529D:
-    case 0x529E: case 0x52A0: case 0x52A2: case 0x52A3: case 0x52A4: case 0x52A5:
-    case 0x52A7: case 0x52AA: case 0x52AB: case 0x52AE: case 0x52B1: case 0x52B3:
-    case 0x52B6: case 0x52B8: case 0x52BA: case 0x52BD: case 0x52BF: case 0x52C1:
-    case 0x52C2: case 0x52C4: case 0x52C6: case 0x52C8: case 0x52CA: case 0x52CB:
-    case 0x52CC: case 0x52CD: case 0x52CE: case 0x52D0: case 0x52D2: case 0x52D3:
-    case 0x52D4: case 0x52D5: case 0x52D8: case 0x52DB: case 0x52DC: case 0x52DF:
-    case 0x52E2: case 0x52E4: case 0x52E7: case 0x52EA: case 0x52EC: case 0x52ED:
-    case 0x52F0: case 0x52F2: case 0x52F3: case 0x52F5: case 0x52F7: case 0x52F9:
-    case 0x52FB: case 0x52FC: case 0x52FF:
-        if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+    case 0x5201: case 0x5204: case 0x5208: case 0x5210: case 0x5213: case 0x5215:
+    case 0x521B: case 0x5222: case 0x5224: case 0x5225: case 0x5227: case 0x5229:
+    case 0x522E: case 0x5231: case 0x5234: case 0x5235: case 0x5237: case 0x5239:
+    case 0x523A: case 0x523D: case 0x5240: case 0x5243: case 0x5244: case 0x5246:
+    case 0x5247: case 0x5249: case 0x524A: case 0x524C: case 0x524F: case 0x5252:
+    case 0x5253: case 0x5255: case 0x5256: case 0x5258: case 0x5259: case 0x525B:
+    case 0x525E: case 0x5261: case 0x5262: case 0x5264: case 0x5265: case 0x5267:
+    case 0x526A: case 0x526D: case 0x5270: case 0x5271: case 0x5273: case 0x5276:
+    case 0x5277: case 0x5279: case 0x527E: case 0x527F: case 0x5283: case 0x5285:
+    case 0x528B: case 0x528E: case 0x5290: case 0x5293: case 0x5295: case 0x5297:
+    case 0x5299: case 0x529F: case 0x52A1: case 0x52A6: case 0x52A8: case 0x52A9:
+    case 0x52AC: case 0x52AD: case 0x52AF: case 0x52B0: case 0x52B2: case 0x52B5:
+    case 0x52B7: case 0x52BB: case 0x52BC: case 0x52BE: case 0x52C0: case 0x52C7:
+    case 0x52C9: case 0x52CF: case 0x52D6: case 0x52D7: case 0x52D9: case 0x52DE:
+    case 0x52E0: case 0x52E3: case 0x52E5: case 0x52E9: case 0x52F1: case 0x52F4:
+    case 0x52F6: case 0x52FE:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5207: case 0x5209: case 0x5214: case 0x5217: case 0x521A: case 0x5220:
-    case 0x5223:
+    case 0x5202: case 0x5205: case 0x520B: case 0x520D: case 0x520F: case 0x5212:
+    case 0x5216: case 0x5218: case 0x5219: case 0x521C: case 0x521F: case 0x5221:
+    case 0x5226: case 0x5228: case 0x522A: case 0x522B: case 0x522C: case 0x5230:
+    case 0x5233: case 0x5236: case 0x5238: case 0x523B: case 0x523F: case 0x5242:
+    case 0x5245: case 0x5248: case 0x524E: case 0x5251: case 0x5254: case 0x5257:
+    case 0x525D: case 0x5260: case 0x5263: case 0x5266: case 0x5268: case 0x526C:
+    case 0x526F: case 0x5272: case 0x5274: case 0x5275: case 0x527B: case 0x527C:
+    case 0x5280: case 0x5281: case 0x5282: case 0x5284: case 0x5286: case 0x5288:
+    case 0x528A: case 0x528D: case 0x528F: case 0x5291: case 0x5292: case 0x5294:
+    case 0x529A: case 0x529C: case 0x529D: case 0x529E: case 0x52A0: case 0x52A2:
+    case 0x52A3: case 0x52A4: case 0x52AB: case 0x52AE: case 0x52B1: case 0x52B3:
+    case 0x52B8: case 0x52BA: case 0x52BD: case 0x52BF: case 0x52C1: case 0x52C2:
+    case 0x52C4: case 0x52C6: case 0x52CA: case 0x52CB: case 0x52CD: case 0x52D0:
+    case 0x52D2: case 0x52D4: case 0x52DC: case 0x52E7: case 0x52EA: case 0x52EC:
+    case 0x52ED: case 0x52F0: case 0x52F2: case 0x52F3: case 0x52F5: case 0x52F7:
+    case 0x52F9: case 0x52FB: case 0x52FC: case 0x52FF:
         switch (bank) {
-        case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[427]) return func_0f_5207(ctx);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x520C: case 0x520E: case 0x5211: case 0x521D:
+    case 0x5203: case 0x521E: case 0x522F: case 0x523E: case 0x5241: case 0x524B:
+    case 0x525A: case 0x5269: case 0x526E: case 0x5278: case 0x527A: case 0x527D:
+    case 0x5296: case 0x5298: case 0x529B: case 0x52A5: case 0x52A7: case 0x52AA:
+    case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
+    case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
+        if (bank == 0x06) {
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5207: case 0x5220: case 0x5223:
+        switch (bank) {
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[455]) return func_0f_5207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5209: case 0x5214: case 0x5217: case 0x521A:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[455]) return func_0f_5207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x520C: case 0x520E: case 0x521D:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[455]) return func_0f_5207(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5211:
         if (bank == 0x0F) {
-            if (!off[427]) return func_0f_5207(ctx);
+            if (!off[455]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6846,29 +7185,62 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5300: case 0x5303: case 0x5306: case 0x5307: case 0x5309: case 0x530B:
-    case 0x530E: case 0x530F: case 0x5311: case 0x5313: case 0x5316: case 0x5318:
-    case 0x531A: case 0x531D: case 0x5320: case 0x5322: case 0x5324: case 0x5326:
-    case 0x5329: case 0x532B: case 0x532C: case 0x532F: case 0x5331: case 0x5332:
-    case 0x5334: case 0x5337: case 0x5339: case 0x533A: case 0x533D: case 0x533F:
-    case 0x5340: case 0x5342: case 0x5344: case 0x5346: case 0x5348: case 0x534B:
-    case 0x534C: case 0x534E: case 0x534F: case 0x5352: case 0x5353: case 0x5356:
-    case 0x5359: case 0x535A: case 0x535D: case 0x535E: case 0x5361: case 0x5362:
-    case 0x5365: case 0x5366: case 0x5367: case 0x5368: case 0x536B: case 0x536C:
-    case 0x536D: case 0x536F: case 0x5372: case 0x5373: case 0x5376: case 0x5377:
-    case 0x5378: case 0x537B: case 0x537C: case 0x537F: case 0x5382: case 0x5383:
-    case 0x5386: case 0x5387: case 0x538A: case 0x538C: case 0x538D: case 0x5390:
-    case 0x5392: case 0x5393: case 0x5394: case 0x5395: case 0x5398: case 0x5399:
-    case 0x539A: case 0x539C: case 0x539F: case 0x53A1: case 0x53A2: case 0x53A5:
-    case 0x53A7: case 0x53A8: case 0x53A9: case 0x53AC: case 0x53AD: case 0x53B0:
-    case 0x53B2: case 0x53B5: case 0x53B6: case 0x53B8: case 0x53BA: case 0x53BB:
-    case 0x53BD: case 0x53BE: case 0x53C0: case 0x53C1: case 0x53C2: case 0x53C5:
-    case 0x53C6: case 0x53C7: case 0x53CA: case 0x53CD: case 0x53CE: case 0x53D1:
+    case 0x5300: case 0x5303: case 0x5306: case 0x530B: case 0x530E: case 0x530F:
+    case 0x5311: case 0x5313: case 0x531A: case 0x531D: case 0x5320: case 0x5322:
+    case 0x5324: case 0x5326: case 0x5329: case 0x532B: case 0x532C: case 0x532F:
+    case 0x5331: case 0x5332: case 0x5337: case 0x533A: case 0x533D: case 0x533F:
+    case 0x5340: case 0x5342: case 0x5344: case 0x5346: case 0x534B: case 0x534C:
+    case 0x534E: case 0x534F: case 0x5353: case 0x5356: case 0x5359: case 0x535A:
+    case 0x535D: case 0x535E: case 0x5362: case 0x5365: case 0x5367: case 0x5368:
+    case 0x536B: case 0x536C: case 0x536D: case 0x536F: case 0x5373: case 0x5376:
+    case 0x5377: case 0x5378: case 0x537B: case 0x537C: case 0x5382: case 0x5383:
+    case 0x5386: case 0x5387: case 0x538A: case 0x538C: case 0x538D: case 0x5392:
+    case 0x5394: case 0x5395: case 0x5398: case 0x5399: case 0x539A: case 0x539C:
+    case 0x53A1: case 0x53A7: case 0x53A9: case 0x53AC: case 0x53B0: case 0x53B2:
+    case 0x53B6: case 0x53B8: case 0x53BB: case 0x53C0: case 0x53C1: case 0x53C2:
+    case 0x53C5: case 0x53C6: case 0x53CA: case 0x53CD: case 0x53CE: case 0x53D1:
     case 0x53D3: case 0x53D5: case 0x53D7: case 0x53DA: case 0x53DC: case 0x53DF:
     case 0x53E2: case 0x53E3: case 0x53E6: case 0x53E8: case 0x53EB: case 0x53EE:
-    case 0x53F1: case 0x53F4: case 0x53F7: case 0x53FA: case 0x53FC: case 0x53FE:
+    case 0x53F1: case 0x53F7: case 0x53FA: case 0x53FC: case 0x53FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5301: case 0x5302: case 0x5304: case 0x5305: case 0x5308: case 0x530A:
+    case 0x530D: case 0x5310: case 0x5312: case 0x5314: case 0x5315: case 0x5317:
+    case 0x5319: case 0x531C: case 0x531E: case 0x531F: case 0x5321: case 0x5323:
+    case 0x5328: case 0x532D: case 0x532E: case 0x5330: case 0x5333: case 0x5335:
+    case 0x5338: case 0x533B: case 0x533C: case 0x533E: case 0x5341: case 0x5347:
+    case 0x5349: case 0x534A: case 0x534D: case 0x5350: case 0x5351: case 0x5355:
+    case 0x5358: case 0x535B: case 0x535C: case 0x535F: case 0x5360: case 0x5364:
+    case 0x5369: case 0x536A: case 0x536E: case 0x5371: case 0x5374: case 0x5379:
+    case 0x537A: case 0x537D: case 0x537E: case 0x5380: case 0x5385: case 0x5388:
+    case 0x5389: case 0x538B: case 0x538F: case 0x5391: case 0x5396: case 0x5397:
+    case 0x539B: case 0x539E: case 0x53A0: case 0x53A3: case 0x53A4: case 0x53A6:
+    case 0x53AA: case 0x53AE: case 0x53B4: case 0x53B9: case 0x53BC: case 0x53BF:
+    case 0x53C3: case 0x53C4: case 0x53C8: case 0x53CB: case 0x53CF: case 0x53D0:
+    case 0x53D2: case 0x53D4: case 0x53D9: case 0x53DD: case 0x53DE: case 0x53E0:
+    case 0x53E1: case 0x53E4: case 0x53E9: case 0x53EC: case 0x53ED: case 0x53EF:
+    case 0x53F0: case 0x53F2: case 0x53F3: case 0x53F5: case 0x53F8: case 0x53FB:
+    case 0x53FD: case 0x53FF:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5307: case 0x5309: case 0x5316: case 0x5318: case 0x5334: case 0x5339:
+    case 0x5348: case 0x5352: case 0x5361: case 0x5366: case 0x5372: case 0x537F:
+    case 0x5390: case 0x5393: case 0x539F: case 0x53A2: case 0x53A5: case 0x53A8:
+    case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
+    case 0x53F4:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6880,35 +7252,64 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5400: case 0x5402: case 0x5403: case 0x5406: case 0x5409: case 0x540B:
-    case 0x540C: case 0x540F: case 0x5411: case 0x5412: case 0x5414: case 0x5416:
-    case 0x5418: case 0x541A: case 0x541C: case 0x541E: case 0x5420: case 0x5422:
-    case 0x5423: case 0x5426: case 0x5427: case 0x542A: case 0x542D: case 0x542E:
-    case 0x5431: case 0x5432: case 0x5434: case 0x5436: case 0x5438: case 0x543A:
+    case 0x5400: case 0x5402: case 0x5406: case 0x5409: case 0x540B: case 0x540C:
+    case 0x540F: case 0x5411: case 0x5416: case 0x5418: case 0x541A: case 0x541C:
+    case 0x541E: case 0x5420: case 0x5422: case 0x5427: case 0x542A: case 0x542D:
+    case 0x542E: case 0x5431: case 0x5434: case 0x5436: case 0x5438: case 0x543A:
     case 0x543C: case 0x543E: case 0x5440: case 0x5442: case 0x5443: case 0x5446:
-    case 0x5447: case 0x544A: case 0x544D: case 0x544E: case 0x5451: case 0x5452:
-    case 0x5455: case 0x5458: case 0x5459: case 0x545B: case 0x545E: case 0x5460:
-    case 0x5461: case 0x5463: case 0x5466: case 0x5469: case 0x546B: case 0x546D:
-    case 0x546E: case 0x5470: case 0x5473: case 0x5474: case 0x5475: case 0x5478:
-    case 0x5479: case 0x547A: case 0x547B: case 0x547D: case 0x547E: case 0x547F:
-    case 0x5481: case 0x5482: case 0x5483: case 0x5485: case 0x5486: case 0x5487:
-    case 0x5488: case 0x5489: case 0x548A: case 0x548B: case 0x548C: case 0x548F:
-    case 0x5491: case 0x5492: case 0x5495: case 0x5497: case 0x5498: case 0x5499:
-    case 0x549C: case 0x549D: case 0x54A0: case 0x54A1: case 0x54A2: case 0x54A3:
-    case 0x54A4: case 0x54A5: case 0x54A6: case 0x54A9: case 0x54AB: case 0x54AC:
-    case 0x54AF: case 0x54B1: case 0x54B2: case 0x54B3: case 0x54B4: case 0x54B5:
-    case 0x54B6: case 0x54B7: case 0x54B8: case 0x54B9: case 0x54BC: case 0x54BD:
-    case 0x54C0: case 0x54C3: case 0x54C4: case 0x54C5: case 0x54C7: case 0x54C8:
-    case 0x54C9: case 0x54CA: case 0x54CB: case 0x54CD: case 0x54CE: case 0x54CF:
-    case 0x54D1: case 0x54D2: case 0x54D3: case 0x54D4: case 0x54D5: case 0x54D7:
-    case 0x54D8: case 0x54D9: case 0x54DA: case 0x54DB: case 0x54DD: case 0x54DE:
-    case 0x54DF: case 0x54E0: case 0x54E1: case 0x54E3: case 0x54E4: case 0x54E5:
-    case 0x54E6: case 0x54E7: case 0x54E9: case 0x54EA: case 0x54EB: case 0x54EC:
-    case 0x54EE: case 0x54EF: case 0x54F0: case 0x54F1: case 0x54F2: case 0x54F4:
+    case 0x5447: case 0x544A: case 0x544D: case 0x5451: case 0x5452: case 0x5455:
+    case 0x5458: case 0x5459: case 0x545B: case 0x545E: case 0x5460: case 0x5461:
+    case 0x5463: case 0x5466: case 0x5469: case 0x546B: case 0x546D: case 0x5470:
+    case 0x5473: case 0x5474: case 0x5478: case 0x5479: case 0x547B: case 0x547D:
+    case 0x547F: case 0x5482: case 0x5485: case 0x5487: case 0x5488: case 0x548B:
+    case 0x5491: case 0x5495: case 0x5497: case 0x5499: case 0x549C: case 0x549D:
+    case 0x54A0: case 0x54A2: case 0x54A3: case 0x54A4: case 0x54A5: case 0x54A6:
+    case 0x54A9: case 0x54AB: case 0x54AF: case 0x54B1: case 0x54B2: case 0x54B3:
+    case 0x54B4: case 0x54B6: case 0x54B7: case 0x54B8: case 0x54B9: case 0x54BC:
+    case 0x54BD: case 0x54C3: case 0x54C4: case 0x54C5: case 0x54C7: case 0x54C8:
+    case 0x54CA: case 0x54CB: case 0x54CD: case 0x54CE: case 0x54D1: case 0x54D2:
+    case 0x54D3: case 0x54D5: case 0x54D7: case 0x54D8: case 0x54D9: case 0x54DA:
+    case 0x54DB: case 0x54DE: case 0x54DF: case 0x54E0: case 0x54E1: case 0x54E4:
+    case 0x54E5: case 0x54E6: case 0x54E7: case 0x54E9: case 0x54EA: case 0x54EB:
+    case 0x54EC: case 0x54EE: case 0x54EF: case 0x54F0: case 0x54F2: case 0x54F4:
     case 0x54F5: case 0x54F6: case 0x54F8: case 0x54F9: case 0x54FA: case 0x54FB:
-    case 0x54FC: case 0x54FE: case 0x54FF:
+    case 0x54FE: case 0x54FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5401: case 0x5404: case 0x5407: case 0x540A: case 0x540D: case 0x540E:
+    case 0x5410: case 0x5413: case 0x5415: case 0x5419: case 0x541B: case 0x541D:
+    case 0x541F: case 0x5424: case 0x5425: case 0x5428: case 0x5429: case 0x542B:
+    case 0x542C: case 0x542F: case 0x5433: case 0x5437: case 0x5439: case 0x543B:
+    case 0x543D: case 0x5445: case 0x5448: case 0x5449: case 0x544B: case 0x544C:
+    case 0x544F: case 0x5454: case 0x5456: case 0x5457: case 0x545A: case 0x545C:
+    case 0x5464: case 0x5465: case 0x5467: case 0x5468: case 0x546A: case 0x546F:
+    case 0x5472: case 0x5476: case 0x5480: case 0x548D: case 0x548E: case 0x5490:
+    case 0x5494: case 0x5496: case 0x549A: case 0x549B: case 0x549E: case 0x549F:
+    case 0x54A8: case 0x54AA: case 0x54AD: case 0x54AE: case 0x54B0: case 0x54BA:
+    case 0x54BE: case 0x54BF: case 0x54C1: case 0x54C2: case 0x54C6: case 0x54CC:
+    case 0x54D0: case 0x54D6: case 0x54DC: case 0x54E2: case 0x54ED: case 0x54F3:
+    case 0x54FD:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5403: case 0x5412: case 0x5414: case 0x5423: case 0x5426: case 0x5432:
+    case 0x544E: case 0x546E: case 0x5475: case 0x547A: case 0x547E: case 0x5481:
+    case 0x5483: case 0x5486: case 0x5489: case 0x548A: case 0x548C: case 0x548F:
+    case 0x5492: case 0x5498: case 0x54A1: case 0x54AC: case 0x54B5: case 0x54C0:
+    case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
+    case 0x54FC:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6920,46 +7321,199 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5500: case 0x5501: case 0x5502: case 0x5504: case 0x5505: case 0x5506:
-    case 0x5507: case 0x5508: case 0x550A: case 0x550B: case 0x550C: case 0x550D:
-    case 0x550E: case 0x5510: case 0x5511: case 0x5512: case 0x5513: case 0x5515:
-    case 0x5516: case 0x5517: case 0x5518: case 0x5519: case 0x551B: case 0x551C:
-    case 0x551D: case 0x551F: case 0x5520: case 0x5521: case 0x5522: case 0x5523:
-    case 0x5525: case 0x5526: case 0x5527: case 0x5528: case 0x5529: case 0x552B:
-    case 0x552C: case 0x552D: case 0x552E: case 0x552F: case 0x5531: case 0x5532:
-    case 0x5533: case 0x5534: case 0x5535: case 0x5537: case 0x5538: case 0x5539:
-    case 0x553A: case 0x553C: case 0x553D: case 0x553E: case 0x553F: case 0x5540:
-    case 0x5542: case 0x5543: case 0x5544: case 0x5546: case 0x5547: case 0x5548:
-    case 0x5549: case 0x554A: case 0x554C: case 0x554D: case 0x554E: case 0x554F:
-    case 0x5550: case 0x5552: case 0x5553: case 0x5554: case 0x5555: case 0x5556:
-    case 0x5558: case 0x5559: case 0x555A: case 0x555B: case 0x555C: case 0x555E:
-    case 0x555F: case 0x5560: case 0x5561: case 0x5563: case 0x5564: case 0x5565:
-    case 0x5566: case 0x5567: case 0x5569: case 0x556A: case 0x556B: case 0x556D:
-    case 0x556E: case 0x556F: case 0x5570: case 0x5571: case 0x5573: case 0x5574:
-    case 0x5575: case 0x5576: case 0x5577: case 0x5579: case 0x557A: case 0x557B:
-    case 0x557C: case 0x557D: case 0x557F: case 0x5580: case 0x5581: case 0x5582:
-    case 0x5583: case 0x5585: case 0x5586: case 0x5587: case 0x5588: case 0x558A:
-    case 0x558B: case 0x558C: case 0x558D: case 0x558E: case 0x5590: case 0x5591:
-    case 0x5592: case 0x5594: case 0x5595: case 0x5596: case 0x5597: case 0x5598:
-    case 0x559A: case 0x559B: case 0x559C: case 0x559D: case 0x559E: case 0x55A0:
-    case 0x55A1: case 0x55A2: case 0x55A3: case 0x55A4: case 0x55A6: case 0x55A7:
-    case 0x55A8: case 0x55A9: case 0x55AA: case 0x55AC: case 0x55AD: case 0x55AE:
-    case 0x55AF: case 0x55B1: case 0x55B2: case 0x55B3: case 0x55B4: case 0x55B5:
-    case 0x55B7: case 0x55B8: case 0x55B9: case 0x55BB: case 0x55BC: case 0x55BD:
-    case 0x55BE: case 0x55BF: case 0x55C1: case 0x55C2: case 0x55C3: case 0x55C4:
-    case 0x55C5: case 0x55C7: case 0x55C8: case 0x55C9: case 0x55CA: case 0x55CB:
-    case 0x55CD: case 0x55CE: case 0x55CF: case 0x55D0: case 0x55D1: case 0x55D3:
-    case 0x55D4: case 0x55D5: case 0x55D6: case 0x55D8: case 0x55D9: case 0x55DA:
-    case 0x55DB: case 0x55DC: case 0x55DE: case 0x55DF: case 0x55E0: case 0x55E2:
-    case 0x55E3: case 0x55E4: case 0x55E5: case 0x55E6: case 0x55E8: case 0x55E9:
-    case 0x55EA: case 0x55EB: case 0x55EC: case 0x55EE: case 0x55EF: case 0x55F0:
-    case 0x55F1: case 0x55F2: case 0x55F4: case 0x55F5: case 0x55F6: case 0x55F7:
-    case 0x55F8: case 0x55FA: case 0x55FB: case 0x55FC: case 0x55FD: case 0x55FF:
-        if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+    case 0x5500: case 0x5501: case 0x5502: case 0x5504: case 0x5506: case 0x5507:
+    case 0x5508: case 0x550A: case 0x550C: case 0x550D: case 0x550E: case 0x5511:
+    case 0x5512: case 0x5513: case 0x5515: case 0x5516: case 0x5517: case 0x5518:
+    case 0x551B: case 0x551C: case 0x551D: case 0x5520: case 0x5521: case 0x5522:
+    case 0x5523: case 0x5525: case 0x5526: case 0x5527: case 0x5528: case 0x5529:
+    case 0x552B: case 0x552C: case 0x552E: case 0x552F: case 0x5531: case 0x5532:
+    case 0x5534: case 0x5535: case 0x5537: case 0x5539: case 0x553A: case 0x553C:
+    case 0x553D: case 0x553E: case 0x553F: case 0x5540: case 0x5542: case 0x5543:
+    case 0x5544: case 0x5546: case 0x5548: case 0x5549: case 0x554A: case 0x554D:
+    case 0x554E: case 0x554F: case 0x5550: case 0x5552: case 0x5553: case 0x5554:
+    case 0x5556: case 0x5558: case 0x5559: case 0x555A: case 0x555C: case 0x555E:
+    case 0x555F: case 0x5561: case 0x5563: case 0x5564: case 0x5565: case 0x5566:
+    case 0x5567: case 0x556A: case 0x556B: case 0x556D: case 0x556E: case 0x5570:
+    case 0x5571: case 0x5573: case 0x5575: case 0x5576: case 0x5577: case 0x5579:
+    case 0x557A: case 0x557B: case 0x557C: case 0x557F: case 0x5580: case 0x5581:
+    case 0x5582: case 0x5586: case 0x5587: case 0x558A: case 0x558C: case 0x558E:
+    case 0x5590: case 0x5592: case 0x5594: case 0x5596: case 0x55A6: case 0x55A8:
+    case 0x55AA: case 0x55AE: case 0x55B5: case 0x55B8: case 0x55BD: case 0x55C1:
+    case 0x55C8: case 0x55C9: case 0x55CE: case 0x55CF: case 0x55D5: case 0x55D6:
+    case 0x55D8: case 0x55D9: case 0x55DC: case 0x55E0: case 0x55E9: case 0x55EB:
+    case 0x55EC: case 0x55F1: case 0x55F2: case 0x55F5: case 0x55F7: case 0x55F8:
+    case 0x55FA: case 0x55FB: case 0x55FD:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5503: case 0x5509: case 0x550F: case 0x5514: case 0x551A: case 0x551E:
+    case 0x552A: case 0x5530: case 0x5536: case 0x553B: case 0x5545: case 0x554B:
+    case 0x5551: case 0x5557: case 0x555D: case 0x5562: case 0x5568: case 0x556C:
+    case 0x5572: case 0x5578: case 0x557E: case 0x5584: case 0x5589: case 0x5599:
+    case 0x55B0: case 0x55CC: case 0x55D2: case 0x55DD: case 0x55E1: case 0x55F9:
+    case 0x55FE:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5505: case 0x550B: case 0x5510: case 0x5519: case 0x551F: case 0x552D:
+    case 0x5533: case 0x5538: case 0x5547: case 0x554C: case 0x5555: case 0x555B:
+    case 0x5560: case 0x5569: case 0x556F: case 0x5574: case 0x557D: case 0x5583:
+    case 0x5585: case 0x5588: case 0x558B: case 0x558D: case 0x5591: case 0x5595:
+    case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
+    case 0x55B7: case 0x55FC:
+        if (bank == 0x06) {
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5598: case 0x559B: case 0x559C: case 0x55A0: case 0x55A1: case 0x55A2:
+    case 0x55A4: case 0x55A7: case 0x55A9: case 0x55AD: case 0x55AF: case 0x55B1:
+    case 0x55B3: case 0x55B4:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[348]) return func_03_5598(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x559F: case 0x55A5: case 0x55AB:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[348]) return func_03_5598(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55A3:
+        switch (bank) {
+        case 0x03:
+            if (!off[348]) return func_03_5598(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55B6: case 0x55BA:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[349]) return func_03_55b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55B9: case 0x55BB: case 0x55BC: case 0x55BE: case 0x55BF: case 0x55C2:
+    case 0x55C3: case 0x55C4: case 0x55C5: case 0x55C7: case 0x55CA: case 0x55CD:
+    case 0x55D0: case 0x55D1: case 0x55D3:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[349]) return func_03_55b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x55C0:
+        if (bank == 0x03) {
+            if (!off[349]) return func_03_55b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x55CB: case 0x55D4:
+        switch (bank) {
+        case 0x03:
+            if (!off[349]) return func_03_55b6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55D7: case 0x55E7: case 0x55ED:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[350]) return func_03_55d7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55DA: case 0x55DF: case 0x55E8: case 0x55EE:
+        switch (bank) {
+        case 0x03:
+            if (!off[350]) return func_03_55d7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x55DB: case 0x55DE: case 0x55E2: case 0x55E3: case 0x55E4: case 0x55E5:
+    case 0x55E6: case 0x55EA: case 0x55EF: case 0x55F0: case 0x55F4: case 0x55F6:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[350]) return func_03_55d7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x55F3:
+        if (bank == 0x03) {
+            if (!off[350]) return func_03_55d7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x55FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[351]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
     default:
         break;
     }
@@ -6968,50 +7522,241 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5600: case 0x5601: case 0x5602: case 0x5603: case 0x5605: case 0x5606:
-    case 0x5607: case 0x5609: case 0x560A: case 0x560B: case 0x560C: case 0x560D:
-    case 0x560F: case 0x5610: case 0x5611: case 0x5612: case 0x5613: case 0x5615:
-    case 0x5616: case 0x5617: case 0x5618: case 0x5619: case 0x561B: case 0x561C:
-    case 0x561D: case 0x561E: case 0x561F: case 0x5621: case 0x5622: case 0x5623:
-    case 0x5624: case 0x5626: case 0x5627: case 0x5628: case 0x5629: case 0x562A:
-    case 0x562C: case 0x562D: case 0x562E: case 0x5630: case 0x5631: case 0x5632:
-    case 0x5633: case 0x5634: case 0x5636: case 0x5637: case 0x5638: case 0x5639:
-    case 0x563A: case 0x563C: case 0x563D: case 0x563E: case 0x563F: case 0x5640:
-    case 0x5642: case 0x5643: case 0x5644: case 0x5645: case 0x5646: case 0x5648:
-    case 0x5649: case 0x564A: case 0x564B: case 0x564D: case 0x564E: case 0x564F:
-    case 0x5650: case 0x5651: case 0x5653: case 0x5654: case 0x5655: case 0x5657:
-    case 0x5658: case 0x5659: case 0x565A: case 0x565B: case 0x565D: case 0x565E:
-    case 0x565F: case 0x5660: case 0x5661: case 0x5663: case 0x5664: case 0x5665:
-    case 0x5666: case 0x5667: case 0x566B: case 0x5671: case 0x5675: case 0x5678:
-    case 0x567C: case 0x567E: case 0x5680: case 0x5681: case 0x5685: case 0x568D:
-    case 0x5691: case 0x5699: case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF:
+    case 0x5600: case 0x5601: case 0x560F: case 0x5611: case 0x5612: case 0x5615:
+    case 0x5617: case 0x5618: case 0x561E: case 0x561F: case 0x5621: case 0x5622:
+    case 0x5626: case 0x5629: case 0x5632: case 0x5634: case 0x563A: case 0x5640:
+    case 0x5642: case 0x5644: case 0x5645: case 0x5646: case 0x5648: case 0x5649:
+    case 0x564A: case 0x564B: case 0x564D: case 0x564E: case 0x564F: case 0x5653:
+    case 0x5658: case 0x565E: case 0x565F: case 0x5681: case 0x568D: case 0x5699:
     case 0x56B2: case 0x56B5: case 0x56B7: case 0x56B9: case 0x56BC: case 0x56C0:
-    case 0x56C2: case 0x56C4: case 0x56C5: case 0x56D1: case 0x56DC: case 0x56EA:
-    case 0x56EC: case 0x56EE: case 0x56EF: case 0x56F1: case 0x56F9: case 0x56FA:
-    case 0x56FF:
+    case 0x56C2: case 0x56C4: case 0x56C5: case 0x56DC: case 0x56EA: case 0x56EC:
+    case 0x56EF: case 0x56F1: case 0x56FA: case 0x56FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5602: case 0x5607: case 0x5610: case 0x5616:
+        switch (bank) {
+        case 0x03:
+            if (!off[351]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5603: case 0x5605: case 0x5606: case 0x5609: case 0x560A: case 0x560B:
+    case 0x560C: case 0x560D: case 0x5613: case 0x5619: case 0x561C: case 0x561D:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[351]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5604: case 0x5608: case 0x5625: case 0x5635: case 0x563B: case 0x5641:
+    case 0x5647: case 0x566E: case 0x5695: case 0x56A4: case 0x56C9: case 0x56D5:
+    case 0x56E4: case 0x56E7: case 0x56F6:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x560E: case 0x5614: case 0x561A:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[351]) return func_03_55ff(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
+    case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
+    case 0x56F9:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5668: case 0x5679: case 0x567D: case 0x5683: case 0x5689: case 0x568F:
-    case 0x569B: case 0x56A0:
-        if (bank == 0x01) {
+    case 0x5620: case 0x562B:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[352]) return func_03_5620(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5623: case 0x5627: case 0x5628: case 0x562C: case 0x562D: case 0x562E:
+    case 0x5630: case 0x5631: case 0x5633: case 0x5636: case 0x5637: case 0x5639:
+    case 0x563C: case 0x563D: case 0x563F:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[352]) return func_03_5620(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5624: case 0x5638:
+        switch (bank) {
+        case 0x03:
+            if (!off[352]) return func_03_5620(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x562F:
+        if (bank == 0x03) {
+            if (!off[352]) return func_03_5620(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5650: case 0x5651: case 0x5654: case 0x5655: case 0x5659: case 0x565A:
+    case 0x565B: case 0x565D: case 0x5661: case 0x5663: case 0x5664: case 0x5665:
+    case 0x5667: case 0x5671: case 0x5675: case 0x5678: case 0x567C: case 0x567E:
+    case 0x5680: case 0x5685:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[347]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5656: case 0x565C: case 0x5662: case 0x5673:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[347]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5660: case 0x5666: case 0x566B:
+        switch (bank) {
+        case 0x03:
+            if (!off[347]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5668: case 0x5679: case 0x567D: case 0x5683:
+        switch (bank) {
+        case 0x01:
             if (!off[269]) return func_01_5668(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[347]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5669: case 0x566A: case 0x566C: case 0x566D: case 0x566F: case 0x5670:
-    case 0x5672: case 0x5674: case 0x5676: case 0x5677: case 0x567A: case 0x567B:
-    case 0x567F: case 0x5682: case 0x5684: case 0x5686: case 0x5687: case 0x5688:
-    case 0x568A: case 0x568B: case 0x568C: case 0x568E: case 0x5690: case 0x5692:
-    case 0x5693: case 0x5694: case 0x5696: case 0x5697: case 0x569E:
+    case 0x5672: case 0x5676: case 0x5677: case 0x567B: case 0x5682: case 0x5684:
+    case 0x5686:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[347]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5674: case 0x567A: case 0x567F:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[347]) return func_03_5650(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5687: case 0x568A: case 0x568B: case 0x568C: case 0x5690: case 0x5692:
+    case 0x5694: case 0x5697:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5688: case 0x568E: case 0x5693: case 0x5696: case 0x569E:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5689: case 0x568F: case 0x569B:
+        switch (bank) {
+        case 0x01:
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7022,98 +7767,182 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[428]) return func_0f_5698(ctx);
+            if (!off[456]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x569A: case 0x569D: case 0x56A2:
+    case 0x569A:
         switch (bank) {
         case 0x01:
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_5698(ctx);
+            if (!off[456]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x569F: case 0x56AB:
-        switch (bank) {
-        case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[428]) return func_0f_5698(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x56A5: case 0x56A8: case 0x56AE:
+    case 0x569D: case 0x56A2:
         switch (bank) {
         case 0x01:
-            if (!off[270]) return func_01_56a5(ctx);
+            if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[428]) return func_0f_5698(ctx);
+            if (!off[456]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x56A6: case 0x56A9: case 0x56AA: case 0x56AC: case 0x56B0: case 0x56B3:
-    case 0x56BA: case 0x56BB: case 0x56BE: case 0x56BF: case 0x56C1: case 0x56C6:
-    case 0x56C7: case 0x56C8: case 0x56CA: case 0x56CB: case 0x56CC: case 0x56CD:
-    case 0x56CE: case 0x56D0: case 0x56D2: case 0x56D4: case 0x56D6: case 0x56D8:
-    case 0x56D9: case 0x56DB: case 0x56DD: case 0x56DE: case 0x56DF: case 0x56E1:
-    case 0x56E2: case 0x56E3: case 0x56E5: case 0x56E6: case 0x56E8: case 0x56ED:
+    case 0x569F: case 0x56AB:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[456]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x56A0:
+        if (bank == 0x01) {
+            if (!off[269]) return func_01_5668(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x56A5: case 0x56A8: case 0x56AE:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[456]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x56A6: case 0x56A9: case 0x56AC: case 0x56B0: case 0x56C6: case 0x56CC:
+    case 0x56E5:
         switch (bank) {
         case 0x01:
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x56AD: case 0x56B6: case 0x56B8: case 0x56BD: case 0x56C3: case 0x56CF:
-    case 0x56D3: case 0x56D7: case 0x56E9: case 0x56EB:
-        if (bank == 0x01) {
+    case 0x56AA: case 0x56B3: case 0x56BA: case 0x56BB: case 0x56BE: case 0x56BF:
+    case 0x56C1: case 0x56C7: case 0x56C8: case 0x56CA: case 0x56CB: case 0x56CD:
+    case 0x56CE: case 0x56D0: case 0x56D2: case 0x56D4: case 0x56D6: case 0x56D8:
+    case 0x56D9: case 0x56DB: case 0x56DD: case 0x56DE: case 0x56DF: case 0x56E1:
+    case 0x56E2: case 0x56E3: case 0x56E6: case 0x56E8: case 0x56ED:
+        switch (bank) {
+        case 0x01:
             if (!off[270]) return func_01_56a5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x56B1: case 0x56B4:
+    case 0x56AD: case 0x56B6: case 0x56B8: case 0x56C3: case 0x56CF: case 0x56D3:
+    case 0x56D7: case 0x56E9: case 0x56EB:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x56B1:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[456]) return func_0f_5698(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x56B4:
         switch (bank) {
         case 0x01:
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[428]) return func_0f_5698(ctx);
+            if (!off[456]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x56F0: case 0x56FC:
+    case 0x56BD:
         if (bank == 0x01) {
-            if (!off[271]) return func_01_56f0(ctx);
+            if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x56F2: case 0x56F3: case 0x56F4: case 0x56F5: case 0x56F7: case 0x56F8:
-    case 0x56FB: case 0x56FD: case 0x56FE:
+    case 0x56F0: case 0x56FC:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x56F2: case 0x56F3: case 0x56F5: case 0x56F7: case 0x56F8: case 0x56FB:
+    case 0x56FD: case 0x56FE:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x56F4:
         switch (bank) {
         case 0x01:
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7128,111 +7957,221 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x5700: case 0x5701: case 0x5703: case 0x5704: case 0x5707: case 0x5709:
     case 0x570B: case 0x570E: case 0x5710: case 0x5711: case 0x5712: case 0x5714:
-    case 0x5716: case 0x5719: case 0x571B: case 0x571D: case 0x571F: case 0x5720:
-    case 0x5721: case 0x5722: case 0x5725: case 0x5726: case 0x5727: case 0x572A:
-    case 0x572B: case 0x572C: case 0x572E: case 0x5730: case 0x5732: case 0x5733:
-    case 0x5736: case 0x5737: case 0x573A: case 0x573C: case 0x573F: case 0x5741:
+    case 0x5719: case 0x571B: case 0x571D: case 0x571F: case 0x5720: case 0x5722:
+    case 0x5725: case 0x5726: case 0x5727: case 0x572B: case 0x572C: case 0x572E:
+    case 0x5732: case 0x5733: case 0x5736: case 0x5737: case 0x573A: case 0x573C:
+    case 0x573F: case 0x5741:
         switch (bank) {
         case 0x01:
             if (!off[271]) return func_01_56f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5705: case 0x570C: case 0x570F: case 0x5715: case 0x5718: case 0x5724:
-    case 0x5728: case 0x572D: case 0x5731: case 0x5734: case 0x5738: case 0x573E:
-    case 0x5742: case 0x5743: case 0x5749: case 0x574C: case 0x5754: case 0x5755:
-    case 0x575A: case 0x575D: case 0x5760: case 0x5763: case 0x5765: case 0x5767:
-    case 0x576A: case 0x5772: case 0x5777: case 0x577F: case 0x5783: case 0x5787:
-    case 0x578B: case 0x578E: case 0x5791: case 0x5793: case 0x5796: case 0x579A:
-    case 0x579D: case 0x57A0: case 0x57A2: case 0x57A4: case 0x57A7: case 0x57AB:
-    case 0x57AD: case 0x57AF: case 0x57B4: case 0x57C0: case 0x57C6: case 0x57DA:
-    case 0x57DD: case 0x57E0: case 0x57E2: case 0x57E4: case 0x57E5: case 0x57E7:
-    case 0x57E9: case 0x57EC: case 0x57F0: case 0x57F3: case 0x57F6: case 0x57F8:
-    case 0x57FA: case 0x57FD:
-        if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+    case 0x5728: case 0x572D: case 0x5731: case 0x5734: case 0x5738: case 0x5742:
+    case 0x5743: case 0x574C: case 0x5754: case 0x5755: case 0x575A: case 0x5760:
+    case 0x5763: case 0x5765: case 0x5767: case 0x576A: case 0x5772: case 0x5777:
+    case 0x577F: case 0x5783: case 0x5787: case 0x578B: case 0x5791: case 0x5793:
+    case 0x5796: case 0x579A: case 0x579D: case 0x57A0: case 0x57A4: case 0x57A7:
+    case 0x57AB: case 0x57AF: case 0x57C0: case 0x57C6: case 0x57DA: case 0x57DD:
+    case 0x57E0: case 0x57E2: case 0x57E5: case 0x57E7: case 0x57E9: case 0x57EC:
+    case 0x57F0: case 0x57F6: case 0x57FA: case 0x57FD:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5706: case 0x571A: case 0x571E: case 0x5723: case 0x5729: case 0x572F:
+    case 0x5739: case 0x573D:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x570A: case 0x5713: case 0x5717: case 0x573B: case 0x5740: case 0x5746:
+    case 0x5751: case 0x576E: case 0x5770: case 0x5773: case 0x5795: case 0x57CE:
+    case 0x57D2: case 0x57D6: case 0x57E6: case 0x57E8: case 0x57EA:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5706: case 0x570D: case 0x571A: case 0x571E: case 0x5723: case 0x5729:
-    case 0x572F: case 0x5735: case 0x5739: case 0x573D:
+    case 0x570D: case 0x5735:
         if (bank == 0x01) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5744: case 0x5745: case 0x5747: case 0x5748: case 0x574B: case 0x574E:
-    case 0x5750: case 0x5752: case 0x5753: case 0x5757: case 0x5758: case 0x5759:
-    case 0x575B: case 0x575E: case 0x575F: case 0x5761: case 0x5764: case 0x5766:
-    case 0x5769: case 0x576B: case 0x576D: case 0x576F: case 0x5771: case 0x5774:
-    case 0x5775: case 0x5776: case 0x5778: case 0x577A: case 0x577B: case 0x577C:
-    case 0x577E: case 0x5781: case 0x5785: case 0x5786: case 0x5788: case 0x578A:
-    case 0x578C: case 0x578D: case 0x5790: case 0x5792: case 0x5794:
+    case 0x5716: case 0x5721: case 0x572A: case 0x5730:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x573E: case 0x5749: case 0x575D: case 0x578E: case 0x57A2: case 0x57AD:
+    case 0x57B4: case 0x57E4: case 0x57F3: case 0x57F8:
+        if (bank == 0x06) {
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5744: case 0x5752: case 0x5758: case 0x5766: case 0x5771: case 0x577A:
+    case 0x5785: case 0x5794:
         switch (bank) {
         case 0x01:
             if (!off[272]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x5745: case 0x5747: case 0x5748: case 0x574B: case 0x574E: case 0x5750:
+    case 0x5753: case 0x5757: case 0x5759: case 0x575B: case 0x575E: case 0x575F:
+    case 0x5761: case 0x5764: case 0x5769: case 0x576B: case 0x576D: case 0x576F:
+    case 0x5774: case 0x5775: case 0x5776: case 0x5778: case 0x577B: case 0x577C:
+    case 0x577E: case 0x5781: case 0x5786: case 0x5788: case 0x578A: case 0x578C:
+    case 0x578D: case 0x5790: case 0x5792:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
     case 0x574A: case 0x574D: case 0x574F: case 0x5756: case 0x575C: case 0x5762:
-    case 0x5768: case 0x576C: case 0x5779: case 0x577D: case 0x5780: case 0x5782:
-    case 0x5784: case 0x5789: case 0x578F:
+    case 0x5768: case 0x5779: case 0x577D: case 0x5782: case 0x5784: case 0x5789:
+    case 0x578F:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x576C: case 0x5780:
         if (bank == 0x01) {
             if (!off[272]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5797: case 0x5798: case 0x5799: case 0x579C: case 0x579E: case 0x57A5:
-    case 0x57A8: case 0x57A9: case 0x57AA: case 0x57AE: case 0x57B1: case 0x57B2:
-    case 0x57B6: case 0x57B8: case 0x57B9: case 0x57BA: case 0x57BB: case 0x57BD:
-    case 0x57BE: case 0x57BF: case 0x57C1: case 0x57C3: case 0x57C4: case 0x57C5:
-    case 0x57C7: case 0x57C9: case 0x57CA: case 0x57CB: case 0x57CC: case 0x57CD:
-    case 0x57CF: case 0x57D0: case 0x57D1: case 0x57D3: case 0x57D5: case 0x57D7:
-    case 0x57D8: case 0x57DB: case 0x57DC: case 0x57DE: case 0x57E1:
+    case 0x5797: case 0x5798: case 0x579C: case 0x579E: case 0x57A5: case 0x57A9:
+    case 0x57AE: case 0x57B1: case 0x57B9: case 0x57BB: case 0x57BD: case 0x57BE:
+    case 0x57C1: case 0x57C4: case 0x57C5: case 0x57C9: case 0x57CA: case 0x57CB:
+    case 0x57CC: case 0x57CD: case 0x57CF: case 0x57D1: case 0x57D3: case 0x57D5:
+    case 0x57D7: case 0x57D8: case 0x57DB: case 0x57DC: case 0x57DE: case 0x57E1:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5799: case 0x57A8: case 0x57AA: case 0x57B2: case 0x57B6: case 0x57B8:
+    case 0x57BA: case 0x57BF: case 0x57C3: case 0x57C7: case 0x57D0:
         switch (bank) {
         case 0x01:
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x579B: case 0x579F: case 0x57A1: case 0x57A3: case 0x57A6: case 0x57AC:
-    case 0x57B3: case 0x57B5: case 0x57B7: case 0x57C2: case 0x57C8: case 0x57D4:
-    case 0x57D9: case 0x57DF: case 0x57E3:
+    case 0x57B3: case 0x57B5: case 0x57B7: case 0x57C8: case 0x57D4: case 0x57E3:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x57C2: case 0x57D9: case 0x57DF:
         if (bank == 0x01) {
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x57EB: case 0x57ED: case 0x57EE: case 0x57F1: case 0x57F2: case 0x57F4:
-    case 0x57F7: case 0x57F9: case 0x57FC: case 0x57FE: case 0x57FF:
+    case 0x57EB: case 0x57EE: case 0x57F1: case 0x57F2: case 0x57F4: case 0x57F7:
+    case 0x57F9: case 0x57FC: case 0x57FE: case 0x57FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x57ED:
         switch (bank) {
         case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x57EF: case 0x57F5: case 0x57FB:
-        if (bank == 0x01) {
+        switch (bank) {
+        case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -7243,120 +8182,218 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x5800: case 0x5802: case 0x5804: case 0x5808: case 0x580B: case 0x580D:
     case 0x580E: case 0x580F: case 0x5810: case 0x5811: case 0x5813: case 0x5814:
-    case 0x5815: case 0x5817: case 0x5818: case 0x581A: case 0x581E: case 0x581F:
-    case 0x5820: case 0x5821: case 0x5823: case 0x5825: case 0x5826: case 0x5827:
-    case 0x5829: case 0x582A: case 0x582B: case 0x582C: case 0x5830: case 0x5831:
-    case 0x5832: case 0x5835: case 0x5836: case 0x5839: case 0x583B: case 0x583E:
-    case 0x5840:
+    case 0x5817: case 0x5818: case 0x581A: case 0x581E: case 0x581F: case 0x5821:
+    case 0x5823: case 0x5825: case 0x5826: case 0x5827: case 0x582A: case 0x582B:
+    case 0x582C: case 0x5830: case 0x5831: case 0x5832: case 0x5835: case 0x5836:
+    case 0x5839: case 0x583B: case 0x583E: case 0x5840:
         switch (bank) {
         case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5803: case 0x5806: case 0x580A: case 0x581C: case 0x5824: case 0x582D:
+    case 0x5833: case 0x5837: case 0x5841: case 0x5842: case 0x5844: case 0x584D:
+    case 0x5852: case 0x5858: case 0x585D: case 0x585F: case 0x5862: case 0x5868:
+    case 0x586A: case 0x587B: case 0x5889: case 0x5892: case 0x5896: case 0x5899:
+    case 0x589D: case 0x58A3: case 0x58A8: case 0x58A9: case 0x58AA: case 0x58AD:
+    case 0x58AE: case 0x58B0: case 0x58B1: case 0x58B9: case 0x58BA: case 0x58BF:
+    case 0x58C2: case 0x58C8: case 0x58CA: case 0x58CC: case 0x58CF: case 0x58D7:
+    case 0x58E4: case 0x58E8: case 0x58FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5803: case 0x5806: case 0x580A: case 0x581C: case 0x5824: case 0x582D:
-    case 0x582F: case 0x5833: case 0x5837: case 0x583D: case 0x5841: case 0x5842:
-    case 0x5844: case 0x584D: case 0x5852: case 0x5858: case 0x585D: case 0x585F:
-    case 0x5862: case 0x5868: case 0x586A: case 0x587B: case 0x5889: case 0x588D:
-    case 0x5892: case 0x5896: case 0x5899: case 0x589D: case 0x58A3: case 0x58A7:
-    case 0x58A8: case 0x58A9: case 0x58AA: case 0x58AC: case 0x58AD: case 0x58AE:
-    case 0x58B0: case 0x58B1: case 0x58B9: case 0x58BA: case 0x58BF: case 0x58C2:
-    case 0x58C5: case 0x58C8: case 0x58CA: case 0x58CC: case 0x58CF: case 0x58D7:
-    case 0x58DC: case 0x58E4: case 0x58E8: case 0x58F6: case 0x58FE:
-        if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+    case 0x5805: case 0x5812: case 0x5816: case 0x5828: case 0x583A: case 0x583F:
+    case 0x5849: case 0x584C: case 0x5855: case 0x585B: case 0x586F: case 0x5881:
+    case 0x58A0: case 0x58A5: case 0x58AB: case 0x58AF: case 0x58B2: case 0x58B6:
+    case 0x58D5: case 0x58D8: case 0x58EE: case 0x58FA:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5807: case 0x5809: case 0x580C: case 0x5819: case 0x581B: case 0x581D:
-    case 0x5822: case 0x582E: case 0x5834: case 0x5838: case 0x583C:
+    case 0x5807: case 0x580C: case 0x581B: case 0x5834:
         if (bank == 0x01) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5843: case 0x5846: case 0x5847: case 0x5848: case 0x584A: case 0x584B:
-    case 0x584F: case 0x5851: case 0x5853: case 0x5854: case 0x5856: case 0x5857:
-    case 0x5859: case 0x585A: case 0x585C: case 0x585E: case 0x5860: case 0x5863:
-    case 0x5865: case 0x586C: case 0x5870: case 0x5873: case 0x5875: case 0x5876:
-    case 0x5879: case 0x587E: case 0x5882: case 0x5884: case 0x5885: case 0x5886:
-    case 0x5887: case 0x588A: case 0x588B: case 0x588C: case 0x588F: case 0x5890:
-    case 0x5891: case 0x5893: case 0x5895: case 0x5897: case 0x5898: case 0x589B:
-    case 0x589C: case 0x589F: case 0x58A1: case 0x58A4: case 0x58A6:
+    case 0x5809: case 0x5819: case 0x581D: case 0x5822: case 0x582E: case 0x5838:
+    case 0x583C:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5815: case 0x5820: case 0x5829:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x582F: case 0x583D: case 0x588D: case 0x58A7: case 0x58AC: case 0x58C5:
+    case 0x58DC: case 0x58F6:
+        if (bank == 0x06) {
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5843: case 0x5848: case 0x5851: case 0x5857: case 0x585C: case 0x5865:
+    case 0x5870: case 0x5879: case 0x5884: case 0x5893: case 0x5898: case 0x58A1:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5845: case 0x584E: case 0x5850: case 0x5861: case 0x5867: case 0x586D:
-    case 0x5872: case 0x5878: case 0x587C: case 0x587F: case 0x5883: case 0x5888:
-    case 0x588E: case 0x5894: case 0x589A: case 0x589E: case 0x58A2:
-        if (bank == 0x01) {
+    case 0x5872: case 0x5878: case 0x587C: case 0x5883: case 0x5888: case 0x588E:
+    case 0x5894: case 0x589A: case 0x589E: case 0x58A2:
+        switch (bank) {
+        case 0x01:
             if (!off[275]) return func_01_5843(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5846: case 0x5847: case 0x584A: case 0x584B: case 0x584F: case 0x5853:
+    case 0x5854: case 0x5856: case 0x5859: case 0x585A: case 0x585E: case 0x5860:
+    case 0x5863: case 0x586C: case 0x5873: case 0x5875: case 0x5876: case 0x587E:
+    case 0x5882: case 0x5885: case 0x5886: case 0x5887: case 0x588A: case 0x588B:
+    case 0x588C: case 0x588F: case 0x5890: case 0x5891: case 0x5895: case 0x5897:
+    case 0x589B: case 0x589C: case 0x589F: case 0x58A4: case 0x58A6:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_5843(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
     case 0x5864: case 0x5869: case 0x586E: case 0x5871: case 0x5874: case 0x587A:
     case 0x587D: case 0x5880:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_5843(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[457]) return func_0f_5864(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5866: case 0x5877:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[429]) return func_0f_5864(ctx);
+            if (!off[457]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5866: case 0x5877:
+    case 0x586B:
+        if (bank == 0x0F) {
+            if (!off[457]) return func_0f_5864(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x587F:
+        if (bank == 0x01) {
+            if (!off[275]) return func_01_5843(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x58B3: case 0x58B7: case 0x58B8: case 0x58BC: case 0x58BD: case 0x58C4:
+    case 0x58C6: case 0x58D2: case 0x58DA: case 0x58DB: case 0x58DF: case 0x58E1:
+    case 0x58E3: case 0x58E6: case 0x58EA: case 0x58EB: case 0x58EC: case 0x58ED:
+    case 0x58EF: case 0x58F0: case 0x58F1: case 0x58F2: case 0x58F3: case 0x58F5:
+    case 0x58F7: case 0x58F8: case 0x58FB: case 0x58FC: case 0x58FD: case 0x58FF:
         switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_58b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x58B4: case 0x58C1: case 0x58D1: case 0x58DE: case 0x58E2: case 0x58E5:
+    case 0x58E9:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[429]) return func_0f_5864(ctx);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x586B:
-        if (bank == 0x0F) {
-            if (!off[429]) return func_0f_5864(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x58B3: case 0x58B5: case 0x58B7: case 0x58B8: case 0x58BC: case 0x58BD:
-    case 0x58BE: case 0x58C0: case 0x58C3: case 0x58C4: case 0x58C6: case 0x58C9:
-    case 0x58CB: case 0x58CE: case 0x58D0: case 0x58D2: case 0x58D4: case 0x58D6:
-    case 0x58D9: case 0x58DA: case 0x58DB: case 0x58DD: case 0x58DF: case 0x58E0:
-    case 0x58E1: case 0x58E3: case 0x58E6: case 0x58EA: case 0x58EB: case 0x58EC:
-    case 0x58ED: case 0x58EF: case 0x58F0: case 0x58F1: case 0x58F2: case 0x58F3:
-    case 0x58F5: case 0x58F7: case 0x58F8: case 0x58F9: case 0x58FB: case 0x58FC:
-    case 0x58FD: case 0x58FF:
+    case 0x58B5: case 0x58BE: case 0x58C0: case 0x58C3: case 0x58C9: case 0x58CB:
+    case 0x58CE: case 0x58D0: case 0x58D4: case 0x58D6: case 0x58D9: case 0x58DD:
+    case 0x58E0: case 0x58F9:
         switch (bank) {
         case 0x01:
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x58B4: case 0x58BB: case 0x58C1: case 0x58C7: case 0x58CD: case 0x58D1:
-    case 0x58DE: case 0x58E2: case 0x58E5: case 0x58E7: case 0x58E9: case 0x58F4:
+    case 0x58BB: case 0x58C7: case 0x58CD: case 0x58E7: case 0x58F4:
         if (bank == 0x01) {
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -7371,110 +8408,221 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
     case 0x5900: case 0x5907: case 0x5909:
-        if (bank == 0x01) {
+        switch (bank) {
+        case 0x01:
             if (!off[276]) return func_01_58b3(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5901: case 0x5903: case 0x5904: case 0x5906: case 0x590B:
+    case 0x5901: case 0x5904: case 0x5906: case 0x590B:
+        switch (bank) {
+        case 0x01:
+            if (!off[276]) return func_01_58b3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5902: case 0x590E: case 0x590F: case 0x5911: case 0x5916: case 0x5919:
+    case 0x5924: case 0x592B: case 0x5933: case 0x5937: case 0x593D: case 0x5945:
+    case 0x594F: case 0x5957: case 0x595B: case 0x5969: case 0x596B: case 0x596D:
+    case 0x596F: case 0x5972: case 0x5973: case 0x5976: case 0x5979: case 0x597A:
+    case 0x597E: case 0x597F: case 0x5981: case 0x5983: case 0x5984: case 0x5985:
+    case 0x5987: case 0x598E: case 0x5993: case 0x599F: case 0x59A5: case 0x59B7:
+    case 0x59C3: case 0x59C8: case 0x59CE: case 0x59D2: case 0x59D5: case 0x59D8:
+    case 0x59DC: case 0x59DD: case 0x59DF: case 0x59E4: case 0x59E7: case 0x59E8:
+    case 0x59ED: case 0x59F0: case 0x59F3: case 0x59F6: case 0x59F8: case 0x59FA:
+    case 0x59FD:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5903:
         switch (bank) {
         case 0x01:
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5902: case 0x5908: case 0x590E: case 0x590F: case 0x5911: case 0x5914:
-    case 0x5916: case 0x5917: case 0x5919: case 0x5924: case 0x5926: case 0x592B:
-    case 0x5933: case 0x5937: case 0x593D: case 0x5945: case 0x594F: case 0x5957:
-    case 0x595B: case 0x595F: case 0x5969: case 0x596B: case 0x596D: case 0x596E:
-    case 0x596F: case 0x5972: case 0x5973: case 0x5976: case 0x5979: case 0x597A:
-    case 0x597B: case 0x597D: case 0x597E: case 0x597F: case 0x5980: case 0x5981:
-    case 0x5983: case 0x5984: case 0x5985: case 0x5987: case 0x598A: case 0x598E:
-    case 0x598F: case 0x5993: case 0x599B: case 0x599F: case 0x59A5: case 0x59B1:
-    case 0x59B7: case 0x59C3: case 0x59C8: case 0x59CE: case 0x59D2: case 0x59D5:
-    case 0x59D8: case 0x59DC: case 0x59DD: case 0x59DF: case 0x59E4: case 0x59E7:
-    case 0x59E8: case 0x59ED: case 0x59F0: case 0x59F3: case 0x59F6: case 0x59F8:
-    case 0x59FA: case 0x59FD:
+    case 0x5908: case 0x5914: case 0x5917: case 0x5926: case 0x595F: case 0x596E:
+    case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x599B:
+    case 0x59B1:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x590A: case 0x590C: case 0x590D: case 0x5910: case 0x5913: case 0x5915:
+    case 0x591B: case 0x591E: case 0x5922: case 0x5927: case 0x5949: case 0x5963:
+    case 0x5966: case 0x5970: case 0x5974: case 0x5975: case 0x5977: case 0x5978:
+    case 0x597C: case 0x5982: case 0x5986: case 0x59BF: case 0x59CA: case 0x59DA:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5918: case 0x591A: case 0x591D: case 0x5920: case 0x5925: case 0x5928:
-    case 0x592C: case 0x592D: case 0x5932: case 0x5936: case 0x593A: case 0x5943:
-    case 0x5944: case 0x5946: case 0x594A: case 0x594C: case 0x5950: case 0x5951:
-    case 0x5954: case 0x5955: case 0x595D: case 0x595E: case 0x5960: case 0x5964:
-        if (bank == 0x01) {
+    case 0x592C: case 0x592D: case 0x5936: case 0x593A: case 0x5943: case 0x5946:
+    case 0x594A: case 0x594C: case 0x5951: case 0x5954: case 0x5955: case 0x595E:
+    case 0x5960: case 0x5964:
+        switch (bank) {
+        case 0x01:
             if (!off[277]) return func_01_5918(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x591C: case 0x591F: case 0x5921: case 0x5923: case 0x5929: case 0x592A:
-    case 0x592E: case 0x592F: case 0x5930: case 0x5931: case 0x5934: case 0x5935:
-    case 0x5938: case 0x5939: case 0x593B: case 0x593C: case 0x593E: case 0x593F:
-    case 0x5940: case 0x5941: case 0x5942: case 0x5947: case 0x5948: case 0x594B:
-    case 0x594D: case 0x594E: case 0x5952: case 0x5953: case 0x5956: case 0x5958:
-    case 0x5959: case 0x595A: case 0x595C: case 0x5961: case 0x5962: case 0x5965:
-    case 0x5967: case 0x5968: case 0x596A: case 0x596C:
+    case 0x591C: case 0x591F: case 0x5929: case 0x592A: case 0x592E: case 0x592F:
+    case 0x5931: case 0x5934: case 0x5938: case 0x5939: case 0x593B: case 0x593C:
+    case 0x593E: case 0x5940: case 0x5942: case 0x5947: case 0x5948: case 0x594B:
+    case 0x594D: case 0x5952: case 0x5956: case 0x5958: case 0x5959: case 0x595A:
+    case 0x595C: case 0x5961: case 0x5965: case 0x5967: case 0x5968: case 0x596A:
+        switch (bank) {
+        case 0x01:
+            if (!off[277]) return func_01_5918(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5921: case 0x5923: case 0x5930: case 0x5935: case 0x593F: case 0x5941:
+    case 0x594E: case 0x5953: case 0x5962: case 0x596C:
         switch (bank) {
         case 0x01:
             if (!off[277]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x5932: case 0x5944: case 0x5950: case 0x595D:
+        if (bank == 0x01) {
+            if (!off[277]) return func_01_5918(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5988: case 0x5989: case 0x598B: case 0x598D: case 0x5990: case 0x5991:
-    case 0x5994: case 0x5995: case 0x5996: case 0x5997: case 0x5999: case 0x599A:
-    case 0x599C: case 0x599D: case 0x59A0: case 0x59A1: case 0x59A2: case 0x59A4:
-    case 0x59A6: case 0x59A7: case 0x59A8: case 0x59AA: case 0x59AB: case 0x59AC:
-    case 0x59AE: case 0x59AF: case 0x59B0: case 0x59B2: case 0x59B4: case 0x59B5:
-    case 0x59B6: case 0x59B8: case 0x59BA: case 0x59BB: case 0x59BC: case 0x59BD:
-    case 0x59BE: case 0x59C0: case 0x59C1: case 0x59C2: case 0x59C4: case 0x59C6:
-    case 0x59C7: case 0x59C9: case 0x59CB: case 0x59CC: case 0x59CD: case 0x59CF:
-    case 0x59D1: case 0x59D3: case 0x59D6: case 0x59D7: case 0x59D9: case 0x59DB:
+    case 0x5994: case 0x5995: case 0x5996: case 0x5997: case 0x599A: case 0x599C:
+    case 0x599D: case 0x59A0: case 0x59A2: case 0x59A6: case 0x59A8: case 0x59AA:
+    case 0x59AC: case 0x59AE: case 0x59B0: case 0x59B2: case 0x59B4: case 0x59B5:
+    case 0x59B8: case 0x59BB: case 0x59BC: case 0x59BE: case 0x59C0: case 0x59C1:
+    case 0x59C2: case 0x59C6: case 0x59C7: case 0x59C9: case 0x59CB: case 0x59CC:
+    case 0x59CD: case 0x59CF: case 0x59D7: case 0x59D9: case 0x59DB:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5988(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5992: case 0x5998: case 0x59A3: case 0x59C5: case 0x59D0: case 0x59D4:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5988(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5999: case 0x59A1: case 0x59A4: case 0x59A7: case 0x59AB: case 0x59AF:
+    case 0x59B6: case 0x59BA: case 0x59BD: case 0x59C4: case 0x59D1: case 0x59D3:
+    case 0x59D6:
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5992: case 0x5998: case 0x599E: case 0x59A3: case 0x59A9: case 0x59B3:
-    case 0x59B9: case 0x59C5: case 0x59D0: case 0x59D4:
+    case 0x599E: case 0x59A9: case 0x59B3: case 0x59B9:
         if (bank == 0x01) {
             if (!off[278]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x59DE: case 0x59E1: case 0x59E2: case 0x59E3: case 0x59E5: case 0x59E9:
-    case 0x59EA: case 0x59EB: case 0x59EE: case 0x59EF: case 0x59F2: case 0x59F4:
-    case 0x59F5: case 0x59F9: case 0x59FC: case 0x59FE: case 0x59FF:
+    case 0x59DE: case 0x59E1: case 0x59E3: case 0x59E9: case 0x59EA: case 0x59EB:
+    case 0x59EE: case 0x59F2: case 0x59F5: case 0x59F9: case 0x59FC: case 0x59FF:
         switch (bank) {
         case 0x01:
             if (!off[279]) return func_01_59de(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x59E0: case 0x59E6: case 0x59EC: case 0x59F1: case 0x59F7: case 0x59FB:
+    case 0x59E0: case 0x59F1:
         if (bank == 0x01) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x59E2: case 0x59E5: case 0x59EF: case 0x59F4: case 0x59FE:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x59E6: case 0x59EC: case 0x59F7: case 0x59FB:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -7483,93 +8631,184 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5A00: case 0x5A02: case 0x5A04: case 0x5A08: case 0x5A09: case 0x5A0B:
-    case 0x5A0C: case 0x5A0E: case 0x5A0F: case 0x5A10: case 0x5A11: case 0x5A14:
-    case 0x5A15: case 0x5A17: case 0x5A19: case 0x5A1A: case 0x5A1B: case 0x5A1D:
-    case 0x5A1F: case 0x5A20: case 0x5A21: case 0x5A23: case 0x5A25: case 0x5A26:
-    case 0x5A27: case 0x5A29: case 0x5A2A: case 0x5A2B: case 0x5A2C: case 0x5A2D:
-    case 0x5A2F: case 0x5A30: case 0x5A31: case 0x5A32: case 0x5A33: case 0x5A35:
-    case 0x5A37: case 0x5A38: case 0x5A39: case 0x5A3B: case 0x5A3C: case 0x5A3D:
-    case 0x5A3E: case 0x5A40: case 0x5A41: case 0x5A42: case 0x5A44: case 0x5A47:
-    case 0x5A48: case 0x5A4B: case 0x5A4C: case 0x5A4E: case 0x5A51: case 0x5A53:
+    case 0x5A00: case 0x5A0F: case 0x5A21: case 0x5A2B: case 0x5A2D: case 0x5A30:
+    case 0x5A3C: case 0x5A4B: case 0x5A4E:
         switch (bank) {
         case 0x01:
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5A03: case 0x5A05: case 0x5A06: case 0x5A0A: case 0x5A12: case 0x5A16:
-    case 0x5A1C: case 0x5A24: case 0x5A36: case 0x5A43: case 0x5A46: case 0x5A4A:
-    case 0x5A4D: case 0x5A50: case 0x5A52: case 0x5A54: case 0x5A56: case 0x5A57:
-    case 0x5A58: case 0x5A59: case 0x5A5A: case 0x5A5C: case 0x5A5D: case 0x5A5E:
-    case 0x5A5F: case 0x5A60: case 0x5A63: case 0x5A67: case 0x5A6F: case 0x5A72:
-    case 0x5A75: case 0x5A77: case 0x5A79: case 0x5A80: case 0x5A84: case 0x5A85:
-    case 0x5A89: case 0x5A91: case 0x5A95: case 0x5A9B: case 0x5AA7: case 0x5AAD:
-    case 0x5AB5: case 0x5AB9: case 0x5ABD: case 0x5AC1: case 0x5AC7: case 0x5AC9:
-    case 0x5ACB: case 0x5ACC: case 0x5ACD: case 0x5ACE: case 0x5ACF: case 0x5AD1:
-    case 0x5AD2: case 0x5AD3: case 0x5AD4: case 0x5AD5: case 0x5AD7: case 0x5AD8:
-    case 0x5ADA: case 0x5ADD: case 0x5AE3: case 0x5AE6: case 0x5AEA: case 0x5AF2:
-    case 0x5AF6: case 0x5AFC:
+    case 0x5A01: case 0x5A28: case 0x5A2E: case 0x5A55: case 0x5A5B: case 0x5A61:
+    case 0x5A66: case 0x5A7C: case 0x5A82: case 0x5AA3: case 0x5AC4: case 0x5AD0:
+    case 0x5AE1:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5A02: case 0x5A04: case 0x5A08: case 0x5A09: case 0x5A0B: case 0x5A0C:
+    case 0x5A0E: case 0x5A10: case 0x5A11: case 0x5A14: case 0x5A15: case 0x5A17:
+    case 0x5A19: case 0x5A1A: case 0x5A1B: case 0x5A1D: case 0x5A1F: case 0x5A20:
+    case 0x5A23: case 0x5A25: case 0x5A26: case 0x5A27: case 0x5A29: case 0x5A2A:
+    case 0x5A2C: case 0x5A2F: case 0x5A31: case 0x5A32: case 0x5A33: case 0x5A35:
+    case 0x5A37: case 0x5A38: case 0x5A39: case 0x5A3B: case 0x5A3D: case 0x5A3E:
+    case 0x5A40: case 0x5A41: case 0x5A42: case 0x5A44: case 0x5A47: case 0x5A48:
+    case 0x5A4C: case 0x5A51: case 0x5A53:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5A03: case 0x5A12: case 0x5A1C: case 0x5A58: case 0x5A5A: case 0x5A5D:
+    case 0x5A67: case 0x5A84: case 0x5A91: case 0x5A95: case 0x5AA7: case 0x5AC7:
+    case 0x5AD4: case 0x5AE3: case 0x5AF2:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5A07: case 0x5A0D: case 0x5A13: case 0x5A18: case 0x5A1E: case 0x5A22:
-    case 0x5A34: case 0x5A45: case 0x5A49: case 0x5A4F:
+    case 0x5A05: case 0x5A06: case 0x5A0A: case 0x5A16: case 0x5A24: case 0x5A36:
+    case 0x5A43: case 0x5A46: case 0x5A4A: case 0x5A4D: case 0x5A50: case 0x5A52:
+    case 0x5A54: case 0x5A56: case 0x5A57: case 0x5A59: case 0x5A5C: case 0x5A5E:
+    case 0x5A5F: case 0x5A60: case 0x5A63: case 0x5A6F: case 0x5A72: case 0x5A75:
+    case 0x5A77: case 0x5A79: case 0x5A80: case 0x5A85: case 0x5A89: case 0x5A9B:
+    case 0x5AAD: case 0x5AB5: case 0x5AB9: case 0x5ABD: case 0x5AC1: case 0x5AC9:
+    case 0x5ACB: case 0x5ACC: case 0x5ACD: case 0x5ACE: case 0x5ACF: case 0x5AD1:
+    case 0x5AD2: case 0x5AD3: case 0x5AD5: case 0x5AD7: case 0x5AD8: case 0x5ADA:
+    case 0x5ADD: case 0x5AE6: case 0x5AEA: case 0x5AF6: case 0x5AFC:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5A07: case 0x5A13: case 0x5A18: case 0x5A22: case 0x5A34: case 0x5A45:
+    case 0x5A4F:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5A0D: case 0x5A1E: case 0x5A49:
         if (bank == 0x01) {
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5A62: case 0x5A64: case 0x5A65: case 0x5A68: case 0x5A69: case 0x5A6A:
-    case 0x5A6B: case 0x5A6D: case 0x5A6E: case 0x5A71: case 0x5A73: case 0x5A74:
-    case 0x5A78: case 0x5A7A: case 0x5A7B: case 0x5A7D: case 0x5A7E: case 0x5A7F:
-    case 0x5A81: case 0x5A83: case 0x5A86: case 0x5A87: case 0x5A8A: case 0x5A8B:
-    case 0x5A8C: case 0x5A8E: case 0x5A8F: case 0x5A90: case 0x5A92: case 0x5A94:
-    case 0x5A96: case 0x5A98: case 0x5A99: case 0x5A9A: case 0x5A9C: case 0x5A9E:
-    case 0x5A9F: case 0x5AA0: case 0x5AA1: case 0x5AA2: case 0x5AA4: case 0x5AA5:
-    case 0x5AA6: case 0x5AA8: case 0x5AAA: case 0x5AAB: case 0x5AAC: case 0x5AAE:
-    case 0x5AB0: case 0x5AB1: case 0x5AB2: case 0x5AB3: case 0x5AB6: case 0x5AB7:
-    case 0x5AB8: case 0x5ABB: case 0x5ABC: case 0x5ABF: case 0x5AC0: case 0x5AC2:
-    case 0x5AC3: case 0x5AC5: case 0x5AC6: case 0x5AC8:
+    case 0x5A62: case 0x5A64: case 0x5A65: case 0x5A68: case 0x5A6A: case 0x5A6B:
+    case 0x5A6D: case 0x5A6E: case 0x5A71: case 0x5A73: case 0x5A74: case 0x5A7A:
+    case 0x5A7D: case 0x5A7E: case 0x5A83: case 0x5A87: case 0x5A8B: case 0x5A90:
+    case 0x5A92: case 0x5A96: case 0x5A98: case 0x5A99: case 0x5A9C: case 0x5A9F:
+    case 0x5AA0: case 0x5AA1: case 0x5AA2: case 0x5AA4: case 0x5AA5: case 0x5AA6:
+    case 0x5AA8: case 0x5AAA: case 0x5AAB: case 0x5AAE: case 0x5AB0: case 0x5AB1:
+    case 0x5AB2: case 0x5AB3: case 0x5AB7: case 0x5ABC: case 0x5ABF: case 0x5AC0:
+    case 0x5AC2: case 0x5AC3: case 0x5AC6: case 0x5AC8:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5a62(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5A69: case 0x5A78: case 0x5A7B: case 0x5A7F: case 0x5A81: case 0x5A86:
+    case 0x5A8A: case 0x5A8C: case 0x5A8E: case 0x5A8F: case 0x5A94: case 0x5A9A:
+    case 0x5A9E: case 0x5AAC: case 0x5AB6: case 0x5AB8: case 0x5ABB: case 0x5AC5:
         switch (bank) {
         case 0x01:
             if (!off[280]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5A70: case 0x5A76: case 0x5A88: case 0x5A8D: case 0x5A93: case 0x5A97:
-    case 0x5A9D: case 0x5AA9: case 0x5AAF: case 0x5AB4: case 0x5ABA: case 0x5ABE:
-    case 0x5ACA:
+    case 0x5A70: case 0x5A8D: case 0x5A93: case 0x5AAF: case 0x5AB4: case 0x5ABA:
+    case 0x5ABE:
+        switch (bank) {
+        case 0x01:
+            if (!off[280]) return func_01_5a62(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5A76: case 0x5A88: case 0x5A97: case 0x5A9D: case 0x5AA9: case 0x5ACA:
         if (bank == 0x01) {
             if (!off[280]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5AD9: case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE0: case 0x5AE2:
-    case 0x5AE4: case 0x5AE7: case 0x5AE8: case 0x5AE9: case 0x5AEC: case 0x5AED:
-    case 0x5AEE: case 0x5AEF: case 0x5AF0: case 0x5AF3: case 0x5AF4: case 0x5AF5:
-    case 0x5AF8: case 0x5AF9: case 0x5AFA: case 0x5AFB: case 0x5AFE: case 0x5AFF:
+    case 0x5AD9: case 0x5AE8: case 0x5AF4:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5ADB: case 0x5AEB: case 0x5AF1: case 0x5AF7: case 0x5AFD:
+    case 0x5ADB: case 0x5AEB: case 0x5AF1: case 0x5AFD:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE0: case 0x5AE2: case 0x5AE4:
+    case 0x5AE7: case 0x5AE9: case 0x5AEC: case 0x5AED: case 0x5AEE: case 0x5AEF:
+    case 0x5AF0: case 0x5AF3: case 0x5AF5: case 0x5AF8: case 0x5AF9: case 0x5AFA:
+    case 0x5AFB: case 0x5AFE: case 0x5AFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5AF7:
         if (bank == 0x01) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -7583,78 +8822,143 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5B00: case 0x5B01: case 0x5B03: case 0x5B05: case 0x5B06: case 0x5B07:
-    case 0x5B09: case 0x5B0A: case 0x5B0B: case 0x5B0D: case 0x5B0F: case 0x5B10:
-    case 0x5B11: case 0x5B13: case 0x5B14: case 0x5B15: case 0x5B17: case 0x5B19:
-    case 0x5B1B: case 0x5B1C: case 0x5B1D: case 0x5B1F: case 0x5B21: case 0x5B22:
-    case 0x5B23: case 0x5B25: case 0x5B26: case 0x5B27: case 0x5B2A: case 0x5B2B:
-    case 0x5B2D: case 0x5B2E: case 0x5B31: case 0x5B32: case 0x5B35: case 0x5B36:
-    case 0x5B38: case 0x5B3B: case 0x5B3D:
+    case 0x5B00: case 0x5B05: case 0x5B07: case 0x5B09: case 0x5B0A: case 0x5B0B:
+    case 0x5B0D: case 0x5B0F: case 0x5B11: case 0x5B13: case 0x5B14: case 0x5B17:
+    case 0x5B19: case 0x5B1B: case 0x5B1C: case 0x5B1D: case 0x5B22: case 0x5B23:
+    case 0x5B25: case 0x5B26: case 0x5B27: case 0x5B2A: case 0x5B2B: case 0x5B2D:
+    case 0x5B31: case 0x5B32: case 0x5B35: case 0x5B36: case 0x5B38: case 0x5B3B:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B01: case 0x5B03: case 0x5B06: case 0x5B10: case 0x5B15: case 0x5B1F:
+    case 0x5B21: case 0x5B2E: case 0x5B3D:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B02: case 0x5B0C: case 0x5B12: case 0x5B18: case 0x5B1E: case 0x5B24:
-    case 0x5B29: case 0x5B2F: case 0x5B33: case 0x5B39:
+    case 0x5B02: case 0x5B0C: case 0x5B18: case 0x5B1E: case 0x5B29: case 0x5B2F:
+    case 0x5B39:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B04: case 0x5B0E: case 0x5B16: case 0x5B1A: case 0x5B20: case 0x5B28:
+    case 0x5B2C: case 0x5B34: case 0x5B37: case 0x5B3A: case 0x5B3C: case 0x5B3E:
+    case 0x5B40: case 0x5B41: case 0x5B43: case 0x5B44: case 0x5B46: case 0x5B47:
+    case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B4D: case 0x5B4F: case 0x5B52:
+    case 0x5B55: case 0x5B59: case 0x5B5B: case 0x5B5F: case 0x5B61: case 0x5B65:
+    case 0x5B68: case 0x5B6B: case 0x5B70: case 0x5B71: case 0x5B75: case 0x5B7C:
+    case 0x5B7E: case 0x5B81: case 0x5B82: case 0x5B84: case 0x5B88: case 0x5B8C:
+    case 0x5B8E: case 0x5B8F: case 0x5B91: case 0x5B92: case 0x5B93: case 0x5B95:
+    case 0x5B97: case 0x5B98: case 0x5B9B: case 0x5B9C: case 0x5B9E: case 0x5BA0:
+    case 0x5BA2: case 0x5BA4: case 0x5BA7: case 0x5BA9: case 0x5BAA: case 0x5BAB:
+    case 0x5BAD: case 0x5BAE: case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3:
+    case 0x5BB5: case 0x5BB6: case 0x5BB9: case 0x5BBA: case 0x5BBB: case 0x5BBD:
+    case 0x5BBF: case 0x5BC2: case 0x5BC4: case 0x5BC5: case 0x5BC7: case 0x5BC8:
+    case 0x5BCA: case 0x5BCB: case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD1:
+    case 0x5BD3: case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BDA: case 0x5BDB:
+    case 0x5BDC: case 0x5BDD: case 0x5BDE: case 0x5BE0: case 0x5BE2: case 0x5BE3:
+    case 0x5BE6: case 0x5BE7: case 0x5BE8: case 0x5BE9: case 0x5BEA: case 0x5BEC:
+    case 0x5BED: case 0x5BF2: case 0x5BF4: case 0x5BF5: case 0x5BF7: case 0x5BF8:
+    case 0x5BF9: case 0x5BFA: case 0x5BFB: case 0x5BFE:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B08: case 0x5B45: case 0x5B4B: case 0x5B50: case 0x5B53: case 0x5B56:
+    case 0x5B58: case 0x5B5D: case 0x5B63: case 0x5B67: case 0x5B6A: case 0x5B6E:
+    case 0x5B73: case 0x5B79: case 0x5B7F: case 0x5B8B: case 0x5B8D: case 0x5B90:
+    case 0x5B9A: case 0x5B9D: case 0x5B9F: case 0x5BA1: case 0x5BA6: case 0x5BAC:
+    case 0x5BB8: case 0x5BBC: case 0x5BBE: case 0x5BC0: case 0x5BC9: case 0x5BCD:
+    case 0x5BD4: case 0x5BD9: case 0x5BE5: case 0x5BEB: case 0x5BEF: case 0x5BF1:
+    case 0x5BF6: case 0x5BFC:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B12: case 0x5B24: case 0x5B33:
         if (bank == 0x01) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B04: case 0x5B0E: case 0x5B16: case 0x5B1A: case 0x5B20: case 0x5B28:
-    case 0x5B2C: case 0x5B30: case 0x5B34: case 0x5B37: case 0x5B3A: case 0x5B3C:
-    case 0x5B3E: case 0x5B40: case 0x5B41: case 0x5B42: case 0x5B43: case 0x5B44:
-    case 0x5B46: case 0x5B47: case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B4C:
-    case 0x5B4D: case 0x5B4E: case 0x5B4F: case 0x5B52: case 0x5B54: case 0x5B55:
-    case 0x5B57: case 0x5B59: case 0x5B5B: case 0x5B5C: case 0x5B5E: case 0x5B5F:
-    case 0x5B60: case 0x5B61: case 0x5B62: case 0x5B64: case 0x5B65: case 0x5B66:
-    case 0x5B68: case 0x5B69: case 0x5B6B: case 0x5B70: case 0x5B71: case 0x5B75:
-    case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B7C: case 0x5B7E: case 0x5B81:
-    case 0x5B82: case 0x5B84: case 0x5B87: case 0x5B88: case 0x5B8A: case 0x5B8C:
-    case 0x5B8E: case 0x5B8F: case 0x5B91: case 0x5B92: case 0x5B93: case 0x5B94:
-    case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B99: case 0x5B9B: case 0x5B9C:
-    case 0x5B9E: case 0x5BA0: case 0x5BA2: case 0x5BA3: case 0x5BA4: case 0x5BA5:
-    case 0x5BA7: case 0x5BA8: case 0x5BA9: case 0x5BAA: case 0x5BAB: case 0x5BAD:
-    case 0x5BAE: case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3: case 0x5BB4:
-    case 0x5BB5: case 0x5BB6: case 0x5BB7: case 0x5BB9: case 0x5BBA: case 0x5BBB:
-    case 0x5BBD: case 0x5BBF: case 0x5BC1: case 0x5BC2: case 0x5BC4: case 0x5BC5:
-    case 0x5BC6: case 0x5BC7: case 0x5BC8: case 0x5BCA: case 0x5BCB: case 0x5BCC:
-    case 0x5BCE: case 0x5BCF: case 0x5BD1: case 0x5BD3: case 0x5BD5: case 0x5BD6:
-    case 0x5BD7: case 0x5BD8: case 0x5BDA: case 0x5BDB: case 0x5BDC: case 0x5BDD:
-    case 0x5BDE: case 0x5BE0: case 0x5BE1: case 0x5BE2: case 0x5BE3: case 0x5BE4:
-    case 0x5BE6: case 0x5BE7: case 0x5BE8: case 0x5BE9: case 0x5BEA: case 0x5BEC:
-    case 0x5BED: case 0x5BEE: case 0x5BF0: case 0x5BF2: case 0x5BF4: case 0x5BF5:
-    case 0x5BF7: case 0x5BF8: case 0x5BF9: case 0x5BFA: case 0x5BFB: case 0x5BFD:
-    case 0x5BFE: case 0x5BFF:
+    case 0x5B30: case 0x5B42: case 0x5B4C: case 0x5B4E: case 0x5B54: case 0x5B57:
+    case 0x5B5C: case 0x5B5E: case 0x5B60: case 0x5B62: case 0x5B64: case 0x5B66:
+    case 0x5B69: case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B87: case 0x5B8A:
+    case 0x5B94: case 0x5B99: case 0x5BA3: case 0x5BA5: case 0x5BA8: case 0x5BB4:
+    case 0x5BB7: case 0x5BC1: case 0x5BC6: case 0x5BD5: case 0x5BE1: case 0x5BE4:
+    case 0x5BEE: case 0x5BF0: case 0x5BFD: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B6D: case 0x5B6F: case 0x5B72: case 0x5B74: case 0x5B77: case 0x5B7A:
-    case 0x5B7D: case 0x5B80: case 0x5B83: case 0x5B86:
+    case 0x5B6D:
         switch (bank) {
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[430]) return func_0f_5b6d(ctx);
+            if (!off[458]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B89:
-        if (bank == 0x0F) {
-            if (!off[430]) return func_0f_5b6d(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x5B6F: case 0x5B72: case 0x5B74: case 0x5B77: case 0x5B7A: case 0x5B7D:
+    case 0x5B80: case 0x5B83: case 0x5B86:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[458]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B89:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[458]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -7663,40 +8967,136 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5C01: case 0x5C02: case 0x5C04: case 0x5C06: case 0x5C08: case 0x5C09:
-    case 0x5C0A: case 0x5C0B: case 0x5C0D: case 0x5C0E: case 0x5C0F: case 0x5C10:
-    case 0x5C11: case 0x5C13: case 0x5C14: case 0x5C15: case 0x5C16: case 0x5C17:
-    case 0x5C19: case 0x5C1A: case 0x5C1B: case 0x5C1C: case 0x5C1D: case 0x5C1F:
-    case 0x5C20: case 0x5C21: case 0x5C23: case 0x5C25: case 0x5C27: case 0x5C28:
-    case 0x5C2A: case 0x5C2B: case 0x5C2C: case 0x5C2D: case 0x5C2E: case 0x5C30:
-    case 0x5C31: case 0x5C32: case 0x5C34: case 0x5C35: case 0x5C37: case 0x5C39:
-    case 0x5C3B: case 0x5C3C: case 0x5C3D: case 0x5C3E: case 0x5C40: case 0x5C41:
-    case 0x5C42: case 0x5C43: case 0x5C44: case 0x5C46: case 0x5C47: case 0x5C48:
-    case 0x5C49: case 0x5C4A: case 0x5C4C: case 0x5C4D: case 0x5C4E: case 0x5C4F:
-    case 0x5C50: case 0x5C52: case 0x5C53: case 0x5C54: case 0x5C56: case 0x5C58:
-    case 0x5C5A: case 0x5C5B: case 0x5C5D: case 0x5C5E: case 0x5C5F: case 0x5C60:
-    case 0x5C61: case 0x5C63: case 0x5C64: case 0x5C65: case 0x5C67: case 0x5C68:
-    case 0x5C6A: case 0x5C6C: case 0x5C6E: case 0x5C6F: case 0x5C70: case 0x5C71:
-    case 0x5C73: case 0x5C74: case 0x5C75: case 0x5C76: case 0x5C77: case 0x5C79:
-    case 0x5C7A: case 0x5C7B: case 0x5C7C: case 0x5C7D: case 0x5C7F: case 0x5C80:
-    case 0x5C81: case 0x5C82: case 0x5C83: case 0x5C85: case 0x5C86: case 0x5C87:
-    case 0x5C89: case 0x5C8B: case 0x5C8D: case 0x5C8E: case 0x5C90: case 0x5C91:
-    case 0x5C92: case 0x5C93: case 0x5C94: case 0x5C96: case 0x5C97: case 0x5C98:
-    case 0x5C9A: case 0x5C9B: case 0x5C9D: case 0x5C9F: case 0x5CA1: case 0x5CA2:
-    case 0x5CA3: case 0x5CA4: case 0x5CA6: case 0x5CA7: case 0x5CA8: case 0x5CA9:
-    case 0x5CAA: case 0x5CAC: case 0x5CAD: case 0x5CAE: case 0x5CAF: case 0x5CB0:
-    case 0x5CB2: case 0x5CB3: case 0x5CB4: case 0x5CB5: case 0x5CB6: case 0x5CB8:
-    case 0x5CB9: case 0x5CBA: case 0x5CBC: case 0x5CBE: case 0x5CC0: case 0x5CC1:
-    case 0x5CC3: case 0x5CC4: case 0x5CC5: case 0x5CC6: case 0x5CC7: case 0x5CC9:
-    case 0x5CCA: case 0x5CCB: case 0x5CCD: case 0x5CCE: case 0x5CD0: case 0x5CD2:
-    case 0x5CD4: case 0x5CD5: case 0x5CD6: case 0x5CD7: case 0x5CD9: case 0x5CDA:
-    case 0x5CDB: case 0x5CDC: case 0x5CDD: case 0x5CDF: case 0x5CE0: case 0x5CE1:
-    case 0x5CE2: case 0x5CE3: case 0x5CE5: case 0x5CE6: case 0x5CE7: case 0x5CE8:
-    case 0x5CE9: case 0x5CEB: case 0x5CEC: case 0x5CED: case 0x5CEF: case 0x5CF1:
-    case 0x5CF3: case 0x5CF4: case 0x5CF6: case 0x5CF7: case 0x5CF8: case 0x5CF9:
-    case 0x5CFA: case 0x5CFC: case 0x5CFD: case 0x5CFE:
+    case 0x5C00: case 0x5C03: case 0x5C05: case 0x5C07: case 0x5C12: case 0x5C18:
+    case 0x5C1E: case 0x5C22:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C01: case 0x5C04: case 0x5C06: case 0x5C08: case 0x5C09: case 0x5C0A:
+    case 0x5C0B: case 0x5C0D: case 0x5C0F: case 0x5C10: case 0x5C13: case 0x5C14:
+    case 0x5C15: case 0x5C16: case 0x5C17: case 0x5C19: case 0x5C1A: case 0x5C1C:
+    case 0x5C1F: case 0x5C21: case 0x5C23: case 0x5C25: case 0x5C27: case 0x5C28:
+    case 0x5C2A: case 0x5C2C: case 0x5C2E: case 0x5C30: case 0x5C32:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C02: case 0x5C0E: case 0x5C11: case 0x5C1B: case 0x5C1D: case 0x5C20:
+    case 0x5C2B: case 0x5C2D: case 0x5C31: case 0x5C35: case 0x5C3B: case 0x5C3C:
+    case 0x5C3E: case 0x5C43: case 0x5C46: case 0x5C49: case 0x5C4C: case 0x5C4E:
+    case 0x5C50: case 0x5C52: case 0x5C53: case 0x5C5B: case 0x5C5D: case 0x5C5F:
+    case 0x5C61: case 0x5C63: case 0x5C65: case 0x5C67: case 0x5C6F: case 0x5C71:
+    case 0x5C73: case 0x5C75: case 0x5C77: case 0x5C79: case 0x5C7A: case 0x5C7C:
+    case 0x5C80: case 0x5C81: case 0x5C83: case 0x5C85: case 0x5C86: case 0x5C8B:
+    case 0x5C8D: case 0x5C8E: case 0x5C91: case 0x5C92: case 0x5C93: case 0x5C94:
+    case 0x5C96: case 0x5C9A: case 0x5CA2: case 0x5CA4: case 0x5CA6: case 0x5CA8:
+    case 0x5CA9: case 0x5CAE: case 0x5CAF: case 0x5CB4: case 0x5CB9: case 0x5CBE:
+    case 0x5CC0: case 0x5CC3: case 0x5CC6: case 0x5CC9: case 0x5CCE: case 0x5CD0:
+    case 0x5CD2: case 0x5CD4: case 0x5CD7: case 0x5CD9: case 0x5CDC: case 0x5CE1:
+    case 0x5CE6: case 0x5CE8: case 0x5CEC: case 0x5CEF: case 0x5CF1: case 0x5CF4:
+    case 0x5CF7: case 0x5CF9: case 0x5CFC: case 0x5CFE:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C34: case 0x5C37: case 0x5C39: case 0x5C3D: case 0x5C40: case 0x5C41:
+    case 0x5C42: case 0x5C44: case 0x5C47:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C38: case 0x5C3A:
+        if (bank == 0x02) {
+            if (!off[298]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C48: case 0x5C4A: case 0x5C4D: case 0x5C4F: case 0x5C54:
+        switch (bank) {
+        case 0x02:
+            if (!off[299]) return func_02_5c48(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C51:
+        if (bank == 0x02) {
+            if (!off[299]) return func_02_5c48(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C55: case 0x5C5C: case 0x5C62: case 0x5C66: case 0x5C72: case 0x5C78:
+    case 0x5C84: case 0x5C8C:
+        if (bank == 0x02) {
+            if (!off[295]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C56: case 0x5C58: case 0x5C5A: case 0x5C5E: case 0x5C60: case 0x5C64:
+    case 0x5C68: case 0x5C6A: case 0x5C6C: case 0x5C6E: case 0x5C70: case 0x5C74:
+    case 0x5C76: case 0x5C7B: case 0x5C7D: case 0x5C7F: case 0x5C82: case 0x5C87:
+    case 0x5C89:
+        switch (bank) {
+        case 0x02:
+            if (!off[295]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C90: case 0x5C97:
+        switch (bank) {
+        case 0x02:
+            if (!off[311]) return func_02_5c90(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C98: case 0x5C9B: case 0x5C9D: case 0x5C9F: case 0x5CA1: case 0x5CA3:
+    case 0x5CA7: case 0x5CAA: case 0x5CAC: case 0x5CAD: case 0x5CB0: case 0x5CB2:
+    case 0x5CB3: case 0x5CB5: case 0x5CB6: case 0x5CB8: case 0x5CBA: case 0x5CBC:
+    case 0x5CC1: case 0x5CC4: case 0x5CC5: case 0x5CC7: case 0x5CCA: case 0x5CCB:
+    case 0x5CCD: case 0x5CD5: case 0x5CD6: case 0x5CDA: case 0x5CDB: case 0x5CDD:
+    case 0x5CDF: case 0x5CE0: case 0x5CE2: case 0x5CE3: case 0x5CE5: case 0x5CE7:
+    case 0x5CE9: case 0x5CEB: case 0x5CED: case 0x5CF3: case 0x5CF6: case 0x5CF8:
+    case 0x5CFA: case 0x5CFD:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5CA5: case 0x5CBD: case 0x5CBF: case 0x5CCF: case 0x5CD1: case 0x5CD3:
+    case 0x5CD8: case 0x5CDE: case 0x5CF0:
+        if (bank == 0x02) {
+            if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7708,41 +9108,122 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5D00: case 0x5D01: case 0x5D03: case 0x5D05: case 0x5D07: case 0x5D08:
-    case 0x5D09: case 0x5D0A: case 0x5D0C: case 0x5D0D: case 0x5D0E: case 0x5D0F:
-    case 0x5D10: case 0x5D12: case 0x5D13: case 0x5D14: case 0x5D15: case 0x5D16:
-    case 0x5D18: case 0x5D19: case 0x5D1A: case 0x5D1B: case 0x5D1C: case 0x5D1E:
-    case 0x5D1F: case 0x5D20: case 0x5D22: case 0x5D24: case 0x5D26: case 0x5D27:
-    case 0x5D29: case 0x5D2A: case 0x5D2B: case 0x5D2C: case 0x5D2D: case 0x5D2F:
-    case 0x5D30: case 0x5D31: case 0x5D33: case 0x5D34: case 0x5D36: case 0x5D38:
-    case 0x5D3A: case 0x5D3B: case 0x5D3C: case 0x5D3D: case 0x5D3F: case 0x5D40:
-    case 0x5D41: case 0x5D42: case 0x5D43: case 0x5D45: case 0x5D46: case 0x5D47:
-    case 0x5D48: case 0x5D49: case 0x5D4B: case 0x5D4C: case 0x5D4D: case 0x5D4E:
-    case 0x5D4F: case 0x5D51: case 0x5D52: case 0x5D53: case 0x5D55: case 0x5D57:
-    case 0x5D59: case 0x5D5A: case 0x5D5C: case 0x5D5D: case 0x5D5E: case 0x5D5F:
-    case 0x5D60: case 0x5D62: case 0x5D63: case 0x5D64: case 0x5D66: case 0x5D67:
-    case 0x5D69: case 0x5D6B: case 0x5D6D: case 0x5D6E: case 0x5D6F: case 0x5D70:
-    case 0x5D72: case 0x5D73: case 0x5D74: case 0x5D75: case 0x5D76: case 0x5D78:
-    case 0x5D79: case 0x5D7A: case 0x5D7B: case 0x5D7C: case 0x5D7E: case 0x5D7F:
-    case 0x5D80: case 0x5D81: case 0x5D82: case 0x5D84: case 0x5D85: case 0x5D86:
-    case 0x5D88: case 0x5D8A: case 0x5D8C: case 0x5D8D: case 0x5D8F: case 0x5D90:
-    case 0x5D91: case 0x5D92: case 0x5D93: case 0x5D95: case 0x5D96: case 0x5D97:
-    case 0x5D99: case 0x5D9A: case 0x5D9C: case 0x5D9E: case 0x5DA0: case 0x5DA1:
-    case 0x5DA2: case 0x5DA3: case 0x5DA5: case 0x5DA6: case 0x5DA7: case 0x5DA8:
-    case 0x5DA9: case 0x5DAB: case 0x5DAC: case 0x5DAD: case 0x5DAE: case 0x5DAF:
-    case 0x5DB1: case 0x5DB2: case 0x5DB3: case 0x5DB4: case 0x5DB5: case 0x5DB7:
-    case 0x5DB8: case 0x5DB9: case 0x5DBA: case 0x5DBC: case 0x5DBE: case 0x5DC1:
-    case 0x5DC3: case 0x5DC5: case 0x5DC7: case 0x5DC9: case 0x5DCA: case 0x5DCC:
-    case 0x5DCD: case 0x5DD0: case 0x5DD1: case 0x5DD2: case 0x5DD3: case 0x5DD4:
-    case 0x5DD5: case 0x5DD6: case 0x5DD7: case 0x5DDA: case 0x5DDB: case 0x5DDE:
-    case 0x5DE1: case 0x5DE3: case 0x5DE4: case 0x5DE7: case 0x5DE9: case 0x5DEA:
-    case 0x5DEC: case 0x5DEE: case 0x5DF0: case 0x5DF2: case 0x5DF4: case 0x5DF6:
-    case 0x5DF8: case 0x5DFA: case 0x5DFB: case 0x5DFE: case 0x5DFF:
+    case 0x5D00: case 0x5D03:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D01: case 0x5D05: case 0x5D07: case 0x5D09: case 0x5D0E: case 0x5D13:
+    case 0x5D14: case 0x5D1B: case 0x5D20: case 0x5D26: case 0x5D2B: case 0x5D2F:
+    case 0x5D3B: case 0x5D3D: case 0x5D41: case 0x5D47: case 0x5D49: case 0x5D4B:
+    case 0x5D4C: case 0x5D4F: case 0x5D52: case 0x5D55: case 0x5D5A: case 0x5D5D:
+    case 0x5D5E: case 0x5D60: case 0x5D64: case 0x5D67: case 0x5D69: case 0x5D6E:
+    case 0x5D6F: case 0x5D72: case 0x5D74: case 0x5D76: case 0x5D78: case 0x5D7B:
+    case 0x5D7E: case 0x5D80: case 0x5D81: case 0x5D84: case 0x5D88: case 0x5D8A:
+    case 0x5D8F: case 0x5D91: case 0x5D92: case 0x5D95: case 0x5D97: case 0x5D9A:
+    case 0x5D9E: case 0x5DA1: case 0x5DA6: case 0x5DA8: case 0x5DAC: case 0x5DB3:
+    case 0x5DB8: case 0x5DBA: case 0x5DBE: case 0x5DC1: case 0x5DC3: case 0x5DC7:
+    case 0x5DC9: case 0x5DCC: case 0x5DD0: case 0x5DD2: case 0x5DD5: case 0x5DD7:
+    case 0x5DDA: case 0x5DDE: case 0x5DE1: case 0x5DE3: case 0x5DEA: case 0x5DEC:
+    case 0x5DEE: case 0x5DF8: case 0x5DFA: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D04: case 0x5D06: case 0x5D25: case 0x5D2E: case 0x5D3E: case 0x5D4A:
+    case 0x5D50: case 0x5D56:
+        if (bank == 0x02) {
+            if (!off[301]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D08: case 0x5D0A: case 0x5D0C: case 0x5D0D: case 0x5D0F: case 0x5D10:
+    case 0x5D12: case 0x5D15: case 0x5D16: case 0x5D18: case 0x5D19: case 0x5D1A:
+    case 0x5D1C: case 0x5D1E: case 0x5D1F: case 0x5D22: case 0x5D24: case 0x5D27:
+    case 0x5D29: case 0x5D2A: case 0x5D2C: case 0x5D2D: case 0x5D30: case 0x5D31:
+    case 0x5D33: case 0x5D34: case 0x5D36: case 0x5D38: case 0x5D3A: case 0x5D3C:
+    case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D45: case 0x5D46:
+    case 0x5D48: case 0x5D4D: case 0x5D4E: case 0x5D51: case 0x5D53:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D57: case 0x5D59: case 0x5D5C: case 0x5D5F: case 0x5D62: case 0x5D63:
+    case 0x5D66: case 0x5D6B: case 0x5D6D: case 0x5D70:
+        switch (bank) {
+        case 0x02:
+            if (!off[303]) return func_02_5d57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D5B: case 0x5D61: case 0x5D68:
+        if (bank == 0x02) {
+            if (!off[303]) return func_02_5d57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D71: case 0x5D77: case 0x5D7D: case 0x5D83: case 0x5D87: case 0x5D89:
+    case 0x5D94: case 0x5D98: case 0x5D9B: case 0x5D9D: case 0x5D9F: case 0x5DBD:
+    case 0x5DBF: case 0x5DC0: case 0x5DC2:
+        if (bank == 0x02) {
+            if (!off[302]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D73: case 0x5D75: case 0x5D79: case 0x5D7A: case 0x5D7C: case 0x5D7F:
+    case 0x5D82: case 0x5D85: case 0x5D86: case 0x5D8C: case 0x5D8D: case 0x5D90:
+    case 0x5D93: case 0x5D96: case 0x5D99: case 0x5D9C: case 0x5DA0: case 0x5DA2:
+    case 0x5DA3: case 0x5DA5: case 0x5DA7: case 0x5DA9: case 0x5DAB: case 0x5DAD:
+    case 0x5DAE: case 0x5DAF: case 0x5DB1: case 0x5DB2: case 0x5DB4: case 0x5DB5:
+    case 0x5DB7: case 0x5DB9: case 0x5DBC: case 0x5DC5:
+        switch (bank) {
+        case 0x02:
+            if (!off[302]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5DC6: case 0x5DC8: case 0x5DCB: case 0x5DCE: case 0x5DCF: case 0x5DD8:
+    case 0x5DD9: case 0x5DDD: case 0x5DE0: case 0x5DE2: case 0x5DEB: case 0x5DED:
+    case 0x5DEF: case 0x5DF3: case 0x5DF7: case 0x5DF9: case 0x5DFD:
+        if (bank == 0x02) {
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5DCA: case 0x5DCD: case 0x5DD1: case 0x5DD3: case 0x5DD4: case 0x5DD6:
+    case 0x5DDB: case 0x5DE4: case 0x5DE7: case 0x5DE9: case 0x5DF0: case 0x5DF2:
+    case 0x5DF4: case 0x5DF6: case 0x5DFB: case 0x5DFF:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -7751,53 +9232,277 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5E02: case 0x5E05: case 0x5E06: case 0x5E09: case 0x5E0A: case 0x5E0C:
-    case 0x5E0E: case 0x5E10: case 0x5E12: case 0x5E14: case 0x5E16: case 0x5E18:
-    case 0x5E1A: case 0x5E1B: case 0x5E1E: case 0x5E1F: case 0x5E22: case 0x5E25:
-    case 0x5E26: case 0x5E29: case 0x5E2A: case 0x5E2D: case 0x5E30: case 0x5E31:
-    case 0x5E33: case 0x5E36: case 0x5E38: case 0x5E39: case 0x5E3B: case 0x5E3E:
-    case 0x5E41: case 0x5E43: case 0x5E45: case 0x5E46: case 0x5E48: case 0x5E4B:
-    case 0x5E4C: case 0x5E4D: case 0x5E50: case 0x5E51: case 0x5E52: case 0x5E53:
-    case 0x5E55: case 0x5E56: case 0x5E57: case 0x5E59: case 0x5E5A: case 0x5E5B:
-    case 0x5E5D: case 0x5E5E: case 0x5E5F: case 0x5E61: case 0x5E63: case 0x5E64:
-    case 0x5E69: case 0x5E6F: case 0x5E71: case 0x5E74: case 0x5E75: case 0x5E78:
-    case 0x5E7A: case 0x5E7B: case 0x5E7D: case 0x5E7E: case 0x5E81: case 0x5E83:
-    case 0x5E84: case 0x5E87: case 0x5E89: case 0x5E8A: case 0x5E8B: case 0x5E8C:
-    case 0x5E8D: case 0x5E8E: case 0x5E8F: case 0x5E90: case 0x5E91: case 0x5E94:
-    case 0x5E95: case 0x5E98: case 0x5E99: case 0x5E9C: case 0x5E9D: case 0x5E9F:
-    case 0x5EA0: case 0x5EA1: case 0x5EA2: case 0x5EA3: case 0x5EA5: case 0x5EA6:
-    case 0x5EA7: case 0x5EA9: case 0x5EAA: case 0x5EAB: case 0x5EAC: case 0x5EAD:
-    case 0x5EAE: case 0x5EAF: case 0x5EB1: case 0x5EB2: case 0x5EB3: case 0x5EB4:
-    case 0x5EB5: case 0x5EB6: case 0x5EB7: case 0x5EB8: case 0x5EB9: case 0x5EBB:
-    case 0x5EBC: case 0x5EBF: case 0x5EC0: case 0x5EC1: case 0x5EC2: case 0x5EC4:
-    case 0x5EC5: case 0x5EC6: case 0x5EC8: case 0x5EC9: case 0x5ECA: case 0x5ECB:
-    case 0x5ECC: case 0x5ECE: case 0x5ECF: case 0x5ED0: case 0x5ED2: case 0x5ED3:
-    case 0x5ED4: case 0x5ED5: case 0x5ED6: case 0x5ED7: case 0x5ED8: case 0x5EDA:
-    case 0x5EDB: case 0x5EDC: case 0x5EDD: case 0x5EDE: case 0x5EDF: case 0x5EE0:
-    case 0x5EE1: case 0x5EE2: case 0x5EE4: case 0x5EE5: case 0x5EE8: case 0x5EE9:
-    case 0x5EEA: case 0x5EEB: case 0x5EED: case 0x5EEE: case 0x5EEF: case 0x5EF1:
-    case 0x5EF2: case 0x5EF3: case 0x5EF4: case 0x5EF5: case 0x5EF7: case 0x5EF8:
-    case 0x5EF9: case 0x5EFB: case 0x5EFC: case 0x5EFD: case 0x5EFE: case 0x5EFF:
-        if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+    case 0x5E01: case 0x5E03: case 0x5E07: case 0x5E15: case 0x5E17: case 0x5E19:
+        if (bank == 0x02) {
+            if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E60: case 0x5E62: case 0x5E67: case 0x5E6A: case 0x5E6D: case 0x5E70:
-    case 0x5E79: case 0x5E7C:
+    case 0x5E02: case 0x5E06: case 0x5E16: case 0x5E18: case 0x5E1A: case 0x5E1F:
+    case 0x5E25: case 0x5E2D: case 0x5E31: case 0x5E36: case 0x5E39: case 0x5E48:
+    case 0x5E4C: case 0x5E4D: case 0x5E50: case 0x5E52: case 0x5E55: case 0x5E5B:
+    case 0x5E5D: case 0x5E5F: case 0x5E61: case 0x5E64: case 0x5E69: case 0x5E71:
+    case 0x5E74: case 0x5E75: case 0x5E7A: case 0x5E7D: case 0x5E7E: case 0x5E81:
+    case 0x5E83: case 0x5E84: case 0x5E87: case 0x5E89: case 0x5E8A: case 0x5E8B:
+    case 0x5E8E: case 0x5E90: case 0x5E95: case 0x5E99: case 0x5E9C: case 0x5EA0:
+    case 0x5EA2: case 0x5EA6: case 0x5EA9: case 0x5EAB: case 0x5EAD: case 0x5EAE:
+    case 0x5EB2: case 0x5EB5: case 0x5EB7: case 0x5EB8: case 0x5EBC: case 0x5EC0:
+    case 0x5EC4: case 0x5EC8: case 0x5EC9: case 0x5ECB: case 0x5ED0: case 0x5ED4:
+    case 0x5ED6: case 0x5ED8: case 0x5EDB: case 0x5EDC: case 0x5EDF: case 0x5EE0:
+    case 0x5EE5: case 0x5EE9: case 0x5EEA: case 0x5EEE: case 0x5EEF: case 0x5EF1:
+    case 0x5EF4: case 0x5EF7: case 0x5EF8: case 0x5EFB: case 0x5EFD: case 0x5EFE:
+        if (bank == 0x06) {
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E05: case 0x5E09: case 0x5E0A: case 0x5E0C: case 0x5E0E: case 0x5E10:
+    case 0x5E12: case 0x5E14:
         switch (bank) {
-        case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+        case 0x02:
+            if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[431]) return func_0f_5e60(ctx);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E65: case 0x5E73: case 0x5E76:
-        if (bank == 0x0F) {
-            if (!off[431]) return func_0f_5e60(ctx);
+    case 0x5E1B: case 0x5E1E: case 0x5E22: case 0x5E26:
+        switch (bank) {
+        case 0x02:
+            if (!off[304]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E1D: case 0x5E20: case 0x5E24:
+        if (bank == 0x02) {
+            if (!off[304]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E27: case 0x5E2C: case 0x5E2E: case 0x5E32:
+        if (bank == 0x02) {
+            if (!off[305]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E29: case 0x5E2A: case 0x5E30:
+        switch (bank) {
+        case 0x02:
+            if (!off[305]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E33: case 0x5E38: case 0x5E3B: case 0x5E3E: case 0x5E41: case 0x5E43:
+    case 0x5E45: case 0x5E46: case 0x5E4B: case 0x5E51: case 0x5E53: case 0x5E56:
+        switch (bank) {
+        case 0x02:
+            if (!off[306]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E3C: case 0x5E40: case 0x5E49:
+    case 0x5E4E:
+        if (bank == 0x02) {
+            if (!off[306]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E57: case 0x5E59: case 0x5E5A: case 0x5E5E:
+        switch (bank) {
+        case 0x02:
+            if (!off[307]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E5C:
+        if (bank == 0x02) {
+            if (!off[307]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E60: case 0x5E62:
+        switch (bank) {
+        case 0x02:
+            if (!off[307]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[459]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E63: case 0x5E6F:
+        switch (bank) {
+        case 0x02:
+            if (!off[308]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E65:
+        switch (bank) {
+        case 0x02:
+            if (!off[308]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[459]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E66: case 0x5E68: case 0x5E6C: case 0x5E6E: case 0x5E72:
+        if (bank == 0x02) {
+            if (!off[308]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E67: case 0x5E6D: case 0x5E70:
+        switch (bank) {
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[459]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E6A:
+        switch (bank) {
+        case 0x02:
+            if (!off[308]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[459]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E73: case 0x5E76:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[459]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E78: case 0x5E7B: case 0x5E8C: case 0x5E8D: case 0x5E8F: case 0x5E91:
+    case 0x5E94: case 0x5E98: case 0x5E9D: case 0x5E9F: case 0x5EA1: case 0x5EA3:
+    case 0x5EA5: case 0x5EA7: case 0x5EAA: case 0x5EAC: case 0x5EAF: case 0x5EB1:
+    case 0x5EB3: case 0x5EB4: case 0x5EB6: case 0x5EB9: case 0x5EBB: case 0x5EBF:
+    case 0x5EC1:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E79: case 0x5E7C:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[459]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E7F: case 0x5E80: case 0x5E82: case 0x5E85: case 0x5E86: case 0x5E88:
+    case 0x5E96: case 0x5E9B: case 0x5EBD:
+        if (bank == 0x02) {
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5ECA: case 0x5ECC: case 0x5ECE:
+    case 0x5ECF: case 0x5ED2:
+        switch (bank) {
+        case 0x02:
+            if (!off[312]) return func_02_5ec2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EC7:
+        if (bank == 0x02) {
+            if (!off[312]) return func_02_5ec2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5EDA: case 0x5EDD: case 0x5EDE:
+    case 0x5EE1: case 0x5EE2: case 0x5EE4:
+        switch (bank) {
+        case 0x02:
+            if (!off[313]) return func_02_5ed3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5ED9: case 0x5EE3: case 0x5EE7:
+        if (bank == 0x02) {
+            if (!off[313]) return func_02_5ed3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5EE8: case 0x5EEB: case 0x5EED: case 0x5EF2: case 0x5EF3: case 0x5EF5:
+    case 0x5EF9: case 0x5EFC: case 0x5EFF:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EEC: case 0x5EF0: case 0x5EF6: case 0x5EFA:
+        if (bank == 0x02) {
+            if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7809,43 +9514,95 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5F00: case 0x5F01: case 0x5F03: case 0x5F04: case 0x5F05: case 0x5F06:
-    case 0x5F07: case 0x5F08: case 0x5F09: case 0x5F0A: case 0x5F0B: case 0x5F0D:
-    case 0x5F0E: case 0x5F11: case 0x5F12: case 0x5F13: case 0x5F14: case 0x5F16:
-    case 0x5F17: case 0x5F18: case 0x5F1A: case 0x5F1B: case 0x5F1C: case 0x5F1D:
-    case 0x5F1E: case 0x5F20: case 0x5F21: case 0x5F22: case 0x5F24: case 0x5F25:
-    case 0x5F26: case 0x5F27: case 0x5F28: case 0x5F29: case 0x5F2A: case 0x5F2C:
-    case 0x5F2D: case 0x5F2E: case 0x5F2F: case 0x5F30: case 0x5F31: case 0x5F32:
-    case 0x5F33: case 0x5F34: case 0x5F36: case 0x5F37: case 0x5F3A: case 0x5F3B:
-    case 0x5F3C: case 0x5F3D: case 0x5F3F: case 0x5F40: case 0x5F41: case 0x5F43:
-    case 0x5F44: case 0x5F45: case 0x5F46: case 0x5F47: case 0x5F49: case 0x5F4A:
-    case 0x5F4B: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F50: case 0x5F51:
-    case 0x5F52: case 0x5F53: case 0x5F55: case 0x5F56: case 0x5F57: case 0x5F58:
-    case 0x5F59: case 0x5F5A: case 0x5F5B: case 0x5F5C: case 0x5F5D: case 0x5F5F:
-    case 0x5F60: case 0x5F63: case 0x5F64: case 0x5F65: case 0x5F66: case 0x5F68:
-    case 0x5F69: case 0x5F6A: case 0x5F6C: case 0x5F6D: case 0x5F6E: case 0x5F6F:
-    case 0x5F70: case 0x5F72: case 0x5F73: case 0x5F74: case 0x5F76: case 0x5F77:
-    case 0x5F78: case 0x5F79: case 0x5F7A: case 0x5F7B: case 0x5F7C: case 0x5F7E:
-    case 0x5F7F: case 0x5F80: case 0x5F81: case 0x5F82: case 0x5F83: case 0x5F84:
-    case 0x5F85: case 0x5F86: case 0x5F88: case 0x5F89: case 0x5F8C: case 0x5F8D:
-    case 0x5F8E: case 0x5F8F: case 0x5F91: case 0x5F92: case 0x5F93: case 0x5F95:
-    case 0x5F96: case 0x5F97: case 0x5F98: case 0x5F99: case 0x5F9B: case 0x5F9C:
-    case 0x5F9D: case 0x5F9F: case 0x5FA0: case 0x5FA1: case 0x5FA2: case 0x5FA3:
-    case 0x5FA4: case 0x5FA5: case 0x5FA7: case 0x5FA8: case 0x5FA9: case 0x5FAA:
-    case 0x5FAB: case 0x5FAC: case 0x5FAD: case 0x5FAE: case 0x5FAF: case 0x5FB1:
-    case 0x5FB2: case 0x5FB5: case 0x5FB6: case 0x5FB7: case 0x5FB8: case 0x5FBA:
-    case 0x5FBB: case 0x5FBC: case 0x5FBE: case 0x5FBF: case 0x5FC0: case 0x5FC1:
-    case 0x5FC2: case 0x5FC4: case 0x5FC5: case 0x5FC6: case 0x5FC8: case 0x5FC9:
-    case 0x5FCA: case 0x5FCB: case 0x5FCC: case 0x5FCD: case 0x5FCE: case 0x5FD0:
-    case 0x5FD1: case 0x5FD2: case 0x5FD3: case 0x5FD4: case 0x5FD5: case 0x5FD6:
-    case 0x5FD7: case 0x5FD8: case 0x5FDA: case 0x5FDB: case 0x5FDE: case 0x5FDF:
-    case 0x5FE0: case 0x5FE1: case 0x5FE3: case 0x5FE4: case 0x5FE5: case 0x5FE7:
-    case 0x5FE8: case 0x5FE9: case 0x5FEA: case 0x5FEB: case 0x5FED: case 0x5FEE:
-    case 0x5FEF: case 0x5FF1: case 0x5FF2: case 0x5FF3: case 0x5FF4: case 0x5FF5:
-    case 0x5FF6: case 0x5FF7: case 0x5FF9: case 0x5FFA: case 0x5FFB: case 0x5FFC:
-    case 0x5FFD: case 0x5FFE: case 0x5FFF:
+    case 0x5F00: case 0x5F03: case 0x5F04: case 0x5F07: case 0x5F09: case 0x5F0B:
+    case 0x5F0D: case 0x5F11: case 0x5F14: case 0x5F17: case 0x5F1B: case 0x5F1D:
+    case 0x5F20: case 0x5F22: case 0x5F24: case 0x5F25: case 0x5F26: case 0x5F29:
+    case 0x5F2A: case 0x5F2D:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F01: case 0x5F05: case 0x5F06: case 0x5F08: case 0x5F0A: case 0x5F0E:
+    case 0x5F12: case 0x5F13: case 0x5F16: case 0x5F18: case 0x5F1A: case 0x5F1C:
+    case 0x5F1E: case 0x5F21: case 0x5F27: case 0x5F28: case 0x5F2C: case 0x5F2F:
+    case 0x5F32: case 0x5F34: case 0x5F3A: case 0x5F3F: case 0x5F40: case 0x5F41:
+    case 0x5F43: case 0x5F44: case 0x5F45: case 0x5F46: case 0x5F47: case 0x5F49:
+    case 0x5F4A: case 0x5F4B: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F50:
+    case 0x5F51: case 0x5F52: case 0x5F53: case 0x5F55: case 0x5F56: case 0x5F57:
+    case 0x5F58: case 0x5F59: case 0x5F5A: case 0x5F5B: case 0x5F5C: case 0x5F5D:
+    case 0x5F5F: case 0x5F60: case 0x5F63: case 0x5F64: case 0x5F65: case 0x5F66:
+    case 0x5F68: case 0x5F69: case 0x5F6A: case 0x5F6C: case 0x5F6D: case 0x5F6E:
+    case 0x5F6F: case 0x5F70: case 0x5F72: case 0x5F73: case 0x5F74: case 0x5F76:
+    case 0x5F77: case 0x5F78: case 0x5F79: case 0x5F7A: case 0x5F7B: case 0x5F7C:
+    case 0x5F7E: case 0x5F7F: case 0x5FE0: case 0x5FE1: case 0x5FE3: case 0x5FE4:
+    case 0x5FE5: case 0x5FE7: case 0x5FE8: case 0x5FE9: case 0x5FEA: case 0x5FEB:
+    case 0x5FED: case 0x5FEE: case 0x5FEF: case 0x5FF1: case 0x5FF2: case 0x5FF3:
+    case 0x5FF4: case 0x5FF5: case 0x5FF6: case 0x5FF7: case 0x5FF9: case 0x5FFA:
+    case 0x5FFB: case 0x5FFC: case 0x5FFD: case 0x5FFE: case 0x5FFF:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5F0F: case 0x5F19: case 0x5F1F:
+        if (bank == 0x02) {
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F37:
+    case 0x5F3B: case 0x5F3C: case 0x5F3D:
+        switch (bank) {
+        case 0x02:
+            if (!off[309]) return func_02_5f2e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F38: case 0x5F39: case 0x5F3E:
+        if (bank == 0x02) {
+            if (!off[309]) return func_02_5f2e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5F80: case 0x5F81: case 0x5F82: case 0x5F83: case 0x5F84: case 0x5F85:
+    case 0x5F86: case 0x5F88: case 0x5F89: case 0x5F8C: case 0x5F8D: case 0x5F8E:
+    case 0x5F8F: case 0x5F91: case 0x5F92: case 0x5F93: case 0x5F95: case 0x5F96:
+    case 0x5F97: case 0x5F98: case 0x5F99: case 0x5F9B: case 0x5F9C: case 0x5F9D:
+    case 0x5F9F: case 0x5FA0: case 0x5FA1: case 0x5FA2: case 0x5FA3: case 0x5FA4:
+    case 0x5FA5: case 0x5FA7: case 0x5FA8: case 0x5FA9: case 0x5FAA: case 0x5FAB:
+    case 0x5FAC: case 0x5FAD: case 0x5FAE: case 0x5FAF: case 0x5FB1: case 0x5FB2:
+    case 0x5FB5: case 0x5FB6: case 0x5FB7: case 0x5FB8: case 0x5FBA: case 0x5FBB:
+    case 0x5FBC: case 0x5FBE: case 0x5FBF: case 0x5FC0: case 0x5FC1: case 0x5FC2:
+    case 0x5FC4: case 0x5FC5: case 0x5FC6: case 0x5FC8: case 0x5FC9: case 0x5FCA:
+    case 0x5FCB: case 0x5FCC: case 0x5FCD: case 0x5FCE: case 0x5FD0: case 0x5FD1:
+    case 0x5FD2: case 0x5FD3: case 0x5FD4: case 0x5FD5: case 0x5FD6: case 0x5FD7:
+    case 0x5FD8: case 0x5FDA: case 0x5FDB: case 0x5FDE: case 0x5FDF:
+        switch (bank) {
+        case 0x02:
+            if (!off[310]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[357]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F87: case 0x5F8A: case 0x5F8B: case 0x5F90: case 0x5F94: case 0x5F9A:
+    case 0x5F9E: case 0x5FA6: case 0x5FB0: case 0x5FB3: case 0x5FB4: case 0x5FB9:
+    case 0x5FBD: case 0x5FC3: case 0x5FC7: case 0x5FCF: case 0x5FD9: case 0x5FDC:
+    case 0x5FDD:
+        if (bank == 0x02) {
+            if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7889,24 +9646,24 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60E8: case 0x60EB: case 0x60ED: case 0x60EF: case 0x60F0: case 0x60F2:
     case 0x60F3: case 0x60F5: case 0x60F6: case 0x60F8: case 0x60FC: case 0x60FF:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x60E7: case 0x60E9: case 0x60EC: case 0x60EE: case 0x60F1: case 0x60FA:
         switch (bank) {
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[432]) return func_0f_60e7(ctx);
+            if (!off[460]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x60F4: case 0x60F7: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[432]) return func_0f_60e7(ctx);
+            if (!off[460]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7950,7 +9707,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x61F5: case 0x61F7: case 0x61F8: case 0x61FA: case 0x61FB: case 0x61FC:
     case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7984,7 +9741,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62E6: case 0x62E9: case 0x62ED: case 0x62F0: case 0x62F1: case 0x62F3:
     case 0x62F7: case 0x62F9: case 0x62FB: case 0x62FC: case 0x62FE:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8003,7 +9760,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8035,7 +9792,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8064,7 +9821,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63EF: case 0x63F0: case 0x63F2: case 0x63F3: case 0x63F4: case 0x63F6:
     case 0x63F7: case 0x63F8: case 0x63F9: case 0x63FA: case 0x63FD:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8080,10 +9837,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63FC: case 0x63FE:
         switch (bank) {
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_63fc(ctx);
+            if (!off[461]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8131,7 +9888,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64F8: case 0x64F9: case 0x64FA: case 0x64FB: case 0x64FC: case 0x64FE:
     case 0x64FF:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8139,17 +9896,17 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6412: case 0x6418:
         switch (bank) {
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_63fc(ctx);
+            if (!off[461]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6415:
         if (bank == 0x0F) {
-            if (!off[433]) return func_0f_63fc(ctx);
+            if (!off[461]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8195,7 +9952,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65EF: case 0x65F2: case 0x65F3: case 0x65F4: case 0x65F5: case 0x65F7:
     case 0x65F8: case 0x65FA: case 0x65FC: case 0x65FE: case 0x65FF:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8239,7 +9996,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x66F4: case 0x66F5: case 0x66F7: case 0x66F8: case 0x66FA: case 0x66FC:
     case 0x66FE: case 0x66FF:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8282,13 +10039,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB:
     case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[434]) return func_0f_67d5(ctx);
+            if (!off[462]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8296,10 +10053,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_67d5(ctx);
+            if (!off[462]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8330,7 +10087,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6880: case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889:
     case 0x688C: case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[329]) return func_06_5110(ctx);
+            if (!off[357]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8351,7 +10108,17 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[435]) return func_0f_6b83(ctx);
+            if (!off[463]) return func_0f_6b83(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6BCF: case 0x6BD1: case 0x6BD3: case 0x6BD5: case 0x6BD7: case 0x6BD9:
+    case 0x6BDB: case 0x6BDD: case 0x6BDF: case 0x6BE1: case 0x6BE2: case 0x6BE4:
+    case 0x6BE6: case 0x6BE8: case 0x6BEA: case 0x6BEC: case 0x6BEE: case 0x6BF0:
+    case 0x6BF2: case 0x6BF4: case 0x6BF6: case 0x6BF8: case 0x6BFA: case 0x6BFC:
+    case 0x6BFE:
+        if (bank == 0x03) {
+            if (!off[346]) return func_03_6bcf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8361,6 +10128,18 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6C00: case 0x6C03: case 0x6C04: case 0x6C06: case 0x6C09: case 0x6C0A:
+    case 0x6C0D:
+        if (bank == 0x03) {
+            if (!off[346]) return func_03_6bcf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
@@ -8369,14 +10148,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[436]) return func_0f_6d8a(ctx);
+            if (!off[464]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
     case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
-            if (!off[328]) return func_06_6dbc(ctx);
+            if (!off[356]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8391,7 +10170,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[437]) return func_0f_6e68(ctx);
+            if (!off[465]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8439,7 +10218,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
     case 0x73A6: case 0x73A9:
         if (bank == 0x0F) {
-            if (!off[332]) return func_0f_737d(ctx);
+            if (!off[360]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8448,7 +10227,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
     case 0x73D3: case 0x73D6:
         if (bank == 0x0F) {
-            if (!off[378]) return func_0f_73aa(ctx);
+            if (!off[406]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8456,7 +10235,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
     case 0x73F3: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[379]) return func_0f_73d7(ctx);
+            if (!off[407]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8472,7 +10251,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
     case 0x7424:
         if (bank == 0x0F) {
-            if (!off[380]) return func_0f_7408(ctx);
+            if (!off[408]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8482,7 +10261,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[380]) return func_0f_7408(ctx);
+            if (!off[408]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8503,7 +10282,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[381]) return func_0f_742a(ctx);
+            if (!off[409]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8514,7 +10293,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[381]) return func_0f_742a(ctx);
+            if (!off[409]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8526,7 +10305,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[382]) return func_0f_7473(ctx);
+            if (!off[410]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8534,7 +10313,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[382]) return func_0f_7473(ctx);
+            if (!off[410]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8542,7 +10321,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74AD: case 0x74AF: case 0x74B2: case 0x74B4: case 0x74B7: case 0x74B9:
     case 0x74BC: case 0x74BE: case 0x74C1:
         if (bank == 0x0F) {
-            if (!off[383]) return func_0f_74a0(ctx);
+            if (!off[411]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8550,7 +10329,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74E6: case 0x74E8: case 0x74EA: case 0x74EC: case 0x74EE: case 0x74F0:
     case 0x74F3: case 0x74F5: case 0x74F8: case 0x74FA: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[384]) return func_0f_74d9(ctx);
+            if (!off[412]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8564,7 +10343,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7502:
         if (bank == 0x0F) {
-            if (!off[384]) return func_0f_74d9(ctx);
+            if (!off[412]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8572,7 +10351,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x751A: case 0x751C: case 0x751F: case 0x7521: case 0x7524: case 0x7526:
     case 0x7529: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[385]) return func_0f_750d(ctx);
+            if (!off[413]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8580,7 +10359,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x754B: case 0x754D: case 0x7550: case 0x7552: case 0x7555: case 0x7557:
     case 0x755A: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[386]) return func_0f_753e(ctx);
+            if (!off[414]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8588,7 +10367,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x757C: case 0x757E: case 0x7581: case 0x7583: case 0x7586: case 0x7588:
     case 0x758B: case 0x758D: case 0x7590:
         if (bank == 0x0F) {
-            if (!off[387]) return func_0f_756f(ctx);
+            if (!off[415]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8596,7 +10375,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75A5: case 0x75A7: case 0x75AA: case 0x75AC: case 0x75AF: case 0x75B1:
     case 0x75B4: case 0x75B6: case 0x75B9:
         if (bank == 0x0F) {
-            if (!off[388]) return func_0f_7598(ctx);
+            if (!off[416]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8604,14 +10383,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75D2: case 0x75D4: case 0x75D7: case 0x75D9: case 0x75DC: case 0x75DE:
     case 0x75E1: case 0x75E3: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[389]) return func_0f_75c5(ctx);
+            if (!off[417]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
     case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[390]) return func_0f_75f2(ctx);
+            if (!off[418]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8626,7 +10405,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
     case 0x7610: case 0x7613:
         if (bank == 0x0F) {
-            if (!off[390]) return func_0f_75f2(ctx);
+            if (!off[418]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8634,7 +10413,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
     case 0x763D: case 0x763F: case 0x7642:
         if (bank == 0x0F) {
-            if (!off[391]) return func_0f_7621(ctx);
+            if (!off[419]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8643,7 +10422,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
     case 0x767E:
         if (bank == 0x0F) {
-            if (!off[392]) return func_0f_7654(ctx);
+            if (!off[420]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8651,7 +10430,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
     case 0x76AE: case 0x76B0: case 0x76B3:
         if (bank == 0x0F) {
-            if (!off[393]) return func_0f_7692(ctx);
+            if (!off[421]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8673,7 +10452,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7933: case 0x7935: case 0x7938: case 0x793A: case 0x793D: case 0x793F:
     case 0x7942:
         if (bank == 0x0F) {
-            if (!off[394]) return func_0f_7926(ctx);
+            if (!off[422]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8681,7 +10460,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7950: case 0x7952: case 0x7955: case 0x7957: case 0x795A: case 0x795C:
     case 0x795F:
         if (bank == 0x0F) {
-            if (!off[395]) return func_0f_7943(ctx);
+            if (!off[423]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8689,7 +10468,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7978: case 0x797A: case 0x797D: case 0x797F: case 0x7982: case 0x7984:
     case 0x7987:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_796b(ctx);
+            if (!off[424]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8697,7 +10476,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79A4: case 0x79A6: case 0x79A9: case 0x79AB: case 0x79AE: case 0x79B0:
     case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[397]) return func_0f_7997(ctx);
+            if (!off[425]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8705,7 +10484,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79C1: case 0x79C3: case 0x79C6: case 0x79C8: case 0x79CB: case 0x79CD:
     case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[398]) return func_0f_79b4(ctx);
+            if (!off[426]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8713,14 +10492,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79EA:
     case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[399]) return func_0f_79d1(ctx);
+            if (!off[427]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
     case 0x79FB: case 0x79FD:
         if (bank == 0x0F) {
-            if (!off[400]) return func_0f_79ee(ctx);
+            if (!off[428]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8734,7 +10513,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[400]) return func_0f_79ee(ctx);
+            if (!off[428]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8742,7 +10521,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
     case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[401]) return func_0f_7a0b(ctx);
+            if (!off[429]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8750,7 +10529,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[402]) return func_0f_7a2d(ctx);
+            if (!off[430]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

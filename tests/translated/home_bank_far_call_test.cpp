@@ -185,11 +185,18 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
             img.bytes.at(a < 0x4000 ? a : bank * 0x4000u + (a - 0x4000u)) = recorder[k];
         }
     };
-    // A home-bank target that has a listing of its own (0x1BCA, the
-    // metasprite set-up; 0x3382, the gravity step, whose bank-1 motion step
-    // 01:7426 is the second target) runs as itself, natively; the recorder
-    // then sits at the wrapper's second target only.
-    auto listed = [](u16 target) { return target < 0x4000 && kit::span_at(0, target) >= 0; };
+    // A target that has a listing of its own (0x1BCA, the metasprite
+    // set-up; 0x3382, the gravity step, whose bank-1 motion step 01:7426 is
+    // the second target; bank 2's sprite hiding 02:5F2E) runs as itself,
+    // natively; the recorder then sits at the wrapper's second target only.
+    // Three listed bank-2 targets keep the recorder, as they go on into code
+    // this image has no listing for: 02:4C14 (inline far calls of 01:7614
+    // and 04:41AF), 02:4ABC (the far call 0x1A71, whose target holds a
+    // recorder here) and 02:5C55 (inline far calls of 01:71A7 and 01:7210).
+    auto listed_in = [](u8 bank, u16 target) {
+        if (target >= 0x4000 && bank == 2 && (target == 0x4C14 || target == 0x4ABC || target == 0x5C55)) return false;
+        return kit::span_at(target < 0x4000 ? 0 : bank, target) >= 0;
+    };
     // A listed second target (0x1B58, the metasprite writer dispatch) runs
     // as itself too, with the flip selection's "emit nothing" bit set so
     // that it returns before entering a writer; nothing records the bank.
@@ -197,16 +204,19 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     // on an empty list (one 0xFF byte in work RAM).
     constexpr u16 kEmptyTypeList = 0xC881;
     for (const Case& c : cases) {
-        if (!listed(c.target)) put_recorder(c.bank, c.target);
-        if (c.second_target && !listed(c.second_target)) put_recorder(c.bank, c.second_target);
+        if (!listed_in(c.bank, c.target)) put_recorder(c.bank, c.target);
+        if (c.second_target && !listed_in(c.bank, c.second_target)) put_recorder(c.bank, c.second_target);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("entry " + std::to_string(c.entry));
         kit::RoutineCall call;
         call.entry = c.entry;
         call.sp = kCallerSp;
-        call.setup = [&c, &listed](gb_context* ctx) {
+        auto listed = [&c, &listed_in](u16 target) { return listed_in(c.bank, target); };
+        call.setup = [&c, listed](gb_context* ctx) {
             caller_state(ctx, c.entry);
+            // The listed sprite hiding with every entry in use: nothing to hide.
+            if (c.target == 0x5F2E && listed(c.target)) kit::set_ram(ctx, guest::oam_write_pointer, 0xA0);
             kit::bus_write(ctx, kTargetSaw, 0);
             if (c.second_target && listed(c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
             if (c.target == 0x2272 && listed(c.target)) {
@@ -230,6 +240,9 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
                 EXPECT_EQ(ctx->flag_z, 1);
                 EXPECT_EQ(ctx->flag_n, 1);
                 EXPECT_EQ(ctx->flag_c, 1);
+            } else if (listed(c.target)) {
+                EXPECT_EQ(ctx->a, ctx->c) << "A = C = the target's A";
+                EXPECT_EQ(ctx->b, kCallerBank);
             } else {
                 EXPECT_EQ(ctx->a, c.bank);
                 EXPECT_EQ(ctx->c, c.bank);

@@ -108,6 +108,7 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank02/area_trigger.sm83");
     files.push_back(kit::guest_dir() + "/bank06/data_area_routines.sm83");
     files.push_back(kit::guest_dir() + "/bank01/vertical_shifts.sm83");
+    files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -239,14 +240,15 @@ protected:
 // step, the placement, the window,
 // the sprite driver (pointer 0xC000), the scan (A = 8, no type run alone,
 // 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
-// the platform release, the hiding from 0xC008 (the scan's sprite taken
-// back; the real effect sprites, called between the two, draw nothing
-// outside scenes 6-9), the spawn pass's starting search (the pass
+// the platform release (the real hiding from 0xC008 follows, which logs
+// nothing: the scan's sprite taken back; the real effect sprites, called
+// between the two, draw nothing outside scenes 6-9), the spawn pass's
+// starting search (the pass
 // called in bank 5, HL = 0x4567, DE = 0xDD42), the exit check, the range
 // test, the cool-down, the HUD digits.
 const std::vector<u8> kChain = {0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
-                                0x08, 0xB0, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
+                                0x08, 0xB0, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
                                 0x98, 0x19, 0x87};
 
 // Fifty level frames of a level with the status panel and the band handler
@@ -270,6 +272,9 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     l.timer = 1;
     l.timer_steps = 0x2A;
     start_frames(t.get(), i.get(), l);
+    // Last frame's sprites in the shadow OAM, for the hiding to take away.
+    for (gb_context* ctx : {t.get(), i.get()})
+        for (u16 a = 0xC000; a < 0xC0A0; ++a) kit::bus_write(ctx, a, 0x66);
     const kit::CountMark from = kit::mark(t.get());
     Lockstep ls(t.get(), i.get());
     gb_context* ctx = t.get();
@@ -302,6 +307,11 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         const std::vector<u8> log = call_log(ctx);
         ASSERT_GE(log.size(), kChain.size());
         EXPECT_EQ(std::vector<u8>(log.end() - static_cast<long>(kChain.size()), log.end()), kChain);
+        // The hiding from 0xC008: every Y byte behind the driver's two sprites
+        // is 0, the rest of those entries kept.
+        for (u16 a = 0xC008; a < 0xC0A0; a += 4) EXPECT_EQ(kit::bus_read(ctx, a), 0) << "Y at " << a;
+        for (u16 a = 0xC00D; a < 0xC0A0; ++a)
+            if (a % 4 != 0) EXPECT_EQ(kit::bus_read(ctx, a), 0x66) << "byte " << a;
         const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
         std::vector<u8> expected_handler;
         EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
@@ -376,7 +386,7 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
     const std::vector<u8> chain = {0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
-                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x2E, 0x08, 0x71, 0x05, 0x67, 0x45,
+                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x71, 0x05, 0x67, 0x45,
                                    0x42, 0xDD, 0x91, 0x98, 0x19, 0x87};
     std::vector<u8> expected = handler;
     expected.insert(expected.end(), chain.begin(), chain.end());

@@ -7,8 +7,8 @@
 //
 // The image adds to the home-bank one: fixtures/object_spawn_stand_ins.sm83
 // (bank-1 set-up steps, the motion step and the test
-// camera's windows; the bank-3 starting-entry searches, the type handler
-// and two class spawn routines; a bank-4 per-frame routine; drivers in bank
+// camera's windows; the bank-3 type handler and two class spawn routines
+// (the starting-entry searches are the real ones); a bank-4 per-frame routine; drivers in bank
 // 0x3E) and the data (the bank-3 window tests,
 // fixtures/window_test_stand_ins.sm83, are the home-bank image's own): three object types at 01:529A, two class rows at
 // 03:5067, the spawn table at 03:6800, a 4-byte step table at 01:5500 and
@@ -231,6 +231,7 @@ void pass_setup(gb_context* c, const std::vector<Entry>& es) {
     bus_write(c, guest::difficulty_level, 1);
     bus_write(c, guest::scene_number, 5);
     c->hl = kWramTable;
+    bus_write16(c, kSpawnTablePointer, kWramTable);  // the list's entry 0, as the pass's caller loads HL from it
     c->de = guest::object_records;
 }
 // X or Y of a position whose x + 0xC8 is v.

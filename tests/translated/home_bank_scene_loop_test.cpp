@@ -47,10 +47,13 @@ constexpr u16 kWorkAreaSize = 0x2C;
 // sound driver's call log (fixtures/home_bank_stand_ins.sm83); the
 // cut-scene's offset as the real cut-scene player keeps it.
 const u16 kCutSceneSelector = kit::guest_addr("cut_scene_selector");
-constexpr u16 kInitSaw = 0xDAE0, kCutScenes = 0xDAE1, kMessageScreens = 0xDAE3, kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA, kCutScenePending = 0xDAEC;
+constexpr u16 kInitSaw = 0xDAE0, kMessageScreens = 0xDAE3, kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA;
 // Level frames: the level frame routine counts them in frame_counter.
 constexpr u16 kLogCount = 0xDAFF, kLog = 0xDB00;
 // Places in the loop.
+// The cut-scene player's entry: the driver call pending there is the one
+// the scene change asked for before the cut-scene.
+constexpr u16 kCutScenePlayer = 0x3C5F;
 constexpr u16 kLoopEntry = 0x24D2, kPass = 0x25C2, kChangeTest = 0x25DC, kFailureTest = 0x25E3;
 constexpr u16 kStartupFrames = 0x18F2, kFadeInWithFrames = 0x1481, kAfterSetUp = 0x25B3;
 const char* const kOwnSpans[] = {"scene_loop", "level_setup", "leave_scene", "life_lost"};
@@ -67,6 +70,21 @@ std::vector<std::array<u8, 2>> driver_calls(const gb_context* ctx) {
 size_t calls_of(const gb_context* ctx, u8 slot) {
     const auto log = driver_calls(ctx);
     return static_cast<size_t>(std::count_if(log.begin(), log.end(), [slot](const std::array<u8, 2>& e) { return e[0] == slot; }));
+}
+
+// The driver call pending (routine, argument) when the machine, stepped on
+// from a scene change request, enters the cut-scene player.
+struct PendingCall {
+    bool reached = false;
+    u16 routine = 0;
+    u8 argument = 0xEE;
+};
+PendingCall pending_at_cut_scene(gb_context* ctx) {
+    PendingCall p;
+    p.reached = run_to(ctx, kCutScenePlayer, 4000000);
+    p.routine = kit::ram16(ctx, guest::sound_call_address);
+    p.argument = kit::ram(ctx, guest::sound_call_request);
+    return p;
 }
 
 // The test image with scene intro bytes changed (scene, byte).
@@ -169,7 +187,7 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
     EXPECT_EQ(kit::ram(ctx, kPatternsEnd + 2), 0x01);
     EXPECT_EQ(kit::ram(ctx, kEntries), 1);
     EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 0);
-    EXPECT_EQ(kit::ram(ctx, kCutScenes), 0);
+    EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "no cut-scene";
     EXPECT_EQ(kit::ram16(ctx, guest::last_sound_call), kLevelMusic) << "the level's music, requested by the scene set-up";
     EXPECT_NE(ctx->io[0x40] & 0x80, 0) << "LCD on";
     EXPECT_EQ(ctx->ime, 1);
@@ -310,7 +328,11 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         std::fill(dv_current()->wram + 0x1000 + (kWorkArea - 0xD000),
                   dv_current()->wram + 0x1000 + (kWorkArea - 0xD000) + kWorkAreaSize, 0x55);
         const kit::CountMark from = kit::mark(dv_current());
-        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x80); });
+        PendingCall pending;
+        act_and_settle([&pending](gb_context* c) {
+            kit::set_ram(c, guest::scene_change_request, 0x80);
+            pending = pending_at_cut_scene(c);
+        });
         const gb_context* ctx = dv_current();
         EXPECT_GT(native_since(from, "scene_loop"), 0u);
         EXPECT_GT(native_since(from, "leave_scene"), 0u);
@@ -320,24 +342,30 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 0xFF);
         for (u16 k = 0; k < kWorkAreaSize; k++) EXPECT_EQ(kit::ram(ctx, kWorkArea + k), 0) << "level work area byte " << k;
         EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 1);
-        EXPECT_EQ(kit::ram(ctx, kCutScenes), 1);
         EXPECT_EQ(kit::ram(ctx, kCutSceneSelector), 0x06);
-        EXPECT_EQ(kit::ram16(ctx, kCutScenePending), 0x4053) << "the driver silenced before the cut-scene";
-        EXPECT_EQ(kit::ram(ctx, kCutScenePending + 2), 0);
+        EXPECT_TRUE(pending.reached) << "the cut-scene player entered";
+        EXPECT_EQ(pending.routine, 0x4053) << "the driver silenced before the cut-scene";
+        EXPECT_EQ(pending.argument, 0);
         EXPECT_EQ(kit::ram(ctx, guest::game_mode), 1);
     }
     for (u8 intro : {u8{0x20}, u8{0x0E}}) {
         SCOPED_TRACE("ordinary change into a scene with intro byte " + std::to_string(intro));
         start(with_intros({{2, intro}}), 1);
-        act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
+        const kit::CountMark from = kit::mark(dv_current());
+        PendingCall pending;
+        act_and_settle([&pending](gb_context* c) {
+            kit::set_ram(c, guest::scene_change_request, 0x02);
+            pending = pending_at_cut_scene(c);
+        });
         const gb_context* ctx = dv_current();
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 1);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 1) << "scene 1's intro byte is 0xFF: kept";
-        EXPECT_EQ(kit::ram(ctx, kCutScenes), 1);
+        EXPECT_GT(native_since(from, "cut_scene_player"), 0u);
         EXPECT_EQ(kit::ram(ctx, kCutSceneSelector), intro);
-        EXPECT_EQ(kit::ram16(ctx, kCutScenePending), intro == 0x20 ? 0x4089 : 0x4053);
-        EXPECT_EQ(kit::ram(ctx, kCutScenePending + 2), 0);
+        EXPECT_TRUE(pending.reached) << "the cut-scene player entered";
+        EXPECT_EQ(pending.routine, intro == 0x20 ? 0x4089 : 0x4053);
+        EXPECT_EQ(pending.argument, 0);
     }
     {
         SCOPED_TRACE("A -> B -> A");
@@ -347,24 +375,26 @@ TEST_F(HomeBankSceneLoop, SceneChangesFollowTheRequestAndTheIntroBytes) {
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), 3);
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 2);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2) << "A's intro byte is not 0xFF";
+        const kit::CountMark back = kit::mark(dv_current());
         act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         ctx = dv_current();
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 3);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2) << "B's intro byte is 0xFF: kept";
-        EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "no cut-scene on the way back";
+        EXPECT_EQ(native_since(back, "cut_scene_player"), 0u) << "no cut-scene on the way back";
         EXPECT_EQ(kit::ram(ctx, kPasswordDisplays), 2) << "the display is called; it returns at once for a scene already entered";
         EXPECT_EQ(kit::ram(ctx, kEntries), 3);
     }
     {
         SCOPED_TRACE("ordinary change to the scene itself, which has start work");
         start(with_intros({{2, 0x04}}), 2);
+        const kit::CountMark from = kit::mark(dv_current());
         act_and_settle([](gb_context* c) { kit::set_ram(c, guest::scene_change_request, 0x02); });
         const gb_context* ctx = dv_current();
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), 2);
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 2);
         EXPECT_EQ(kit::ram(ctx, kIntroPrevious), 2);
-        EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "restarted without its start work";
+        EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "restarted without its start work";
     }
     {
         SCOPED_TRACE("a change request and a lost life after the same pass");
@@ -414,7 +444,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         EXPECT_EQ(calls_of(ctx, 0x6B), 1u) << "the level's music requested again after the lost life";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
         EXPECT_EQ(kit::ram(ctx, kMessageScreens), 0);
-        EXPECT_EQ(kit::ram(ctx, kCutScenes), 0) << "the restart shows no cut-scene";
+        EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "the restart shows no cut-scene";
         EXPECT_EQ(kit::ram(ctx, kGameOvers), 0);
     }
     {

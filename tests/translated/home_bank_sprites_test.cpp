@@ -8,9 +8,8 @@
 // inside the writers.
 //
 // The image is the home-bank one without the scene stand-ins, plus
-// fixtures/sprite_writers_stand_ins.sm83 (the hiding of the rest 02:5F2E,
-// bank 1's metasprite writers, the frame driver in bank 0x31) and the bank-1
-// data the metasprite set-up reads: object_type_table with four types, their
+// fixtures/sprite_writers_stand_ins.sm83 (bank 1's metasprite writers, the
+// frame driver in bank 0x31) and the bank-1 data the metasprite set-up reads: object_type_table with four types, their
 // records and frame tables, and the writer table 01:5F23. The tile lists
 // behind sprite_map_pointers are written to work RAM by each test.
 #include <gtest/gtest.h>
@@ -449,9 +448,9 @@ TEST_F(HomeBankSprites, DrawersPlaceTheirTypesWithBankOne) {
         call.entry = k.entry;
         call.spans = {k.entry == 0x389A ? "object_sprite" : k.entry == 0x38D2 ? "fixed_line_sprite" : "player_sprite",
                       "metasprite_setup", "metasprite_dispatch"};
-        if (k.entry == 0x39CD) call.spans.push_back("wrap_1548");
-        // Bank 1's writers run interpreted, and for 0x39CD the hiding
-        // stand-in's walk over the other 38 entries.
+        if (k.entry == 0x39CD) call.spans.insert(call.spans.end(), {"wrap_1548", "hide_oam_entries"});
+        // Bank 1's writers run interpreted, and for 0x39CD the hiding's
+        // groups below entry 17, which have no translation.
         call.max_interpreted_share = k.entry == 0x39CD ? 0.75 : 0.6;
         call.setup = [&k](gb_context* c) {
             kit::map_rom_bank(c, 5);
@@ -604,7 +603,7 @@ TEST_F(HomeBankSprites, FrameOfSpritesMatchesTheInterpreterAcrossVerticalBlanks)
                              "sprite_bounce_step", "fixed_point_step", "metasprite_setup", "metasprite_dispatch"})
         EXPECT_GT(counted.native_in(span), 0u) << span;
     std::printf("[ native ] a frame of sprites: %llu native, %llu interpreted (share %.4f; the driver, bank 1's "
-                "writers, the hiding and the handler's stand-ins)\n",
+                "writers, the hiding's first groups and the handler's stand-ins)\n",
                 static_cast<unsigned long long>(counted.native_total),
                 static_cast<unsigned long long>(counted.interpreted), counted.interpreted_share());
     EXPECT_LT(counted.interpreted_share(), 0.5);

@@ -115,7 +115,8 @@ protected:
 
 // The level's vertical blank, one frame per case: the published scroll is
 // written every time; an unready frame does nothing more (scene 0x15: the
-// flag and the scene routine); a ready frame does the sprite DMA, the actor
+// flag and the scene routine); a ready frame does the sprite DMA, the map
+// streamer (the first half of a right column queued at 0x9800), the actor
 // tiles (whose bank is put back: bank 2), the HUD rows and the scene
 // routine, counts the frame, clears the flag and steps the generator.
 TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
@@ -137,7 +138,7 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
         call.sp = kCallerSp;
         call.spans = {"level_vblank"};
         if (c.work)
-            call.spans.insert(call.spans.end(), {"dorvex_upload_actor_tile_quarter", "upload_hud_rows", "random_byte"});
+            call.spans.insert(call.spans.end(), {"dorvex_upload_actor_tile_quarter", "upload_hud_rows", "random_byte", "bg_map_streamer"});
         call.max_interpreted_share = 0.2;  // the scene routine (3 instructions), the DMA recorder (3)
         call.setup = [&c](gb_context* ctx) {
             vblank_state(ctx);
@@ -147,6 +148,10 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
             kit::bus_write(ctx, guest::frame_ready_flag, c.ready);
             kit::bus_write(ctx, guest::actor_frame_state, 0x01);  // actor tiles 0-3; their sources are 0: bank 1
             for (int k = 0; k < 4; k++) kit::bus_write(ctx, static_cast<u16>(guest::random_state + k), 0);
+            // A right column queued at 0x9800: a ready frame streams its first half.
+            kit::set_ram(ctx, kit::guest_addr("right_column_pending"), 1);
+            kit::set_ram16(ctx, kit::guest_addr("right_column_target"), 0x9800);
+            for (u16 k = 0; k < 48; k++) kit::set_ram(ctx, static_cast<u16>(kit::guest_addr("right_column_tiles") + k), static_cast<u8>(0xC0 + k));
         };
         const kit::RoutineRun run = kit::run_checked(scene_image(), call);
         const gb_context* t = run.translated.get();
@@ -160,6 +165,9 @@ TEST_F(HomeBankStatusBar, LevelVblankDoesTheFramesVideoWorkOnlyWhenItIsReady) {
         EXPECT_EQ(random_of(t), c.work ? 1u : 0u);
         EXPECT_EQ(kit::vram(t, 0, 0x9E00), c.work ? 0xB0 : kVramFill);
         EXPECT_EQ(kit::vram(t, 0, 0x9E33), c.work ? 0xB0 + 39 : kVramFill);
+        EXPECT_EQ(kit::vram(t, 0, 0x9800), c.work ? 0xC0 : kVramFill) << "the streamer, on ready frames only";
+        EXPECT_EQ(kit::vram(t, 0, 0x9AE0), c.work ? 0xC0 + 23 : kVramFill);
+        EXPECT_EQ(kit::ram(t, kit::guest_addr("stream_column_flags")), c.work ? 1 : 0);
         EXPECT_EQ(t->rom_bank, 2);
         EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2) << "bank 2 after the upload";
         EXPECT_EQ(t->ime, 0);

@@ -101,7 +101,16 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank0f_effect_starters_test",
                                             "translated_bank0f_fades_tone_test",
                                             "translated_bank0f_scenario_test",
-                                            "translated_bank0f_noise_player_test"};
+                                            "translated_bank0f_noise_player_test",
+                                            "translated_bank02_oam_tail_hide_test",
+                                            "translated_bank02_forced_run_test",
+                                            "translated_bank02_scroll_target_test",
+                                            "translated_bank03_spawn_search_test",
+                                            "translated_bank03_block_patch_test",
+                                            "translated_bank03_actor_anim_pick_test",
+                                            "translated_bank02_bg_map_streamer_test",
+                                            "translated_bank02_run_speed_step_test",
+                                            "translated_bank02_free_movement_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",
