@@ -48,13 +48,11 @@ void put_speed(gb_context* c, const SpeedRow& r) {
     kit::bus_write16(c, guest::object_x, 0x0180);
     kit::bus_write(c, guest::scene_number, 5);
     kit::bus_write(c, kMoveCalls, 0);
-    kit::bus_write(c, kJumpCalls, 0);
 }
 void expect_speed(const gb_context* t, const SpeedRow& r) {
     EXPECT_EQ(kit::ram(t, kSpeed), r.after);
     EXPECT_EQ(kit::ram(t, kSpeedClass), 0);
     EXPECT_EQ(kit::ram(t, kMoveCalls), 1) << "the horizontal move, once";
-    EXPECT_EQ(kit::ram(t, kJumpCalls), 1) << "the jump control, once";
 }
 
 class Bank02RunSpeedStep : public kit::TranslatedTest {
@@ -68,7 +66,8 @@ TEST_F(Bank02RunSpeedStep, RightRaisesToTheCapLeftAndNothingLowerToTheFloor) {
         kit::Case c;
         c.name = "held " + std::to_string(r.held) + ", speed " + std::to_string(r.speed);
         c.entry = kRunSpeed;
-        c.spans = {"run_speed_step", "run_speed_step_tail"};
+        // The tail reaches bank 1's jump control (jump_start), which runs native.
+        c.spans = {"run_speed_step", "run_speed_step_tail", "jump_start"};
         c.max_interpreted_share = 0.75;  // bank 1's stand-ins and the call of 0x2D22
         c.setup = [&r](gb_context* m) { put_speed(m, r); };
         c.check = [&r](gb_context* t) { expect_speed(t, r); };

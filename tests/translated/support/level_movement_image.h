@@ -15,6 +15,6 @@ inline const kit::BuiltImage& image() {
 }
 
 // What the stand-ins note.
-constexpr uint16_t kCellMap = 0xC835, kCellAddress = 0xFFE9, kMoveCalls = 0xDAE0, kJumpCalls = 0xDAE1;
+constexpr uint16_t kCellMap = 0xC835, kCellAddress = 0xFFE9, kMoveCalls = 0xDAE0;
 
 }  // namespace level_movement
