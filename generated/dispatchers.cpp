@@ -68,6 +68,8 @@ void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
 void func_030a(gb_context* ctx);
+void func_03_57c1(gb_context* ctx);
+void func_03_59d6(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
 void func_03e2(gb_context* ctx);
@@ -4683,15 +4685,76 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x57C1: case 0x57C2: case 0x57C5: case 0x57C6: case 0x57C7: case 0x57CA:
+    case 0x57CB: case 0x57CC: case 0x57CD: case 0x57CE: case 0x57CF: case 0x57D1:
+    case 0x57D4: case 0x57D5: case 0x57D8: case 0x57DB: case 0x57DC: case 0x57DD:
+    case 0x57DE: case 0x57DF: case 0x57E0: case 0x57E1: case 0x57E3: case 0x57E4:
+    case 0x57E5: case 0x57E7: case 0x57E8: case 0x57EB: case 0x57EE: case 0x57EF:
+    case 0x57F1: case 0x57F2: case 0x57F3: case 0x57F4: case 0x57F5: case 0x57F6:
+    case 0x57F8: case 0x57F9: case 0x57FA: case 0x57FC: case 0x57FD:
+        if (bank == 0x03) {
+            if (!off[305]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5800: case 0x5801: case 0x5803: case 0x5804: case 0x5805: case 0x5806:
+    case 0x5807: case 0x5808: case 0x5809: case 0x580C: case 0x580D: case 0x580F:
+    case 0x5810: case 0x5811: case 0x5812: case 0x5813: case 0x5816: case 0x5817:
+    case 0x5818: case 0x5819: case 0x581C: case 0x5820: case 0x5822: case 0x5823:
+    case 0x5826: case 0x5827: case 0x582A: case 0x582D: case 0x582E: case 0x5830:
+    case 0x5832: case 0x5833: case 0x5834: case 0x5835: case 0x5836: case 0x5837:
+    case 0x5839:
+        if (bank == 0x03) {
+            if (!off[305]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x59D6: case 0x59D7: case 0x59D8: case 0x59D9: case 0x59DB: case 0x59DE:
+    case 0x59DF: case 0x59E2: case 0x59E3: case 0x59E4: case 0x59E5: case 0x59E6:
+    case 0x59E7: case 0x59E8: case 0x59E9: case 0x59EA: case 0x59EC: case 0x59EF:
+    case 0x59F2: case 0x59F3: case 0x59F4: case 0x59F5: case 0x59F6: case 0x59F7:
+    case 0x59F8: case 0x59FB: case 0x59FC: case 0x59FD:
+        if (bank == 0x03) {
+            if (!off[306]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5A00: case 0x5A01: case 0x5A02: case 0x5A03: case 0x5A04: case 0x5A05:
+    case 0x5A07:
+        if (bank == 0x03) {
+            if (!off[306]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {

@@ -36,14 +36,14 @@ inline std::vector<uint8_t> game_mode_table() {
 // matched flag, scene, difficulty. Zero in the plain image (no match).
 constexpr uint16_t kPasswordRecord = 0x7D40;
 
-// The listings with the boot's, the frame clock's and the player actor's
+// The listings (banks 0, 2 and 3) with the boot's, the frame clock's and the player actor's
 // stand-ins, the starting-lives table, the game-mode table and the title
 // graphics, but no scene data and none of the scene stand-ins: for a test
 // that brings its own scene table and its own stand-ins for what the scene
 // set-up reaches.
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
-    b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02"})
+    b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank03"})
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("actor_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table());
