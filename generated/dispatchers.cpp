@@ -70,6 +70,15 @@ void func_02_4ca8(gb_context* ctx);
 void func_030a(gb_context* ctx);
 void func_03_57c1(gb_context* ctx);
 void func_03_59d6(gb_context* ctx);
+void func_03_5d2b(gb_context* ctx);
+void func_03_5e00(gb_context* ctx);
+void func_03_608b(gb_context* ctx);
+void func_03_60b0(gb_context* ctx);
+void func_03_60de(gb_context* ctx);
+void func_03_6103(gb_context* ctx);
+void func_03_6124(gb_context* ctx);
+void func_03_613e(gb_context* ctx);
+void func_03_6166(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
 void func_03e2(gb_context* ctx);
@@ -4695,7 +4704,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F1: case 0x57F2: case 0x57F3: case 0x57F4: case 0x57F5: case 0x57F6:
     case 0x57F8: case 0x57F9: case 0x57FA: case 0x57FC: case 0x57FD:
         if (bank == 0x03) {
-            if (!off[305]) return func_03_57c1(ctx);
+            if (!off[307]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4715,7 +4724,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5832: case 0x5833: case 0x5834: case 0x5835: case 0x5836: case 0x5837:
     case 0x5839:
         if (bank == 0x03) {
-            if (!off[305]) return func_03_57c1(ctx);
+            if (!off[307]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4733,7 +4742,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59F2: case 0x59F3: case 0x59F4: case 0x59F5: case 0x59F6: case 0x59F7:
     case 0x59F8: case 0x59FB: case 0x59FC: case 0x59FD:
         if (bank == 0x03) {
-            if (!off[306]) return func_03_59d6(ctx);
+            if (!off[308]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4748,7 +4757,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A00: case 0x5A01: case 0x5A02: case 0x5A03: case 0x5A04: case 0x5A05:
     case 0x5A07:
         if (bank == 0x03) {
-            if (!off[306]) return func_03_59d6(ctx);
+            if (!off[308]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4764,18 +4773,142 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5D2B: case 0x5D2D: case 0x5D2E: case 0x5D30: case 0x5D31: case 0x5D32:
+    case 0x5D34: case 0x5D35: case 0x5D36: case 0x5D39: case 0x5D3C: case 0x5D3D:
+    case 0x5D3E: case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D46:
+    case 0x5D49: case 0x5D4B: case 0x5D4C: case 0x5D4D: case 0x5D4F: case 0x5D50:
+    case 0x5D51: case 0x5D54: case 0x5D57: case 0x5D58: case 0x5D59: case 0x5D5A:
+    case 0x5D5B: case 0x5D5D: case 0x5D5E: case 0x5D61: case 0x5D64: case 0x5D66:
+    case 0x5D67: case 0x5D69: case 0x5D6A: case 0x5D6D: case 0x5D70: case 0x5D71:
+    case 0x5D73: case 0x5D74: case 0x5D77: case 0x5D78: case 0x5D79: case 0x5D7B:
+    case 0x5D7C: case 0x5D7E: case 0x5D80: case 0x5D81: case 0x5D83: case 0x5D84:
+    case 0x5D87: case 0x5D8A: case 0x5D8B: case 0x5D8D: case 0x5D8E: case 0x5D91:
+    case 0x5D92: case 0x5D93: case 0x5D95: case 0x5D96: case 0x5D98: case 0x5D9A:
+    case 0x5D9B: case 0x5D9D: case 0x5D9F: case 0x5DA0: case 0x5DA1: case 0x5DA3:
+    case 0x5DA5: case 0x5DA6: case 0x5DA9: case 0x5DAA: case 0x5DAC: case 0x5DAD:
+    case 0x5DAE: case 0x5DB0: case 0x5DB2: case 0x5DB3: case 0x5DB6: case 0x5DB7:
+    case 0x5DBA: case 0x5DBB: case 0x5DBD: case 0x5DBE: case 0x5DC1: case 0x5DC2:
+    case 0x5DC3: case 0x5DC5: case 0x5DC6: case 0x5DC8: case 0x5DC9: case 0x5DCA:
+    case 0x5DCB: case 0x5DCC: case 0x5DCF: case 0x5DD0: case 0x5DD2: case 0x5DD3:
+    case 0x5DD6: case 0x5DD7: case 0x5DD8: case 0x5DDA: case 0x5DDB: case 0x5DDD:
+    case 0x5DDE: case 0x5DDF: case 0x5DE2: case 0x5DE3: case 0x5DE5: case 0x5DE6:
+    case 0x5DE7: case 0x5DEA: case 0x5DEB: case 0x5DEC: case 0x5DEE: case 0x5DEF:
+    case 0x5DF1: case 0x5DF2: case 0x5DF3: case 0x5DF4: case 0x5DF5: case 0x5DF8:
+    case 0x5DF9: case 0x5DFA: case 0x5DFC: case 0x5DFD: case 0x5DFF:
+        if (bank == 0x03) {
+            if (!off[305]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5E00: case 0x5E01: case 0x5E03: case 0x5E05: case 0x5E06: case 0x5E08:
+    case 0x5E09: case 0x5E0B: case 0x5E0C: case 0x5E0D: case 0x5E10: case 0x5E11:
+    case 0x5E12: case 0x5E13: case 0x5E14:
+        if (bank == 0x03) {
+            if (!off[306]) return func_03_5e00(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x608B: case 0x608C: case 0x608D: case 0x608F: case 0x6091: case 0x6093:
+    case 0x6095: case 0x6097: case 0x6099: case 0x609A: case 0x609C: case 0x609D:
+    case 0x609E: case 0x609F: case 0x60A0: case 0x60A3: case 0x60A5: case 0x60A6:
+    case 0x60A8: case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE: case 0x60AF:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x60B0: case 0x60B1: case 0x60B2: case 0x60B4: case 0x60B6: case 0x60B9:
+    case 0x60BA: case 0x60BC: case 0x60BD: case 0x60BF: case 0x60C1: case 0x60C3:
+    case 0x60C5: case 0x60C7: case 0x60C8: case 0x60CA: case 0x60CB: case 0x60CC:
+    case 0x60CD: case 0x60CE: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D6:
+    case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DC: case 0x60DD:
+        if (bank == 0x03) {
+            if (!off[310]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x60DE: case 0x60DF: case 0x60E0: case 0x60E2: case 0x60E4: case 0x60E6:
+    case 0x60E8: case 0x60EA: case 0x60EC: case 0x60ED: case 0x60EF: case 0x60F0:
+    case 0x60F1: case 0x60F2: case 0x60F3: case 0x60F6: case 0x60F8: case 0x60F9:
+    case 0x60FB: case 0x60FC: case 0x60FF:
+        if (bank == 0x03) {
+            if (!off[311]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6100: case 0x6101: case 0x6102:
+        if (bank == 0x03) {
+            if (!off[311]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6103: case 0x6104: case 0x6105: case 0x6107: case 0x6109: case 0x610B:
+    case 0x610D: case 0x610F: case 0x6111: case 0x6112: case 0x6114: case 0x6115:
+    case 0x6116: case 0x6117: case 0x6118: case 0x611A: case 0x611B: case 0x611E:
+    case 0x611F: case 0x6120: case 0x6121:
+        if (bank == 0x03) {
+            if (!off[312]) return func_03_6103(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6124: case 0x6126: case 0x6128: case 0x612A: case 0x612B: case 0x612C:
+    case 0x612E: case 0x612F: case 0x6130: case 0x6131: case 0x6132: case 0x6133:
+    case 0x6134: case 0x6136: case 0x6138: case 0x6139: case 0x613B: case 0x613D:
+        if (bank == 0x03) {
+            if (!off[313]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x613E: case 0x613F: case 0x6141: case 0x6143: case 0x6145: case 0x6147:
+    case 0x6149: case 0x614B: case 0x614C: case 0x614D: case 0x614F: case 0x6150:
+    case 0x6152: case 0x6153: case 0x6155: case 0x6156: case 0x6157: case 0x6159:
+    case 0x615A: case 0x615C: case 0x615E: case 0x615F: case 0x6160: case 0x6162:
+    case 0x6163: case 0x6164: case 0x6165:
+        if (bank == 0x03) {
+            if (!off[314]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6166: case 0x6168: case 0x616A: case 0x616B: case 0x616D: case 0x616F:
+    case 0x6170: case 0x6172: case 0x6174: case 0x6175: case 0x6177: case 0x6179:
+    case 0x617B:
+        if (bank == 0x03) {
+            if (!off[315]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
