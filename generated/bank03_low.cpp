@@ -3,6 +3,8 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void ceiling_bump_check(gb_context* ctx);
+static void feet_floor_check(gb_context* ctx);
 static void level_tiles_region(gb_context* ctx);
 static void column_offsets_region(gb_context* ctx);
 static void surface_height_at_x(gb_context* ctx);
@@ -11,9 +13,13 @@ static void surface_height_at_start_x(gb_context* ctx);
 static void surface_height_at_column(gb_context* ctx);
 static void snap_y_to_surface(gb_context* ctx);
 static void steep_step_test(gb_context* ctx);
+static void wall_push_region(gb_context* ctx);
+void func_03_5d2b(gb_context* ctx);
 void func_03_5e00(gb_context* ctx);
+void func_03_6166(gb_context* ctx);
 void func_14b3(gb_context* ctx);
 void func_14c2(gb_context* ctx);
+void func_39cd(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -1462,6 +1468,1552 @@ void func_03_5e00(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region ceiling_bump_check: bank 0x03, 70 instruction(s) in 1 routine(s):
+//   ceiling_bump_check           0x6017-0x608A  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_6017(gb_context* ctx) { ceiling_bump_check(ctx); }
+static void ceiling_bump_check(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6017: L_6017: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6019;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6019: L_6019: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(307);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x601B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x601B: L_601B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x601C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x601C: L_601C: {
+        // LD A,(0xDF9D)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x601F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x601F: L_601F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6020;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6020: L_6020: {
+        // LD A,(0xDF95)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF95) : ctx->wram[(ctx->wram_bank << 12) | 0x0F95]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6023;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6023: L_6023: {
+        // CP B
+        GBRT_COUNT_NATIVE(307);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6024;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6024: L_6024: {
+        // RET Z
+        GBRT_COUNT_NATIVE(307);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6025, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6025: L_6025: {
+        // LDH A,(0xFFEB)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEB) : ctx->hram[0x6B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6027;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6027: L_6027: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6028;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6028: L_6028: {
+        // LDH A,(0xFFEC)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEC) : ctx->hram[0x6C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x602A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x602A: L_602A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->h = ctx->a;
+        ctx->pc = 0x602B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x602B: L_602B: {
+        // LDH A,(0xFFF1)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF1) : ctx->hram[0x71]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x602D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x602D: L_602D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->e = ctx->a;
+        ctx->pc = 0x602E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x602E: L_602E: {
+        // LDH A,(0xFFF2)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF2) : ctx->hram[0x72]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6030;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6030: L_6030: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->d = ctx->a;
+        ctx->pc = 0x6031;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6031: L_6031: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6034;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6034: L_6034: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6035;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6035: L_6035: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(307);
+        ctx->b = 0x00;
+        ctx->pc = 0x6037;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6037: L_6037: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x603A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603A: L_603A: {
+        // DEC A
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x603B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603B: L_603B: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x603C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603C: L_603C: {
+        // JR NC,21
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6053, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x603E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603E: L_603E: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6041;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6041: L_6041: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6042;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6042: L_6042: {
+        // JR C,15
+        GBRT_COUNT_NATIVE(307);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6053, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6044, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6044: L_6044: {
+        // INC HL
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6045;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6045: L_6045: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6048;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6048: L_6048: {
+        // DEC A
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6049;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6049: L_6049: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x604A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x604A: L_604A: {
+        // JR NC,15
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x605B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x604C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x604C: L_604C: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x604F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x604F: L_604F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6050;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6050: L_6050: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(307);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x605B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6052, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6052: L_6052: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x6053;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6053: L_6053: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(307);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x6054;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6054: L_6054: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = ctx->e;
+        ctx->pc = 0x6055;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6055: L_6055: {
+        // SUB L
+        GBRT_COUNT_NATIVE(307);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x6056;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6056: L_6056: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = ctx->d;
+        ctx->pc = 0x6057;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6057: L_6057: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(307);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x6058;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6058: L_6058: {
+        // JR NC,-35
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6037, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x6037) == 0x03) goto L_6037;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x605A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x605A: L_605A: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x605B: L_605B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(307);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x605C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x605C: L_605C: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x605E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x605E: L_605E: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
+            ctx->hram[0x4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6060;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6060: L_6060: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = 0x20;
+        ctx->pc = 0x6062;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6062: L_6062: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6064;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6064: L_6064: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6066;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6066: L_6066: {
+        // LDH (0xFFE4),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE4, v);
+            ctx->hram[0x64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6068;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6068: L_6068: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x606A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x606A: L_606A: {
+        // LDH (0xFFE5),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE5, v);
+            ctx->hram[0x65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x606C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x606C: L_606C: {
+        // LDH A,(0xFFE6)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE6) : ctx->hram[0x66]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x606E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x606E: L_606E: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->c = ctx->a;
+        ctx->pc = 0x606F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x606F: L_606F: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6071;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6071: L_6071: {
+        // SUB C
+        GBRT_COUNT_NATIVE(307);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6072;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6072: L_6072: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6073;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6073: L_6073: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6075;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6075: L_6075: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(307);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x6077;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6077: L_6077: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6078;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6078: L_6078: {
+        // LD DE,0x000F
+        GBRT_COUNT_NATIVE(307);
+        ctx->de = 0x000F;
+        ctx->pc = 0x607B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x607B: L_607B: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(307);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x607C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x607C: L_607C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = ctx->l;
+        ctx->pc = 0x607D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x607D: L_607D: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(307);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x607F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x607F: L_607F: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(307);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x6080;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6080: L_6080: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6082;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6082: L_6082: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6083;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6083: L_6083: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(307);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6085;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6085: L_6085: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6087;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6087: L_6087: {
+        // CALL 0x5D2B
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_call(ctx, 0x5D2B, 0x608A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[305] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        return;
+    }
+    case 0x608A: L_608A: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6037(gb_context* ctx) { ceiling_bump_check(ctx); }
+void func_03_6053(gb_context* ctx) { ceiling_bump_check(ctx); }
+void func_03_605b(gb_context* ctx) { ceiling_bump_check(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region feet_floor_check: bank 0x03, 78 instruction(s) in 1 routine(s):
+//   feet_floor_check             0x5E15-0x5E97  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_5e15(gb_context* ctx) { feet_floor_check(ctx); }
+static void feet_floor_check(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5E15: L_5E15: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E17: L_5E17: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E19: L_5E19: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(308);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x5E1B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E1B: L_5E1B: {
+        // RET Z
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E1C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E1C: L_5E1C: {
+        // AND A
+        GBRT_COUNT_NATIVE(308);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5E1D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E1D: L_5E1D: {
+        // JR Z,22
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5E35, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5E35) == 0x03) goto L_5E35;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E1F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E1F: L_5E1F: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E21: L_5E21: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E22: L_5E22: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E24: L_5E24: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E25;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E25: L_5E25: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5E26;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E26: L_5E26: {
+        // CALL 0x14C2
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_call(ctx, 0x14C2, 0x5E29);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        return;
+    }
+    case 0x5E29: L_5E29: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5E2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E2A: L_5E2A: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E2C: L_5E2C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E2D: L_5E2D: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E2F: L_5E2F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E30;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E30: L_5E30: {
+        // CALL 0x14C2
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_call(ctx, 0x14C2, 0x5E33);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        return;
+    }
+    case 0x5E33: L_5E33: {
+        // CP B
+        GBRT_COUNT_NATIVE(308);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x5E34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E34: L_5E34: {
+        // RET Z
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E35, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E35: L_5E35: {
+        // LDH A,(0xFFED)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFED) : ctx->hram[0x6D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E37: L_5E37: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E38;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E38: L_5E38: {
+        // LDH A,(0xFFEE)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEE) : ctx->hram[0x6E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3A: L_5E3A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E3B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3B: L_5E3B: {
+        // LDH A,(0xFFEF)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEF) : ctx->hram[0x6F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3D: L_5E3D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5E3E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3E: L_5E3E: {
+        // LDH A,(0xFFF0)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF0) : ctx->hram[0x70]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E40: L_5E40: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5E41;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E41: L_5E41: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E44;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E44: L_5E44: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5E45;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E45: L_5E45: {
+        // LD A,(0xDF94)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E48;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E48: L_5E48: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5E49;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E49: L_5E49: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E4C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E4C: L_5E4C: {
+        // DEC A
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5E4D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E4D: L_5E4D: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5E4E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E4E: L_5E4E: {
+        // JR NC,6
+        GBRT_COUNT_NATIVE(308);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5E56, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E50, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E50: L_5E50: {
+        // LD A,(0xDFDB)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E53: L_5E53: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5E54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E54: L_5E54: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(308);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5E61, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5E61) == 0x03) goto L_5E61;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E56, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E56: L_5E56: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(308);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5E57;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E57: L_5E57: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = ctx->e;
+        ctx->pc = 0x5E58;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E58: L_5E58: {
+        // SUB L
+        GBRT_COUNT_NATIVE(308);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x5E59;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E59: L_5E59: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = ctx->d;
+        ctx->pc = 0x5E5A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E5A: L_5E5A: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(308);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x5E5B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E5B: L_5E5B: {
+        // JR NC,-20
+        GBRT_COUNT_NATIVE(308);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5E49, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5E49) == 0x03) goto L_5E49;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E5D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E5D: L_5E5D: {
+        // CALL 0x6166
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_call(ctx, 0x6166, 0x5E60);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[317] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        return;
+    }
+    case 0x5E60: L_5E60: {
+        // RET
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5E61: L_5E61: {
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E64: L_5E64: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5E65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E65: L_5E65: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(308);
+        ctx->b = 0x00;
+        ctx->pc = 0x5E67;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E67: L_5E67: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E69: L_5E69: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E6A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E6A: L_5E6A: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E6C: L_5E6C: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(308);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E6D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E6D: L_5E6D: {
+        // CALL 0x5E00
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_call(ctx, 0x5E00, 0x5E70);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x5E70: L_5E70: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(308);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5E71;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E71: L_5E71: {
+        // LD BC,0xC835
+        GBRT_COUNT_NATIVE(308);
+        ctx->bc = 0xC835;
+        ctx->pc = 0x5E74;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E74: L_5E74: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(308);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5E75;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E75: L_5E75: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E76: L_5E76: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(308);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x5E78;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E78: L_5E78: {
+        // RET C
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E79, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E79: L_5E79: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7B: L_5E7B: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(308);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x5E7D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7D: L_5E7D: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7F: L_5E7F: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E81: L_5E81: {
+        // AND A
+        GBRT_COUNT_NATIVE(308);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5E82;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E82: L_5E82: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(308);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5E8C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5E8C) == 0x03) goto L_5E8C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E84, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E84: L_5E84: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E86: L_5E86: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E88: L_5E88: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E8A: L_5E8A: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E8C: L_5E8C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(308);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5E8D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E8D: L_5E8D: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E8F: L_5E8F: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC9, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC9, v);
+            ctx->hram[0x49] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E91: L_5E91: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCA, v);
+            ctx->hram[0x4A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E93: L_5E93: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(308);
+        ctx->a = 0xFF;
+        ctx->pc = 0x5E95;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E95: L_5E95: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(308);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDF, v);
+            ctx->hram[0x5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5E97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E97: L_5E97: {
+        // RET
+        GBRT_COUNT_NATIVE(308);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_5e35(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e49(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e56(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e61(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e8c(gb_context* ctx) { feet_floor_check(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region level_tiles_region: bank 0x03, 78 instruction(s) in 1 routine(s):
 //   fixup_level_tiles            0x57C1-0x5839  reconstructed
 // ---------------------------------------------------------------------------
@@ -1473,7 +3025,7 @@ static void level_tiles_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x57C1: L_57C1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1483,7 +3035,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C2: L_57C2: {
         // LD (0xDFD2),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1499,7 +3051,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1509,7 +3061,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C6: L_57C6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1517,7 +3069,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C7: L_57C7: {
         // LD A,(0xDFD2)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD2]);
         gb_tick(ctx, 1);
@@ -1527,7 +3079,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1537,7 +3089,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // INC DE
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1545,7 +3097,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // DEC BC
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1553,7 +3105,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->c;
         ctx->pc = 0x57CE;
         gb_tick(ctx, 4);
@@ -1562,7 +3114,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CE: L_57CE: {
         // OR B
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x57CF;
         gb_tick(ctx, 4);
@@ -1571,11 +3123,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // JR NZ,-16
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x57D1, 8);
@@ -1584,7 +3136,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -1594,7 +3146,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // LD D,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->d = ctx->a;
         ctx->pc = 0x57D5;
         gb_tick(ctx, 4);
@@ -1603,7 +3155,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 12);
@@ -1612,7 +3164,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->bc = 0x0400;
         ctx->pc = 0x57DB;
         gb_tick(ctx, 12);
@@ -1621,7 +3173,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1631,7 +3183,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x57DD;
         gb_tick(ctx, 4);
@@ -1640,7 +3192,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DD: L_57DD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1648,7 +3200,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // DEC BC
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1656,7 +3208,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DF: L_57DF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x57E0;
         gb_tick(ctx, 4);
@@ -1665,7 +3217,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E0: L_57E0: {
         // OR C
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x57E1;
         gb_tick(ctx, 4);
@@ -1674,11 +3226,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x57E3, 8);
@@ -1687,7 +3239,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // POP DE
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1695,7 +3247,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E4: L_57E4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->d;
         ctx->pc = 0x57E5;
         gb_tick(ctx, 4);
@@ -1704,7 +3256,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E5: L_57E5: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x57E7;
         gb_tick(ctx, 8);
@@ -1713,7 +3265,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E7: L_57E7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->d = ctx->a;
         ctx->pc = 0x57E8;
         gb_tick(ctx, 4);
@@ -1722,7 +3274,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E8: L_57E8: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_call(ctx, 0x14B3, 0x57EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[149] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -1730,7 +3282,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EB: L_57EB: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -1740,7 +3292,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -1749,7 +3301,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = 0x80;
         ctx->pc = 0x57F1;
         gb_tick(ctx, 8);
@@ -1758,7 +3310,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // SUB B
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -1767,7 +3319,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->c = ctx->a;
         ctx->pc = 0x57F3;
         gb_tick(ctx, 4);
@@ -1776,7 +3328,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F3: L_57F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->e;
         ctx->pc = 0x57F4;
         gb_tick(ctx, 4);
@@ -1785,7 +3337,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // SUB C
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57F5;
         gb_tick(ctx, 4);
@@ -1794,7 +3346,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // SUB B
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F6;
         gb_tick(ctx, 4);
@@ -1803,7 +3355,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F6: L_57F6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x57F8;
         gb_tick(ctx, 8);
@@ -1812,7 +3364,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F8: L_57F8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1823,7 +3375,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->e = ctx->a;
         ctx->pc = 0x57FA;
         gb_tick(ctx, 4);
@@ -1832,7 +3384,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FA: L_57FA: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = 0x80;
         ctx->pc = 0x57FC;
         gb_tick(ctx, 8);
@@ -1841,7 +3393,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // SUB E
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x57FD;
         gb_tick(ctx, 4);
@@ -1850,7 +3402,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FD: L_57FD: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1866,7 +3418,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // LD L,E
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->l = ctx->e;
         ctx->pc = 0x5801;
         gb_tick(ctx, 4);
@@ -1875,7 +3427,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5801: L_5801: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->h = 0x00;
         ctx->pc = 0x5803;
         gb_tick(ctx, 8);
@@ -1884,7 +3436,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5803: L_5803: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5804;
         gb_tick(ctx, 8);
@@ -1893,7 +3445,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5805;
         gb_tick(ctx, 8);
@@ -1902,7 +3454,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5805: L_5805: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5806;
         gb_tick(ctx, 8);
@@ -1911,7 +3463,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5806: L_5806: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5807;
         gb_tick(ctx, 8);
@@ -1920,7 +3472,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5807: L_5807: {
         // LD B,H
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->h;
         ctx->pc = 0x5808;
         gb_tick(ctx, 4);
@@ -1929,7 +3481,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // LD C,L
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->c = ctx->l;
         ctx->pc = 0x5809;
         gb_tick(ctx, 4);
@@ -1938,7 +3490,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -1948,7 +3500,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580C: L_580C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->l = ctx->a;
         ctx->pc = 0x580D;
         gb_tick(ctx, 4);
@@ -1957,7 +3509,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->h = 0x00;
         ctx->pc = 0x580F;
         gb_tick(ctx, 8);
@@ -1966,7 +3518,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5810;
         gb_tick(ctx, 8);
@@ -1975,7 +3527,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5811;
         gb_tick(ctx, 8);
@@ -1984,7 +3536,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5812;
         gb_tick(ctx, 8);
@@ -1993,7 +3545,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5812: L_5812: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5813;
         gb_tick(ctx, 8);
@@ -2002,7 +3554,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->de = 0x8800;
         ctx->pc = 0x5816;
         gb_tick(ctx, 12);
@@ -2011,7 +3563,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5816: L_5816: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5817;
         gb_tick(ctx, 8);
@@ -2020,7 +3572,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // LD D,H
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->d = ctx->h;
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -2029,7 +3581,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // LD E,L
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->e = ctx->l;
         ctx->pc = 0x5819;
         gb_tick(ctx, 4);
@@ -2038,7 +3590,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->hl = 0x8800;
         ctx->pc = 0x581C;
         gb_tick(ctx, 12);
@@ -2047,7 +3599,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x581C: L_581C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_rst(ctx, 0x0008, 0x581D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -2055,7 +3607,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5820: L_5820: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -2065,7 +3617,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // LD E,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->e = ctx->a;
         ctx->pc = 0x5823;
         gb_tick(ctx, 4);
@@ -2074,7 +3626,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -2084,7 +3636,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD D,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->d = ctx->a;
         ctx->pc = 0x5827;
         gb_tick(ctx, 4);
@@ -2093,7 +3645,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x582A;
         gb_tick(ctx, 12);
@@ -2102,7 +3654,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->bc = 0x0400;
         ctx->pc = 0x582D;
         gb_tick(ctx, 12);
@@ -2111,7 +3663,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2121,7 +3673,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x5830;
         gb_tick(ctx, 8);
@@ -2130,11 +3682,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // JR C,1
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5833, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
             return;
         }
         gbrt_timed_jump(ctx, 0x5832, 8);
@@ -2143,7 +3695,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5833;
         gb_tick(ctx, 4);
@@ -2152,7 +3704,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5833: L_5833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2160,7 +3712,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // DEC BC
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2168,7 +3720,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD A,B
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -2177,7 +3729,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // OR C
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5837;
         gb_tick(ctx, 4);
@@ -2186,11 +3738,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x582D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5839, 8);
@@ -2199,7 +3751,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2222,7 +3774,7 @@ static void column_offsets_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x59D6: L_59D6: {
         // SUB A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 4);
@@ -2231,7 +3783,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x59D8;
         gb_tick(ctx, 4);
@@ -2240,7 +3792,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D8: L_59D8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x59D9;
         gb_tick(ctx, 4);
@@ -2249,7 +3801,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD E,0x03
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->e = 0x03;
         ctx->pc = 0x59DB;
         gb_tick(ctx, 8);
@@ -2258,7 +3810,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -2268,7 +3820,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->c = ctx->a;
         ctx->pc = 0x59DF;
         gb_tick(ctx, 4);
@@ -2277,7 +3829,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DF: L_59DF: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
         gb_tick(ctx, 1);
@@ -2287,7 +3839,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E2: L_59E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x59E3;
         gb_tick(ctx, 4);
@@ -2296,7 +3848,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->l;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -2305,7 +3857,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x59E5;
         gb_tick(ctx, 4);
@@ -2314,7 +3866,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E5: L_59E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x59E6;
         gb_tick(ctx, 4);
@@ -2323,7 +3875,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->h;
         ctx->pc = 0x59E7;
         gb_tick(ctx, 4);
@@ -2332,7 +3884,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -2341,7 +3893,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x59E9;
         gb_tick(ctx, 4);
@@ -2350,7 +3902,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // DEC E
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -2359,11 +3911,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x59EC, 8);
@@ -2372,7 +3924,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // LD DE,0xC4B1
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->de = 0xC4B1;
         ctx->pc = 0x59EF;
         gb_tick(ctx, 12);
@@ -2381,7 +3933,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EF: L_59EF: {
         // LD BC,0x0154
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->bc = 0x0154;
         ctx->pc = 0x59F2;
         gb_tick(ctx, 12);
@@ -2390,7 +3942,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->l;
         ctx->pc = 0x59F3;
         gb_tick(ctx, 4);
@@ -2399,7 +3951,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F3: L_59F3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2409,7 +3961,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F4: L_59F4: {
         // INC DE
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2417,7 +3969,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->h;
         ctx->pc = 0x59F6;
         gb_tick(ctx, 4);
@@ -2426,7 +3978,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F6: L_59F6: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2436,7 +3988,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // INC DE
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2444,7 +3996,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -2454,7 +4006,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -2463,7 +4015,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x59FD;
         gb_tick(ctx, 4);
@@ -2472,7 +4024,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
         gb_tick(ctx, 1);
@@ -2482,7 +4034,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A00: L_5A00: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5A01;
         gb_tick(ctx, 4);
@@ -2491,7 +4043,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD H,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x5A02;
         gb_tick(ctx, 4);
@@ -2500,7 +4052,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // DEC BC
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2508,7 +4060,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A03: L_5A03: {
         // LD A,B
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5A04;
         gb_tick(ctx, 4);
@@ -2517,7 +4069,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // OR C
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -2526,11 +4078,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59F2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -2539,7 +4091,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2560,7 +4112,7 @@ static void surface_height_at_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x608B: L_608B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x608C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2568,7 +4120,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608C: L_608C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2578,7 +4130,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x608F;
         gb_tick(ctx, 8);
@@ -2587,11 +4139,11 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6097, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
             return;
         }
         gbrt_timed_jump(ctx, 0x6091, 8);
@@ -2600,7 +4152,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6091: L_6091: {
         // SRL A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6093;
         gb_tick(ctx, 8);
@@ -2609,7 +4161,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // SRL A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6095;
         gb_tick(ctx, 8);
@@ -2618,23 +4170,23 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6095: L_6095: {
         // JR 2
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x6099, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
         return;
     }
     case 0x6097: L_6097: {
         // JR -2
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x6097, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
         return;
     }
     case 0x6099: L_6099: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x609A;
         gb_tick(ctx, 4);
@@ -2643,7 +4195,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609A: L_609A: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = 0x00;
         ctx->pc = 0x609C;
         gb_tick(ctx, 8);
@@ -2652,7 +4204,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609C: L_609C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609D;
         gb_tick(ctx, 8);
@@ -2661,7 +4213,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609D: L_609D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609E;
         gb_tick(ctx, 8);
@@ -2670,7 +4222,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609E: L_609E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609F;
         gb_tick(ctx, 8);
@@ -2679,7 +4231,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609F: L_609F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60A0;
         gb_tick(ctx, 8);
@@ -2688,7 +4240,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A0: L_60A0: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -2698,7 +4250,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A3: L_60A3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60A5;
         gb_tick(ctx, 8);
@@ -2707,7 +4259,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A5: L_60A5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x60A6;
         gb_tick(ctx, 4);
@@ -2716,7 +4268,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A6: L_60A6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->d = 0x00;
         ctx->pc = 0x60A8;
         gb_tick(ctx, 8);
@@ -2725,7 +4277,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A8: L_60A8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60A9;
         gb_tick(ctx, 8);
@@ -2734,7 +4286,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->de = 0x617C;
         ctx->pc = 0x60AC;
         gb_tick(ctx, 12);
@@ -2743,7 +4295,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 8);
@@ -2752,7 +4304,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2762,7 +4314,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AE: L_60AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2770,7 +4322,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2791,7 +4343,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60B0: L_60B0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2799,7 +4351,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2809,7 +4361,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60B4;
         gb_tick(ctx, 8);
@@ -2818,11 +4370,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B4: L_60B4: {
         // JR C,9
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60BF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60B6, 8);
@@ -2831,7 +4383,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B6: L_60B6: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -2841,7 +4393,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B9: L_60B9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2852,11 +4404,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BA: L_60BA: {
         // JR C,9
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x60BC, 8);
@@ -2865,7 +4417,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BC: L_60BC: {
         // XOR A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x60BD;
         gb_tick(ctx, 4);
@@ -2874,15 +4426,15 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BD: L_60BD: {
         // JR 29
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x60DC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[310] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
         return;
     }
     case 0x60BF: L_60BF: {
         // SRL A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C1;
         gb_tick(ctx, 8);
@@ -2891,7 +4443,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // SRL A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -2900,23 +4452,23 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // JR 2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x60C7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[310] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
         return;
     }
     case 0x60C5: L_60C5: {
         // JR -2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x60C5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[310] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
         return;
     }
     case 0x60C7: L_60C7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->a;
         ctx->pc = 0x60C8;
         gb_tick(ctx, 4);
@@ -2925,7 +4477,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = 0x00;
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -2934,7 +4486,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CB;
         gb_tick(ctx, 8);
@@ -2943,7 +4495,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CC;
         gb_tick(ctx, 8);
@@ -2952,7 +4504,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CD;
         gb_tick(ctx, 8);
@@ -2961,7 +4513,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CD: L_60CD: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -2970,7 +4522,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -2980,7 +4532,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D1: L_60D1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D3;
         gb_tick(ctx, 8);
@@ -2989,7 +4541,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D3: L_60D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->e = ctx->a;
         ctx->pc = 0x60D4;
         gb_tick(ctx, 4);
@@ -2998,7 +4550,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->d = 0x00;
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -3007,7 +4559,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60D7;
         gb_tick(ctx, 8);
@@ -3016,7 +4568,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->de = 0x617C;
         ctx->pc = 0x60DA;
         gb_tick(ctx, 12);
@@ -3025,7 +4577,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60DB;
         gb_tick(ctx, 8);
@@ -3034,7 +4586,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3044,7 +4596,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // POP HL
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3052,7 +4604,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DD: L_60DD: {
         // RET
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3075,7 +4627,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60DE: L_60DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3083,7 +4635,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60DF: L_60DF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3093,7 +4645,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60E2;
         gb_tick(ctx, 8);
@@ -3102,11 +4654,11 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[311] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x60E4, 8);
@@ -3115,7 +4667,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // SRL A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E6;
         gb_tick(ctx, 8);
@@ -3124,7 +4676,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E8;
         gb_tick(ctx, 8);
@@ -3133,23 +4685,23 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // JR 2
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_jump(ctx, 0x60EC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[311] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
+        if (!off[313] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
         return;
     }
     case 0x60EA: L_60EA: {
         // JR -2
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_jump(ctx, 0x60EA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[311] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+        if (!off[313] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
         return;
     }
     case 0x60EC: L_60EC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->l = ctx->a;
         ctx->pc = 0x60ED;
         gb_tick(ctx, 4);
@@ -3158,7 +4710,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60ED: L_60ED: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->h = 0x00;
         ctx->pc = 0x60EF;
         gb_tick(ctx, 8);
@@ -3167,7 +4719,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60EF: L_60EF: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F0;
         gb_tick(ctx, 8);
@@ -3176,7 +4728,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F1;
         gb_tick(ctx, 8);
@@ -3185,7 +4737,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F1: L_60F1: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -3194,7 +4746,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F3;
         gb_tick(ctx, 8);
@@ -3203,7 +4755,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F3: L_60F3: {
         // LD A,(0xFFE2)
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -3213,7 +4765,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F6: L_60F6: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60F8;
         gb_tick(ctx, 8);
@@ -3222,7 +4774,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->e = ctx->a;
         ctx->pc = 0x60F9;
         gb_tick(ctx, 4);
@@ -3231,7 +4783,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F9: L_60F9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->d = 0x00;
         ctx->pc = 0x60FB;
         gb_tick(ctx, 8);
@@ -3240,7 +4792,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60FC;
         gb_tick(ctx, 8);
@@ -3249,7 +4801,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->de = 0x617C;
         ctx->pc = 0x60FF;
         gb_tick(ctx, 12);
@@ -3258,7 +4810,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6100;
         gb_tick(ctx, 8);
@@ -3267,7 +4819,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3277,7 +4829,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6101: L_6101: {
         // POP HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3285,7 +4837,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // RET
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3306,7 +4858,7 @@ static void surface_height_at_column(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6103: L_6103: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6104;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3314,7 +4866,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3324,7 +4876,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6105: L_6105: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6107;
         gb_tick(ctx, 8);
@@ -3333,11 +4885,11 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6107: L_6107: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6109, 8);
@@ -3346,7 +4898,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // SRL A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -3355,7 +4907,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // SRL A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610D;
         gb_tick(ctx, 8);
@@ -3364,23 +4916,23 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // JR 2
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_jump(ctx, 0x6111, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[312] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
         return;
     }
     case 0x610F: L_610F: {
         // JR -2
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_jump(ctx, 0x610F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[312] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
         return;
     }
     case 0x6111: L_6111: {
         // LD L,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->l = ctx->a;
         ctx->pc = 0x6112;
         gb_tick(ctx, 4);
@@ -3389,7 +4941,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->h = 0x00;
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -3398,7 +4950,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -3407,7 +4959,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6116;
         gb_tick(ctx, 8);
@@ -3416,7 +4968,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6116: L_6116: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6117;
         gb_tick(ctx, 8);
@@ -3425,7 +4977,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6118;
         gb_tick(ctx, 8);
@@ -3434,7 +4986,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6118: L_6118: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->d = 0x00;
         ctx->pc = 0x611A;
         gb_tick(ctx, 8);
@@ -3443,7 +4995,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611B;
         gb_tick(ctx, 8);
@@ -3452,7 +5004,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611B: L_611B: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->de = 0x617C;
         ctx->pc = 0x611E;
         gb_tick(ctx, 12);
@@ -3461,7 +5013,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611F;
         gb_tick(ctx, 8);
@@ -3470,7 +5022,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3480,7 +5032,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // POP HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6121;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3488,7 +5040,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6121: L_6121: {
         // RET
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3509,7 +5061,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6124: L_6124: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->b = 0x00;
         ctx->pc = 0x6126;
         gb_tick(ctx, 8);
@@ -3518,7 +5070,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x6128;
         gb_tick(ctx, 8);
@@ -3527,11 +5079,11 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6128: L_6128: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[313] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
             return;
         }
         gbrt_timed_jump(ctx, 0x612A, 8);
@@ -3540,7 +5092,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // DEC B
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x612B;
         gb_tick(ctx, 4);
@@ -3549,7 +5101,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612B: L_612B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->l;
         ctx->pc = 0x612C;
         gb_tick(ctx, 4);
@@ -3558,7 +5110,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x612E;
         gb_tick(ctx, 8);
@@ -3567,7 +5119,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x612F;
         gb_tick(ctx, 4);
@@ -3576,7 +5128,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = ctx->a;
         ctx->pc = 0x6130;
         gb_tick(ctx, 4);
@@ -3585,7 +5137,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6130: L_6130: {
         // LD A,H
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->h;
         ctx->pc = 0x6131;
         gb_tick(ctx, 4);
@@ -3594,7 +5146,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x6132;
         gb_tick(ctx, 4);
@@ -3603,7 +5155,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // LD H,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->h = ctx->a;
         ctx->pc = 0x6133;
         gb_tick(ctx, 4);
@@ -3612,7 +5164,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6133: L_6133: {
         // LD A,L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->l;
         ctx->pc = 0x6134;
         gb_tick(ctx, 4);
@@ -3621,7 +5173,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3637,7 +5189,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6136: L_6136: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3653,7 +5205,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6138: L_6138: {
         // LD A,H
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->h;
         ctx->pc = 0x6139;
         gb_tick(ctx, 4);
@@ -3662,7 +5214,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6139: L_6139: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3678,7 +5230,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3694,7 +5246,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613D: L_613D: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3715,7 +5267,7 @@ static void steep_step_test(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x613E: L_613E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3725,7 +5277,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6141;
         gb_tick(ctx, 8);
@@ -3734,11 +5286,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6141: L_6141: {
         // JR NC,31
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6162, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
             return;
         }
         gbrt_timed_jump(ctx, 0x6143, 8);
@@ -3747,7 +5299,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6143: L_6143: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6145;
         gb_tick(ctx, 8);
@@ -3756,11 +5308,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // JR C,2
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6149, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
             return;
         }
         gbrt_timed_jump(ctx, 0x6147, 8);
@@ -3769,7 +5321,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6149;
         gb_tick(ctx, 8);
@@ -3778,7 +5330,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x614B;
         gb_tick(ctx, 8);
@@ -3787,7 +5339,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614B: L_614B: {
         // CCF
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -3798,7 +5350,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // RET NC
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3809,7 +5361,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -3819,7 +5371,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         ctx->e = ctx->a;
         ctx->pc = 0x6150;
         gb_tick(ctx, 4);
@@ -3828,7 +5380,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
         gb_tick(ctx, 1);
@@ -3838,7 +5390,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // LD D,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         ctx->d = ctx->a;
         ctx->pc = 0x6153;
         gb_tick(ctx, 4);
@@ -3847,7 +5399,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3857,7 +5409,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6155: L_6155: {
         // SUB E
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6156;
         gb_tick(ctx, 4);
@@ -3866,7 +5418,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // LD E,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         ctx->e = ctx->a;
         ctx->pc = 0x6157;
         gb_tick(ctx, 4);
@@ -3875,7 +5427,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3885,7 +5437,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6159: L_6159: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x615A;
         gb_tick(ctx, 4);
@@ -3894,7 +5446,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -3903,11 +5455,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x615E, 8);
@@ -3916,7 +5468,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615E: L_615E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         ctx->a = ctx->e;
         ctx->pc = 0x615F;
         gb_tick(ctx, 4);
@@ -3925,7 +5477,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // AND A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6160;
         gb_tick(ctx, 4);
@@ -3934,11 +5486,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x6162, 8);
@@ -3947,7 +5499,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // AND A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6163;
         gb_tick(ctx, 4);
@@ -3956,13 +5508,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6163: L_6163: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6164: L_6164: {
         // SCF
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -3973,13 +5525,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6166: L_6166: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
         gb_tick(ctx, 1);
@@ -3989,7 +5541,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x616A;
         gb_tick(ctx, 8);
@@ -3998,7 +5550,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4009,7 +5561,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -4019,7 +5571,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616D: L_616D: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x616F;
         gb_tick(ctx, 8);
@@ -4028,7 +5580,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // RET Z
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4039,7 +5591,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6170: L_6170: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = 0x20;
         ctx->pc = 0x6172;
         gb_tick(ctx, 8);
@@ -4048,7 +5600,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4064,7 +5616,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // XOR A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6175;
         gb_tick(ctx, 4);
@@ -4073,7 +5625,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6175: L_6175: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4089,7 +5641,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = 0x10;
         ctx->pc = 0x6179;
         gb_tick(ctx, 8);
@@ -4098,7 +5650,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6179: L_6179: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4114,7 +5666,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x617B: L_617B: {
         // RET
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4124,3 +5676,2289 @@ void func_03_6149(gb_context* ctx) { steep_step_test(ctx); }
 void func_03_6162(gb_context* ctx) { steep_step_test(ctx); }
 void func_03_6164(gb_context* ctx) { steep_step_test(ctx); }
 void func_03_6166(gb_context* ctx) { steep_step_test(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region wall_push_region: bank 0x03, 228 instruction(s) in 2 routine(s):
+//   wall_push_check              0x5EA7-0x6007  reconstructed
+//   draw_password_cursor         0x7CFB-0x7D10  exact
+// ---------------------------------------------------------------------------
+void func_03_5ea7(gb_context* ctx) { wall_push_region(ctx); }
+static void wall_push_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5EA7: L_5EA7: {
+        // LD A,(0xDF95)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF95) : ctx->wram[(ctx->wram_bank << 12) | 0x0F95]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EAA: L_5EAA: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5EAB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EAB: L_5EAB: {
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EAE: L_5EAE: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5EAF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EAF: L_5EAF: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5EB0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB0: L_5EB0: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB2: L_5EB2: {
+        // AND A
+        GBRT_COUNT_NATIVE(318);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5EB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB3: L_5EB3: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5EB6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EB5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB5: L_5EB5: {
+        // INC B
+        GBRT_COUNT_NATIVE(318);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x5EB6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB6: L_5EB6: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->b;
+        ctx->pc = 0x5EB7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB7: L_5EB7: {
+        // AND A
+        GBRT_COUNT_NATIVE(318);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5EB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB8: L_5EB8: {
+        // RET Z
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EB9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB9: L_5EB9: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x5EBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EBA: L_5EBA: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EBC: L_5EBC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5EBD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EBD: L_5EBD: {
+        // LD A,0xA0
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = 0xA0;
+        ctx->pc = 0x5EBF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EBF: L_5EBF: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5EC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC0: L_5EC0: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5EC1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC1: L_5EC1: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC3: L_5EC3: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5EC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC4: L_5EC4: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5EC5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC5: L_5EC5: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC7: L_5EC7: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5EC9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC9: L_5EC9: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5ECA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ECA: L_5ECA: {
+        // LD A,(0xDF91)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5ECD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ECD: L_5ECD: {
+        // SUB E
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x5ECE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ECE: L_5ECE: {
+        // LD A,(0xDF92)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5ED1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED1: L_5ED1: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(318);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x5ED2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED2: L_5ED2: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(318);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5ED4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED4: L_5ED4: {
+        // JR NZ,63
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F15, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5ED6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED6: L_5ED6: {
+        // LDH A,(0xFFF1)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF1) : ctx->hram[0x71]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5ED8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED8: L_5ED8: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5ED9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED9: L_5ED9: {
+        // LDH A,(0xFFF2)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF2) : ctx->hram[0x72]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDB: L_5EDB: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5EDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDC: L_5EDC: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = 0x00;
+        ctx->pc = 0x5EDE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDE: L_5EDE: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(318);
+        ctx->e = 0x00;
+        ctx->pc = 0x5EE0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE0: L_5EE0: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE3: L_5EE3: {
+        // DEC A
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5EE4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE4: L_5EE4: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5EE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE5: L_5EE5: {
+        // JR NC,15
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5EF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EE7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE7: L_5EE7: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5EEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EEA: L_5EEA: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5EEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EEB: L_5EEB: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5EF6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EED: L_5EED: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->b;
+        ctx->pc = 0x5EEE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EEE: L_5EEE: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(318);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x5EF0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF0: L_5EF0: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5EF5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EF2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF2: L_5EF2: {
+        // INC E
+        GBRT_COUNT_NATIVE(318);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x5EF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF3: L_5EF3: {
+        // JR 1
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_jump(ctx, 0x5EF6, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+        return;
+    }
+    case 0x5EF5: L_5EF5: {
+        // INC C
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x5EF6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF6: L_5EF6: {
+        // INC HL
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x5EF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF7: L_5EF7: {
+        // DEC B
+        GBRT_COUNT_NATIVE(318);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x5EF8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF8: L_5EF8: {
+        // JR NZ,-26
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5EE0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EFA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EFA: L_5EFA: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5EFB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EFB: L_5EFB: {
+        // OR E
+        GBRT_COUNT_NATIVE(318);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x5EFC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EFC: L_5EFC: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F15, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EFE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EFE: L_5EFE: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F00;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F00: L_5F00: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(318);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x5F02;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F02: L_5F02: {
+        // JP Z,0x5FBB
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F05, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F05: L_5F05: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5F06;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F06: L_5F06: {
+        // AND A
+        GBRT_COUNT_NATIVE(318);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5F07;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F07: L_5F07: {
+        // JP NZ,0x5FBB
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F0A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F0A: L_5F0A: {
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F0D: L_5F0D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5F0E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F0E: L_5F0E: {
+        // LD A,(0xDF99)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF99) : ctx->wram[(ctx->wram_bank << 12) | 0x0F99]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F11: L_5F11: {
+        // CP B
+        GBRT_COUNT_NATIVE(318);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x5F12;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F12: L_5F12: {
+        // JP Z,0x5FBB
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F15, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F15: L_5F15: {
+        // POP BC
+        GBRT_COUNT_NATIVE(318);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5F16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F16: L_5F16: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F18: L_5F18: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5F19;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F19: L_5F19: {
+        // LD A,(0xDF9B)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F1C: L_5F1C: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(318);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5F1D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F1D: L_5F1D: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5F1E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F1E: L_5F1E: {
+        // LD A,(0xDF9C)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F21: L_5F21: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5F23;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F23: L_5F23: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5F24;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F24: L_5F24: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F26: L_5F26: {
+        // SUB E
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x5F27;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F27: L_5F27: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F29: L_5F29: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(318);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x5F2A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F2A: L_5F2A: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(318);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5F2C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F2C: L_5F2C: {
+        // JR NZ,60
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F6A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F2E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F2E: L_5F2E: {
+        // LDH A,(0xFFEB)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEB) : ctx->hram[0x6B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F30;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F30: L_5F30: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5F31;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F31: L_5F31: {
+        // LDH A,(0xFFEC)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEC) : ctx->hram[0x6C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F33: L_5F33: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5F34;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F34: L_5F34: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = 0x00;
+        ctx->pc = 0x5F36;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F36: L_5F36: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(318);
+        ctx->e = 0x00;
+        ctx->pc = 0x5F38;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F38: L_5F38: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F3B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F3B: L_5F3B: {
+        // DEC A
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5F3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F3C: L_5F3C: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5F3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F3D: L_5F3D: {
+        // JR NC,15
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5F4E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F3F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F3F: L_5F3F: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F42: L_5F42: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5F43;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F43: L_5F43: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5F4E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F45, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F45: L_5F45: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->b;
+        ctx->pc = 0x5F46;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F46: L_5F46: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(318);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x5F48;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F48: L_5F48: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F4D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F4A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F4A: L_5F4A: {
+        // INC E
+        GBRT_COUNT_NATIVE(318);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x5F4B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F4B: L_5F4B: {
+        // JR 1
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_jump(ctx, 0x5F4E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+        return;
+    }
+    case 0x5F4D: L_5F4D: {
+        // INC C
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x5F4E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F4E: L_5F4E: {
+        // INC HL
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x5F4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F4F: L_5F4F: {
+        // DEC B
+        GBRT_COUNT_NATIVE(318);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x5F50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F50: L_5F50: {
+        // JR NZ,-26
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F38, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F52, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F52: L_5F52: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5F53;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F53: L_5F53: {
+        // OR E
+        GBRT_COUNT_NATIVE(318);
+        gb_or8(ctx, ctx->e);
+        ctx->pc = 0x5F54;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F54: L_5F54: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F6A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F56, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F56: L_5F56: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F58;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F58: L_5F58: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(318);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x5F5A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F5A: L_5F5A: {
+        // JR Z,16
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F5C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F5C: L_5F5C: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5F5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F5D: L_5F5D: {
+        // AND A
+        GBRT_COUNT_NATIVE(318);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5F5E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F5E: L_5F5E: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(318);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F60, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F60: L_5F60: {
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F63;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F63: L_5F63: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5F64;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F64: L_5F64: {
+        // LD A,(0xDF99)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF99) : ctx->wram[(ctx->wram_bank << 12) | 0x0F99]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F67: L_5F67: {
+        // CP B
+        GBRT_COUNT_NATIVE(318);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x5F68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F68: L_5F68: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(318);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F6A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F6A: L_5F6A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(318);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5F6B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F6B: L_5F6B: {
+        // RET
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5F6C: L_5F6C: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F6E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F6E: L_5F6E: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5F6F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F6F: L_5F6F: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F71: L_5F71: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5F72;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F72: L_5F72: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(318);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x5F74;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F74: L_5F74: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5F75;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F75: L_5F75: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = 0x10;
+        ctx->pc = 0x5F77;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F77: L_5F77: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5F78;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F78: L_5F78: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5F79;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F79: L_5F79: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F7B: L_5F7B: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(318);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5F7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F7C: L_5F7C: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F7E: L_5F7E: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F80: L_5F80: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5F82;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F82: L_5F82: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F84: L_5F84: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F87: L_5F87: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5F88;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F88: L_5F88: {
+        // LDH A,(0xFFED)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFED) : ctx->hram[0x6D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F8A: L_5F8A: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(318);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5F8B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F8B: L_5F8B: {
+        // LDH (0xFFED),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFED, v);
+            ctx->hram[0x6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F8D: L_5F8D: {
+        // LDH A,(0xFFEE)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEE) : ctx->hram[0x6E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F8F: L_5F8F: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5F91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F91: L_5F91: {
+        // LDH (0xFFEE),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFEE, v);
+            ctx->hram[0x6E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F93: L_5F93: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F95: L_5F95: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5F96;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F96: L_5F96: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F98: L_5F98: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(318);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5F99;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F99: L_5F99: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5F9A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9A: L_5F9A: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5F9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9C: L_5F9C: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5F9E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9E: L_5F9E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5F9F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9F: L_5F9F: {
+        // CALL 0x5E00
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x5E00, 0x5FA2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x5FA2: L_5FA2: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x5FA3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA3: L_5FA3: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA5: L_5FA5: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FA6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA6: L_5FA6: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA8: L_5FA8: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FA9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA9: L_5FA9: {
+        // CALL 0x14C2
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x14C2, 0x5FAC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        return;
+    }
+    case 0x5FAC: L_5FAC: {
+        // POP DE
+        GBRT_COUNT_NATIVE(318);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5FAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAD: L_5FAD: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(318);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5FAE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAE: L_5FAE: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(318);
+        ctx->de = 0xC835;
+        ctx->pc = 0x5FB1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB1: L_5FB1: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(318);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5FB2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB2: L_5FB2: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5FB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB3: L_5FB3: {
+        // LDH (0xFFEF),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFEF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFEF, v);
+            ctx->hram[0x6F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB5: L_5FB5: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5FB6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB6: L_5FB6: {
+        // LDH (0xFFF0),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF0, v);
+            ctx->hram[0x70] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB8: L_5FB8: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = 0x01;
+        ctx->pc = 0x5FBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBA: L_5FBA: {
+        // RET
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5FBB: L_5FBB: {
+        // POP BC
+        GBRT_COUNT_NATIVE(318);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5FBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBC: L_5FBC: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBE: L_5FBE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5FBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBF: L_5FBF: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC1: L_5FC1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(318);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5FC2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC2: L_5FC2: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(318);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x5FC4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC4: L_5FC4: {
+        // INC A
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5FC5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC5: L_5FC5: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5FC6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC6: L_5FC6: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC8: L_5FC8: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5FC9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC9: L_5FC9: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCB: L_5FCB: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCD: L_5FCD: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5FCF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCF: L_5FCF: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD1: L_5FD1: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD4: L_5FD4: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5FD5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD5: L_5FD5: {
+        // LDH A,(0xFFEF)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEF) : ctx->hram[0x6F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD7: L_5FD7: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5FD8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD8: L_5FD8: {
+        // LDH (0xFFEF),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFEF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFEF, v);
+            ctx->hram[0x6F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDA: L_5FDA: {
+        // LDH A,(0xFFF0)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF0) : ctx->hram[0x70]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDC: L_5FDC: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5FDE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDE: L_5FDE: {
+        // LDH (0xFFF0),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF0, v);
+            ctx->hram[0x70] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE0: L_5FE0: {
+        // LDH A,(0xFFE7)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE2: L_5FE2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5FE3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE3: L_5FE3: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE5: L_5FE5: {
+        // SUB C
+        GBRT_COUNT_NATIVE(318);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5FE6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE6: L_5FE6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE7: L_5FE7: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE9: L_5FE9: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(318);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5FEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FEB: L_5FEB: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FEC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FEC: L_5FEC: {
+        // CALL 0x5E00
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x5E00, 0x5FEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x5FEF: L_5FEF: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x5FF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF0: L_5FF0: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF2: L_5FF2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF3: L_5FF3: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF5: L_5FF5: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(318);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FF6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF6: L_5FF6: {
+        // CALL 0x14C2
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_call(ctx, 0x14C2, 0x5FF9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        return;
+    }
+    case 0x5FF9: L_5FF9: {
+        // POP DE
+        GBRT_COUNT_NATIVE(318);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5FFA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FFA: L_5FFA: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(318);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5FFB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FFB: L_5FFB: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(318);
+        ctx->de = 0xC835;
+        ctx->pc = 0x5FFE;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FFE: L_5FFE: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(318);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5FFF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FFF: L_5FFF: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6000;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6000: L_6000: {
+        // LDH (0xFFED),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFED, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFED, v);
+            ctx->hram[0x6D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6002;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6002: L_6002: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6003;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6003: L_6003: {
+        // LDH (0xFFEE),A
+        GBRT_COUNT_NATIVE(318);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFEE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFEE, v);
+            ctx->hram[0x6E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6005;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6005: L_6005: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(318);
+        ctx->a = 0x02;
+        ctx->pc = 0x6007;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6007: L_6007: {
+        // RET
+        GBRT_COUNT_NATIVE(318);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7CFB: L_7CFB: {
+        // LD A,(0xDF80)
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF80) : ctx->wram[(ctx->wram_bank << 12) | 0x0F80]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7CFE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CFE: L_7CFE: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(319);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7CFF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CFF: L_7CFF: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(319);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7D00;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D00: L_7D00: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(319);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7D01;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D01: L_7D01: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(319);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7D02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D02: L_7D02: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(319);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x7D03;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D03: L_7D03: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(319);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x7D04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D04: L_7D04: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(319);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x7D06;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D06: L_7D06: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(319);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7D07;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D07: L_7D07: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF6, v);
+            ctx->hram[0x76] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7D09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D09: L_7D09: {
+        // LD A,0x58
+        GBRT_COUNT_NATIVE(319);
+        ctx->a = 0x58;
+        ctx->pc = 0x7D0B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0B: L_7D0B: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(319);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF8, v);
+            ctx->hram[0x78] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7D0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0D: L_7D0D: {
+        // CALL 0x39CD
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_call(ctx, 0x39CD, 0x7D10);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[110] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
+        return;
+    }
+    case 0x7D10: L_7D10: {
+        // RET
+        GBRT_COUNT_NATIVE(319);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_5eb6(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5ee0(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5ef5(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5ef6(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f15(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f38(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f4d(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f4e(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f6a(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f6c(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5fbb(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_7cfb(gb_context* ctx) { wall_push_region(ctx); }

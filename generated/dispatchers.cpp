@@ -72,6 +72,9 @@ void func_03_57c1(gb_context* ctx);
 void func_03_59d6(gb_context* ctx);
 void func_03_5d2b(gb_context* ctx);
 void func_03_5e00(gb_context* ctx);
+void func_03_5e15(gb_context* ctx);
+void func_03_5ea7(gb_context* ctx);
+void func_03_6017(gb_context* ctx);
 void func_03_608b(gb_context* ctx);
 void func_03_60b0(gb_context* ctx);
 void func_03_60de(gb_context* ctx);
@@ -79,6 +82,7 @@ void func_03_6103(gb_context* ctx);
 void func_03_6124(gb_context* ctx);
 void func_03_613e(gb_context* ctx);
 void func_03_6166(gb_context* ctx);
+void func_03_7cfb(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
 void func_03e2(gb_context* ctx);
@@ -4704,7 +4708,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F1: case 0x57F2: case 0x57F3: case 0x57F4: case 0x57F5: case 0x57F6:
     case 0x57F8: case 0x57F9: case 0x57FA: case 0x57FC: case 0x57FD:
         if (bank == 0x03) {
-            if (!off[307]) return func_03_57c1(ctx);
+            if (!off[309]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4724,7 +4728,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5832: case 0x5833: case 0x5834: case 0x5835: case 0x5836: case 0x5837:
     case 0x5839:
         if (bank == 0x03) {
-            if (!off[307]) return func_03_57c1(ctx);
+            if (!off[309]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4742,7 +4746,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59F2: case 0x59F3: case 0x59F4: case 0x59F5: case 0x59F6: case 0x59F7:
     case 0x59F8: case 0x59FB: case 0x59FC: case 0x59FD:
         if (bank == 0x03) {
-            if (!off[308]) return func_03_59d6(ctx);
+            if (!off[310]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4757,7 +4761,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A00: case 0x5A01: case 0x5A02: case 0x5A03: case 0x5A04: case 0x5A05:
     case 0x5A07:
         if (bank == 0x03) {
-            if (!off[308]) return func_03_59d6(ctx);
+            if (!off[310]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4818,23 +4822,115 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E15: case 0x5E17: case 0x5E19: case 0x5E1B: case 0x5E1C: case 0x5E1D:
+    case 0x5E1F: case 0x5E21: case 0x5E22: case 0x5E24: case 0x5E25: case 0x5E26:
+    case 0x5E29: case 0x5E2A: case 0x5E2C: case 0x5E2D: case 0x5E2F: case 0x5E30:
+    case 0x5E33: case 0x5E34: case 0x5E35: case 0x5E37: case 0x5E38: case 0x5E3A:
+    case 0x5E3B: case 0x5E3D: case 0x5E3E: case 0x5E40: case 0x5E41: case 0x5E44:
+    case 0x5E45: case 0x5E48: case 0x5E49: case 0x5E4C: case 0x5E4D: case 0x5E4E:
+    case 0x5E50: case 0x5E53: case 0x5E54: case 0x5E56: case 0x5E57: case 0x5E58:
+    case 0x5E59: case 0x5E5A: case 0x5E5B: case 0x5E5D: case 0x5E60: case 0x5E61:
+    case 0x5E64: case 0x5E65: case 0x5E67: case 0x5E69: case 0x5E6A: case 0x5E6C:
+    case 0x5E6D: case 0x5E70: case 0x5E71: case 0x5E74: case 0x5E75: case 0x5E76:
+    case 0x5E78: case 0x5E79: case 0x5E7B: case 0x5E7D: case 0x5E7F: case 0x5E81:
+    case 0x5E82: case 0x5E84: case 0x5E86: case 0x5E88: case 0x5E8A: case 0x5E8C:
+    case 0x5E8D: case 0x5E8F: case 0x5E91: case 0x5E93: case 0x5E95: case 0x5E97:
+        if (bank == 0x03) {
+            if (!off[308]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5EA7: case 0x5EAA: case 0x5EAB: case 0x5EAE: case 0x5EAF: case 0x5EB0:
+    case 0x5EB2: case 0x5EB3: case 0x5EB5: case 0x5EB6: case 0x5EB7: case 0x5EB8:
+    case 0x5EB9: case 0x5EBA: case 0x5EBC: case 0x5EBD: case 0x5EBF: case 0x5EC0:
+    case 0x5EC1: case 0x5EC3: case 0x5EC4: case 0x5EC5: case 0x5EC7: case 0x5EC9:
+    case 0x5ECA: case 0x5ECD: case 0x5ECE: case 0x5ED1: case 0x5ED2: case 0x5ED4:
+    case 0x5ED6: case 0x5ED8: case 0x5ED9: case 0x5EDB: case 0x5EDC: case 0x5EDE:
+    case 0x5EE0: case 0x5EE3: case 0x5EE4: case 0x5EE5: case 0x5EE7: case 0x5EEA:
+    case 0x5EEB: case 0x5EED: case 0x5EEE: case 0x5EF0: case 0x5EF2: case 0x5EF3:
+    case 0x5EF5: case 0x5EF6: case 0x5EF7: case 0x5EF8: case 0x5EFA: case 0x5EFB:
+    case 0x5EFC: case 0x5EFE:
+        if (bank == 0x03) {
+            if (!off[318]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5F00: case 0x5F02: case 0x5F05: case 0x5F06: case 0x5F07: case 0x5F0A:
+    case 0x5F0D: case 0x5F0E: case 0x5F11: case 0x5F12: case 0x5F15: case 0x5F16:
+    case 0x5F18: case 0x5F19: case 0x5F1C: case 0x5F1D: case 0x5F1E: case 0x5F21:
+    case 0x5F23: case 0x5F24: case 0x5F26: case 0x5F27: case 0x5F29: case 0x5F2A:
+    case 0x5F2C: case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F34:
+    case 0x5F36: case 0x5F38: case 0x5F3B: case 0x5F3C: case 0x5F3D: case 0x5F3F:
+    case 0x5F42: case 0x5F43: case 0x5F45: case 0x5F46: case 0x5F48: case 0x5F4A:
+    case 0x5F4B: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F50: case 0x5F52:
+    case 0x5F53: case 0x5F54: case 0x5F56: case 0x5F58: case 0x5F5A: case 0x5F5C:
+    case 0x5F5D: case 0x5F5E: case 0x5F60: case 0x5F63: case 0x5F64: case 0x5F67:
+    case 0x5F68: case 0x5F6A: case 0x5F6B: case 0x5F6C: case 0x5F6E: case 0x5F6F:
+    case 0x5F71: case 0x5F72: case 0x5F74: case 0x5F75: case 0x5F77: case 0x5F78:
+    case 0x5F79: case 0x5F7B: case 0x5F7C: case 0x5F7E: case 0x5F80: case 0x5F82:
+    case 0x5F84: case 0x5F87: case 0x5F88: case 0x5F8A: case 0x5F8B: case 0x5F8D:
+    case 0x5F8F: case 0x5F91: case 0x5F93: case 0x5F95: case 0x5F96: case 0x5F98:
+    case 0x5F99: case 0x5F9A: case 0x5F9C: case 0x5F9E: case 0x5F9F: case 0x5FA2:
+    case 0x5FA3: case 0x5FA5: case 0x5FA6: case 0x5FA8: case 0x5FA9: case 0x5FAC:
+    case 0x5FAD: case 0x5FAE: case 0x5FB1: case 0x5FB2: case 0x5FB3: case 0x5FB5:
+    case 0x5FB6: case 0x5FB8: case 0x5FBA: case 0x5FBB: case 0x5FBC: case 0x5FBE:
+    case 0x5FBF: case 0x5FC1: case 0x5FC2: case 0x5FC4: case 0x5FC5: case 0x5FC6:
+    case 0x5FC8: case 0x5FC9: case 0x5FCB: case 0x5FCD: case 0x5FCF: case 0x5FD1:
+    case 0x5FD4: case 0x5FD5: case 0x5FD7: case 0x5FD8: case 0x5FDA: case 0x5FDC:
+    case 0x5FDE: case 0x5FE0: case 0x5FE2: case 0x5FE3: case 0x5FE5: case 0x5FE6:
+    case 0x5FE7: case 0x5FE9: case 0x5FEB: case 0x5FEC: case 0x5FEF: case 0x5FF0:
+    case 0x5FF2: case 0x5FF3: case 0x5FF5: case 0x5FF6: case 0x5FF9: case 0x5FFA:
+    case 0x5FFB: case 0x5FFE: case 0x5FFF:
+        if (bank == 0x03) {
+            if (!off[318]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x6000: case 0x6002: case 0x6003: case 0x6005: case 0x6007:
+        if (bank == 0x03) {
+            if (!off[318]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6017: case 0x6019: case 0x601B: case 0x601C: case 0x601F: case 0x6020:
+    case 0x6023: case 0x6024: case 0x6025: case 0x6027: case 0x6028: case 0x602A:
+    case 0x602B: case 0x602D: case 0x602E: case 0x6030: case 0x6031: case 0x6034:
+    case 0x6035: case 0x6037: case 0x603A: case 0x603B: case 0x603C: case 0x603E:
+    case 0x6041: case 0x6042: case 0x6044: case 0x6045: case 0x6048: case 0x6049:
+    case 0x604A: case 0x604C: case 0x604F: case 0x6050: case 0x6052: case 0x6053:
+    case 0x6054: case 0x6055: case 0x6056: case 0x6057: case 0x6058: case 0x605A:
+    case 0x605B: case 0x605C: case 0x605E: case 0x6060: case 0x6062: case 0x6064:
+    case 0x6066: case 0x6068: case 0x606A: case 0x606C: case 0x606E: case 0x606F:
+    case 0x6071: case 0x6072: case 0x6073: case 0x6075: case 0x6077: case 0x6078:
+    case 0x607B: case 0x607C: case 0x607D: case 0x607F: case 0x6080: case 0x6082:
+    case 0x6083: case 0x6085: case 0x6087: case 0x608A:
+        if (bank == 0x03) {
+            if (!off[307]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x608B: case 0x608C: case 0x608D: case 0x608F: case 0x6091: case 0x6093:
     case 0x6095: case 0x6097: case 0x6099: case 0x609A: case 0x609C: case 0x609D:
     case 0x609E: case 0x609F: case 0x60A0: case 0x60A3: case 0x60A5: case 0x60A6:
     case 0x60A8: case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE: case 0x60AF:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_608b(ctx);
+            if (!off[311]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4844,7 +4940,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60CD: case 0x60CE: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D6:
     case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DC: case 0x60DD:
         if (bank == 0x03) {
-            if (!off[310]) return func_03_60b0(ctx);
+            if (!off[312]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4853,7 +4949,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60F1: case 0x60F2: case 0x60F3: case 0x60F6: case 0x60F8: case 0x60F9:
     case 0x60FB: case 0x60FC: case 0x60FF:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_60de(ctx);
+            if (!off[313]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4867,7 +4963,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6100: case 0x6101: case 0x6102:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_60de(ctx);
+            if (!off[313]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4876,7 +4972,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6116: case 0x6117: case 0x6118: case 0x611A: case 0x611B: case 0x611E:
     case 0x611F: case 0x6120: case 0x6121:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_6103(ctx);
+            if (!off[314]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4884,7 +4980,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x612E: case 0x612F: case 0x6130: case 0x6131: case 0x6132: case 0x6133:
     case 0x6134: case 0x6136: case 0x6138: case 0x6139: case 0x613B: case 0x613D:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_6124(ctx);
+            if (!off[315]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4894,7 +4990,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x615A: case 0x615C: case 0x615E: case 0x615F: case 0x6160: case 0x6162:
     case 0x6163: case 0x6164: case 0x6165:
         if (bank == 0x03) {
-            if (!off[314]) return func_03_613e(ctx);
+            if (!off[316]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4902,7 +4998,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6170: case 0x6172: case 0x6174: case 0x6175: case 0x6177: case 0x6179:
     case 0x617B:
         if (bank == 0x03) {
-            if (!off[315]) return func_03_6166(ctx);
+            if (!off[317]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4990,9 +5086,32 @@ void dorvex_dispatch_7b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7CFB: case 0x7CFE: case 0x7CFF:
+        if (bank == 0x03) {
+            if (!off[319]) return func_03_7cfb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
+    case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
+        if (bank == 0x03) {
+            if (!off[319]) return func_03_7cfb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7e(gb_context* ctx, u16 pc, u32 bank) {

@@ -34,25 +34,10 @@ protected:
     Bank03BodyCells() : TranslatedTest(image_built(), {"body_cells_setup", "column_offset_at_x"}) {}
 };
 
-struct Box {
-    u16 x, y, start_x, start_y;
-    u8 height, half;
-};
-
-void put_box(gb_context* c, const Box& b) {
-    kit::bus_write16(c, guest::object_x, b.x);
-    kit::bus_write16(c, guest::object_y, b.y);
-    kit::bus_write16(c, kit::guest_addr("collision_start_x"), b.start_x);
-    kit::bus_write16(c, kit::guest_addr("collision_start_y"), b.start_y);
-    kit::bus_write(c, kit::guest_addr("body_height"), b.height);
-    kit::bus_write(c, kit::guest_addr("body_half_width"), b.half);
-}
-
 // The rows and cells of a box, worked out from the box alone.
 void expect_cells(gb_context* t, const Box& b, u16 width = kWidth) {
-    const u8 feet = static_cast<u8>(b.y >> 4), head = static_cast<u8>(static_cast<u16>(b.y - b.height) >> 4);
-    const u8 start_feet = static_cast<u8>(b.start_y >> 4);
-    const u8 start_head = static_cast<u8>(static_cast<u16>(b.start_y - b.height) >> 4);
+    const u8 feet = row_of(b.y), head = head_row_of(b.y, b.height);
+    const u8 start_feet = row_of(b.start_y), start_head = head_row_of(b.start_y, b.height);
     const u16 left = static_cast<u16>(b.x - b.half), right = static_cast<u16>(b.x + b.half);
     EXPECT_EQ(kit::ram(t, kit::guest_addr("feet_row")), feet);
     EXPECT_EQ(kit::ram(t, kit::guest_addr("head_row")), head);
@@ -101,7 +86,7 @@ TEST_F(Bank03BodyCells, RowsAndCellsOfTheBox) {
         k.setup = [r](gb_context* c) {
             bank3(c);
             put_map(c, r.width);
-            put_box(c, r.box);
+            put_position(c, r.box);
         };
         k.check = [r](gb_context* t) { expect_cells(t, r.box, r.width); };
         cases.push_back(k);

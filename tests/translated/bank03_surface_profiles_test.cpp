@@ -4,9 +4,7 @@
 // interpreter; a lookup given a cell it does not take stays in its jump to
 // itself, frame after frame, alike on both machines.
 //
-// surface_profile_table holds ten rows of test data: row 0 the heights 15
-// down to 0 with no surface (0x80) in column 5; the other rows distinct
-// values, negative ones among them.
+// surface_profile_table holds bank03_image.h's ten rows of test data.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
+#include "support/bank03_image.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/level_map.h"
@@ -30,26 +29,9 @@ namespace {
 constexpr u16 kCallerSp = 0xDFF0;
 constexpr u16 kCell = 0xC900;  // the cell the lookups are given
 
-u8 profile(int row, int column) {
-    if (row == 0) return column == 5 ? 0x80 : static_cast<u8>(15 - column);
-    if (column == 15) return static_cast<u8>(0x100 - row);  // -row: the surface in the cell above
-    return static_cast<u8>((row * 3 + column) & 0x0F);
-}
+using bank03::profile;
 
-std::vector<u8> profile_table() {
-    std::vector<u8> t;
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 16; ++c) t.push_back(profile(r, c));
-    return t;
-}
-
-const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = base_builder()
-                                           .stand_ins({kit::fixture("map_collision_stand_ins.sm83")})
-                                           .patch("surface_profile_table", profile_table())
-                                           .build();
-    return img;
-}
+const kit::BuiltImage& image_built() { return bank03::image(); }
 
 class Bank03SurfaceProfiles : public kit::TranslatedTest {
 protected:

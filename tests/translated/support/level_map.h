@@ -48,4 +48,43 @@ inline void set_cell(gb_context* c, int column, uint8_t row, uint8_t value, uint
     kit::bus_write(c, static_cast<uint16_t>(map_base() + column_offset(column, width) + row), value);
 }
 
+// The active object's box: x of its centre line, y of its feet, the
+// position before the move, the body's height and half width.
+struct Box {
+    uint16_t x, y, start_x, start_y;
+    uint8_t height, half;
+};
+
+inline uint8_t row_of(uint16_t y) { return static_cast<uint8_t>(y >> 4); }
+inline uint8_t head_row_of(uint16_t y, uint8_t height) { return row_of(static_cast<uint16_t>(y - height)); }
+
+// The box's position bytes only.
+inline void put_position(gb_context* c, const Box& b) {
+    kit::bus_write16(c, kit::guest_addr("object_x"), b.x);
+    kit::bus_write16(c, kit::guest_addr("object_y"), b.y);
+    kit::bus_write16(c, kit::guest_addr("collision_start_x"), b.start_x);
+    kit::bus_write16(c, kit::guest_addr("collision_start_y"), b.start_y);
+    kit::bus_write(c, kit::guest_addr("body_height"), b.height);
+    kit::bus_write(c, kit::guest_addr("body_half_width"), b.half);
+}
+
+// The box with its rows and cells as the body box set-up leaves them, for
+// a test of a routine that runs after it.
+inline void put_box(gb_context* c, const Box& b, uint16_t width = kWidth) {
+    put_position(c, b);
+    const uint8_t feet = row_of(b.y), head = head_row_of(b.y, b.height);
+    const uint8_t start_feet = row_of(b.start_y);
+    const uint16_t left = static_cast<uint16_t>(b.x - b.half), right = static_cast<uint16_t>(b.x + b.half);
+    kit::bus_write(c, kit::guest_addr("feet_row"), feet);
+    kit::bus_write(c, kit::guest_addr("head_row"), head);
+    kit::bus_write(c, kit::guest_addr("start_feet_row"), start_feet);
+    kit::bus_write(c, kit::guest_addr("start_head_row"), head_row_of(b.start_y, b.height));
+    kit::bus_write16(c, kit::guest_addr("feet_cell"), cell_address(b.x, feet, width));
+    kit::bus_write16(c, kit::guest_addr("start_feet_cell"), cell_address(b.start_x, start_feet, width));
+    kit::bus_write16(c, kit::guest_addr("feet_left_cell"), cell_address(left, feet, width));
+    kit::bus_write16(c, kit::guest_addr("feet_right_cell"), cell_address(right, feet, width));
+    kit::bus_write16(c, kit::guest_addr("head_left_cell"), cell_address(left, head, width));
+    kit::bus_write16(c, kit::guest_addr("head_right_cell"), cell_address(right, head, width));
+}
+
 }  // namespace level_map
