@@ -5,6 +5,7 @@
 
 static void ceiling_bump_check(gb_context* ctx);
 static void feet_floor_check(gb_context* ctx);
+static void floor_slope_resolution(gb_context* ctx);
 static void level_tiles_region(gb_context* ctx);
 static void column_offsets_region(gb_context* ctx);
 static void surface_height_at_x(gb_context* ctx);
@@ -16,7 +17,15 @@ static void steep_step_test(gb_context* ctx);
 static void wall_push_region(gb_context* ctx);
 void func_03_5d2b(gb_context* ctx);
 void func_03_5e00(gb_context* ctx);
+void func_03_5e15(gb_context* ctx);
+void func_03_608b(gb_context* ctx);
+void func_03_60b0(gb_context* ctx);
+void func_03_60de(gb_context* ctx);
+void func_03_6103(gb_context* ctx);
+void func_03_6124(gb_context* ctx);
+void func_03_613e(gb_context* ctx);
 void func_03_6166(gb_context* ctx);
+void func_03_64de(gb_context* ctx);
 void func_14b3(gb_context* ctx);
 void func_14c2(gb_context* ctx);
 void func_39cd(gb_context* ctx);
@@ -2658,7 +2667,7 @@ static void feet_floor_check(gb_context* ctx) {
         GBRT_COUNT_NATIVE(308);
         gbrt_timed_call(ctx, 0x6166, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[317] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        if (!off[320] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
         return;
     }
     case 0x5E60: L_5E60: {
@@ -3014,6 +3023,4324 @@ void func_03_5e61(gb_context* ctx) { feet_floor_check(ctx); }
 void func_03_5e8c(gb_context* ctx) { feet_floor_check(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region floor_slope_resolution: bank 0x03, 417 instruction(s) in 2 routine(s):
+//   floor_slope_resolution       0x625C-0x6472  reconstructed
+//   floor_slope_blocked_and_fall 0x64E0-0x65BE  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_625c(gb_context* ctx) { floor_slope_resolution(ctx); }
+static void floor_slope_resolution(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x625C: L_625C: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x625E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625E: L_625E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x625F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625F: L_625F: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6261;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6261: L_6261: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6262;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6262: L_6262: {
+        // CALL 0x5E00
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x5E00, 0x6265);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x6265: L_6265: {
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6268;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6268: L_6268: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6269;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6269: L_6269: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(309);
+        ctx->d = 0x00;
+        ctx->pc = 0x626B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626B: L_626B: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(309);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x626C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626C: L_626C: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(309);
+        ctx->de = 0xC835;
+        ctx->pc = 0x626F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626F: L_626F: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(309);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x6270;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6270: L_6270: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6271;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6271: L_6271: {
+        // LD (0xDF9F),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDF9F, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDF9F, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0F9F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6274;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6274: L_6274: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6275;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6275: L_6275: {
+        // LD (0xDFA0),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xDFA0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xDFA0, v);
+            ctx->wram[(ctx->wram_bank << 12) | 0x0FA0] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6278;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6278: L_6278: {
+        // LDH A,(0xFFDE)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDE) : ctx->hram[0x5E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x627A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x627A: L_627A: {
+        // AND A
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x627B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x627B: L_627B: {
+        // JP Z,0x637B
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x637B, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x637B) == 0x03) goto L_637B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x627E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x627E: L_627E: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6280;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6280: L_6280: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6281;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6281: L_6281: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6283: L_6283: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->d = ctx->a;
+        ctx->pc = 0x6284;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6284: L_6284: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6286: L_6286: {
+        // SUB E
+        GBRT_COUNT_NATIVE(309);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x6287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6287: L_6287: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6289;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6289: L_6289: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x628A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628A: L_628A: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x628C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628C: L_628C: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(309);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x628D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628D: L_628D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x628F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x628F: L_628F: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6296, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6291, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6291: L_6291: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = ctx->b;
+        ctx->pc = 0x6292;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6292: L_6292: {
+        // AND A
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6293;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6293: L_6293: {
+        // JP NZ,0x6501
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6501, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6501) == 0x03) goto L_6501;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6296, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6296: L_6296: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6298;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6298: L_6298: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6299;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6299: L_6299: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x629B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x629B: L_629B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->d = ctx->a;
+        ctx->pc = 0x629C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x629C: L_629C: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x629E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x629E: L_629E: {
+        // SUB E
+        GBRT_COUNT_NATIVE(309);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x629F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x629F: L_629F: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A1: L_62A1: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A3: L_62A3: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(309);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x62A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A4: L_62A4: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD6, v);
+            ctx->hram[0x56] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A6: L_62A6: {
+        // LDH A,(0xFFF3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A8: L_62A8: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x62A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62A9: L_62A9: {
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AB: L_62AB: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x62AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AC: L_62AC: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AD: L_62AD: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x62AF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62AF: L_62AF: {
+        // JR NC,25
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x62CA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x62CA) == 0x03) goto L_62CA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62B1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B1: L_62B1: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x60DE, 0x62B4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x62B4: L_62B4: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x62B5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B5: L_62B5: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x62B7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B7: L_62B7: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62B9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62B9: L_62B9: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BB: L_62BB: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x62BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BD: L_62BD: {
+        // CP C
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x62BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62BE: L_62BE: {
+        // JR C,3
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x62C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62C0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C0: L_62C0: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62C2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C2: L_62C2: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x62C3: L_62C3: {
+        // CALL 0x636B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x636B, 0x62C6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
+        return;
+    }
+    case 0x62C6: L_62C6: {
+        // JR Z,96
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6328, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62C8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62C8: L_62C8: {
+        // JR 4
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_jump(ctx, 0x62CE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x62CE) == 0x03) goto L_62CE;
+        return;
+    }
+    case 0x62CA: L_62CA: {
+        // CALL 0x636B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x636B, 0x62CD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
+        return;
+    }
+    case 0x62CD: L_62CD: {
+        // RET Z
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62CE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62CE: L_62CE: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D1: L_62D1: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x62D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D2: L_62D2: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D5: L_62D5: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x62D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D6: L_62D6: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D7: L_62D7: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x62D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62D9: L_62D9: {
+        // JR NC,77
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6328, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62DB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62DB: L_62DB: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62DD: L_62DD: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x62DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62DF: L_62DF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x62E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E0: L_62E0: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E2: L_62E2: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(309);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x62E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E3: L_62E3: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x62E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E4: L_62E4: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E6: L_62E6: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(309);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x62E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62E8: L_62E8: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x62EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EA: L_62EA: {
+        // JR Z,14
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x62FA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x62FA) == 0x03) goto L_62FA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62EC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EC: L_62EC: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = 0x00;
+        ctx->pc = 0x62EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62EE: L_62EE: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F0: L_62F0: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x62F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F2: L_62F2: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F4: L_62F4: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F6: L_62F6: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x62F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62F8: L_62F8: {
+        // JR 19
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_jump(ctx, 0x630D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
+        return;
+    }
+    case 0x62FA: L_62FA: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = ctx->e;
+        ctx->pc = 0x62FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FB: L_62FB: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x62FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FD: L_62FD: {
+        // JR C,14
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x630D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x62FF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x62FF: L_62FF: {
+        // LD E,0x0F
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = 0x0F;
+        ctx->pc = 0x6301;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6301: L_6301: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6303;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6303: L_6303: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6305;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6305: L_6305: {
+        // ADD A,0x0F
+        GBRT_COUNT_NATIVE(309);
+        gb_add8(ctx, 0x0F);
+        ctx->pc = 0x6307;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6307: L_6307: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6309;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6309: L_6309: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x630B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630B: L_630B: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x630D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x630D: L_630D: {
+        // CALL 0x6103
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x6103, 0x6310);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[317] && gb_rom_bank_of(ctx, 0x6103) == 0x03) return func_03_6103(ctx);
+        return;
+    }
+    case 0x6310: L_6310: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6311;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6311: L_6311: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6313;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6313: L_6313: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6315;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6315: L_6315: {
+        // CP C
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6316;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6316: L_6316: {
+        // JR NC,43
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6343, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6318, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6318: L_6318: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x631A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631A: L_631A: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x631B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631B: L_631B: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x631D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631D: L_631D: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(309);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x631E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x631E: L_631E: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6320;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6320: L_6320: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6322;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6322: L_6322: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6323;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6323: L_6323: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6325;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6325: L_6325: {
+        // ADC A,E
+        GBRT_COUNT_NATIVE(309);
+        gb_adc8(ctx, ctx->e);
+        ctx->pc = 0x6326;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6326: L_6326: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6328;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6328: L_6328: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x632A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632A: L_632A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x632B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632B: L_632B: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x632D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632D: L_632D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x632E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632E: L_632E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x632F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x632F: L_632F: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6331;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6331: L_6331: {
+        // RET NC
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6332, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6332: L_6332: {
+        // CALL 0x608B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x608B, 0x6335);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        return;
+    }
+    case 0x6335: L_6335: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6336;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6336: L_6336: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x6338;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6338: L_6338: {
+        // RET Z
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6339, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6339: L_6339: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x633B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633B: L_633B: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6343, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x633D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633D: L_633D: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x633F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x633F: L_633F: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6341;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6341: L_6341: {
+        // CP C
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6342: L_6342: {
+        // RET C
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6343, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6343: L_6343: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6344;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6344: L_6344: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x6346;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6346: L_6346: {
+        // JR C,13
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6355, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6355) == 0x03) goto L_6355;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6348, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6348: L_6348: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x634A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634A: L_634A: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x634C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634C: L_634C: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x635A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x634E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634E: L_634E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x634F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x634F: L_634F: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6351;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6351: L_6351: {
+        // OR B
+        GBRT_COUNT_NATIVE(309);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x6352;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6352: L_6352: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x635A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6354, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6354: L_6354: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6355: L_6355: {
+        // LDH A,(0xFFD6)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6357;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6357: L_6357: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6359;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6359: L_6359: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x635A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635A: L_635A: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x635C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635C: L_635C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x635D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635D: L_635D: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x635F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x635F: L_635F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6360;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6360: L_6360: {
+        // CALL 0x6124
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x6124, 0x6363);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
+    }
+    case 0x6363: L_6363: {
+        // XOR A
+        GBRT_COUNT_NATIVE(309);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6364;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6364: L_6364: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6366;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6366: L_6366: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0xFF;
+        ctx->pc = 0x6368;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6368: L_6368: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDF, v);
+            ctx->hram[0x5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x636A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636A: L_636A: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x636B: L_636B: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x636E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636E: L_636E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x636F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x636F: L_636F: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6371;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6371: L_6371: {
+        // CP B
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6372;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6372: L_6372: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6373, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6373: L_6373: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6376;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6376: L_6376: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6377;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6377: L_6377: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6379;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6379: L_6379: {
+        // CP B
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x637A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x637A: L_637A: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x637B: L_637B: {
+        // LDH A,(0xFFF3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x637D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x637D: L_637D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x637E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x637E: L_637E: {
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6380;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6380: L_6380: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6381;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6381: L_6381: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6382;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6382: L_6382: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6384: L_6384: {
+        // JP NC,0x643D
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x643D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6387, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6387: L_6387: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x60DE, 0x638A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x638A: L_638A: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x638B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x638B: L_638B: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x638D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x638D: L_638D: {
+        // JP Z,0x643D
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x643D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6390, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6390: L_6390: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6392;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6392: L_6392: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x639C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x639C) == 0x03) goto L_639C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6394, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6394: L_6394: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6396;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6396: L_6396: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6398: L_6398: {
+        // CP C
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6399;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6399: L_6399: {
+        // JP C,0x643D
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x643D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x639C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x639C: L_639C: {
+        // LDH A,(0xFFF3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x639E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x639E: L_639E: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x639F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x639F: L_639F: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63A1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63A1: L_63A1: {
+        // CP B
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x63A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63A2: L_63A2: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63BA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63A4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63A4: L_63A4: {
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63A6: L_63A6: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x63A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63A7: L_63A7: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63A9: L_63A9: {
+        // CP B
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x63AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63AA: L_63AA: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63BA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63AC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63AC: L_63AC: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63AE: L_63AE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x63AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63AF: L_63AF: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B1: L_63B1: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x63B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B2: L_63B2: {
+        // CALL 0x608B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x608B, 0x63B5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        return;
+    }
+    case 0x63B5: L_63B5: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x63B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B6: L_63B6: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x63B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B8: L_63B8: {
+        // JR NZ,-96
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x635A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63BA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BA: L_63BA: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BC: L_63BC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x63BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BD: L_63BD: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BF: L_63BF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x63C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C0: L_63C0: {
+        // CALL 0x6432
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x6432, 0x63C3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        return;
+    }
+    case 0x63C3: L_63C3: {
+        // JR NC,8
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x63CD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x63CD) == 0x03) goto L_63CD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63C5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C5: L_63C5: {
+        // CALL 0x60B0
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x60B0, 0x63C8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        return;
+    }
+    case 0x63C8: L_63C8: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x63C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C9: L_63C9: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x63CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CB: L_63CB: {
+        // JR NZ,-115
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x635A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63CD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CD: L_63CD: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CF: L_63CF: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x63D1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D1: L_63D1: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x63D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D3: L_63D3: {
+        // JR C,56
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x640D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x640D) == 0x03) goto L_640D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63D5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D5: L_63D5: {
+        // INC HL
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x63D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D6: L_63D6: {
+        // CALL 0x6432
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x6432, 0x63D9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        return;
+    }
+    case 0x63D9: L_63D9: {
+        // JR NC,21
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x63F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63DB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63DB: L_63DB: {
+        // CALL 0x60B0
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x60B0, 0x63DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        return;
+    }
+    case 0x63DE: L_63DE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x63DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63DF: L_63DF: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x63E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E1: L_63E1: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63F0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63E3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E3: L_63E3: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E5: L_63E5: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(309);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x63E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E7: L_63E7: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x63E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E8: L_63E8: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63EA: L_63EA: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(309);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x63EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63EC: L_63EC: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x63ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63ED: L_63ED: {
+        // JP 0x6360
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_jump(ctx, 0x6360, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
+        return;
+    }
+    case 0x63F0: L_63F0: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F2: L_63F2: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x63F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F4: L_63F4: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(309);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x63F6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F6: L_63F6: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F8: L_63F8: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63FA: L_63FA: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(309);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x63FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63FC: L_63FC: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x63FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63FE: L_63FE: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6400;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6400: L_6400: {
+        // LDH (0xFFE2),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE2, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE2, v);
+            ctx->hram[0x62] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6402;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6402: L_6402: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6404;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6404: L_6404: {
+        // LDH (0xFFE3),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE3, v);
+            ctx->hram[0x63] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6406;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6406: L_6406: {
+        // CALL 0x5D2B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x5D2B, 0x6409);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[305] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        return;
+    }
+    case 0x6409: L_6409: {
+        // CALL 0x5E15
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x5E15, 0x640C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[308] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
+        return;
+    }
+    case 0x640C: L_640C: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x640D: L_640D: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x640E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x640E: L_640E: {
+        // CALL 0x6432
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x6432, 0x6411);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        return;
+    }
+    case 0x6411: L_6411: {
+        // JR NC,27
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x642E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6413, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6413: L_6413: {
+        // CALL 0x613E
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x613E, 0x6416);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[319] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        return;
+    }
+    case 0x6416: L_6416: {
+        // JP C,0x64E0
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6419, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6419: L_6419: {
+        // CALL 0x60B0
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x60B0, 0x641C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        return;
+    }
+    case 0x641C: L_641C: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x641D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641D: L_641D: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x641F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641F: L_641F: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x642E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6421, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6421: L_6421: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6423;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6423: L_6423: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(309);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x6425;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6425: L_6425: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6426;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6426: L_6426: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6428;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6428: L_6428: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(309);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x642A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642A: L_642A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x642B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642B: L_642B: {
+        // JP 0x6360
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_jump(ctx, 0x6360, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
+        return;
+    }
+    case 0x642E: L_642E: {
+        // CALL 0x6166
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x6166, 0x6431);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        return;
+    }
+    case 0x6431: L_6431: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6432: L_6432: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6433;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6433: L_6433: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6435;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6435: L_6435: {
+        // RET C
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6436, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6436: L_6436: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6437;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6437: L_6437: {
+        // LD A,(0xDFDB)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x643A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643A: L_643A: {
+        // CP B
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x643B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643B: L_643B: {
+        // CCF
+        GBRT_COUNT_NATIVE(309);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = ctx->flag_c ? 0 : 1;
+        ctx->pc = 0x643C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643C: L_643C: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x643D: L_643D: {
+        // LDH A,(0xFFE9)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x643F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643F: L_643F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6440;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6440: L_6440: {
+        // LDH A,(0xFFEA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6442;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6442: L_6442: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6443;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6443: L_6443: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6444;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6444: L_6444: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6446;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6446: L_6446: {
+        // JR NC,17
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6459, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6448, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6448: L_6448: {
+        // CALL 0x608B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x608B, 0x644B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        return;
+    }
+    case 0x644B: L_644B: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x644C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644C: L_644C: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x644E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644E: L_644E: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6459, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6450, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6450: L_6450: {
+        // CALL 0x64DE
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x64DE, 0x6453);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        return;
+    }
+    case 0x6453: L_6453: {
+        // JP C,0x64E0
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6456, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6456: L_6456: {
+        // JP 0x635A
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_jump(ctx, 0x635A, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+        return;
+    }
+    case 0x6459: L_6459: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x645A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645A: L_645A: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x645B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645B: L_645B: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x645D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645D: L_645D: {
+        // RET NC
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x645E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645E: L_645E: {
+        // CALL 0x613E
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x613E, 0x6461);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[319] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        return;
+    }
+    case 0x6461: L_6461: {
+        // JP C,0x64E0
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6464, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6464: L_6464: {
+        // CALL 0x608B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x608B, 0x6467);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        return;
+    }
+    case 0x6467: L_6467: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6468;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6468: L_6468: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x646A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646A: L_646A: {
+        // RET Z
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x646B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646B: L_646B: {
+        // CALL 0x64DE
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x64DE, 0x646E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        return;
+    }
+    case 0x646E: L_646E: {
+        // JP C,0x64E0
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x64E0, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6471, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6471: L_6471: {
+        // JR -82
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_jump(ctx, 0x6421, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x6421) == 0x03) goto L_6421;
+        return;
+    }
+    case 0x64E0: L_64E0: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E2: L_64E2: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = ctx->a;
+        ctx->pc = 0x64E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E3: L_64E3: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E5: L_64E5: {
+        // CP B
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x64E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E6: L_64E6: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64EC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x64EC) == 0x03) goto L_64EC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E8: L_64E8: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(310);
+        ctx->a = 0x01;
+        ctx->pc = 0x64EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64EA: L_64EA: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCB, v);
+            ctx->hram[0x4B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64EC: L_64EC: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64EE: L_64EE: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F0: L_64F0: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F2: L_64F2: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F4: L_64F4: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F6: L_64F6: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F8: L_64F8: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64FA: L_64FA: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64FC: L_64FC: {
+        // LDH A,(0xFFDE)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDE) : ctx->hram[0x5E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x64FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64FE: L_64FE: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6500;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6500: L_6500: {
+        // RET
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6501: L_6501: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6504;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6504: L_6504: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6505;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6505: L_6505: {
+        // LDH A,(0xFFF3)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6507;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6507: L_6507: {
+        // CP B
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6508;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6508: L_6508: {
+        // JR NZ,9
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6513, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6513) == 0x03) goto L_6513;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x650A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x650A: L_650A: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x650D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x650D: L_650D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = ctx->a;
+        ctx->pc = 0x650E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x650E: L_650E: {
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6510;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6510: L_6510: {
+        // CP B
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x6511;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6511: L_6511: {
+        // JR Z,71
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x655A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x655A) == 0x03) goto L_655A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6513, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6513: L_6513: {
+        // LDH A,(0xFFF3)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6515;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6515: L_6515: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6516;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6516: L_6516: {
+        // LDH A,(0xFFF4)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6518;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6518: L_6518: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6519;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6519: L_6519: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x651A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x651A: L_651A: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x651C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x651C: L_651C: {
+        // JR NC,26
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6538, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x651E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x651E: L_651E: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_call(ctx, 0x60DE, 0x6521);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x6521: L_6521: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6522;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6522: L_6522: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(310);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6524;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6524: L_6524: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6538, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6526, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6526: L_6526: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6528;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6528: L_6528: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(310);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x652A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x652A: L_652A: {
+        // CP C
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x652B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x652B: L_652B: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x652F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x652F) == 0x03) goto L_652F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x652D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x652D: L_652D: {
+        // JR NC,123
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x652F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x652F: L_652F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6530;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6530: L_6530: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6532;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6532: L_6532: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(310);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x6533;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6533: L_6533: {
+        // CP C
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6534;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6534: L_6534: {
+        // JR C,116
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6536, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6536: L_6536: {
+        // JR 89
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, 0x6591, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x6591) == 0x03) goto L_6591;
+        return;
+    }
+    case 0x6538: L_6538: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x653B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x653B: L_653B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = ctx->a;
+        ctx->pc = 0x653C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x653C: L_653C: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x653F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x653F: L_653F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6540;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6540: L_6540: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6541;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6541: L_6541: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6543;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6543: L_6543: {
+        // JR NC,101
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6545, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6545: L_6545: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_call(ctx, 0x60DE, 0x6548);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x6548: L_6548: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6549;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6549: L_6549: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x654B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x654B: L_654B: {
+        // JR Z,93
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x654D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x654D: L_654D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(310);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x654F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x654F: L_654F: {
+        // JR NZ,56
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6589, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6551, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6551: L_6551: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6553;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6553: L_6553: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(310);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6555;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6555: L_6555: {
+        // CP C
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6556;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6556: L_6556: {
+        // JR NC,49
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6589, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6558, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6558: L_6558: {
+        // JR 80
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, 0x65AA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+        return;
+    }
+    case 0x655A: L_655A: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x655D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x655D: L_655D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = ctx->a;
+        ctx->pc = 0x655E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x655E: L_655E: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6561;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6561: L_6561: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6562;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6562: L_6562: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6563;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6563: L_6563: {
+        // CP 0x28
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x28);
+        ctx->pc = 0x6565;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6565: L_6565: {
+        // JR NC,67
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6567, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6567: L_6567: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_call(ctx, 0x60DE, 0x656A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x656A: L_656A: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = ctx->a;
+        ctx->pc = 0x656B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x656B: L_656B: {
+        // CP 0x80
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, 0x80);
+        ctx->pc = 0x656D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x656D: L_656D: {
+        // JR Z,59
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x656F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x656F: L_656F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(310);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6571;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6571: L_6571: {
+        // JR NZ,55
+        GBRT_COUNT_NATIVE(310);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6573, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6573: L_6573: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6575;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6575: L_6575: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(310);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6577;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6577: L_6577: {
+        // CP C
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6578;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6578: L_6578: {
+        // JR C,48
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65AA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x657A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x657A: L_657A: {
+        // CALL 0x60DE
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_call(ctx, 0x60DE, 0x657D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        return;
+    }
+    case 0x657D: L_657D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->c = ctx->a;
+        ctx->pc = 0x657E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x657E: L_657E: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6580;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6580: L_6580: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(310);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6582;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6582: L_6582: {
+        // CP C
+        GBRT_COUNT_NATIVE(310);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6583;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6583: L_6583: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6589, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6585, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6585: L_6585: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(310);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6589, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6587, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6587: L_6587: {
+        // JR 33
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, 0x65AA, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+        return;
+    }
+    case 0x6589: L_6589: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x658B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658B: L_658B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = ctx->a;
+        ctx->pc = 0x658C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658C: L_658C: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x658E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658E: L_658E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->h = ctx->a;
+        ctx->pc = 0x658F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658F: L_658F: {
+        // JR 6
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, 0x6597, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x6597) == 0x03) goto L_6597;
+        return;
+    }
+    case 0x6591: L_6591: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6593;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6593: L_6593: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6594;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6594: L_6594: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6596;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6596: L_6596: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(310);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6597;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6597: L_6597: {
+        // CALL 0x6124
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_call(ctx, 0x6124, 0x659A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        return;
+    }
+    case 0x659A: L_659A: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x659C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x659C: L_659C: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x659E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x659E: L_659E: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A0: L_65A0: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A2: L_65A2: {
+        // XOR A
+        GBRT_COUNT_NATIVE(310);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x65A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A3: L_65A3: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFC8, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFC8, v);
+            ctx->hram[0x48] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A5: L_65A5: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(310);
+        ctx->a = 0xFF;
+        ctx->pc = 0x65A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A7: L_65A7: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFDF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFDF, v);
+            ctx->hram[0x5F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A9: L_65A9: {
+        // RET
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x65AA: L_65AA: {
+        // LD A,(0xDF9F)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65AD: L_65AD: {
+        // LDH (0xFFF3),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF3, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF3, v);
+            ctx->hram[0x73] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65AF: L_65AF: {
+        // LD A,(0xDFA0)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65B2: L_65B2: {
+        // LDH (0xFFF4),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFF4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFF4, v);
+            ctx->hram[0x74] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65B4: L_65B4: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65B6: L_65B6: {
+        // LDH (0xFFE4),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE4, v);
+            ctx->hram[0x64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65B8: L_65B8: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BA: L_65BA: {
+        // LDH (0xFFE5),A
+        GBRT_COUNT_NATIVE(310);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE5, v);
+            ctx->hram[0x65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65BC: L_65BC: {
+        // JP 0x6296
+        GBRT_COUNT_NATIVE(310);
+        gbrt_timed_jump(ctx, 0x6296, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[309] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+        return;
+    }
+    }
+}
+void func_03_6296(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_62c3(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_62ca(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_62ce(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_62fa(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_630d(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6328(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6343(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6355(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_635a(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6360(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_636b(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_637b(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_639c(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_63ba(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_63cd(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_63f0(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_640d(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6421(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_642e(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6432(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_643d(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6459(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_64e0(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_64ec(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6501(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6513(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_652f(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6538(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_655a(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6589(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6591(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_6597(gb_context* ctx) { floor_slope_resolution(ctx); }
+void func_03_65aa(gb_context* ctx) { floor_slope_resolution(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region carry_clear_region: bank 0x03, 2 instruction(s) in 1 routine(s):
+//   carry_clear                  0x64DE-0x64DF  exact
+// ---------------------------------------------------------------------------
+void func_03_64de(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x64DE: L_64DE: {
+        // AND A
+        GBRT_COUNT_NATIVE(311);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x64DF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64DF: L_64DF: {
+        // RET
+        GBRT_COUNT_NATIVE(311);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Region level_tiles_region: bank 0x03, 78 instruction(s) in 1 routine(s):
 //   fixup_level_tiles            0x57C1-0x5839  reconstructed
 // ---------------------------------------------------------------------------
@@ -3025,7 +7352,7 @@ static void level_tiles_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x57C1: L_57C1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3035,7 +7362,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C2: L_57C2: {
         // LD (0xDFD2),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3051,7 +7378,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3061,7 +7388,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C6: L_57C6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3069,7 +7396,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C7: L_57C7: {
         // LD A,(0xDFD2)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD2]);
         gb_tick(ctx, 1);
@@ -3079,7 +7406,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3089,7 +7416,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // INC DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3097,7 +7424,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // DEC BC
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3105,7 +7432,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = ctx->c;
         ctx->pc = 0x57CE;
         gb_tick(ctx, 4);
@@ -3114,7 +7441,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CE: L_57CE: {
         // OR B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x57CF;
         gb_tick(ctx, 4);
@@ -3123,11 +7450,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // JR NZ,-16
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x57D1, 8);
@@ -3136,7 +7463,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -3146,7 +7473,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // LD D,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->d = ctx->a;
         ctx->pc = 0x57D5;
         gb_tick(ctx, 4);
@@ -3155,7 +7482,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 12);
@@ -3164,7 +7491,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->bc = 0x0400;
         ctx->pc = 0x57DB;
         gb_tick(ctx, 12);
@@ -3173,7 +7500,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3183,7 +7510,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x57DD;
         gb_tick(ctx, 4);
@@ -3192,7 +7519,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DD: L_57DD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3200,7 +7527,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // DEC BC
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3208,7 +7535,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DF: L_57DF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = ctx->b;
         ctx->pc = 0x57E0;
         gb_tick(ctx, 4);
@@ -3217,7 +7544,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E0: L_57E0: {
         // OR C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x57E1;
         gb_tick(ctx, 4);
@@ -3226,11 +7553,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x57E3, 8);
@@ -3239,7 +7566,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // POP DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3247,7 +7574,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E4: L_57E4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = ctx->d;
         ctx->pc = 0x57E5;
         gb_tick(ctx, 4);
@@ -3256,7 +7583,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E5: L_57E5: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x57E7;
         gb_tick(ctx, 8);
@@ -3265,7 +7592,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E7: L_57E7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->d = ctx->a;
         ctx->pc = 0x57E8;
         gb_tick(ctx, 4);
@@ -3274,7 +7601,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E8: L_57E8: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_call(ctx, 0x14B3, 0x57EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[149] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -3282,7 +7609,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EB: L_57EB: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -3292,7 +7619,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->b = ctx->a;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -3301,7 +7628,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0x80;
         ctx->pc = 0x57F1;
         gb_tick(ctx, 8);
@@ -3310,7 +7637,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // SUB B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -3319,7 +7646,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->c = ctx->a;
         ctx->pc = 0x57F3;
         gb_tick(ctx, 4);
@@ -3328,7 +7655,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F3: L_57F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = ctx->e;
         ctx->pc = 0x57F4;
         gb_tick(ctx, 4);
@@ -3337,7 +7664,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // SUB C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57F5;
         gb_tick(ctx, 4);
@@ -3346,7 +7673,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // SUB B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F6;
         gb_tick(ctx, 4);
@@ -3355,7 +7682,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F6: L_57F6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x57F8;
         gb_tick(ctx, 8);
@@ -3364,7 +7691,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F8: L_57F8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3375,7 +7702,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->e = ctx->a;
         ctx->pc = 0x57FA;
         gb_tick(ctx, 4);
@@ -3384,7 +7711,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FA: L_57FA: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0x80;
         ctx->pc = 0x57FC;
         gb_tick(ctx, 8);
@@ -3393,7 +7720,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // SUB E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x57FD;
         gb_tick(ctx, 4);
@@ -3402,7 +7729,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FD: L_57FD: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3418,7 +7745,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // LD L,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->e;
         ctx->pc = 0x5801;
         gb_tick(ctx, 4);
@@ -3427,7 +7754,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5801: L_5801: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = 0x00;
         ctx->pc = 0x5803;
         gb_tick(ctx, 8);
@@ -3436,7 +7763,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5803: L_5803: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5804;
         gb_tick(ctx, 8);
@@ -3445,7 +7772,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5805;
         gb_tick(ctx, 8);
@@ -3454,7 +7781,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5805: L_5805: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5806;
         gb_tick(ctx, 8);
@@ -3463,7 +7790,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5806: L_5806: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5807;
         gb_tick(ctx, 8);
@@ -3472,7 +7799,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5807: L_5807: {
         // LD B,H
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->b = ctx->h;
         ctx->pc = 0x5808;
         gb_tick(ctx, 4);
@@ -3481,7 +7808,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // LD C,L
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->c = ctx->l;
         ctx->pc = 0x5809;
         gb_tick(ctx, 4);
@@ -3490,7 +7817,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3500,7 +7827,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580C: L_580C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->a;
         ctx->pc = 0x580D;
         gb_tick(ctx, 4);
@@ -3509,7 +7836,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = 0x00;
         ctx->pc = 0x580F;
         gb_tick(ctx, 8);
@@ -3518,7 +7845,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5810;
         gb_tick(ctx, 8);
@@ -3527,7 +7854,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5811;
         gb_tick(ctx, 8);
@@ -3536,7 +7863,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5812;
         gb_tick(ctx, 8);
@@ -3545,7 +7872,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5812: L_5812: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5813;
         gb_tick(ctx, 8);
@@ -3554,7 +7881,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->de = 0x8800;
         ctx->pc = 0x5816;
         gb_tick(ctx, 12);
@@ -3563,7 +7890,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5816: L_5816: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5817;
         gb_tick(ctx, 8);
@@ -3572,7 +7899,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // LD D,H
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->d = ctx->h;
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -3581,7 +7908,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // LD E,L
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->e = ctx->l;
         ctx->pc = 0x5819;
         gb_tick(ctx, 4);
@@ -3590,7 +7917,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->hl = 0x8800;
         ctx->pc = 0x581C;
         gb_tick(ctx, 12);
@@ -3599,7 +7926,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x581C: L_581C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_rst(ctx, 0x0008, 0x581D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -3607,7 +7934,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5820: L_5820: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -3617,7 +7944,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->e = ctx->a;
         ctx->pc = 0x5823;
         gb_tick(ctx, 4);
@@ -3626,7 +7953,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -3636,7 +7963,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD D,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->d = ctx->a;
         ctx->pc = 0x5827;
         gb_tick(ctx, 4);
@@ -3645,7 +7972,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x582A;
         gb_tick(ctx, 12);
@@ -3654,7 +7981,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->bc = 0x0400;
         ctx->pc = 0x582D;
         gb_tick(ctx, 12);
@@ -3663,7 +7990,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3673,7 +8000,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x5830;
         gb_tick(ctx, 8);
@@ -3682,11 +8009,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // JR C,1
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5833, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
             return;
         }
         gbrt_timed_jump(ctx, 0x5832, 8);
@@ -3695,7 +8022,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5833;
         gb_tick(ctx, 4);
@@ -3704,7 +8031,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5833: L_5833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3712,7 +8039,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // DEC BC
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3720,7 +8047,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD A,B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = ctx->b;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -3729,7 +8056,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // OR C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5837;
         gb_tick(ctx, 4);
@@ -3738,11 +8065,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x582D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5839, 8);
@@ -3751,7 +8078,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3774,7 +8101,7 @@ static void column_offsets_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x59D6: L_59D6: {
         // SUB A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 4);
@@ -3783,7 +8110,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->h = ctx->a;
         ctx->pc = 0x59D8;
         gb_tick(ctx, 4);
@@ -3792,7 +8119,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D8: L_59D8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->l = ctx->a;
         ctx->pc = 0x59D9;
         gb_tick(ctx, 4);
@@ -3801,7 +8128,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD E,0x03
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->e = 0x03;
         ctx->pc = 0x59DB;
         gb_tick(ctx, 8);
@@ -3810,7 +8137,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -3820,7 +8147,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->c = ctx->a;
         ctx->pc = 0x59DF;
         gb_tick(ctx, 4);
@@ -3829,7 +8156,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DF: L_59DF: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
         gb_tick(ctx, 1);
@@ -3839,7 +8166,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E2: L_59E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->b = ctx->a;
         ctx->pc = 0x59E3;
         gb_tick(ctx, 4);
@@ -3848,7 +8175,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = ctx->l;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -3857,7 +8184,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x59E5;
         gb_tick(ctx, 4);
@@ -3866,7 +8193,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E5: L_59E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->l = ctx->a;
         ctx->pc = 0x59E6;
         gb_tick(ctx, 4);
@@ -3875,7 +8202,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = ctx->h;
         ctx->pc = 0x59E7;
         gb_tick(ctx, 4);
@@ -3884,7 +8211,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -3893,7 +8220,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->h = ctx->a;
         ctx->pc = 0x59E9;
         gb_tick(ctx, 4);
@@ -3902,7 +8229,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // DEC E
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -3911,11 +8238,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x59EC, 8);
@@ -3924,7 +8251,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // LD DE,0xC4B1
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->de = 0xC4B1;
         ctx->pc = 0x59EF;
         gb_tick(ctx, 12);
@@ -3933,7 +8260,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EF: L_59EF: {
         // LD BC,0x0154
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->bc = 0x0154;
         ctx->pc = 0x59F2;
         gb_tick(ctx, 12);
@@ -3942,7 +8269,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = ctx->l;
         ctx->pc = 0x59F3;
         gb_tick(ctx, 4);
@@ -3951,7 +8278,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F3: L_59F3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3961,7 +8288,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F4: L_59F4: {
         // INC DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3969,7 +8296,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = ctx->h;
         ctx->pc = 0x59F6;
         gb_tick(ctx, 4);
@@ -3978,7 +8305,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F6: L_59F6: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3988,7 +8315,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // INC DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3996,7 +8323,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -4006,7 +8333,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -4015,7 +8342,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->l = ctx->a;
         ctx->pc = 0x59FD;
         gb_tick(ctx, 4);
@@ -4024,7 +8351,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
         gb_tick(ctx, 1);
@@ -4034,7 +8361,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A00: L_5A00: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5A01;
         gb_tick(ctx, 4);
@@ -4043,7 +8370,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->h = ctx->a;
         ctx->pc = 0x5A02;
         gb_tick(ctx, 4);
@@ -4052,7 +8379,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // DEC BC
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4060,7 +8387,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A03: L_5A03: {
         // LD A,B
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         ctx->a = ctx->b;
         ctx->pc = 0x5A04;
         gb_tick(ctx, 4);
@@ -4069,7 +8396,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // OR C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -4078,11 +8405,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59F2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
+            if (!off[313] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -4091,7 +8418,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // RET
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4112,7 +8439,7 @@ static void surface_height_at_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x608B: L_608B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x608C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4120,7 +8447,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608C: L_608C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4130,7 +8457,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x608F;
         gb_tick(ctx, 8);
@@ -4139,11 +8466,11 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6097, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[311] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
             return;
         }
         gbrt_timed_jump(ctx, 0x6091, 8);
@@ -4152,7 +8479,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6091: L_6091: {
         // SRL A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6093;
         gb_tick(ctx, 8);
@@ -4161,7 +8488,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // SRL A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6095;
         gb_tick(ctx, 8);
@@ -4170,23 +8497,23 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6095: L_6095: {
         // JR 2
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_jump(ctx, 0x6099, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[311] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
         return;
     }
     case 0x6097: L_6097: {
         // JR -2
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_jump(ctx, 0x6097, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[311] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+        if (!off[314] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
         return;
     }
     case 0x6099: L_6099: {
         // LD L,A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->l = ctx->a;
         ctx->pc = 0x609A;
         gb_tick(ctx, 4);
@@ -4195,7 +8522,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609A: L_609A: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->h = 0x00;
         ctx->pc = 0x609C;
         gb_tick(ctx, 8);
@@ -4204,7 +8531,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609C: L_609C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609D;
         gb_tick(ctx, 8);
@@ -4213,7 +8540,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609D: L_609D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609E;
         gb_tick(ctx, 8);
@@ -4222,7 +8549,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609E: L_609E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609F;
         gb_tick(ctx, 8);
@@ -4231,7 +8558,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609F: L_609F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60A0;
         gb_tick(ctx, 8);
@@ -4240,7 +8567,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A0: L_60A0: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -4250,7 +8577,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A3: L_60A3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60A5;
         gb_tick(ctx, 8);
@@ -4259,7 +8586,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A5: L_60A5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->e = ctx->a;
         ctx->pc = 0x60A6;
         gb_tick(ctx, 4);
@@ -4268,7 +8595,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A6: L_60A6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->d = 0x00;
         ctx->pc = 0x60A8;
         gb_tick(ctx, 8);
@@ -4277,7 +8604,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A8: L_60A8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60A9;
         gb_tick(ctx, 8);
@@ -4286,7 +8613,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->de = 0x617C;
         ctx->pc = 0x60AC;
         gb_tick(ctx, 12);
@@ -4295,7 +8622,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 8);
@@ -4304,7 +8631,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4314,7 +8641,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AE: L_60AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4322,7 +8649,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // RET
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4343,7 +8670,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60B0: L_60B0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4351,7 +8678,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4361,7 +8688,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60B4;
         gb_tick(ctx, 8);
@@ -4370,11 +8697,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B4: L_60B4: {
         // JR C,9
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60BF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60B6, 8);
@@ -4383,7 +8710,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B6: L_60B6: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -4393,7 +8720,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B9: L_60B9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4404,11 +8731,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BA: L_60BA: {
         // JR C,9
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x60BC, 8);
@@ -4417,7 +8744,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BC: L_60BC: {
         // XOR A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x60BD;
         gb_tick(ctx, 4);
@@ -4426,15 +8753,15 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BD: L_60BD: {
         // JR 29
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_jump(ctx, 0x60DC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[312] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
         return;
     }
     case 0x60BF: L_60BF: {
         // SRL A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C1;
         gb_tick(ctx, 8);
@@ -4443,7 +8770,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // SRL A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -4452,23 +8779,23 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // JR 2
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_jump(ctx, 0x60C7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[312] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
         return;
     }
     case 0x60C5: L_60C5: {
         // JR -2
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_jump(ctx, 0x60C5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[312] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
         return;
     }
     case 0x60C7: L_60C7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = ctx->a;
         ctx->pc = 0x60C8;
         gb_tick(ctx, 4);
@@ -4477,7 +8804,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->h = 0x00;
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -4486,7 +8813,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CB;
         gb_tick(ctx, 8);
@@ -4495,7 +8822,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CC;
         gb_tick(ctx, 8);
@@ -4504,7 +8831,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CD;
         gb_tick(ctx, 8);
@@ -4513,7 +8840,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CD: L_60CD: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -4522,7 +8849,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -4532,7 +8859,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D1: L_60D1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D3;
         gb_tick(ctx, 8);
@@ -4541,7 +8868,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D3: L_60D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->e = ctx->a;
         ctx->pc = 0x60D4;
         gb_tick(ctx, 4);
@@ -4550,7 +8877,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->d = 0x00;
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -4559,7 +8886,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60D7;
         gb_tick(ctx, 8);
@@ -4568,7 +8895,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->de = 0x617C;
         ctx->pc = 0x60DA;
         gb_tick(ctx, 12);
@@ -4577,7 +8904,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60DB;
         gb_tick(ctx, 8);
@@ -4586,7 +8913,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4596,7 +8923,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // POP HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4604,7 +8931,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DD: L_60DD: {
         // RET
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4627,7 +8954,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60DE: L_60DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4635,7 +8962,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60DF: L_60DF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4645,7 +8972,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60E2;
         gb_tick(ctx, 8);
@@ -4654,11 +8981,11 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[313] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x60E4, 8);
@@ -4667,7 +8994,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // SRL A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E6;
         gb_tick(ctx, 8);
@@ -4676,7 +9003,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E8;
         gb_tick(ctx, 8);
@@ -4685,23 +9012,23 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // JR 2
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_jump(ctx, 0x60EC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[313] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
         return;
     }
     case 0x60EA: L_60EA: {
         // JR -2
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_jump(ctx, 0x60EA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[313] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
         return;
     }
     case 0x60EC: L_60EC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->l = ctx->a;
         ctx->pc = 0x60ED;
         gb_tick(ctx, 4);
@@ -4710,7 +9037,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60ED: L_60ED: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->h = 0x00;
         ctx->pc = 0x60EF;
         gb_tick(ctx, 8);
@@ -4719,7 +9046,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60EF: L_60EF: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F0;
         gb_tick(ctx, 8);
@@ -4728,7 +9055,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F1;
         gb_tick(ctx, 8);
@@ -4737,7 +9064,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F1: L_60F1: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -4746,7 +9073,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F3;
         gb_tick(ctx, 8);
@@ -4755,7 +9082,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F3: L_60F3: {
         // LD A,(0xFFE2)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -4765,7 +9092,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F6: L_60F6: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60F8;
         gb_tick(ctx, 8);
@@ -4774,7 +9101,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->e = ctx->a;
         ctx->pc = 0x60F9;
         gb_tick(ctx, 4);
@@ -4783,7 +9110,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F9: L_60F9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->d = 0x00;
         ctx->pc = 0x60FB;
         gb_tick(ctx, 8);
@@ -4792,7 +9119,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60FC;
         gb_tick(ctx, 8);
@@ -4801,7 +9128,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->de = 0x617C;
         ctx->pc = 0x60FF;
         gb_tick(ctx, 12);
@@ -4810,7 +9137,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6100;
         gb_tick(ctx, 8);
@@ -4819,7 +9146,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4829,7 +9156,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6101: L_6101: {
         // POP HL
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4837,7 +9164,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(316);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4858,7 +9185,7 @@ static void surface_height_at_column(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6103: L_6103: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6104;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4866,7 +9193,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4876,7 +9203,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6105: L_6105: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6107;
         gb_tick(ctx, 8);
@@ -4885,11 +9212,11 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6107: L_6107: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+            if (!off[317] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6109, 8);
@@ -4898,7 +9225,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // SRL A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -4907,7 +9234,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // SRL A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610D;
         gb_tick(ctx, 8);
@@ -4916,23 +9243,23 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // JR 2
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_jump(ctx, 0x6111, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
+        if (!off[317] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
         return;
     }
     case 0x610F: L_610F: {
         // JR -2
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_jump(ctx, 0x610F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+        if (!off[317] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
         return;
     }
     case 0x6111: L_6111: {
         // LD L,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->l = ctx->a;
         ctx->pc = 0x6112;
         gb_tick(ctx, 4);
@@ -4941,7 +9268,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->h = 0x00;
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -4950,7 +9277,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -4959,7 +9286,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6116;
         gb_tick(ctx, 8);
@@ -4968,7 +9295,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6116: L_6116: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6117;
         gb_tick(ctx, 8);
@@ -4977,7 +9304,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6118;
         gb_tick(ctx, 8);
@@ -4986,7 +9313,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6118: L_6118: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->d = 0x00;
         ctx->pc = 0x611A;
         gb_tick(ctx, 8);
@@ -4995,7 +9322,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611B;
         gb_tick(ctx, 8);
@@ -5004,7 +9331,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611B: L_611B: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->de = 0x617C;
         ctx->pc = 0x611E;
         gb_tick(ctx, 12);
@@ -5013,7 +9340,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611F;
         gb_tick(ctx, 8);
@@ -5022,7 +9349,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5032,7 +9359,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // POP HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6121;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5040,7 +9367,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6121: L_6121: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5061,7 +9388,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6124: L_6124: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->b = 0x00;
         ctx->pc = 0x6126;
         gb_tick(ctx, 8);
@@ -5070,7 +9397,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x6128;
         gb_tick(ctx, 8);
@@ -5079,11 +9406,11 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6128: L_6128: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[315] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
             return;
         }
         gbrt_timed_jump(ctx, 0x612A, 8);
@@ -5092,7 +9419,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // DEC B
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x612B;
         gb_tick(ctx, 4);
@@ -5101,7 +9428,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612B: L_612B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = ctx->l;
         ctx->pc = 0x612C;
         gb_tick(ctx, 4);
@@ -5110,7 +9437,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x612E;
         gb_tick(ctx, 8);
@@ -5119,7 +9446,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x612F;
         gb_tick(ctx, 4);
@@ -5128,7 +9455,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->l = ctx->a;
         ctx->pc = 0x6130;
         gb_tick(ctx, 4);
@@ -5137,7 +9464,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6130: L_6130: {
         // LD A,H
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = ctx->h;
         ctx->pc = 0x6131;
         gb_tick(ctx, 4);
@@ -5146,7 +9473,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x6132;
         gb_tick(ctx, 4);
@@ -5155,7 +9482,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // LD H,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->h = ctx->a;
         ctx->pc = 0x6133;
         gb_tick(ctx, 4);
@@ -5164,7 +9491,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6133: L_6133: {
         // LD A,L
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = ctx->l;
         ctx->pc = 0x6134;
         gb_tick(ctx, 4);
@@ -5173,7 +9500,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5189,7 +9516,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6136: L_6136: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5205,7 +9532,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6138: L_6138: {
         // LD A,H
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = ctx->h;
         ctx->pc = 0x6139;
         gb_tick(ctx, 4);
@@ -5214,7 +9541,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6139: L_6139: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5230,7 +9557,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5246,7 +9573,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613D: L_613D: {
         // RET
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5267,7 +9594,7 @@ static void steep_step_test(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x613E: L_613E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5277,7 +9604,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6141;
         gb_tick(ctx, 8);
@@ -5286,11 +9613,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6141: L_6141: {
         // JR NC,31
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6162, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[316] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
             return;
         }
         gbrt_timed_jump(ctx, 0x6143, 8);
@@ -5299,7 +9626,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6143: L_6143: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6145;
         gb_tick(ctx, 8);
@@ -5308,11 +9635,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // JR C,2
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6149, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[316] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
             return;
         }
         gbrt_timed_jump(ctx, 0x6147, 8);
@@ -5321,7 +9648,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6149;
         gb_tick(ctx, 8);
@@ -5330,7 +9657,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x614B;
         gb_tick(ctx, 8);
@@ -5339,7 +9666,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614B: L_614B: {
         // CCF
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -5350,7 +9677,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // RET NC
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5361,7 +9688,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -5371,7 +9698,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->e = ctx->a;
         ctx->pc = 0x6150;
         gb_tick(ctx, 4);
@@ -5380,7 +9707,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
         gb_tick(ctx, 1);
@@ -5390,7 +9717,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // LD D,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->d = ctx->a;
         ctx->pc = 0x6153;
         gb_tick(ctx, 4);
@@ -5399,7 +9726,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5409,7 +9736,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6155: L_6155: {
         // SUB E
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6156;
         gb_tick(ctx, 4);
@@ -5418,7 +9745,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // LD E,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->e = ctx->a;
         ctx->pc = 0x6157;
         gb_tick(ctx, 4);
@@ -5427,7 +9754,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5437,7 +9764,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6159: L_6159: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x615A;
         gb_tick(ctx, 4);
@@ -5446,7 +9773,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -5455,11 +9782,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[316] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x615E, 8);
@@ -5468,7 +9795,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615E: L_615E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = ctx->e;
         ctx->pc = 0x615F;
         gb_tick(ctx, 4);
@@ -5477,7 +9804,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // AND A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6160;
         gb_tick(ctx, 4);
@@ -5486,11 +9813,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[316] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x6162, 8);
@@ -5499,7 +9826,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // AND A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6163;
         gb_tick(ctx, 4);
@@ -5508,13 +9835,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6163: L_6163: {
         // RET
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6164: L_6164: {
         // SCF
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -5525,13 +9852,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // RET
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6166: L_6166: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
         gb_tick(ctx, 1);
@@ -5541,7 +9868,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x616A;
         gb_tick(ctx, 8);
@@ -5550,7 +9877,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5561,7 +9888,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -5571,7 +9898,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616D: L_616D: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x616F;
         gb_tick(ctx, 8);
@@ -5580,7 +9907,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // RET Z
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5591,7 +9918,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6170: L_6170: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = 0x20;
         ctx->pc = 0x6172;
         gb_tick(ctx, 8);
@@ -5600,7 +9927,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5616,7 +9943,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // XOR A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6175;
         gb_tick(ctx, 4);
@@ -5625,7 +9952,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6175: L_6175: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5641,7 +9968,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = 0x10;
         ctx->pc = 0x6179;
         gb_tick(ctx, 8);
@@ -5650,7 +9977,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6179: L_6179: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5666,7 +9993,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x617B: L_617B: {
         // RET
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5690,7 +10017,7 @@ static void wall_push_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EA7: L_5EA7: {
         // LD A,(0xDF95)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF95) : ctx->wram[(ctx->wram_bank << 12) | 0x0F95]);
         gb_tick(ctx, 1);
@@ -5700,7 +10027,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAA: L_5EAA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5EAB;
         gb_tick(ctx, 4);
@@ -5709,7 +10036,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -5719,7 +10046,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAE: L_5EAE: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EAF;
         gb_tick(ctx, 4);
@@ -5728,7 +10055,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = ctx->a;
         ctx->pc = 0x5EB0;
         gb_tick(ctx, 4);
@@ -5737,7 +10064,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB0: L_5EB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -5747,7 +10074,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // AND A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB3;
         gb_tick(ctx, 4);
@@ -5756,11 +10083,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB5, 8);
@@ -5769,7 +10096,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // INC B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 4);
@@ -5778,7 +10105,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->b;
         ctx->pc = 0x5EB7;
         gb_tick(ctx, 4);
@@ -5787,7 +10114,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // AND A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -5796,7 +10123,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // RET Z
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5807,7 +10134,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5EBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5815,7 +10142,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -5825,7 +10152,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5EBD;
         gb_tick(ctx, 4);
@@ -5834,7 +10161,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0xA0
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = 0xA0;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -5843,7 +10170,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 4);
@@ -5852,7 +10179,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -5861,7 +10188,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -5871,7 +10198,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -5880,7 +10207,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = ctx->a;
         ctx->pc = 0x5EC5;
         gb_tick(ctx, 4);
@@ -5889,7 +10216,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -5899,7 +10226,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 8);
@@ -5908,7 +10235,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->d = ctx->a;
         ctx->pc = 0x5ECA;
         gb_tick(ctx, 4);
@@ -5917,7 +10244,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
         gb_tick(ctx, 1);
@@ -5927,7 +10254,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // SUB E
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5ECE;
         gb_tick(ctx, 4);
@@ -5936,7 +10263,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
         gb_tick(ctx, 1);
@@ -5946,7 +10273,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5ED2;
         gb_tick(ctx, 4);
@@ -5955,7 +10282,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5ED4;
         gb_tick(ctx, 8);
@@ -5964,11 +10291,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED6, 8);
@@ -5977,7 +10304,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED6: L_5ED6: {
         // LDH A,(0xFFF1)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF1) : ctx->hram[0x71]);
         gb_tick(ctx, 1);
@@ -5987,7 +10314,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED8: L_5ED8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x5ED9;
         gb_tick(ctx, 4);
@@ -5996,7 +10323,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // LDH A,(0xFFF2)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF2) : ctx->hram[0x72]);
         gb_tick(ctx, 1);
@@ -6006,7 +10333,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -6015,7 +10342,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = 0x00;
         ctx->pc = 0x5EDE;
         gb_tick(ctx, 8);
@@ -6024,7 +10351,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDE: L_5EDE: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = 0x00;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 8);
@@ -6033,7 +10360,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -6043,7 +10370,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // DEC A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -6052,7 +10379,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6063,11 +10390,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE5: L_5EE5: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EE7, 8);
@@ -6076,7 +10403,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -6086,7 +10413,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6097,11 +10424,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // JR C,9
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EED, 8);
@@ -6110,7 +10437,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // LD A,B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->b;
         ctx->pc = 0x5EEE;
         gb_tick(ctx, 4);
@@ -6119,7 +10446,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -6128,11 +10455,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -6141,7 +10468,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // INC E
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -6150,15 +10477,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // JR 1
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_jump(ctx, 0x5EF6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[318] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+        if (!off[321] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
         return;
     }
     case 0x5EF5: L_5EF5: {
         // INC C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -6167,7 +10494,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // INC HL
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5EF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6175,7 +10502,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // DEC B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5EF8;
         gb_tick(ctx, 4);
@@ -6184,11 +10511,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // JR NZ,-26
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EE0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFA, 8);
@@ -6197,7 +10524,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->c;
         ctx->pc = 0x5EFB;
         gb_tick(ctx, 4);
@@ -6206,7 +10533,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // OR E
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -6215,11 +10542,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFE, 8);
@@ -6228,7 +10555,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6238,7 +10565,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 8);
@@ -6247,11 +10574,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F05, 12);
@@ -6260,7 +10587,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->c;
         ctx->pc = 0x5F06;
         gb_tick(ctx, 4);
@@ -6269,7 +10596,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // AND A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -6278,11 +10605,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // JP NZ,0x5FBB
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0A, 12);
@@ -6291,7 +10618,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -6301,7 +10628,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = ctx->a;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -6310,7 +10637,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF99) : ctx->wram[(ctx->wram_bank << 12) | 0x0F99]);
         gb_tick(ctx, 1);
@@ -6320,7 +10647,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CP B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F12;
         gb_tick(ctx, 4);
@@ -6329,11 +10656,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F12: L_5F12: {
         // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F15, 12);
@@ -6342,7 +10669,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // POP BC
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6350,7 +10677,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -6360,7 +10687,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -6369,7 +10696,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LD A,(0xDF9B)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9B]);
         gb_tick(ctx, 1);
@@ -6379,7 +10706,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F1D;
         gb_tick(ctx, 4);
@@ -6388,7 +10715,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = ctx->a;
         ctx->pc = 0x5F1E;
         gb_tick(ctx, 4);
@@ -6397,7 +10724,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // LD A,(0xDF9C)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9C]);
         gb_tick(ctx, 1);
@@ -6407,7 +10734,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F23;
         gb_tick(ctx, 8);
@@ -6416,7 +10743,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // LD D,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->d = ctx->a;
         ctx->pc = 0x5F24;
         gb_tick(ctx, 4);
@@ -6425,7 +10752,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6435,7 +10762,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // SUB E
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5F27;
         gb_tick(ctx, 4);
@@ -6444,7 +10771,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F27: L_5F27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6454,7 +10781,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -6463,7 +10790,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5F2C;
         gb_tick(ctx, 8);
@@ -6472,11 +10799,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F2E, 8);
@@ -6485,7 +10812,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEB) : ctx->hram[0x6B]);
         gb_tick(ctx, 1);
@@ -6495,7 +10822,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -6504,7 +10831,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LDH A,(0xFFEC)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEC) : ctx->hram[0x6C]);
         gb_tick(ctx, 1);
@@ -6514,7 +10841,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD H,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x5F34;
         gb_tick(ctx, 4);
@@ -6523,7 +10850,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = 0x00;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 8);
@@ -6532,7 +10859,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = 0x00;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 8);
@@ -6541,7 +10868,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -6551,7 +10878,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // DEC A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -6560,7 +10887,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6571,11 +10898,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F4E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F3F, 8);
@@ -6584,7 +10911,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -6594,7 +10921,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6605,11 +10932,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // JR C,9
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F4E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F45, 8);
@@ -6618,7 +10945,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F45: L_5F45: {
         // LD A,B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->b;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 4);
@@ -6627,7 +10954,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 8);
@@ -6636,11 +10963,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4A, 8);
@@ -6649,7 +10976,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4A: L_5F4A: {
         // INC E
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5F4B;
         gb_tick(ctx, 4);
@@ -6658,15 +10985,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // JR 1
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_jump(ctx, 0x5F4E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[318] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+        if (!off[321] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
         return;
     }
     case 0x5F4D: L_5F4D: {
         // INC C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5F4E;
         gb_tick(ctx, 4);
@@ -6675,7 +11002,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4E: L_5F4E: {
         // INC HL
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5F4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6683,7 +11010,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // DEC B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -6692,11 +11019,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // JR NZ,-26
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F52, 8);
@@ -6705,7 +11032,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // LD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->c;
         ctx->pc = 0x5F53;
         gb_tick(ctx, 4);
@@ -6714,7 +11041,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F53: L_5F53: {
         // OR E
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x5F54;
         gb_tick(ctx, 4);
@@ -6723,11 +11050,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F54: L_5F54: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F56, 8);
@@ -6736,7 +11063,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F56: L_5F56: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -6746,7 +11073,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F58: L_5F58: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5F5A;
         gb_tick(ctx, 8);
@@ -6755,11 +11082,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5A: L_5F5A: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F5C, 8);
@@ -6768,7 +11095,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5C: L_5F5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->c;
         ctx->pc = 0x5F5D;
         gb_tick(ctx, 4);
@@ -6777,7 +11104,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // AND A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F5E;
         gb_tick(ctx, 4);
@@ -6786,11 +11113,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5E: L_5F5E: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F60, 8);
@@ -6799,7 +11126,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F60: L_5F60: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -6809,7 +11136,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F63: L_5F63: {
         // LD B,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = ctx->a;
         ctx->pc = 0x5F64;
         gb_tick(ctx, 4);
@@ -6818,7 +11145,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F64: L_5F64: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF99) : ctx->wram[(ctx->wram_bank << 12) | 0x0F99]);
         gb_tick(ctx, 1);
@@ -6828,7 +11155,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // CP B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -6837,11 +11164,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F6A, 8);
@@ -6850,7 +11177,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // XOR A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F6B;
         gb_tick(ctx, 4);
@@ -6859,13 +11186,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6B: L_5F6B: {
         // RET
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F6C: L_5F6C: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -6875,7 +11202,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6E: L_5F6E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 4);
@@ -6884,7 +11211,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6894,7 +11221,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F71: L_5F71: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F72;
         gb_tick(ctx, 4);
@@ -6903,7 +11230,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F72: L_5F72: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5F74;
         gb_tick(ctx, 8);
@@ -6912,7 +11239,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F74: L_5F74: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5F75;
         gb_tick(ctx, 4);
@@ -6921,7 +11248,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F75: L_5F75: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = 0x10;
         ctx->pc = 0x5F77;
         gb_tick(ctx, 8);
@@ -6930,7 +11257,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F77: L_5F77: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F78;
         gb_tick(ctx, 4);
@@ -6939,7 +11266,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F78: L_5F78: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5F79;
         gb_tick(ctx, 4);
@@ -6948,7 +11275,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F79: L_5F79: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6958,7 +11285,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7B: L_5F7B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F7C;
         gb_tick(ctx, 4);
@@ -6967,7 +11294,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7C: L_5F7C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6983,7 +11310,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7E: L_5F7E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -6993,7 +11320,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F80: L_5F80: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 8);
@@ -7002,7 +11329,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7018,7 +11345,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -7028,7 +11355,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5F88;
         gb_tick(ctx, 4);
@@ -7037,7 +11364,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFED) : ctx->hram[0x6D]);
         gb_tick(ctx, 1);
@@ -7047,7 +11374,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -7056,7 +11383,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7072,7 +11399,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEE) : ctx->hram[0x6E]);
         gb_tick(ctx, 1);
@@ -7082,7 +11409,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 8);
@@ -7091,7 +11418,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7107,7 +11434,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -7117,7 +11444,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -7126,7 +11453,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -7136,7 +11463,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -7145,7 +11472,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // LD L,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -7154,7 +11481,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -7164,7 +11491,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 8);
@@ -7173,7 +11500,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -7182,7 +11509,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_call(ctx, 0x5E00, 0x5FA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
@@ -7190,7 +11517,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7198,7 +11525,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -7208,7 +11535,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -7217,7 +11544,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -7227,7 +11554,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -7236,7 +11563,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_call(ctx, 0x14C2, 0x5FAC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -7244,7 +11571,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // POP DE
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7252,7 +11579,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 8);
@@ -7261,7 +11588,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->de = 0xC835;
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 12);
@@ -7270,7 +11597,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 8);
@@ -7279,7 +11606,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->l;
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -7288,7 +11615,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7304,7 +11631,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->h;
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -7313,7 +11640,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7329,7 +11656,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = 0x01;
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 8);
@@ -7338,13 +11665,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // RET
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FBB: L_5FBB: {
         // POP BC
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7352,7 +11679,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -7362,7 +11689,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -7371,7 +11698,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -7381,7 +11708,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -7390,7 +11717,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -7399,7 +11726,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -7408,7 +11735,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -7417,7 +11744,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -7427,7 +11754,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -7436,7 +11763,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7452,7 +11779,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -7462,7 +11789,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -7471,7 +11798,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7487,7 +11814,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -7497,7 +11824,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -7506,7 +11833,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEF) : ctx->hram[0x6F]);
         gb_tick(ctx, 1);
@@ -7516,7 +11843,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FD8;
         gb_tick(ctx, 4);
@@ -7525,7 +11852,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7541,7 +11868,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF0) : ctx->hram[0x70]);
         gb_tick(ctx, 1);
@@ -7551,7 +11878,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -7560,7 +11887,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7576,7 +11903,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE0: L_5FE0: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -7586,7 +11913,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE2: L_5FE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->c = ctx->a;
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 4);
@@ -7595,7 +11922,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -7605,7 +11932,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // SUB C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FE6;
         gb_tick(ctx, 4);
@@ -7614,7 +11941,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE6: L_5FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x5FE7;
         gb_tick(ctx, 4);
@@ -7623,7 +11950,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE7: L_5FE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -7633,7 +11960,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE9: L_5FE9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FEB;
         gb_tick(ctx, 8);
@@ -7642,7 +11969,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x5FEC;
         gb_tick(ctx, 4);
@@ -7651,7 +11978,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEC: L_5FEC: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_call(ctx, 0x5E00, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
@@ -7659,7 +11986,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEF: L_5FEF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7667,7 +11994,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF0: L_5FF0: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -7677,7 +12004,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x5FF3;
         gb_tick(ctx, 4);
@@ -7686,7 +12013,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF3: L_5FF3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -7696,7 +12023,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF5: L_5FF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x5FF6;
         gb_tick(ctx, 4);
@@ -7705,7 +12032,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_call(ctx, 0x14C2, 0x5FF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -7713,7 +12040,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // POP DE
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7721,7 +12048,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FFB;
         gb_tick(ctx, 8);
@@ -7730,7 +12057,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFB: L_5FFB: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->de = 0xC835;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 12);
@@ -7739,7 +12066,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 8);
@@ -7748,7 +12075,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFF: L_5FFF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->l;
         ctx->pc = 0x6000;
         gb_tick(ctx, 4);
@@ -7757,7 +12084,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6000: L_6000: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7773,7 +12100,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // LD A,H
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->h;
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -7782,7 +12109,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7798,7 +12125,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6005: L_6005: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = 0x02;
         ctx->pc = 0x6007;
         gb_tick(ctx, 8);
@@ -7807,13 +12134,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // RET
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CFB: L_7CFB: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF80) : ctx->wram[(ctx->wram_bank << 12) | 0x0F80]);
         gb_tick(ctx, 1);
@@ -7823,7 +12150,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFE: L_7CFE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7CFF;
         gb_tick(ctx, 4);
@@ -7832,7 +12159,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFF: L_7CFF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D00;
         gb_tick(ctx, 4);
@@ -7841,7 +12168,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D00: L_7D00: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D01;
         gb_tick(ctx, 4);
@@ -7850,7 +12177,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D01: L_7D01: {
         // LD B,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->b = ctx->a;
         ctx->pc = 0x7D02;
         gb_tick(ctx, 4);
@@ -7859,7 +12186,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D02: L_7D02: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D03;
         gb_tick(ctx, 4);
@@ -7868,7 +12195,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D03: L_7D03: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7D04;
         gb_tick(ctx, 4);
@@ -7877,7 +12204,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D04: L_7D04: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x7D06;
         gb_tick(ctx, 8);
@@ -7886,7 +12213,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D06: L_7D06: {
         // LD E,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->e = ctx->a;
         ctx->pc = 0x7D07;
         gb_tick(ctx, 4);
@@ -7895,7 +12222,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D07: L_7D07: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7911,7 +12238,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D09: L_7D09: {
         // LD A,0x58
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = 0x58;
         ctx->pc = 0x7D0B;
         gb_tick(ctx, 8);
@@ -7920,7 +12247,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0B: L_7D0B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7936,7 +12263,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0D: L_7D0D: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_call(ctx, 0x39CD, 0x7D10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -7944,7 +12271,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D10: L_7D10: {
         // RET
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -82,6 +82,9 @@ void func_03_6103(gb_context* ctx);
 void func_03_6124(gb_context* ctx);
 void func_03_613e(gb_context* ctx);
 void func_03_6166(gb_context* ctx);
+void func_03_625c(gb_context* ctx);
+void func_03_64de(gb_context* ctx);
+void func_03_64e0(gb_context* ctx);
 void func_03_7cfb(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
@@ -4708,7 +4711,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F1: case 0x57F2: case 0x57F3: case 0x57F4: case 0x57F5: case 0x57F6:
     case 0x57F8: case 0x57F9: case 0x57FA: case 0x57FC: case 0x57FD:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_57c1(ctx);
+            if (!off[312]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4728,7 +4731,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5832: case 0x5833: case 0x5834: case 0x5835: case 0x5836: case 0x5837:
     case 0x5839:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_57c1(ctx);
+            if (!off[312]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4746,7 +4749,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59F2: case 0x59F3: case 0x59F4: case 0x59F5: case 0x59F6: case 0x59F7:
     case 0x59F8: case 0x59FB: case 0x59FC: case 0x59FD:
         if (bank == 0x03) {
-            if (!off[310]) return func_03_59d6(ctx);
+            if (!off[313]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4761,7 +4764,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A00: case 0x5A01: case 0x5A02: case 0x5A03: case 0x5A04: case 0x5A05:
     case 0x5A07:
         if (bank == 0x03) {
-            if (!off[310]) return func_03_59d6(ctx);
+            if (!off[313]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4851,7 +4854,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF5: case 0x5EF6: case 0x5EF7: case 0x5EF8: case 0x5EFA: case 0x5EFB:
     case 0x5EFC: case 0x5EFE:
         if (bank == 0x03) {
-            if (!off[318]) return func_03_5ea7(ctx);
+            if (!off[321]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4890,7 +4893,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF2: case 0x5FF3: case 0x5FF5: case 0x5FF6: case 0x5FF9: case 0x5FFA:
     case 0x5FFB: case 0x5FFE: case 0x5FFF:
         if (bank == 0x03) {
-            if (!off[318]) return func_03_5ea7(ctx);
+            if (!off[321]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4904,7 +4907,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6000: case 0x6002: case 0x6003: case 0x6005: case 0x6007:
         if (bank == 0x03) {
-            if (!off[318]) return func_03_5ea7(ctx);
+            if (!off[321]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4930,7 +4933,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x609E: case 0x609F: case 0x60A0: case 0x60A3: case 0x60A5: case 0x60A6:
     case 0x60A8: case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE: case 0x60AF:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_608b(ctx);
+            if (!off[314]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4940,7 +4943,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60CD: case 0x60CE: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D6:
     case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DC: case 0x60DD:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_60b0(ctx);
+            if (!off[315]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4949,7 +4952,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60F1: case 0x60F2: case 0x60F3: case 0x60F6: case 0x60F8: case 0x60F9:
     case 0x60FB: case 0x60FC: case 0x60FF:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_60de(ctx);
+            if (!off[316]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4963,7 +4966,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6100: case 0x6101: case 0x6102:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_60de(ctx);
+            if (!off[316]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4972,7 +4975,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6116: case 0x6117: case 0x6118: case 0x611A: case 0x611B: case 0x611E:
     case 0x611F: case 0x6120: case 0x6121:
         if (bank == 0x03) {
-            if (!off[314]) return func_03_6103(ctx);
+            if (!off[317]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4980,7 +4983,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x612E: case 0x612F: case 0x6130: case 0x6131: case 0x6132: case 0x6133:
     case 0x6134: case 0x6136: case 0x6138: case 0x6139: case 0x613B: case 0x613D:
         if (bank == 0x03) {
-            if (!off[315]) return func_03_6124(ctx);
+            if (!off[318]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4990,7 +4993,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x615A: case 0x615C: case 0x615E: case 0x615F: case 0x6160: case 0x6162:
     case 0x6163: case 0x6164: case 0x6165:
         if (bank == 0x03) {
-            if (!off[316]) return func_03_613e(ctx);
+            if (!off[319]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4998,7 +5001,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6170: case 0x6172: case 0x6174: case 0x6175: case 0x6177: case 0x6179:
     case 0x617B:
         if (bank == 0x03) {
-            if (!off[317]) return func_03_6166(ctx);
+            if (!off[320]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5008,15 +5011,137 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x625C: case 0x625E: case 0x625F: case 0x6261: case 0x6262: case 0x6265:
+    case 0x6268: case 0x6269: case 0x626B: case 0x626C: case 0x626F: case 0x6270:
+    case 0x6271: case 0x6274: case 0x6275: case 0x6278: case 0x627A: case 0x627B:
+    case 0x627E: case 0x6280: case 0x6281: case 0x6283: case 0x6284: case 0x6286:
+    case 0x6287: case 0x6289: case 0x628A: case 0x628C: case 0x628D: case 0x628F:
+    case 0x6291: case 0x6292: case 0x6293: case 0x6296: case 0x6298: case 0x6299:
+    case 0x629B: case 0x629C: case 0x629E: case 0x629F: case 0x62A1: case 0x62A3:
+    case 0x62A4: case 0x62A6: case 0x62A8: case 0x62A9: case 0x62AB: case 0x62AC:
+    case 0x62AD: case 0x62AF: case 0x62B1: case 0x62B4: case 0x62B5: case 0x62B7:
+    case 0x62B9: case 0x62BB: case 0x62BD: case 0x62BE: case 0x62C0: case 0x62C2:
+    case 0x62C3: case 0x62C6: case 0x62C8: case 0x62CA: case 0x62CD: case 0x62CE:
+    case 0x62D1: case 0x62D2: case 0x62D5: case 0x62D6: case 0x62D7: case 0x62D9:
+    case 0x62DB: case 0x62DD: case 0x62DF: case 0x62E0: case 0x62E2: case 0x62E3:
+    case 0x62E4: case 0x62E6: case 0x62E8: case 0x62EA: case 0x62EC: case 0x62EE:
+    case 0x62F0: case 0x62F2: case 0x62F4: case 0x62F6: case 0x62F8: case 0x62FA:
+    case 0x62FB: case 0x62FD: case 0x62FF:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6301: case 0x6303: case 0x6305: case 0x6307: case 0x6309: case 0x630B:
+    case 0x630D: case 0x6310: case 0x6311: case 0x6313: case 0x6315: case 0x6316:
+    case 0x6318: case 0x631A: case 0x631B: case 0x631D: case 0x631E: case 0x6320:
+    case 0x6322: case 0x6323: case 0x6325: case 0x6326: case 0x6328: case 0x632A:
+    case 0x632B: case 0x632D: case 0x632E: case 0x632F: case 0x6331: case 0x6332:
+    case 0x6335: case 0x6336: case 0x6338: case 0x6339: case 0x633B: case 0x633D:
+    case 0x633F: case 0x6341: case 0x6342: case 0x6343: case 0x6344: case 0x6346:
+    case 0x6348: case 0x634A: case 0x634C: case 0x634E: case 0x634F: case 0x6351:
+    case 0x6352: case 0x6354: case 0x6355: case 0x6357: case 0x6359: case 0x635A:
+    case 0x635C: case 0x635D: case 0x635F: case 0x6360: case 0x6363: case 0x6364:
+    case 0x6366: case 0x6368: case 0x636A: case 0x636B: case 0x636E: case 0x636F:
+    case 0x6371: case 0x6372: case 0x6373: case 0x6376: case 0x6377: case 0x6379:
+    case 0x637A: case 0x637B: case 0x637D: case 0x637E: case 0x6380: case 0x6381:
+    case 0x6382: case 0x6384: case 0x6387: case 0x638A: case 0x638B: case 0x638D:
+    case 0x6390: case 0x6392: case 0x6394: case 0x6396: case 0x6398: case 0x6399:
+    case 0x639C: case 0x639E: case 0x639F: case 0x63A1: case 0x63A2: case 0x63A4:
+    case 0x63A6: case 0x63A7: case 0x63A9: case 0x63AA: case 0x63AC: case 0x63AE:
+    case 0x63AF: case 0x63B1: case 0x63B2: case 0x63B5: case 0x63B6: case 0x63B8:
+    case 0x63BA: case 0x63BC: case 0x63BD: case 0x63BF: case 0x63C0: case 0x63C3:
+    case 0x63C5: case 0x63C8: case 0x63C9: case 0x63CB: case 0x63CD: case 0x63CF:
+    case 0x63D1: case 0x63D3: case 0x63D5: case 0x63D6: case 0x63D9: case 0x63DB:
+    case 0x63DE: case 0x63DF: case 0x63E1: case 0x63E3: case 0x63E5: case 0x63E7:
+    case 0x63E8: case 0x63EA: case 0x63EC: case 0x63ED: case 0x63F0: case 0x63F2:
+    case 0x63F4: case 0x63F6: case 0x63F8: case 0x63FA: case 0x63FC: case 0x63FE:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6400: case 0x6402: case 0x6404: case 0x6406: case 0x6409: case 0x640C:
+    case 0x640D: case 0x640E: case 0x6411: case 0x6413: case 0x6416: case 0x6419:
+    case 0x641C: case 0x641D: case 0x641F: case 0x6421: case 0x6423: case 0x6425:
+    case 0x6426: case 0x6428: case 0x642A: case 0x642B: case 0x642E: case 0x6431:
+    case 0x6432: case 0x6433: case 0x6435: case 0x6436: case 0x6437: case 0x643A:
+    case 0x643B: case 0x643C: case 0x643D: case 0x643F: case 0x6440: case 0x6442:
+    case 0x6443: case 0x6444: case 0x6446: case 0x6448: case 0x644B: case 0x644C:
+    case 0x644E: case 0x6450: case 0x6453: case 0x6456: case 0x6459: case 0x645A:
+    case 0x645B: case 0x645D: case 0x645E: case 0x6461: case 0x6464: case 0x6467:
+    case 0x6468: case 0x646A: case 0x646B: case 0x646E: case 0x6471:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x64DE: case 0x64DF:
+        if (bank == 0x03) {
+            if (!off[311]) return func_03_64de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x64E0: case 0x64E2: case 0x64E3: case 0x64E5: case 0x64E6: case 0x64E8:
+    case 0x64EA: case 0x64EC: case 0x64EE: case 0x64F0: case 0x64F2: case 0x64F4:
+    case 0x64F6: case 0x64F8: case 0x64FA: case 0x64FC: case 0x64FE:
+        if (bank == 0x03) {
+            if (!off[310]) return func_03_64e0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6500: case 0x6501: case 0x6504: case 0x6505: case 0x6507: case 0x6508:
+    case 0x650A: case 0x650D: case 0x650E: case 0x6510: case 0x6511: case 0x6513:
+    case 0x6515: case 0x6516: case 0x6518: case 0x6519: case 0x651A: case 0x651C:
+    case 0x651E: case 0x6521: case 0x6522: case 0x6524: case 0x6526: case 0x6528:
+    case 0x652A: case 0x652B: case 0x652D: case 0x652F: case 0x6530: case 0x6532:
+    case 0x6533: case 0x6534: case 0x6536: case 0x6538: case 0x653B: case 0x653C:
+    case 0x653F: case 0x6540: case 0x6541: case 0x6543: case 0x6545: case 0x6548:
+    case 0x6549: case 0x654B: case 0x654D: case 0x654F: case 0x6551: case 0x6553:
+    case 0x6555: case 0x6556: case 0x6558: case 0x655A: case 0x655D: case 0x655E:
+    case 0x6561: case 0x6562: case 0x6563: case 0x6565: case 0x6567: case 0x656A:
+    case 0x656B: case 0x656D: case 0x656F: case 0x6571: case 0x6573: case 0x6575:
+    case 0x6577: case 0x6578: case 0x657A: case 0x657D: case 0x657E: case 0x6580:
+    case 0x6582: case 0x6583: case 0x6585: case 0x6587: case 0x6589: case 0x658B:
+    case 0x658C: case 0x658E: case 0x658F: case 0x6591: case 0x6593: case 0x6594:
+    case 0x6596: case 0x6597: case 0x659A: case 0x659C: case 0x659E: case 0x65A0:
+    case 0x65A2: case 0x65A3: case 0x65A5: case 0x65A7: case 0x65A9: case 0x65AA:
+    case 0x65AD: case 0x65AF: case 0x65B2: case 0x65B4: case 0x65B6: case 0x65B8:
+    case 0x65BA: case 0x65BC:
+        if (bank == 0x03) {
+            if (!off[310]) return func_03_64e0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
@@ -5090,7 +5215,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[319]) return func_03_7cfb(ctx);
+            if (!off[322]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5105,7 +5230,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[319]) return func_03_7cfb(ctx);
+            if (!off[322]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
