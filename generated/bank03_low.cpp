@@ -3,11 +3,14 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void test_box_cells_in_range(gb_context* ctx);
 static void ceiling_bump_check(gb_context* ctx);
+static void bank03_state_dispatcher(gb_context* ctx);
 static void feet_floor_check(gb_context* ctx);
 static void floor_slope_resolution(gb_context* ctx);
 static void level_tiles_region(gb_context* ctx);
 static void column_offsets_region(gb_context* ctx);
+static void player_scene_region(gb_context* ctx);
 static void surface_height_at_x(gb_context* ctx);
 static void surface_height_at_x_or_solid(gb_context* ctx);
 static void surface_height_at_start_x(gb_context* ctx);
@@ -18,6 +21,8 @@ static void wall_push_region(gb_context* ctx);
 void func_03_5d2b(gb_context* ctx);
 void func_03_5e00(gb_context* ctx);
 void func_03_5e15(gb_context* ctx);
+void func_03_5ea7(gb_context* ctx);
+void func_03_6017(gb_context* ctx);
 void func_03_608b(gb_context* ctx);
 void func_03_60b0(gb_context* ctx);
 void func_03_60de(gb_context* ctx);
@@ -25,9 +30,12 @@ void func_03_6103(gb_context* ctx);
 void func_03_6124(gb_context* ctx);
 void func_03_613e(gb_context* ctx);
 void func_03_6166(gb_context* ctx);
+void func_03_625c(gb_context* ctx);
 void func_03_64de(gb_context* ctx);
+void func_03_65db(gb_context* ctx);
 void func_14b3(gb_context* ctx);
 void func_14c2(gb_context* ctx);
+void func_2f12(gb_context* ctx);
 void func_39cd(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -1477,6 +1485,410 @@ void func_03_5e00(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region test_box_cells_in_range: bank 0x03, 40 instruction(s) in 1 routine(s):
+//   test_box_cells_in_range      0x65DB-0x6616  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_65db(gb_context* ctx) { test_box_cells_in_range(ctx); }
+static void test_box_cells_in_range(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x65DB: L_65DB: {
+        // CALL 0x5D2B
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_call(ctx, 0x5D2B, 0x65DE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[305] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        return;
+    }
+    case 0x65DE: L_65DE: {
+        // LDH A,(0xFFEB)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEB) : ctx->hram[0x6B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E0: L_65E0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->l = ctx->a;
+        ctx->pc = 0x65E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E1: L_65E1: {
+        // LDH A,(0xFFEC)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEC) : ctx->hram[0x6C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E3: L_65E3: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->h = ctx->a;
+        ctx->pc = 0x65E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E4: L_65E4: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(307);
+        ctx->d = ctx->h;
+        ctx->pc = 0x65E5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E5: L_65E5: {
+        // LD E,L
+        GBRT_COUNT_NATIVE(307);
+        ctx->e = ctx->l;
+        ctx->pc = 0x65E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E6: L_65E6: {
+        // LDH A,(0xFFF1)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF1) : ctx->hram[0x71]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E8: L_65E8: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->b = ctx->a;
+        ctx->pc = 0x65E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65E9: L_65E9: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65EC: L_65EC: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(307);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x65ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65ED: L_65ED: {
+        // CP L
+        GBRT_COUNT_NATIVE(307);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x65EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65EE: L_65EE: {
+        // JR Z,37
+        GBRT_COUNT_NATIVE(307);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6615, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x6615) == 0x03) goto L_6615;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x65F0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F0: L_65F0: {
+        // LDH A,(0xFFEB)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEB) : ctx->hram[0x6B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F2: L_65F2: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->b = ctx->a;
+        ctx->pc = 0x65F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F3: L_65F3: {
+        // LDH A,(0xFFED)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFED) : ctx->hram[0x6D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F5: L_65F5: {
+        // SUB B
+        GBRT_COUNT_NATIVE(307);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x65F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F6: L_65F6: {
+        // INC A
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x65F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F7: L_65F7: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->b = ctx->a;
+        ctx->pc = 0x65F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65F8: L_65F8: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x65FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FA: L_65FA: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x65FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FB: L_65FB: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(307);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x65FF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65FF) == 0x03) goto L_65FF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x65FD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FD: L_65FD: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6606, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x6606) == 0x03) goto L_6606;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x65FF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65FF: L_65FF: {
+        // LDH A,(0xFFD7)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD7) : ctx->hram[0x57]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6601;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6601: L_6601: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6602;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6602: L_6602: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(307);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6606, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x6606) == 0x03) goto L_6606;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6604, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6604: L_6604: {
+        // SCF
+        GBRT_COUNT_NATIVE(307);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x6605;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6605: L_6605: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6606: L_6606: {
+        // INC HL
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6607;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6607: L_6607: {
+        // DEC B
+        GBRT_COUNT_NATIVE(307);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x6608;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6608: L_6608: {
+        // JR NZ,-18
+        GBRT_COUNT_NATIVE(307);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65F8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65F8) == 0x03) goto L_65F8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x660A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x660A: L_660A: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(307);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x660D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x660D: L_660D: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(307);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x660E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x660E: L_660E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->l = ctx->a;
+        ctx->pc = 0x660F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x660F: L_660F: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(307);
+        ctx->a = 0x00;
+        ctx->pc = 0x6611;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6611: L_6611: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(307);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x6612;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6612: L_6612: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(307);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6613;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6613: L_6613: {
+        // JR -49
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_jump(ctx, 0x65E4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x65E4) == 0x03) goto L_65E4;
+        return;
+    }
+    case 0x6615: L_6615: {
+        // AND A
+        GBRT_COUNT_NATIVE(307);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6616;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6616: L_6616: {
+        // RET
+        GBRT_COUNT_NATIVE(307);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_65e4(gb_context* ctx) { test_box_cells_in_range(ctx); }
+void func_03_65f8(gb_context* ctx) { test_box_cells_in_range(ctx); }
+void func_03_65ff(gb_context* ctx) { test_box_cells_in_range(ctx); }
+void func_03_6606(gb_context* ctx) { test_box_cells_in_range(ctx); }
+void func_03_6615(gb_context* ctx) { test_box_cells_in_range(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region ceiling_bump_check: bank 0x03, 70 instruction(s) in 1 routine(s):
 //   ceiling_bump_check           0x6017-0x608A  reconstructed
 // ---------------------------------------------------------------------------
@@ -1488,7 +1900,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6017: L_6017: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -1498,7 +1910,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6019: L_6019: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x601B;
         gb_tick(ctx, 8);
@@ -1507,7 +1919,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x601B: L_601B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1518,7 +1930,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x601C: L_601C: {
         // LD A,(0xDF9D)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9D]);
         gb_tick(ctx, 1);
@@ -1528,7 +1940,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = ctx->a;
         ctx->pc = 0x6020;
         gb_tick(ctx, 4);
@@ -1537,7 +1949,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // LD A,(0xDF95)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF95) : ctx->wram[(ctx->wram_bank << 12) | 0x0F95]);
         gb_tick(ctx, 1);
@@ -1547,7 +1959,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6023: L_6023: {
         // CP B
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6024;
         gb_tick(ctx, 4);
@@ -1556,7 +1968,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6024: L_6024: {
         // RET Z
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1567,7 +1979,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6025: L_6025: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEB) : ctx->hram[0x6B]);
         gb_tick(ctx, 1);
@@ -1577,7 +1989,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6027: L_6027: {
         // LD L,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->l = ctx->a;
         ctx->pc = 0x6028;
         gb_tick(ctx, 4);
@@ -1586,7 +1998,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6028: L_6028: {
         // LDH A,(0xFFEC)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEC) : ctx->hram[0x6C]);
         gb_tick(ctx, 1);
@@ -1596,7 +2008,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602A: L_602A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->h = ctx->a;
         ctx->pc = 0x602B;
         gb_tick(ctx, 4);
@@ -1605,7 +2017,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602B: L_602B: {
         // LDH A,(0xFFF1)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF1) : ctx->hram[0x71]);
         gb_tick(ctx, 1);
@@ -1615,7 +2027,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602D: L_602D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->e = ctx->a;
         ctx->pc = 0x602E;
         gb_tick(ctx, 4);
@@ -1624,7 +2036,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x602E: L_602E: {
         // LDH A,(0xFFF2)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF2) : ctx->hram[0x72]);
         gb_tick(ctx, 1);
@@ -1634,7 +2046,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD D,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->d = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -1643,7 +2055,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -1653,7 +2065,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD C,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->c = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -1662,7 +2074,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = 0x00;
         ctx->pc = 0x6037;
         gb_tick(ctx, 8);
@@ -1671,7 +2083,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6037: L_6037: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -1681,7 +2093,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // DEC A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x603B;
         gb_tick(ctx, 4);
@@ -1690,7 +2102,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603B: L_603B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1701,11 +2113,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603C: L_603C: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6053, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
             return;
         }
         gbrt_timed_jump(ctx, 0x603E, 8);
@@ -1714,7 +2126,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -1724,7 +2136,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1735,11 +2147,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6042: L_6042: {
         // JR C,15
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6053, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x6053) == 0x03) goto L_6053;
             return;
         }
         gbrt_timed_jump(ctx, 0x6044, 8);
@@ -1748,7 +2160,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6044: L_6044: {
         // INC HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1756,7 +2168,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -1766,7 +2178,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // DEC A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6049;
         gb_tick(ctx, 4);
@@ -1775,7 +2187,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6049: L_6049: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1786,11 +2198,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x604A: L_604A: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x605B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
             return;
         }
         gbrt_timed_jump(ctx, 0x604C, 8);
@@ -1799,7 +2211,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x604C: L_604C: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -1809,7 +2221,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x604F: L_604F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1820,11 +2232,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6050: L_6050: {
         // JR C,9
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x605B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x605B) == 0x03) goto L_605B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6052, 8);
@@ -1833,7 +2245,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // DEC HL
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6053;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1841,7 +2253,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6053: L_6053: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6054;
         gb_tick(ctx, 8);
@@ -1850,7 +2262,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6054: L_6054: {
         // LD A,E
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->e;
         ctx->pc = 0x6055;
         gb_tick(ctx, 4);
@@ -1859,7 +2271,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // SUB L
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x6056;
         gb_tick(ctx, 4);
@@ -1868,7 +2280,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6056: L_6056: {
         // LD A,D
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->d;
         ctx->pc = 0x6057;
         gb_tick(ctx, 4);
@@ -1877,7 +2289,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x6058;
         gb_tick(ctx, 4);
@@ -1886,11 +2298,11 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // JR NC,-35
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6037, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x6037) == 0x03) goto L_6037;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x6037) == 0x03) goto L_6037;
             return;
         }
         gbrt_timed_jump(ctx, 0x605A, 8);
@@ -1899,13 +2311,13 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x605A: L_605A: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x605B: L_605B: {
         // XOR A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x605C;
         gb_tick(ctx, 4);
@@ -1914,7 +2326,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x605C: L_605C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1930,7 +2342,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1946,7 +2358,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6060: L_6060: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = 0x20;
         ctx->pc = 0x6062;
         gb_tick(ctx, 8);
@@ -1955,7 +2367,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1971,7 +2383,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6064: L_6064: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -1981,7 +2393,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6066: L_6066: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -1997,7 +2409,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -2007,7 +2419,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2023,7 +2435,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LDH A,(0xFFE6)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE6) : ctx->hram[0x66]);
         gb_tick(ctx, 1);
@@ -2033,7 +2445,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->c = ctx->a;
         ctx->pc = 0x606F;
         gb_tick(ctx, 4);
@@ -2042,7 +2454,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x606F: L_606F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -2052,7 +2464,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6071: L_6071: {
         // SUB C
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6072;
         gb_tick(ctx, 4);
@@ -2061,7 +2473,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LD L,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->l = ctx->a;
         ctx->pc = 0x6073;
         gb_tick(ctx, 4);
@@ -2070,7 +2482,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6073: L_6073: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -2080,7 +2492,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6075: L_6075: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6077;
         gb_tick(ctx, 8);
@@ -2089,7 +2501,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6077: L_6077: {
         // LD H,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->h = ctx->a;
         ctx->pc = 0x6078;
         gb_tick(ctx, 4);
@@ -2098,7 +2510,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6078: L_6078: {
         // LD DE,0x000F
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->de = 0x000F;
         ctx->pc = 0x607B;
         gb_tick(ctx, 12);
@@ -2107,7 +2519,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607B: L_607B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x607C;
         gb_tick(ctx, 8);
@@ -2116,7 +2528,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607C: L_607C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->l;
         ctx->pc = 0x607D;
         gb_tick(ctx, 4);
@@ -2125,7 +2537,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607D: L_607D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x607F;
         gb_tick(ctx, 8);
@@ -2134,7 +2546,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x607F: L_607F: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6080;
         gb_tick(ctx, 4);
@@ -2143,7 +2555,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6080: L_6080: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2159,7 +2571,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6082: L_6082: {
         // LD A,H
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->h;
         ctx->pc = 0x6083;
         gb_tick(ctx, 4);
@@ -2168,7 +2580,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6083: L_6083: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6085;
         gb_tick(ctx, 8);
@@ -2177,7 +2589,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6085: L_6085: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2193,7 +2605,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // CALL 0x5D2B
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_call(ctx, 0x5D2B, 0x608A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[305] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
@@ -2201,7 +2613,7 @@ static void ceiling_bump_check(gb_context* ctx) {
     }
     case 0x608A: L_608A: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2210,6 +2622,1348 @@ static void ceiling_bump_check(gb_context* ctx) {
 void func_03_6037(gb_context* ctx) { ceiling_bump_check(ctx); }
 void func_03_6053(gb_context* ctx) { ceiling_bump_check(ctx); }
 void func_03_605b(gb_context* ctx) { ceiling_bump_check(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region bank03_state_dispatcher: bank 0x03, 119 instruction(s) in 1 routine(s):
+//   bank03_state_dispatcher      0x5C40-0x5D2A  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_5c40(gb_context* ctx) { bank03_state_dispatcher(ctx); }
+static void bank03_state_dispatcher(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5C40: L_5C40: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C42: L_5C42: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(309);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x5C44;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C44: L_5C44: {
+        // JP Z,0x5CA3
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5CA3, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5CA3) == 0x03) goto L_5CA3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C47, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C47: L_5C47: {
+        // LD A,(0xDFA6)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA6) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C4A: L_5C4A: {
+        // AND A
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5C4B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C4B: L_5C4B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C4C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C4C: L_5C4C: {
+        // LD A,(0xDFAF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAF) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAF]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C4F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C4F: L_5C4F: {
+        // AND A
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5C50;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C50: L_5C50: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C51, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C51: L_5C51: {
+        // LD A,(0xDFAE)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFAE) : ctx->wram[(ctx->wram_bank << 12) | 0x0FAE]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C54;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C54: L_5C54: {
+        // AND A
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5C55;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C55: L_5C55: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C56, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C56: L_5C56: {
+        // LD A,(0xDF5B)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF5B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F5B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C59: L_5C59: {
+        // AND A
+        GBRT_COUNT_NATIVE(309);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5C5A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C5A: L_5C5A: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C5B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C5B: L_5C5B: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C5D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C5D: L_5C5D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5C5F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C5F: L_5C5F: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C60, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C60: L_5C60: {
+        // LDH A,(0xFFE6)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE6) : ctx->hram[0x66]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C62: L_5C62: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5C63;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C63: L_5C63: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C65: L_5C65: {
+        // SUB B
+        GBRT_COUNT_NATIVE(309);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x5C66;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C66: L_5C66: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C68: L_5C68: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(309);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5C6A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C6A: L_5C6A: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5C6C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C6C: L_5C6C: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C72, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5C72) == 0x03) goto L_5C72;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C6E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C6E: L_5C6E: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C70: L_5C70: {
+        // LDH (0xFFE6),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE6, v);
+            ctx->hram[0x66] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C72;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C72: L_5C72: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C74;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C74: L_5C74: {
+        // SUB 0x7F
+        GBRT_COUNT_NATIVE(309);
+        gb_sub8(ctx, 0x7F);
+        ctx->pc = 0x5C76;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C76: L_5C76: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5C77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C77: L_5C77: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C79;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C79: L_5C79: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(309);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5C7B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C7B: L_5C7B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5C7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C7C: L_5C7C: {
+        // LD A,(0xDF8C)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C7F: L_5C7F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5C80;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C80: L_5C80: {
+        // LD A,(0xDF8D)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF8D) : ctx->wram[(ctx->wram_bank << 12) | 0x0F8D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C83: L_5C83: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(309);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5C84;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C84: L_5C84: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5C85;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C85: L_5C85: {
+        // SUB E
+        GBRT_COUNT_NATIVE(309);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x5C86;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C86: L_5C86: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5C87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C87: L_5C87: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(309);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x5C88;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C88: L_5C88: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5C8A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C8A: L_5C8A: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C8B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C8B: L_5C8B: {
+        // LD A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C8E: L_5C8E: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(309);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5C90;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C90: L_5C90: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C93, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5C93) == 0x03) goto L_5C93;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C92, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C92: L_5C92: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5C93: L_5C93: {
+        // CALL 0x5D2B
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x5D2B, 0x5C96);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[305] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
+        return;
+    }
+    case 0x5C96: L_5C96: {
+        // CALL 0x6017
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x6017, 0x5C99);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[308] && gb_rom_bank_of(ctx, 0x6017) == 0x03) return func_03_6017(ctx);
+        return;
+    }
+    case 0x5C99: L_5C99: {
+        // CALL 0x5EA7
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x5EA7, 0x5C9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[324] && gb_rom_bank_of(ctx, 0x5EA7) == 0x03) return func_03_5ea7(ctx);
+        return;
+    }
+    case 0x5C9C: L_5C9C: {
+        // CALL 0x5E15
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x5E15, 0x5C9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[310] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
+        return;
+    }
+    case 0x5C9F: L_5C9F: {
+        // CALL 0x625C
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x625C, 0x5CA2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x625C) == 0x03) return func_03_625c(ctx);
+        return;
+    }
+    case 0x5CA2: L_5CA2: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5CA3: L_5CA3: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0x06;
+        ctx->pc = 0x5CA5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CA5: L_5CA5: {
+        // LDH (0xFFE6),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE6, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE6, v);
+            ctx->hram[0x66] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CA7: L_5CA7: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(309);
+        ctx->a = 0x0C;
+        ctx->pc = 0x5CA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CA9: L_5CA9: {
+        // LDH (0xFFE7),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE7, v);
+            ctx->hram[0x67] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CAB: L_5CAB: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CAE: L_5CAE: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD5, v);
+            ctx->hram[0x55] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CB0: L_5CB0: {
+        // LD A,(0xDFDB)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CB3: L_5CB3: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD7, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD7, v);
+            ctx->hram[0x57] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CB5: L_5CB5: {
+        // CALL 0x65DB
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x65DB, 0x5CB8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
+        return;
+    }
+    case 0x5CB8: L_5CB8: {
+        // JR NC,112
+        GBRT_COUNT_NATIVE(309);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5D2A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5D2A) == 0x03) goto L_5D2A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5CBA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CBA: L_5CBA: {
+        // LD C,0x01
+        GBRT_COUNT_NATIVE(309);
+        ctx->c = 0x01;
+        ctx->pc = 0x5CBC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CBC: L_5CBC: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_rst(ctx, 0x0008, 0x5CBD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[128]) return rst_08(ctx);
+        return;
+    }
+    case 0x5CC2: L_5CC2: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAA, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAA, v);
+            ctx->hram[0x2A] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CC4: L_5CC4: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CC6: L_5CC6: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAB, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAB, v);
+            ctx->hram[0x2B] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CC8: L_5CC8: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CCA: L_5CCA: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAC, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAC, v);
+            ctx->hram[0x2C] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CCC: L_5CCC: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CCE: L_5CCE: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAD, v);
+            ctx->hram[0x2D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CD0: L_5CD0: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CD2: L_5CD2: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CD4: L_5CD4: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CD6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CD6: L_5CD6: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CD8: L_5CD8: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CDA: L_5CDA: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CDC: L_5CDC: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CDE: L_5CDE: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CE0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CE0: L_5CE0: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CE2: L_5CE2: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CE4: L_5CE4: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CE6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CE6: L_5CE6: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CE8: L_5CE8: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CEA: L_5CEA: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CEC: L_5CEC: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CEE: L_5CEE: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CF0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CF0: L_5CF0: {
+        // CALL 0x65DB
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x65DB, 0x5CF3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
+        return;
+    }
+    case 0x5CF3: L_5CF3: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5CFD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5CFD) == 0x03) goto L_5CFD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5CF5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CF5: L_5CF5: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CF7: L_5CF7: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAE, v);
+            ctx->hram[0x2E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CF9: L_5CF9: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAB) : ctx->hram[0x2B]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CFB: L_5CFB: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFAF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFAF, v);
+            ctx->hram[0x2F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CFD: L_5CFD: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5CFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5CFF: L_5CFF: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D01: L_5D01: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D03: L_5D03: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D05: L_5D05: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D07;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D07: L_5D07: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D09;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D09: L_5D09: {
+        // LDH A,(0xFFAD)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D0B: L_5D0B: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D0D: L_5D0D: {
+        // CALL 0x65DB
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_call(ctx, 0x65DB, 0x5D10);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x65DB) == 0x03) return func_03_65db(ctx);
+        return;
+    }
+    case 0x5D10: L_5D10: {
+        // JR C,8
+        GBRT_COUNT_NATIVE(309);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5D1A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5D1A) == 0x03) goto L_5D1A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5D12, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D12: L_5D12: {
+        // LDH A,(0xFFAC)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAC) : ctx->hram[0x2C]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D14: L_5D14: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB0, v);
+            ctx->hram[0x30] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D16;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D16: L_5D16: {
+        // LDH A,(0xFFAD)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAD) : ctx->hram[0x2D]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D18;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D18: L_5D18: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFB1, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFB1, v);
+            ctx->hram[0x31] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D1A: L_5D1A: {
+        // LDH A,(0xFFAE)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAE) : ctx->hram[0x2E]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D1C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D1C: L_5D1C: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCD, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCD, v);
+            ctx->hram[0x4D] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D1E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D1E: L_5D1E: {
+        // LDH A,(0xFFAF)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAF) : ctx->hram[0x2F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D20: L_5D20: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCE, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCE, v);
+            ctx->hram[0x4E] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D22;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D22: L_5D22: {
+        // LDH A,(0xFFB0)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB0) : ctx->hram[0x30]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D24: L_5D24: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D26: L_5D26: {
+        // LDH A,(0xFFB1)
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFB1) : ctx->hram[0x31]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D28: L_5D28: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(309);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5D2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5D2A: L_5D2A: {
+        // RET
+        GBRT_COUNT_NATIVE(309);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_5c72(gb_context* ctx) { bank03_state_dispatcher(ctx); }
+void func_03_5c93(gb_context* ctx) { bank03_state_dispatcher(ctx); }
+void func_03_5ca3(gb_context* ctx) { bank03_state_dispatcher(ctx); }
+void func_03_5cfd(gb_context* ctx) { bank03_state_dispatcher(ctx); }
+void func_03_5d1a(gb_context* ctx) { bank03_state_dispatcher(ctx); }
+void func_03_5d2a(gb_context* ctx) { bank03_state_dispatcher(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region feet_floor_check: bank 0x03, 78 instruction(s) in 1 routine(s):
@@ -2223,7 +3977,7 @@ static void feet_floor_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E15: L_5E15: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
         gb_tick(ctx, 1);
@@ -2233,7 +3987,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2243,7 +3997,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5E1B;
         gb_tick(ctx, 8);
@@ -2252,7 +4006,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1B: L_5E1B: {
         // RET Z
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2263,7 +4017,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1C: L_5E1C: {
         // AND A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E1D;
         gb_tick(ctx, 4);
@@ -2272,11 +4026,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x5E35) == 0x03) goto L_5E35;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5E35) == 0x03) goto L_5E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E1F, 8);
@@ -2285,7 +4039,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -2295,7 +4049,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // LD L,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
@@ -2304,7 +4058,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -2314,7 +4068,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x5E25;
         gb_tick(ctx, 4);
@@ -2323,7 +4077,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E25: L_5E25: {
         // LD E,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->e = ctx->a;
         ctx->pc = 0x5E26;
         gb_tick(ctx, 4);
@@ -2332,7 +4086,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_call(ctx, 0x14C2, 0x5E29);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -2340,7 +4094,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
@@ -2349,7 +4103,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -2359,7 +4113,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x5E2D;
         gb_tick(ctx, 4);
@@ -2368,7 +4122,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2D: L_5E2D: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
         gb_tick(ctx, 1);
@@ -2378,7 +4132,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
@@ -2387,7 +4141,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_call(ctx, 0x14C2, 0x5E33);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -2395,7 +4149,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E33: L_5E33: {
         // CP B
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5E34;
         gb_tick(ctx, 4);
@@ -2404,7 +4158,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E34: L_5E34: {
         // RET Z
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2415,7 +4169,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFED) : ctx->hram[0x6D]);
         gb_tick(ctx, 1);
@@ -2425,7 +4179,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD L,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -2434,7 +4188,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEE) : ctx->hram[0x6E]);
         gb_tick(ctx, 1);
@@ -2444,7 +4198,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -2453,7 +4207,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEF) : ctx->hram[0x6F]);
         gb_tick(ctx, 1);
@@ -2463,7 +4217,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->e = ctx->a;
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 4);
@@ -2472,7 +4226,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF0) : ctx->hram[0x70]);
         gb_tick(ctx, 1);
@@ -2482,7 +4236,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD D,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->d = ctx->a;
         ctx->pc = 0x5E41;
         gb_tick(ctx, 4);
@@ -2491,7 +4245,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -2501,7 +4255,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E44: L_5E44: {
         // LD C,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->c = ctx->a;
         ctx->pc = 0x5E45;
         gb_tick(ctx, 4);
@@ -2510,7 +4264,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
         gb_tick(ctx, 1);
@@ -2520,7 +4274,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E48: L_5E48: {
         // LD B,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5E49;
         gb_tick(ctx, 4);
@@ -2529,7 +4283,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -2539,7 +4293,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // DEC A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
@@ -2548,7 +4302,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E4D: L_5E4D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2559,11 +4313,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E4E: L_5E4E: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5E56, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E50, 8);
@@ -2572,7 +4326,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E50: L_5E50: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -2582,7 +4336,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2593,11 +4347,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E54: L_5E54: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5E61, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x5E61) == 0x03) goto L_5E61;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5E61) == 0x03) goto L_5E61;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E56, 8);
@@ -2606,7 +4360,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E56: L_5E56: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E57;
         gb_tick(ctx, 8);
@@ -2615,7 +4369,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LD A,E
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->e;
         ctx->pc = 0x5E58;
         gb_tick(ctx, 4);
@@ -2624,7 +4378,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E58: L_5E58: {
         // SUB L
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5E59;
         gb_tick(ctx, 4);
@@ -2633,7 +4387,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // LD A,D
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->d;
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -2642,7 +4396,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5E5B;
         gb_tick(ctx, 4);
@@ -2651,11 +4405,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E5B: L_5E5B: {
         // JR NC,-20
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5E49, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x5E49) == 0x03) goto L_5E49;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5E49) == 0x03) goto L_5E49;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5D, 8);
@@ -2664,21 +4418,21 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E5D: L_5E5D: {
         // CALL 0x6166
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_call(ctx, 0x6166, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[320] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        if (!off[323] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
         return;
     }
     case 0x5E60: L_5E60: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5E61: L_5E61: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -2688,7 +4442,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E64: L_5E64: {
         // LD C,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->c = ctx->a;
         ctx->pc = 0x5E65;
         gb_tick(ctx, 4);
@@ -2697,7 +4451,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = 0x00;
         ctx->pc = 0x5E67;
         gb_tick(ctx, 8);
@@ -2706,7 +4460,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E67: L_5E67: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -2716,7 +4470,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LD L,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x5E6A;
         gb_tick(ctx, 4);
@@ -2725,7 +4479,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -2735,7 +4489,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E6C: L_5E6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x5E6D;
         gb_tick(ctx, 4);
@@ -2744,7 +4498,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_call(ctx, 0x5E00, 0x5E70);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
@@ -2752,7 +4506,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E71;
         gb_tick(ctx, 8);
@@ -2761,7 +4515,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E71: L_5E71: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->bc = 0xC835;
         ctx->pc = 0x5E74;
         gb_tick(ctx, 12);
@@ -2770,7 +4524,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E74: L_5E74: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E75;
         gb_tick(ctx, 8);
@@ -2779,7 +4533,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2789,7 +4543,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x5E78;
         gb_tick(ctx, 8);
@@ -2798,7 +4552,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E78: L_5E78: {
         // RET C
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2809,7 +4563,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -2819,7 +4573,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E7D;
         gb_tick(ctx, 8);
@@ -2828,7 +4582,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2844,7 +4598,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -2854,7 +4608,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // AND A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E82;
         gb_tick(ctx, 4);
@@ -2863,11 +4617,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E82: L_5E82: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x5E8C) == 0x03) goto L_5E8C;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5E8C) == 0x03) goto L_5E8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E84, 8);
@@ -2876,7 +4630,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E84: L_5E84: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -2886,7 +4640,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E86: L_5E86: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2902,7 +4656,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E88: L_5E88: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -2912,7 +4666,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8A: L_5E8A: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2928,7 +4682,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8C: L_5E8C: {
         // XOR A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E8D;
         gb_tick(ctx, 4);
@@ -2937,7 +4691,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2953,7 +4707,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2969,7 +4723,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -2985,7 +4739,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = 0xFF;
         ctx->pc = 0x5E95;
         gb_tick(ctx, 8);
@@ -2994,7 +4748,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E95: L_5E95: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3010,7 +4764,7 @@ static void feet_floor_check(gb_context* ctx) {
     }
     case 0x5E97: L_5E97: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3035,7 +4789,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x625C: L_625C: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -3045,7 +4799,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x625F;
         gb_tick(ctx, 4);
@@ -3054,7 +4808,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -3064,7 +4818,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6261: L_6261: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x6262;
         gb_tick(ctx, 4);
@@ -3073,7 +4827,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x5E00, 0x6265);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
@@ -3081,7 +4835,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -3091,7 +4845,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -3100,7 +4854,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->d = 0x00;
         ctx->pc = 0x626B;
         gb_tick(ctx, 8);
@@ -3109,7 +4863,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x626C;
         gb_tick(ctx, 8);
@@ -3118,7 +4872,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->de = 0xC835;
         ctx->pc = 0x626F;
         gb_tick(ctx, 12);
@@ -3127,7 +4881,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6270;
         gb_tick(ctx, 8);
@@ -3136,7 +4890,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6270: L_6270: {
         // LD A,L
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = ctx->l;
         ctx->pc = 0x6271;
         gb_tick(ctx, 4);
@@ -3145,7 +4899,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // LD (0xDF9F),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3161,7 +4915,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // LD A,H
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = ctx->h;
         ctx->pc = 0x6275;
         gb_tick(ctx, 4);
@@ -3170,7 +4924,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6275: L_6275: {
         // LD (0xDFA0),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3186,7 +4940,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6278: L_6278: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDE) : ctx->hram[0x5E]);
         gb_tick(ctx, 1);
@@ -3196,7 +4950,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x627A: L_627A: {
         // AND A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x627B;
         gb_tick(ctx, 4);
@@ -3205,11 +4959,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x627B: L_627B: {
         // JP Z,0x637B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x637B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x637B) == 0x03) goto L_637B;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x637B) == 0x03) goto L_637B;
             return;
         }
         gbrt_timed_jump(ctx, 0x627E, 12);
@@ -3218,7 +4972,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x627E: L_627E: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -3228,7 +4982,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6280: L_6280: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x6281;
         gb_tick(ctx, 4);
@@ -3237,7 +4991,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6281: L_6281: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
         gb_tick(ctx, 1);
@@ -3247,7 +5001,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6283: L_6283: {
         // LD D,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->d = ctx->a;
         ctx->pc = 0x6284;
         gb_tick(ctx, 4);
@@ -3256,7 +5010,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6284: L_6284: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -3266,7 +5020,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6286: L_6286: {
         // SUB E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6287;
         gb_tick(ctx, 4);
@@ -3275,7 +5029,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6287: L_6287: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3291,7 +5045,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6289: L_6289: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->b = ctx->a;
         ctx->pc = 0x628A;
         gb_tick(ctx, 4);
@@ -3300,7 +5054,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628A: L_628A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -3310,7 +5064,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628C: L_628C: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x628D;
         gb_tick(ctx, 4);
@@ -3319,7 +5073,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628D: L_628D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x628F;
         gb_tick(ctx, 8);
@@ -3328,11 +5082,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x628F: L_628F: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6296, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
             return;
         }
         gbrt_timed_jump(ctx, 0x6291, 8);
@@ -3341,7 +5095,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6291: L_6291: {
         // LD A,B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = ctx->b;
         ctx->pc = 0x6292;
         gb_tick(ctx, 4);
@@ -3350,7 +5104,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6292: L_6292: {
         // AND A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6293;
         gb_tick(ctx, 4);
@@ -3359,11 +5113,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6293: L_6293: {
         // JP NZ,0x6501
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6501, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6501) == 0x03) goto L_6501;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6501) == 0x03) goto L_6501;
             return;
         }
         gbrt_timed_jump(ctx, 0x6296, 12);
@@ -3372,7 +5126,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6296: L_6296: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -3382,7 +5136,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6298: L_6298: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x6299;
         gb_tick(ctx, 4);
@@ -3391,7 +5145,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6299: L_6299: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -3401,7 +5155,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629B: L_629B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->d = ctx->a;
         ctx->pc = 0x629C;
         gb_tick(ctx, 4);
@@ -3410,7 +5164,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629C: L_629C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -3420,7 +5174,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629E: L_629E: {
         // SUB E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x629F;
         gb_tick(ctx, 4);
@@ -3429,7 +5183,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x629F: L_629F: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3445,7 +5199,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A1: L_62A1: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -3455,7 +5209,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A3: L_62A3: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x62A4;
         gb_tick(ctx, 4);
@@ -3464,7 +5218,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A4: L_62A4: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3480,7 +5234,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A6: L_62A6: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
         gb_tick(ctx, 1);
@@ -3490,7 +5244,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A8: L_62A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x62A9;
         gb_tick(ctx, 4);
@@ -3499,7 +5253,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62A9: L_62A9: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
         gb_tick(ctx, 1);
@@ -3509,7 +5263,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AB: L_62AB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x62AC;
         gb_tick(ctx, 4);
@@ -3518,7 +5272,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AC: L_62AC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3528,7 +5282,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AD: L_62AD: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x62AF;
         gb_tick(ctx, 8);
@@ -3537,11 +5291,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62AF: L_62AF: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x62CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x62CA) == 0x03) goto L_62CA;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x62CA) == 0x03) goto L_62CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x62B1, 8);
@@ -3550,15 +5304,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B1: L_62B1: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x60DE, 0x62B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x62B4: L_62B4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x62B5;
         gb_tick(ctx, 4);
@@ -3567,7 +5321,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B5: L_62B5: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x62B7;
         gb_tick(ctx, 8);
@@ -3576,11 +5330,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B7: L_62B7: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x62B9, 8);
@@ -3589,7 +5343,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62B9: L_62B9: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -3599,7 +5353,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62BB: L_62BB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x62BD;
         gb_tick(ctx, 8);
@@ -3608,7 +5362,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62BD: L_62BD: {
         // CP C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x62BE;
         gb_tick(ctx, 4);
@@ -3617,11 +5371,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62BE: L_62BE: {
         // JR C,3
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x62C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x62C0, 8);
@@ -3630,11 +5384,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62C0: L_62C0: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x62C3) == 0x03) goto L_62C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x62C2, 8);
@@ -3643,25 +5397,25 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62C2: L_62C2: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x62C3: L_62C3: {
         // CALL 0x636B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x636B, 0x62C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
         return;
     }
     case 0x62C6: L_62C6: {
         // JR Z,96
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6328, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
             return;
         }
         gbrt_timed_jump(ctx, 0x62C8, 8);
@@ -3670,23 +5424,23 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62C8: L_62C8: {
         // JR 4
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x62CE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x62CE) == 0x03) goto L_62CE;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x62CE) == 0x03) goto L_62CE;
         return;
     }
     case 0x62CA: L_62CA: {
         // CALL 0x636B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x636B, 0x62CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x636B) == 0x03) goto L_636B;
         return;
     }
     case 0x62CD: L_62CD: {
         // RET Z
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3697,7 +5451,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62CE: L_62CE: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
         gb_tick(ctx, 1);
@@ -3707,7 +5461,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D1: L_62D1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x62D2;
         gb_tick(ctx, 4);
@@ -3716,7 +5470,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D2: L_62D2: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
         gb_tick(ctx, 1);
@@ -3726,7 +5480,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D5: L_62D5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x62D6;
         gb_tick(ctx, 4);
@@ -3735,7 +5489,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D6: L_62D6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3745,7 +5499,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D7: L_62D7: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x62D9;
         gb_tick(ctx, 8);
@@ -3754,11 +5508,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62D9: L_62D9: {
         // JR NC,77
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6328, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6328) == 0x03) goto L_6328;
             return;
         }
         gbrt_timed_jump(ctx, 0x62DB, 8);
@@ -3767,7 +5521,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62DB: L_62DB: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -3777,7 +5531,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62DD: L_62DD: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x62DF;
         gb_tick(ctx, 8);
@@ -3786,7 +5540,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62DF: L_62DF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x62E0;
         gb_tick(ctx, 4);
@@ -3795,7 +5549,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E0: L_62E0: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -3805,7 +5559,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E2: L_62E2: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x62E3;
         gb_tick(ctx, 4);
@@ -3814,7 +5568,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E3: L_62E3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x62E4;
         gb_tick(ctx, 4);
@@ -3823,7 +5577,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E4: L_62E4: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -3833,7 +5587,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E6: L_62E6: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x62E8;
         gb_tick(ctx, 8);
@@ -3842,7 +5596,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62E8: L_62E8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x62EA;
         gb_tick(ctx, 8);
@@ -3851,11 +5605,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62EA: L_62EA: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x62FA) == 0x03) goto L_62FA;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x62FA) == 0x03) goto L_62FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x62EC, 8);
@@ -3864,7 +5618,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62EC: L_62EC: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = 0x00;
         ctx->pc = 0x62EE;
         gb_tick(ctx, 8);
@@ -3873,7 +5627,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62EE: L_62EE: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -3883,7 +5637,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F0: L_62F0: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x62F2;
         gb_tick(ctx, 8);
@@ -3892,7 +5646,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F2: L_62F2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3908,7 +5662,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F4: L_62F4: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -3918,7 +5672,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F6: L_62F6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -3934,15 +5688,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62F8: L_62F8: {
         // JR 19
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x630D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
         return;
     }
     case 0x62FA: L_62FA: {
         // LD A,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = ctx->e;
         ctx->pc = 0x62FB;
         gb_tick(ctx, 4);
@@ -3951,7 +5705,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62FB: L_62FB: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x62FD;
         gb_tick(ctx, 8);
@@ -3960,11 +5714,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62FD: L_62FD: {
         // JR C,14
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x630D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x630D) == 0x03) goto L_630D;
             return;
         }
         gbrt_timed_jump(ctx, 0x62FF, 8);
@@ -3973,7 +5727,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x62FF: L_62FF: {
         // LD E,0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = 0x0F;
         ctx->pc = 0x6301;
         gb_tick(ctx, 8);
@@ -3982,7 +5736,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6301: L_6301: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -3992,7 +5746,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6303: L_6303: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6305;
         gb_tick(ctx, 8);
@@ -4001,7 +5755,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6305: L_6305: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x6307;
         gb_tick(ctx, 8);
@@ -4010,7 +5764,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6307: L_6307: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4026,7 +5780,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6309: L_6309: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -4036,7 +5790,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x630B: L_630B: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4052,15 +5806,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x630D: L_630D: {
         // CALL 0x6103
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x6103, 0x6310);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[317] && gb_rom_bank_of(ctx, 0x6103) == 0x03) return func_03_6103(ctx);
+        if (!off[320] && gb_rom_bank_of(ctx, 0x6103) == 0x03) return func_03_6103(ctx);
         return;
     }
     case 0x6310: L_6310: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x6311;
         gb_tick(ctx, 4);
@@ -4069,7 +5823,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6311: L_6311: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -4079,7 +5833,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6313: L_6313: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6315;
         gb_tick(ctx, 8);
@@ -4088,7 +5842,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6315: L_6315: {
         // CP C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6316;
         gb_tick(ctx, 4);
@@ -4097,11 +5851,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6316: L_6316: {
         // JR NC,43
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6343, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
             return;
         }
         gbrt_timed_jump(ctx, 0x6318, 8);
@@ -4110,7 +5864,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6318: L_6318: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -4120,7 +5874,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631A: L_631A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x631B;
         gb_tick(ctx, 4);
@@ -4129,7 +5883,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631B: L_631B: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -4139,7 +5893,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631D: L_631D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x631E;
         gb_tick(ctx, 4);
@@ -4148,7 +5902,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x631E: L_631E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4164,7 +5918,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6320: L_6320: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -4174,7 +5928,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6322: L_6322: {
         // LD E,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->e = ctx->a;
         ctx->pc = 0x6323;
         gb_tick(ctx, 4);
@@ -4183,7 +5937,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6323: L_6323: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -4193,7 +5947,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6325: L_6325: {
         // ADC A,E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_adc8(ctx, ctx->e);
         ctx->pc = 0x6326;
         gb_tick(ctx, 4);
@@ -4202,7 +5956,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6326: L_6326: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4218,7 +5972,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6328: L_6328: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
         gb_tick(ctx, 1);
@@ -4228,7 +5982,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632A: L_632A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x632B;
         gb_tick(ctx, 4);
@@ -4237,7 +5991,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632B: L_632B: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
         gb_tick(ctx, 1);
@@ -4247,7 +6001,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632D: L_632D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x632E;
         gb_tick(ctx, 4);
@@ -4256,7 +6010,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632E: L_632E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4266,7 +6020,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x632F: L_632F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6331;
         gb_tick(ctx, 8);
@@ -4275,7 +6029,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6331: L_6331: {
         // RET NC
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4286,15 +6040,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6332: L_6332: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x608B, 0x6335);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[317] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x6335: L_6335: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x6336;
         gb_tick(ctx, 4);
@@ -4303,7 +6057,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6336: L_6336: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6338;
         gb_tick(ctx, 8);
@@ -4312,7 +6066,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6338: L_6338: {
         // RET Z
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4323,7 +6077,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6339: L_6339: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x633B;
         gb_tick(ctx, 8);
@@ -4332,11 +6086,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x633B: L_633B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6343, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6343) == 0x03) goto L_6343;
             return;
         }
         gbrt_timed_jump(ctx, 0x633D, 8);
@@ -4345,7 +6099,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x633D: L_633D: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -4355,7 +6109,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x633F: L_633F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6341;
         gb_tick(ctx, 8);
@@ -4364,7 +6118,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6341: L_6341: {
         // CP C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6342;
         gb_tick(ctx, 4);
@@ -4373,7 +6127,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6342: L_6342: {
         // RET C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4384,7 +6138,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6343: L_6343: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4394,7 +6148,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6344: L_6344: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6346;
         gb_tick(ctx, 8);
@@ -4403,11 +6157,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6346: L_6346: {
         // JR C,13
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6355, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6355) == 0x03) goto L_6355;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6355) == 0x03) goto L_6355;
             return;
         }
         gbrt_timed_jump(ctx, 0x6348, 8);
@@ -4416,7 +6170,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6348: L_6348: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -4426,7 +6180,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634A: L_634A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x634C;
         gb_tick(ctx, 8);
@@ -4435,11 +6189,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634C: L_634C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x634E, 8);
@@ -4448,7 +6202,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634E: L_634E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->b = ctx->a;
         ctx->pc = 0x634F;
         gb_tick(ctx, 4);
@@ -4457,7 +6211,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x634F: L_634F: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -4467,7 +6221,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6351: L_6351: {
         // OR B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x6352;
         gb_tick(ctx, 4);
@@ -4476,11 +6230,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6352: L_6352: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6354, 8);
@@ -4489,13 +6243,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6354: L_6354: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6355: L_6355: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD6) : ctx->hram[0x56]);
         gb_tick(ctx, 1);
@@ -4505,7 +6259,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6357: L_6357: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6359;
         gb_tick(ctx, 8);
@@ -4514,7 +6268,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6359: L_6359: {
         // RET NZ
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4525,7 +6279,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635A: L_635A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -4535,7 +6289,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635C: L_635C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x635D;
         gb_tick(ctx, 4);
@@ -4544,7 +6298,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635D: L_635D: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -4554,7 +6308,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x635F: L_635F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x6360;
         gb_tick(ctx, 4);
@@ -4563,15 +6317,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6360: L_6360: {
         // CALL 0x6124
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x6124, 0x6363);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[318] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        if (!off[321] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
         return;
     }
     case 0x6363: L_6363: {
         // XOR A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6364;
         gb_tick(ctx, 4);
@@ -4580,7 +6334,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6364: L_6364: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4596,7 +6350,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6366: L_6366: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = 0xFF;
         ctx->pc = 0x6368;
         gb_tick(ctx, 8);
@@ -4605,7 +6359,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6368: L_6368: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -4621,13 +6375,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x636A: L_636A: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x636B: L_636B: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
         gb_tick(ctx, 1);
@@ -4637,7 +6391,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x636E: L_636E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->b = ctx->a;
         ctx->pc = 0x636F;
         gb_tick(ctx, 4);
@@ -4646,7 +6400,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x636F: L_636F: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
         gb_tick(ctx, 1);
@@ -4656,7 +6410,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6371: L_6371: {
         // CP B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6372;
         gb_tick(ctx, 4);
@@ -4665,7 +6419,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6372: L_6372: {
         // RET NZ
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4676,7 +6430,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6373: L_6373: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
         gb_tick(ctx, 1);
@@ -4686,7 +6440,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6376: L_6376: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->b = ctx->a;
         ctx->pc = 0x6377;
         gb_tick(ctx, 4);
@@ -4695,7 +6449,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6377: L_6377: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
         gb_tick(ctx, 1);
@@ -4705,7 +6459,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6379: L_6379: {
         // CP B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x637A;
         gb_tick(ctx, 4);
@@ -4714,13 +6468,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x637A: L_637A: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x637B: L_637B: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
         gb_tick(ctx, 1);
@@ -4730,7 +6484,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x637D: L_637D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x637E;
         gb_tick(ctx, 4);
@@ -4739,7 +6493,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x637E: L_637E: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
         gb_tick(ctx, 1);
@@ -4749,7 +6503,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6380: L_6380: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x6381;
         gb_tick(ctx, 4);
@@ -4758,7 +6512,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6381: L_6381: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4768,7 +6522,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6382: L_6382: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6384;
         gb_tick(ctx, 8);
@@ -4777,11 +6531,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6384: L_6384: {
         // JP NC,0x643D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x643D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6387, 12);
@@ -4790,15 +6544,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6387: L_6387: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x60DE, 0x638A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x638A: L_638A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x638B;
         gb_tick(ctx, 4);
@@ -4807,7 +6561,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x638B: L_638B: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x638D;
         gb_tick(ctx, 8);
@@ -4816,11 +6570,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x638D: L_638D: {
         // JP Z,0x643D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x643D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6390, 12);
@@ -4829,7 +6583,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6390: L_6390: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6392;
         gb_tick(ctx, 8);
@@ -4838,11 +6592,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6392: L_6392: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x639C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x639C) == 0x03) goto L_639C;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x639C) == 0x03) goto L_639C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6394, 8);
@@ -4851,7 +6605,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6394: L_6394: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -4861,7 +6615,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6396: L_6396: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6398;
         gb_tick(ctx, 8);
@@ -4870,7 +6624,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6398: L_6398: {
         // CP C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6399;
         gb_tick(ctx, 4);
@@ -4879,11 +6633,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6399: L_6399: {
         // JP C,0x643D
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x643D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x643D) == 0x03) goto L_643D;
             return;
         }
         gbrt_timed_jump(ctx, 0x639C, 12);
@@ -4892,7 +6646,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x639C: L_639C: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
         gb_tick(ctx, 1);
@@ -4902,7 +6656,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x639E: L_639E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->b = ctx->a;
         ctx->pc = 0x639F;
         gb_tick(ctx, 4);
@@ -4911,7 +6665,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x639F: L_639F: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
         gb_tick(ctx, 1);
@@ -4921,7 +6675,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A1: L_63A1: {
         // CP B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x63A2;
         gb_tick(ctx, 4);
@@ -4930,11 +6684,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A2: L_63A2: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63BA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
             return;
         }
         gbrt_timed_jump(ctx, 0x63A4, 8);
@@ -4943,7 +6697,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A4: L_63A4: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
         gb_tick(ctx, 1);
@@ -4953,7 +6707,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A6: L_63A6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->b = ctx->a;
         ctx->pc = 0x63A7;
         gb_tick(ctx, 4);
@@ -4962,7 +6716,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A7: L_63A7: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
         gb_tick(ctx, 1);
@@ -4972,7 +6726,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63A9: L_63A9: {
         // CP B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x63AA;
         gb_tick(ctx, 4);
@@ -4981,11 +6735,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AA: L_63AA: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63BA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x63BA) == 0x03) goto L_63BA;
             return;
         }
         gbrt_timed_jump(ctx, 0x63AC, 8);
@@ -4994,7 +6748,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AC: L_63AC: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
         gb_tick(ctx, 1);
@@ -5004,7 +6758,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AE: L_63AE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x63AF;
         gb_tick(ctx, 4);
@@ -5013,7 +6767,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63AF: L_63AF: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
         gb_tick(ctx, 1);
@@ -5023,7 +6777,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B1: L_63B1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x63B2;
         gb_tick(ctx, 4);
@@ -5032,15 +6786,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B2: L_63B2: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x608B, 0x63B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[317] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x63B5: L_63B5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x63B6;
         gb_tick(ctx, 4);
@@ -5049,7 +6803,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B6: L_63B6: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x63B8;
         gb_tick(ctx, 8);
@@ -5058,11 +6812,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63B8: L_63B8: {
         // JR NZ,-96
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x63BA, 8);
@@ -5071,7 +6825,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BA: L_63BA: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
         gb_tick(ctx, 1);
@@ -5081,7 +6835,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BC: L_63BC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x63BD;
         gb_tick(ctx, 4);
@@ -5090,7 +6844,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BD: L_63BD: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
         gb_tick(ctx, 1);
@@ -5100,7 +6854,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63BF: L_63BF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x63C0;
         gb_tick(ctx, 4);
@@ -5109,19 +6863,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63C0: L_63C0: {
         // CALL 0x6432
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x6432, 0x63C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
         return;
     }
     case 0x63C3: L_63C3: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x63CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x63CD) == 0x03) goto L_63CD;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x63CD) == 0x03) goto L_63CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x63C5, 8);
@@ -5130,15 +6884,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63C5: L_63C5: {
         // CALL 0x60B0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x60B0, 0x63C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[315] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        if (!off[318] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
         return;
     }
     case 0x63C8: L_63C8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x63C9;
         gb_tick(ctx, 4);
@@ -5147,7 +6901,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63C9: L_63C9: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x63CB;
         gb_tick(ctx, 8);
@@ -5156,11 +6910,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63CB: L_63CB: {
         // JR NZ,-115
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x635A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
             return;
         }
         gbrt_timed_jump(ctx, 0x63CD, 8);
@@ -5169,7 +6923,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63CD: L_63CD: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -5179,7 +6933,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63CF: L_63CF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x63D1;
         gb_tick(ctx, 8);
@@ -5188,7 +6942,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D1: L_63D1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x63D3;
         gb_tick(ctx, 8);
@@ -5197,11 +6951,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D3: L_63D3: {
         // JR C,56
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x640D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x640D) == 0x03) goto L_640D;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x640D) == 0x03) goto L_640D;
             return;
         }
         gbrt_timed_jump(ctx, 0x63D5, 8);
@@ -5210,7 +6964,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D5: L_63D5: {
         // INC HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x63D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5218,19 +6972,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63D6: L_63D6: {
         // CALL 0x6432
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x6432, 0x63D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
         return;
     }
     case 0x63D9: L_63D9: {
         // JR NC,21
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x63F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x63DB, 8);
@@ -5239,15 +6993,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63DB: L_63DB: {
         // CALL 0x60B0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x60B0, 0x63DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[315] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        if (!off[318] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
         return;
     }
     case 0x63DE: L_63DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x63DF;
         gb_tick(ctx, 4);
@@ -5256,7 +7010,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63DF: L_63DF: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x63E1;
         gb_tick(ctx, 8);
@@ -5265,11 +7019,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E1: L_63E1: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x63F0) == 0x03) goto L_63F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x63E3, 8);
@@ -5278,7 +7032,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E3: L_63E3: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5288,7 +7042,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E5: L_63E5: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x63E7;
         gb_tick(ctx, 8);
@@ -5297,7 +7051,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E7: L_63E7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x63E8;
         gb_tick(ctx, 4);
@@ -5306,7 +7060,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63E8: L_63E8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5316,7 +7070,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63EA: L_63EA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x63EC;
         gb_tick(ctx, 8);
@@ -5325,7 +7079,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63EC: L_63EC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x63ED;
         gb_tick(ctx, 4);
@@ -5334,15 +7088,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63ED: L_63ED: {
         // JP 0x6360
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x6360, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
         return;
     }
     case 0x63F0: L_63F0: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5352,7 +7106,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F2: L_63F2: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x63F4;
         gb_tick(ctx, 8);
@@ -5361,7 +7115,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F4: L_63F4: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x63F6;
         gb_tick(ctx, 8);
@@ -5370,7 +7124,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F6: L_63F6: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5386,7 +7140,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63F8: L_63F8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5396,7 +7150,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63FA: L_63FA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x63FC;
         gb_tick(ctx, 8);
@@ -5405,7 +7159,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63FC: L_63FC: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5421,7 +7175,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x63FE: L_63FE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -5431,7 +7185,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6400: L_6400: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5447,7 +7201,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6402: L_6402: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -5457,7 +7211,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6404: L_6404: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -5473,7 +7227,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6406: L_6406: {
         // CALL 0x5D2B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x5D2B, 0x6409);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[305] && gb_rom_bank_of(ctx, 0x5D2B) == 0x03) return func_03_5d2b(ctx);
@@ -5481,21 +7235,21 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6409: L_6409: {
         // CALL 0x5E15
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x5E15, 0x640C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[308] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
+        if (!off[310] && gb_rom_bank_of(ctx, 0x5E15) == 0x03) return func_03_5e15(ctx);
         return;
     }
     case 0x640C: L_640C: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x640D: L_640D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x640E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5503,19 +7257,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x640E: L_640E: {
         // CALL 0x6432
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x6432, 0x6411);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6432) == 0x03) goto L_6432;
         return;
     }
     case 0x6411: L_6411: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x642E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6413, 8);
@@ -5524,19 +7278,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6413: L_6413: {
         // CALL 0x613E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x613E, 0x6416);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[319] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        if (!off[322] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
         return;
     }
     case 0x6416: L_6416: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6419, 12);
@@ -5545,15 +7299,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6419: L_6419: {
         // CALL 0x60B0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x60B0, 0x641C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[315] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
+        if (!off[318] && gb_rom_bank_of(ctx, 0x60B0) == 0x03) return func_03_60b0(ctx);
         return;
     }
     case 0x641C: L_641C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x641D;
         gb_tick(ctx, 4);
@@ -5562,7 +7316,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x641D: L_641D: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x641F;
         gb_tick(ctx, 8);
@@ -5571,11 +7325,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x641F: L_641F: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x642E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x642E) == 0x03) goto L_642E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6421, 8);
@@ -5584,7 +7338,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6421: L_6421: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -5594,7 +7348,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6423: L_6423: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x6425;
         gb_tick(ctx, 8);
@@ -5603,7 +7357,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6425: L_6425: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x6426;
         gb_tick(ctx, 4);
@@ -5612,7 +7366,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6426: L_6426: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -5622,7 +7376,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6428: L_6428: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x642A;
         gb_tick(ctx, 8);
@@ -5631,7 +7385,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x642A: L_642A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x642B;
         gb_tick(ctx, 4);
@@ -5640,29 +7394,29 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x642B: L_642B: {
         // JP 0x6360
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x6360, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6360) == 0x03) goto L_6360;
         return;
     }
     case 0x642E: L_642E: {
         // CALL 0x6166
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x6166, 0x6431);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[320] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        if (!off[323] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
         return;
     }
     case 0x6431: L_6431: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6432: L_6432: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5672,7 +7426,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6433: L_6433: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6435;
         gb_tick(ctx, 8);
@@ -5681,7 +7435,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6435: L_6435: {
         // RET C
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5692,7 +7446,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6436: L_6436: {
         // LD B,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->b = ctx->a;
         ctx->pc = 0x6437;
         gb_tick(ctx, 4);
@@ -5701,7 +7455,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6437: L_6437: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -5711,7 +7465,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643A: L_643A: {
         // CP B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x643B;
         gb_tick(ctx, 4);
@@ -5720,7 +7474,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643B: L_643B: {
         // CCF
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -5731,13 +7485,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643C: L_643C: {
         // RET
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x643D: L_643D: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE9) : ctx->hram[0x69]);
         gb_tick(ctx, 1);
@@ -5747,7 +7501,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x643F: L_643F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->l = ctx->a;
         ctx->pc = 0x6440;
         gb_tick(ctx, 4);
@@ -5756,7 +7510,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6440: L_6440: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEA) : ctx->hram[0x6A]);
         gb_tick(ctx, 1);
@@ -5766,7 +7520,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6442: L_6442: {
         // LD H,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->h = ctx->a;
         ctx->pc = 0x6443;
         gb_tick(ctx, 4);
@@ -5775,7 +7529,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6443: L_6443: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5785,7 +7539,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6444: L_6444: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6446;
         gb_tick(ctx, 8);
@@ -5794,11 +7548,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6446: L_6446: {
         // JR NC,17
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6459, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
             return;
         }
         gbrt_timed_jump(ctx, 0x6448, 8);
@@ -5807,15 +7561,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6448: L_6448: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x608B, 0x644B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[317] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x644B: L_644B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x644C;
         gb_tick(ctx, 4);
@@ -5824,7 +7578,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x644C: L_644C: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x644E;
         gb_tick(ctx, 8);
@@ -5833,11 +7587,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x644E: L_644E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6459, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[309] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x6459) == 0x03) goto L_6459;
             return;
         }
         gbrt_timed_jump(ctx, 0x6450, 8);
@@ -5846,19 +7600,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6450: L_6450: {
         // CALL 0x64DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x64DE, 0x6453);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[311] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        if (!off[313] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
         return;
     }
     case 0x6453: L_6453: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6456, 12);
@@ -5867,15 +7621,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6456: L_6456: {
         // JP 0x635A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x635A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x635A) == 0x03) goto L_635A;
         return;
     }
     case 0x6459: L_6459: {
         // DEC HL
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x645A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5883,7 +7637,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645A: L_645A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5893,7 +7647,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645B: L_645B: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x645D;
         gb_tick(ctx, 8);
@@ -5902,7 +7656,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645D: L_645D: {
         // RET NC
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5913,19 +7667,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x645E: L_645E: {
         // CALL 0x613E
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x613E, 0x6461);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[319] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
+        if (!off[322] && gb_rom_bank_of(ctx, 0x613E) == 0x03) return func_03_613e(ctx);
         return;
     }
     case 0x6461: L_6461: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6464, 12);
@@ -5934,15 +7688,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6464: L_6464: {
         // CALL 0x608B
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x608B, 0x6467);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
+        if (!off[317] && gb_rom_bank_of(ctx, 0x608B) == 0x03) return func_03_608b(ctx);
         return;
     }
     case 0x6467: L_6467: {
         // LD C,A
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         ctx->c = ctx->a;
         ctx->pc = 0x6468;
         gb_tick(ctx, 4);
@@ -5951,7 +7705,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6468: L_6468: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x646A;
         gb_tick(ctx, 8);
@@ -5960,7 +7714,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x646A: L_646A: {
         // RET Z
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5971,19 +7725,19 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x646B: L_646B: {
         // CALL 0x64DE
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_call(ctx, 0x64DE, 0x646E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[311] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
+        if (!off[313] && gb_rom_bank_of(ctx, 0x64DE) == 0x03) return func_03_64de(ctx);
         return;
     }
     case 0x646E: L_646E: {
         // JP C,0x64E0
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x64E0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x64E0) == 0x03) goto L_64E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6471, 12);
@@ -5992,15 +7746,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6471: L_6471: {
         // JR -82
-        GBRT_COUNT_NATIVE(309);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x6421, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6421) == 0x03) goto L_6421;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6421) == 0x03) goto L_6421;
         return;
     }
     case 0x64E0: L_64E0: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -6010,7 +7764,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E2: L_64E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->b = ctx->a;
         ctx->pc = 0x64E3;
         gb_tick(ctx, 4);
@@ -6019,7 +7773,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E3: L_64E3: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -6029,7 +7783,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E5: L_64E5: {
         // CP B
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x64E6;
         gb_tick(ctx, 4);
@@ -6038,11 +7792,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E6: L_64E6: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x64EC) == 0x03) goto L_64EC;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x64EC) == 0x03) goto L_64EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x64E8, 8);
@@ -6051,7 +7805,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64E8: L_64E8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0x01;
         ctx->pc = 0x64EA;
         gb_tick(ctx, 8);
@@ -6060,7 +7814,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EA: L_64EA: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6076,7 +7830,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EC: L_64EC: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -6086,7 +7840,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64EE: L_64EE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6102,7 +7856,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F0: L_64F0: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -6112,7 +7866,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F2: L_64F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6128,7 +7882,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F4: L_64F4: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -6138,7 +7892,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F6: L_64F6: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6154,7 +7908,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64F8: L_64F8: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
         gb_tick(ctx, 1);
@@ -6164,7 +7918,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FA: L_64FA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6180,7 +7934,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FC: L_64FC: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDE) : ctx->hram[0x5E]);
         gb_tick(ctx, 1);
@@ -6190,7 +7944,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x64FE: L_64FE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -6206,13 +7960,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6500: L_6500: {
         // RET
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6501: L_6501: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
         gb_tick(ctx, 1);
@@ -6222,7 +7976,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6504: L_6504: {
         // LD B,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->b = ctx->a;
         ctx->pc = 0x6505;
         gb_tick(ctx, 4);
@@ -6231,7 +7985,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6505: L_6505: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
         gb_tick(ctx, 1);
@@ -6241,7 +7995,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6507: L_6507: {
         // CP B
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6508;
         gb_tick(ctx, 4);
@@ -6250,11 +8004,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6508: L_6508: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6513, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6513) == 0x03) goto L_6513;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6513) == 0x03) goto L_6513;
             return;
         }
         gbrt_timed_jump(ctx, 0x650A, 8);
@@ -6263,7 +8017,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x650A: L_650A: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
         gb_tick(ctx, 1);
@@ -6273,7 +8027,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x650D: L_650D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->b = ctx->a;
         ctx->pc = 0x650E;
         gb_tick(ctx, 4);
@@ -6282,7 +8036,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x650E: L_650E: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
         gb_tick(ctx, 1);
@@ -6292,7 +8046,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6510: L_6510: {
         // CP B
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6511;
         gb_tick(ctx, 4);
@@ -6301,11 +8055,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6511: L_6511: {
         // JR Z,71
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x655A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x655A) == 0x03) goto L_655A;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x655A) == 0x03) goto L_655A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6513, 8);
@@ -6314,7 +8068,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6513: L_6513: {
         // LDH A,(0xFFF3)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF3) : ctx->hram[0x73]);
         gb_tick(ctx, 1);
@@ -6324,7 +8078,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6515: L_6515: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->a;
         ctx->pc = 0x6516;
         gb_tick(ctx, 4);
@@ -6333,7 +8087,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6516: L_6516: {
         // LDH A,(0xFFF4)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF4) : ctx->hram[0x74]);
         gb_tick(ctx, 1);
@@ -6343,7 +8097,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6518: L_6518: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = ctx->a;
         ctx->pc = 0x6519;
         gb_tick(ctx, 4);
@@ -6352,7 +8106,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6519: L_6519: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6362,7 +8116,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x651A: L_651A: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x651C;
         gb_tick(ctx, 8);
@@ -6371,11 +8125,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x651C: L_651C: {
         // JR NC,26
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6538, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
             return;
         }
         gbrt_timed_jump(ctx, 0x651E, 8);
@@ -6384,15 +8138,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x651E: L_651E: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_call(ctx, 0x60DE, 0x6521);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x6521: L_6521: {
         // LD C,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->c = ctx->a;
         ctx->pc = 0x6522;
         gb_tick(ctx, 4);
@@ -6401,7 +8155,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6522: L_6522: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6524;
         gb_tick(ctx, 8);
@@ -6410,11 +8164,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6524: L_6524: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6538, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6538) == 0x03) goto L_6538;
             return;
         }
         gbrt_timed_jump(ctx, 0x6526, 8);
@@ -6423,7 +8177,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6526: L_6526: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -6433,7 +8187,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6528: L_6528: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x652A;
         gb_tick(ctx, 8);
@@ -6442,7 +8196,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652A: L_652A: {
         // CP C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x652B;
         gb_tick(ctx, 4);
@@ -6451,11 +8205,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652B: L_652B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x652F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x652F) == 0x03) goto L_652F;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x652F) == 0x03) goto L_652F;
             return;
         }
         gbrt_timed_jump(ctx, 0x652D, 8);
@@ -6464,11 +8218,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652D: L_652D: {
         // JR NC,123
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x652F, 8);
@@ -6477,7 +8231,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x652F: L_652F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->b = ctx->a;
         ctx->pc = 0x6530;
         gb_tick(ctx, 4);
@@ -6486,7 +8240,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6530: L_6530: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD5) : ctx->hram[0x55]);
         gb_tick(ctx, 1);
@@ -6496,7 +8250,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6532: L_6532: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x6533;
         gb_tick(ctx, 4);
@@ -6505,7 +8259,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6533: L_6533: {
         // CP C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6534;
         gb_tick(ctx, 4);
@@ -6514,11 +8268,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6534: L_6534: {
         // JR C,116
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6536, 8);
@@ -6527,15 +8281,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6536: L_6536: {
         // JR 89
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x6591, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[310] && gb_rom_bank_of(ctx, 0x6591) == 0x03) goto L_6591;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x6591) == 0x03) goto L_6591;
         return;
     }
     case 0x6538: L_6538: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
         gb_tick(ctx, 1);
@@ -6545,7 +8299,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x653B: L_653B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->a;
         ctx->pc = 0x653C;
         gb_tick(ctx, 4);
@@ -6554,7 +8308,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x653C: L_653C: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
         gb_tick(ctx, 1);
@@ -6564,7 +8318,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x653F: L_653F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = ctx->a;
         ctx->pc = 0x6540;
         gb_tick(ctx, 4);
@@ -6573,7 +8327,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6540: L_6540: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6583,7 +8337,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6541: L_6541: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6543;
         gb_tick(ctx, 8);
@@ -6592,11 +8346,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6543: L_6543: {
         // JR NC,101
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6545, 8);
@@ -6605,15 +8359,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6545: L_6545: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_call(ctx, 0x60DE, 0x6548);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x6548: L_6548: {
         // LD C,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->c = ctx->a;
         ctx->pc = 0x6549;
         gb_tick(ctx, 4);
@@ -6622,7 +8376,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6549: L_6549: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x654B;
         gb_tick(ctx, 8);
@@ -6631,11 +8385,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x654B: L_654B: {
         // JR Z,93
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x654D, 8);
@@ -6644,7 +8398,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x654D: L_654D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x654F;
         gb_tick(ctx, 8);
@@ -6653,11 +8407,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x654F: L_654F: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6551, 8);
@@ -6666,7 +8420,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6551: L_6551: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6676,7 +8430,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6553: L_6553: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6555;
         gb_tick(ctx, 8);
@@ -6685,7 +8439,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6555: L_6555: {
         // CP C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6556;
         gb_tick(ctx, 4);
@@ -6694,11 +8448,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6556: L_6556: {
         // JR NC,49
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6558, 8);
@@ -6707,15 +8461,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6558: L_6558: {
         // JR 80
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x65AA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
         return;
     }
     case 0x655A: L_655A: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
         gb_tick(ctx, 1);
@@ -6725,7 +8479,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x655D: L_655D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->a;
         ctx->pc = 0x655E;
         gb_tick(ctx, 4);
@@ -6734,7 +8488,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x655E: L_655E: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
         gb_tick(ctx, 1);
@@ -6744,7 +8498,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6561: L_6561: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = ctx->a;
         ctx->pc = 0x6562;
         gb_tick(ctx, 4);
@@ -6753,7 +8507,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6562: L_6562: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6763,7 +8517,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6563: L_6563: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6565;
         gb_tick(ctx, 8);
@@ -6772,11 +8526,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6565: L_6565: {
         // JR NC,67
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6567, 8);
@@ -6785,15 +8539,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6567: L_6567: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_call(ctx, 0x60DE, 0x656A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x656A: L_656A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->c = ctx->a;
         ctx->pc = 0x656B;
         gb_tick(ctx, 4);
@@ -6802,7 +8556,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x656B: L_656B: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x656D;
         gb_tick(ctx, 8);
@@ -6811,11 +8565,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x656D: L_656D: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x656F, 8);
@@ -6824,7 +8578,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x656F: L_656F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6571;
         gb_tick(ctx, 8);
@@ -6833,11 +8587,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6571: L_6571: {
         // JR NZ,55
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6573, 8);
@@ -6846,7 +8600,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6573: L_6573: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6856,7 +8610,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6575: L_6575: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6577;
         gb_tick(ctx, 8);
@@ -6865,7 +8619,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6577: L_6577: {
         // CP C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6578;
         gb_tick(ctx, 4);
@@ -6874,11 +8628,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6578: L_6578: {
         // JR C,48
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x657A, 8);
@@ -6887,15 +8641,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x657A: L_657A: {
         // CALL 0x60DE
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_call(ctx, 0x60DE, 0x657D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60DE) == 0x03) return func_03_60de(ctx);
         return;
     }
     case 0x657D: L_657D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->c = ctx->a;
         ctx->pc = 0x657E;
         gb_tick(ctx, 4);
@@ -6904,7 +8658,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x657E: L_657E: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -6914,7 +8668,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6580: L_6580: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6582;
         gb_tick(ctx, 8);
@@ -6923,7 +8677,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6582: L_6582: {
         // CP C
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6583;
         gb_tick(ctx, 4);
@@ -6932,11 +8686,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6583: L_6583: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6585, 8);
@@ -6945,11 +8699,11 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6585: L_6585: {
         // JR C,2
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6589, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[310] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x6589) == 0x03) goto L_6589;
             return;
         }
         gbrt_timed_jump(ctx, 0x6587, 8);
@@ -6958,15 +8712,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6587: L_6587: {
         // JR 33
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x65AA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[310] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x65AA) == 0x03) goto L_65AA;
         return;
     }
     case 0x6589: L_6589: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -6976,7 +8730,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658B: L_658B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->a;
         ctx->pc = 0x658C;
         gb_tick(ctx, 4);
@@ -6985,7 +8739,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658C: L_658C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -6995,7 +8749,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658E: L_658E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = ctx->a;
         ctx->pc = 0x658F;
         gb_tick(ctx, 4);
@@ -7004,15 +8758,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x658F: L_658F: {
         // JR 6
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x6597, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[310] && gb_rom_bank_of(ctx, 0x6597) == 0x03) goto L_6597;
+        if (!off[312] && gb_rom_bank_of(ctx, 0x6597) == 0x03) goto L_6597;
         return;
     }
     case 0x6591: L_6591: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -7022,7 +8776,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6593: L_6593: {
         // LD L,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->l = ctx->a;
         ctx->pc = 0x6594;
         gb_tick(ctx, 4);
@@ -7031,7 +8785,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6594: L_6594: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
         gb_tick(ctx, 1);
@@ -7041,7 +8795,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6596: L_6596: {
         // LD H,A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->h = ctx->a;
         ctx->pc = 0x6597;
         gb_tick(ctx, 4);
@@ -7050,15 +8804,15 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x6597: L_6597: {
         // CALL 0x6124
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_call(ctx, 0x6124, 0x659A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[318] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
+        if (!off[321] && gb_rom_bank_of(ctx, 0x6124) == 0x03) return func_03_6124(ctx);
         return;
     }
     case 0x659A: L_659A: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -7068,7 +8822,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x659C: L_659C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7084,7 +8838,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x659E: L_659E: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE3) : ctx->hram[0x63]);
         gb_tick(ctx, 1);
@@ -7094,7 +8848,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A0: L_65A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7110,7 +8864,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A2: L_65A2: {
         // XOR A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65A3;
         gb_tick(ctx, 4);
@@ -7119,7 +8873,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A3: L_65A3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7135,7 +8889,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A5: L_65A5: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = 0xFF;
         ctx->pc = 0x65A7;
         gb_tick(ctx, 8);
@@ -7144,7 +8898,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A7: L_65A7: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7160,13 +8914,13 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65A9: L_65A9: {
         // RET
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65AA: L_65AA: {
         // LD A,(0xDF9F)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9F) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9F]);
         gb_tick(ctx, 1);
@@ -7176,7 +8930,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65AD: L_65AD: {
         // LDH (0xFFF3),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7192,7 +8946,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65AF: L_65AF: {
         // LD A,(0xDFA0)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA0) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA0]);
         gb_tick(ctx, 1);
@@ -7202,7 +8956,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B2: L_65B2: {
         // LDH (0xFFF4),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7218,7 +8972,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B4: L_65B4: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -7228,7 +8982,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B6: L_65B6: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7244,7 +8998,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65B8: L_65B8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -7254,7 +9008,7 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65BA: L_65BA: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7270,10 +9024,10 @@ static void floor_slope_resolution(gb_context* ctx) {
     }
     case 0x65BC: L_65BC: {
         // JP 0x6296
-        GBRT_COUNT_NATIVE(310);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_jump(ctx, 0x6296, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[309] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x6296) == 0x03) goto L_6296;
         return;
     }
     }
@@ -7324,7 +9078,7 @@ void func_03_64de(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x64DE: L_64DE: {
         // AND A
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x64DF;
         gb_tick(ctx, 4);
@@ -7333,7 +9087,7 @@ void func_03_64de(gb_context* ctx) {
     }
     case 0x64DF: L_64DF: {
         // RET
-        GBRT_COUNT_NATIVE(311);
+        GBRT_COUNT_NATIVE(313);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7352,7 +9106,7 @@ static void level_tiles_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x57C1: L_57C1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7362,7 +9116,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C2: L_57C2: {
         // LD (0xDFD2),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7378,7 +9132,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7388,7 +9142,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C6: L_57C6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7396,7 +9150,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57C7: L_57C7: {
         // LD A,(0xDFD2)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD2]);
         gb_tick(ctx, 1);
@@ -7406,7 +9160,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7416,7 +9170,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // INC DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x57CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7424,7 +9178,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // DEC BC
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7432,7 +9186,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = ctx->c;
         ctx->pc = 0x57CE;
         gb_tick(ctx, 4);
@@ -7441,7 +9195,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CE: L_57CE: {
         // OR B
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x57CF;
         gb_tick(ctx, 4);
@@ -7450,11 +9204,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // JR NZ,-16
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57C1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x57C1) == 0x03) goto L_57C1;
             return;
         }
         gbrt_timed_jump(ctx, 0x57D1, 8);
@@ -7463,7 +9217,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -7473,7 +9227,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // LD D,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->d = ctx->a;
         ctx->pc = 0x57D5;
         gb_tick(ctx, 4);
@@ -7482,7 +9236,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 12);
@@ -7491,7 +9245,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->bc = 0x0400;
         ctx->pc = 0x57DB;
         gb_tick(ctx, 12);
@@ -7500,7 +9254,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7510,7 +9264,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // ADD A,D
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add8(ctx, ctx->d);
         ctx->pc = 0x57DD;
         gb_tick(ctx, 4);
@@ -7519,7 +9273,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DD: L_57DD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x57DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7527,7 +9281,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // DEC BC
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x57DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7535,7 +9289,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57DF: L_57DF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = ctx->b;
         ctx->pc = 0x57E0;
         gb_tick(ctx, 4);
@@ -7544,7 +9298,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E0: L_57E0: {
         // OR C
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x57E1;
         gb_tick(ctx, 4);
@@ -7553,11 +9307,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x57DB) == 0x03) goto L_57DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x57E3, 8);
@@ -7566,7 +9320,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // POP DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x57E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7574,7 +9328,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E4: L_57E4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = ctx->d;
         ctx->pc = 0x57E5;
         gb_tick(ctx, 4);
@@ -7583,7 +9337,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E5: L_57E5: {
         // SUB 0x88
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_sub8(ctx, 0x88);
         ctx->pc = 0x57E7;
         gb_tick(ctx, 8);
@@ -7592,7 +9346,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E7: L_57E7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->d = ctx->a;
         ctx->pc = 0x57E8;
         gb_tick(ctx, 4);
@@ -7601,7 +9355,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57E8: L_57E8: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_call(ctx, 0x14B3, 0x57EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[149] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -7609,7 +9363,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EB: L_57EB: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -7619,7 +9373,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->b = ctx->a;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -7628,7 +9382,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = 0x80;
         ctx->pc = 0x57F1;
         gb_tick(ctx, 8);
@@ -7637,7 +9391,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // SUB B
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -7646,7 +9400,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->c = ctx->a;
         ctx->pc = 0x57F3;
         gb_tick(ctx, 4);
@@ -7655,7 +9409,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F3: L_57F3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = ctx->e;
         ctx->pc = 0x57F4;
         gb_tick(ctx, 4);
@@ -7664,7 +9418,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // SUB C
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57F5;
         gb_tick(ctx, 4);
@@ -7673,7 +9427,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // SUB B
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x57F6;
         gb_tick(ctx, 4);
@@ -7682,7 +9436,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F6: L_57F6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x57F8;
         gb_tick(ctx, 8);
@@ -7691,7 +9445,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F8: L_57F8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7702,7 +9456,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->e = ctx->a;
         ctx->pc = 0x57FA;
         gb_tick(ctx, 4);
@@ -7711,7 +9465,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FA: L_57FA: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = 0x80;
         ctx->pc = 0x57FC;
         gb_tick(ctx, 8);
@@ -7720,7 +9474,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // SUB E
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x57FD;
         gb_tick(ctx, 4);
@@ -7729,7 +9483,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x57FD: L_57FD: {
         // LD (0xFFAA),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -7745,7 +9499,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // LD L,E
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->l = ctx->e;
         ctx->pc = 0x5801;
         gb_tick(ctx, 4);
@@ -7754,7 +9508,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5801: L_5801: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->h = 0x00;
         ctx->pc = 0x5803;
         gb_tick(ctx, 8);
@@ -7763,7 +9517,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5803: L_5803: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5804;
         gb_tick(ctx, 8);
@@ -7772,7 +9526,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5805;
         gb_tick(ctx, 8);
@@ -7781,7 +9535,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5805: L_5805: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5806;
         gb_tick(ctx, 8);
@@ -7790,7 +9544,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5806: L_5806: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5807;
         gb_tick(ctx, 8);
@@ -7799,7 +9553,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5807: L_5807: {
         // LD B,H
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->b = ctx->h;
         ctx->pc = 0x5808;
         gb_tick(ctx, 4);
@@ -7808,7 +9562,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // LD C,L
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->c = ctx->l;
         ctx->pc = 0x5809;
         gb_tick(ctx, 4);
@@ -7817,7 +9571,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -7827,7 +9581,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580C: L_580C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->l = ctx->a;
         ctx->pc = 0x580D;
         gb_tick(ctx, 4);
@@ -7836,7 +9590,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->h = 0x00;
         ctx->pc = 0x580F;
         gb_tick(ctx, 8);
@@ -7845,7 +9599,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5810;
         gb_tick(ctx, 8);
@@ -7854,7 +9608,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5811;
         gb_tick(ctx, 8);
@@ -7863,7 +9617,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5812;
         gb_tick(ctx, 8);
@@ -7872,7 +9626,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5812: L_5812: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5813;
         gb_tick(ctx, 8);
@@ -7881,7 +9635,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD DE,0x8800
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->de = 0x8800;
         ctx->pc = 0x5816;
         gb_tick(ctx, 12);
@@ -7890,7 +9644,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5816: L_5816: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5817;
         gb_tick(ctx, 8);
@@ -7899,7 +9653,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // LD D,H
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->d = ctx->h;
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -7908,7 +9662,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // LD E,L
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->e = ctx->l;
         ctx->pc = 0x5819;
         gb_tick(ctx, 4);
@@ -7917,7 +9671,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->hl = 0x8800;
         ctx->pc = 0x581C;
         gb_tick(ctx, 12);
@@ -7926,7 +9680,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x581C: L_581C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_rst(ctx, 0x0008, 0x581D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[128]) return rst_08(ctx);
@@ -7934,7 +9688,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5820: L_5820: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFAA) : ctx->hram[0x2A]);
         gb_tick(ctx, 1);
@@ -7944,7 +9698,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // LD E,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->e = ctx->a;
         ctx->pc = 0x5823;
         gb_tick(ctx, 4);
@@ -7953,7 +9707,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // LD A,(0xDF54)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF54) : ctx->wram[(ctx->wram_bank << 12) | 0x0F54]);
         gb_tick(ctx, 1);
@@ -7963,7 +9717,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD D,A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->d = ctx->a;
         ctx->pc = 0x5827;
         gb_tick(ctx, 4);
@@ -7972,7 +9726,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // LD HL,0xD7FD
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->hl = 0xD7FD;
         ctx->pc = 0x582A;
         gb_tick(ctx, 12);
@@ -7981,7 +9735,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // LD BC,0x0400
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->bc = 0x0400;
         ctx->pc = 0x582D;
         gb_tick(ctx, 12);
@@ -7990,7 +9744,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8000,7 +9754,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x5830;
         gb_tick(ctx, 8);
@@ -8009,11 +9763,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // JR C,1
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5833, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x5833) == 0x03) goto L_5833;
             return;
         }
         gbrt_timed_jump(ctx, 0x5832, 8);
@@ -8022,7 +9776,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5833;
         gb_tick(ctx, 4);
@@ -8031,7 +9785,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5833: L_5833: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5834;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8039,7 +9793,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5834: L_5834: {
         // DEC BC
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5835;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8047,7 +9801,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD A,B
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         ctx->a = ctx->b;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -8056,7 +9810,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // OR C
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5837;
         gb_tick(ctx, 4);
@@ -8065,11 +9819,11 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // JR NZ,-12
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x582D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[312] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
+            if (!off[314] && gb_rom_bank_of(ctx, 0x582D) == 0x03) goto L_582D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5839, 8);
@@ -8078,7 +9832,7 @@ static void level_tiles_region(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // RET
-        GBRT_COUNT_NATIVE(312);
+        GBRT_COUNT_NATIVE(314);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8101,7 +9855,7 @@ static void column_offsets_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x59D6: L_59D6: {
         // SUB A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 4);
@@ -8110,7 +9864,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->h = ctx->a;
         ctx->pc = 0x59D8;
         gb_tick(ctx, 4);
@@ -8119,7 +9873,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D8: L_59D8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = ctx->a;
         ctx->pc = 0x59D9;
         gb_tick(ctx, 4);
@@ -8128,7 +9882,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD E,0x03
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->e = 0x03;
         ctx->pc = 0x59DB;
         gb_tick(ctx, 8);
@@ -8137,7 +9891,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -8147,7 +9901,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->c = ctx->a;
         ctx->pc = 0x59DF;
         gb_tick(ctx, 4);
@@ -8156,7 +9910,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59DF: L_59DF: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
         gb_tick(ctx, 1);
@@ -8166,7 +9920,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E2: L_59E2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->b = ctx->a;
         ctx->pc = 0x59E3;
         gb_tick(ctx, 4);
@@ -8175,7 +9929,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->l;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -8184,7 +9938,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x59E5;
         gb_tick(ctx, 4);
@@ -8193,7 +9947,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E5: L_59E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = ctx->a;
         ctx->pc = 0x59E6;
         gb_tick(ctx, 4);
@@ -8202,7 +9956,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->h;
         ctx->pc = 0x59E7;
         gb_tick(ctx, 4);
@@ -8211,7 +9965,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -8220,7 +9974,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->h = ctx->a;
         ctx->pc = 0x59E9;
         gb_tick(ctx, 4);
@@ -8229,7 +9983,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // DEC E
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -8238,11 +9992,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // JR NZ,-17
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[313] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x59DB) == 0x03) goto L_59DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x59EC, 8);
@@ -8251,7 +10005,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // LD DE,0xC4B1
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->de = 0xC4B1;
         ctx->pc = 0x59EF;
         gb_tick(ctx, 12);
@@ -8260,7 +10014,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59EF: L_59EF: {
         // LD BC,0x0154
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->bc = 0x0154;
         ctx->pc = 0x59F2;
         gb_tick(ctx, 12);
@@ -8269,7 +10023,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->l;
         ctx->pc = 0x59F3;
         gb_tick(ctx, 4);
@@ -8278,7 +10032,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F3: L_59F3: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8288,7 +10042,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F4: L_59F4: {
         // INC DE
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8296,7 +10050,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->h;
         ctx->pc = 0x59F6;
         gb_tick(ctx, 4);
@@ -8305,7 +10059,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F6: L_59F6: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8315,7 +10069,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // INC DE
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8323,7 +10077,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -8333,7 +10087,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -8342,7 +10096,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->l = ctx->a;
         ctx->pc = 0x59FD;
         gb_tick(ctx, 4);
@@ -8351,7 +10105,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF94) : ctx->wram[(ctx->wram_bank << 12) | 0x0F94]);
         gb_tick(ctx, 1);
@@ -8361,7 +10115,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A00: L_5A00: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5A01;
         gb_tick(ctx, 4);
@@ -8370,7 +10124,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD H,A
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->h = ctx->a;
         ctx->pc = 0x5A02;
         gb_tick(ctx, 4);
@@ -8379,7 +10133,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // DEC BC
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8387,7 +10141,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A03: L_5A03: {
         // LD A,B
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         ctx->a = ctx->b;
         ctx->pc = 0x5A04;
         gb_tick(ctx, 4);
@@ -8396,7 +10150,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // OR C
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -8405,11 +10159,11 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59F2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[313] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
+            if (!off[315] && gb_rom_bank_of(ctx, 0x59F2) == 0x03) goto L_59F2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -8418,7 +10172,7 @@ static void column_offsets_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // RET
-        GBRT_COUNT_NATIVE(313);
+        GBRT_COUNT_NATIVE(315);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8426,6 +10180,1178 @@ static void column_offsets_region(gb_context* ctx) {
 }
 void func_03_59db(gb_context* ctx) { column_offsets_region(ctx); }
 void func_03_59f2(gb_context* ctx) { column_offsets_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_scene_region: bank 0x03, 113 instruction(s) in 1 routine(s):
+//   player_scene_update          0x56E1-0x57B6  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_56e1(gb_context* ctx) { player_scene_region(ctx); }
+static void player_scene_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x56E1: L_56E1: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x56E3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56E3: L_56E3: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x56E5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56E5: L_56E5: {
+        // JR Z,31
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x56E7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56E7: L_56E7: {
+        // CP 0x0E
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x0E);
+        ctx->pc = 0x56E9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56E9: L_56E9: {
+        // JR Z,27
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x56EB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56EB: L_56EB: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x56ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56ED: L_56ED: {
+        // JR Z,23
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x56EF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56EF: L_56EF: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x56F1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56F1: L_56F1: {
+        // JR Z,19
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x56F3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56F3: L_56F3: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x56F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56F5: L_56F5: {
+        // JR Z,15
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x56F7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56F7: L_56F7: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x56F9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56F9: L_56F9: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x56FB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56FB: L_56FB: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x56FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56FD: L_56FD: {
+        // JR C,7
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x56FF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x56FF: L_56FF: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x5701;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5701: L_5701: {
+        // JR C,3
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5706, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5706) == 0x03) goto L_5706;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5703, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5703: L_5703: {
+        // JP 0x5731
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_jump(ctx, 0x5731, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+        return;
+    }
+    case 0x5706: L_5706: {
+        // LD A,(0xDFA6)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA6) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA6]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5709;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5709: L_5709: {
+        // AND A
+        GBRT_COUNT_NATIVE(316);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x570A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x570A: L_570A: {
+        // JP NZ,0x5731
+        GBRT_COUNT_NATIVE(316);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5731, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x570D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x570D: L_570D: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE8) : ctx->hram[0x68]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x570F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x570F: L_570F: {
+        // CP 0x11
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x11);
+        ctx->pc = 0x5711;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5711: L_5711: {
+        // JR Z,30
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5731, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5713, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5713: L_5713: {
+        // CP 0x12
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x12);
+        ctx->pc = 0x5715;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5715: L_5715: {
+        // JR Z,26
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5731, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5717, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5717: L_5717: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x5719;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5719: L_5719: {
+        // JR Z,22
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5731, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x571B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x571B: L_571B: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x571D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x571D: L_571D: {
+        // JR C,21
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5734, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x571F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x571F: L_571F: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x5721;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5721: L_5721: {
+        // JR C,17
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5734, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5723, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5723: L_5723: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x5725;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5725: L_5725: {
+        // JR NZ,13
+        GBRT_COUNT_NATIVE(316);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5734, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5734) == 0x03) goto L_5734;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5727, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5727: L_5727: {
+        // LD A,(0xDFD7)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD7) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD7]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x572A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x572A: L_572A: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x572C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x572C: L_572C: {
+        // JP Z,0x5731
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5731, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x572F, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x572F: L_572F: {
+        // JR 0
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_jump(ctx, 0x5731, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x5731) == 0x03) goto L_5731;
+        return;
+    }
+    case 0x5731: L_5731: {
+        // JP 0x57B3
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_jump(ctx, 0x57B3, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x57B3) == 0x03) goto L_57B3;
+        return;
+    }
+    case 0x5734: L_5734: {
+        // LD A,(0xFFCF)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5737;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5737: L_5737: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5738;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5738: L_5738: {
+        // LD A,(0xFFD0)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x573B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x573B: L_573B: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->b = ctx->a;
+        ctx->pc = 0x573C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x573C: L_573C: {
+        // LD A,(0xFFE4)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x573F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x573F: L_573F: {
+        // SUB C
+        GBRT_COUNT_NATIVE(316);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5740;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5740: L_5740: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5741;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5741: L_5741: {
+        // LD A,(0xFFE5)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5744;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5744: L_5744: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(316);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x5745;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5745: L_5745: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5746;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5746: L_5746: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x5747;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5747: L_5747: {
+        // LD A,(0xFFE4)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x574A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x574A: L_574A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->l = ctx->a;
+        ctx->pc = 0x574B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x574B: L_574B: {
+        // LD A,(0xFFE5)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x574E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x574E: L_574E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->h = ctx->a;
+        ctx->pc = 0x574F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x574F: L_574F: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x5750;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5750: L_5750: {
+        // LD A,(0xFFC8)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5753;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5753: L_5753: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x5755;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5755: L_5755: {
+        // JR Z,32
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5777, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5757, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5757: L_5757: {
+        // LD A,(0xFFCF)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x575A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x575A: L_575A: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->c = ctx->a;
+        ctx->pc = 0x575B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x575B: L_575B: {
+        // LD A,(0xDFA2)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x575E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x575E: L_575E: {
+        // SUB C
+        GBRT_COUNT_NATIVE(316);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x575F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x575F: L_575F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(316);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5761;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5761: L_5761: {
+        // JR NZ,20
+        GBRT_COUNT_NATIVE(316);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5777, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5763, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5763: L_5763: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(316);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x5765;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5765: L_5765: {
+        // JR C,16
+        GBRT_COUNT_NATIVE(316);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5777, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[316] && gb_rom_bank_of(ctx, 0x5777) == 0x03) goto L_5777;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5767, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5767: L_5767: {
+        // LD A,(0xDFA2)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA2) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA2]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x576A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x576A: L_576A: {
+        // SUB 0x08
+        GBRT_COUNT_NATIVE(316);
+        gb_sub8(ctx, 0x08);
+        ctx->pc = 0x576C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x576C: L_576C: {
+        // LD (0xFFCF),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x576F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x576F: L_576F: {
+        // LD A,(0xDFA3)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFA3) : ctx->wram[(ctx->wram_bank << 12) | 0x0FA3]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5772;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5772: L_5772: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(316);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5774;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5774: L_5774: {
+        // LD (0xFFD0),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5777;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5777: L_5777: {
+        // LD A,(0xFFCF)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x577A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x577A: L_577A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->l = ctx->a;
+        ctx->pc = 0x577B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x577B: L_577B: {
+        // LD A,(0xFFD0)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x577E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x577E: L_577E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->h = ctx->a;
+        ctx->pc = 0x577F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x577F: L_577F: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x5780;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5780: L_5780: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(316);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5781;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5781: L_5781: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5782;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5782: L_5782: {
+        // LD (0xFFE4),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE4, v);
+            ctx->hram[0x64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5785;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5785: L_5785: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5786;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5786: L_5786: {
+        // LD (0xFFE5),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE5, v);
+            ctx->hram[0x65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5789;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5789: L_5789: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x578A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x578A: L_578A: {
+        // CALL 0x2F12
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_call(ctx, 0x2F12, 0x578D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[28] && gb_rom_bank_of(ctx, 0x2F12) == 0x00) return func_2f12(ctx);
+        return;
+    }
+    case 0x578D: L_578D: {
+        // POP HL
+        GBRT_COUNT_NATIVE(316);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x578E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x578E: L_578E: {
+        // LD A,(0xFFE4)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5791;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5791: L_5791: {
+        // SUB L
+        GBRT_COUNT_NATIVE(316);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x5792;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5792: L_5792: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5793;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5793: L_5793: {
+        // LD A,(0xFFE5)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 15);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5796;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5796: L_5796: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(316);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x5797;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5797: L_5797: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5798;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5798: L_5798: {
+        // POP HL
+        GBRT_COUNT_NATIVE(316);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5799;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5799: L_5799: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x579B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x579B: L_579B: {
+        // SUB L
+        GBRT_COUNT_NATIVE(316);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x579C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x579C: L_579C: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->e = ctx->a;
+        ctx->pc = 0x579D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x579D: L_579D: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x579F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x579F: L_579F: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(316);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x57A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A0: L_57A0: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(316);
+        ctx->d = ctx->a;
+        ctx->pc = 0x57A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A1: L_57A1: {
+        // POP HL
+        GBRT_COUNT_NATIVE(316);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x57A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A2: L_57A2: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(316);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x57A3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A3: L_57A3: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = ctx->l;
+        ctx->pc = 0x57A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A4: L_57A4: {
+        // LDH (0xFFE4),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE4, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE4, v);
+            ctx->hram[0x64] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x57A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A6: L_57A6: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = ctx->h;
+        ctx->pc = 0x57A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A7: L_57A7: {
+        // LDH (0xFFE5),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFE5, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFE5, v);
+            ctx->hram[0x65] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x57A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57A9: L_57A9: {
+        // POP HL
+        GBRT_COUNT_NATIVE(316);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x57AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57AA: L_57AA: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(316);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x57AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57AB: L_57AB: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = ctx->l;
+        ctx->pc = 0x57AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57AC: L_57AC: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFCF, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFCF, v);
+            ctx->hram[0x4F] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x57AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57AE: L_57AE: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(316);
+        ctx->a = ctx->h;
+        ctx->pc = 0x57AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57AF: L_57AF: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(316);
+        gb_tick(ctx, 11);
+        u8 v = ctx->a;
+        if (ctx->oam_dma_active) {
+            gb_write8(ctx, 0xFFD0, v);
+        } else {
+            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0xFFD0, v);
+            ctx->hram[0x50] = v;
+        }
+        gb_tick(ctx, 1);
+        ctx->pc = 0x57B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x57B1: L_57B1: {
+        // JR 3
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_jump(ctx, 0x57B6, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[316] && gb_rom_bank_of(ctx, 0x57B6) == 0x03) goto L_57B6;
+        return;
+    }
+    case 0x57B3: L_57B3: {
+        // CALL 0x2F12
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_call(ctx, 0x2F12, 0x57B6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[28] && gb_rom_bank_of(ctx, 0x2F12) == 0x00) return func_2f12(ctx);
+        return;
+    }
+    case 0x57B6: L_57B6: {
+        // RET
+        GBRT_COUNT_NATIVE(316);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_5706(gb_context* ctx) { player_scene_region(ctx); }
+void func_03_5731(gb_context* ctx) { player_scene_region(ctx); }
+void func_03_5734(gb_context* ctx) { player_scene_region(ctx); }
+void func_03_5777(gb_context* ctx) { player_scene_region(ctx); }
+void func_03_57b3(gb_context* ctx) { player_scene_region(ctx); }
+void func_03_57b6(gb_context* ctx) { player_scene_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region surface_height_at_x: bank 0x03, 24 instruction(s) in 1 routine(s):
@@ -8439,7 +11365,7 @@ static void surface_height_at_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x608B: L_608B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x608C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8447,7 +11373,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608C: L_608C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8457,7 +11383,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x608F;
         gb_tick(ctx, 8);
@@ -8466,11 +11392,11 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6097, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[314] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+            if (!off[317] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
             return;
         }
         gbrt_timed_jump(ctx, 0x6091, 8);
@@ -8479,7 +11405,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6091: L_6091: {
         // SRL A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6093;
         gb_tick(ctx, 8);
@@ -8488,7 +11414,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // SRL A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6095;
         gb_tick(ctx, 8);
@@ -8497,23 +11423,23 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x6095: L_6095: {
         // JR 2
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_jump(ctx, 0x6099, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
+        if (!off[317] && gb_rom_bank_of(ctx, 0x6099) == 0x03) goto L_6099;
         return;
     }
     case 0x6097: L_6097: {
         // JR -2
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_jump(ctx, 0x6097, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[314] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
+        if (!off[317] && gb_rom_bank_of(ctx, 0x6097) == 0x03) goto L_6097;
         return;
     }
     case 0x6099: L_6099: {
         // LD L,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->l = ctx->a;
         ctx->pc = 0x609A;
         gb_tick(ctx, 4);
@@ -8522,7 +11448,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609A: L_609A: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->h = 0x00;
         ctx->pc = 0x609C;
         gb_tick(ctx, 8);
@@ -8531,7 +11457,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609C: L_609C: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609D;
         gb_tick(ctx, 8);
@@ -8540,7 +11466,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609D: L_609D: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609E;
         gb_tick(ctx, 8);
@@ -8549,7 +11475,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609E: L_609E: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x609F;
         gb_tick(ctx, 8);
@@ -8558,7 +11484,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x609F: L_609F: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60A0;
         gb_tick(ctx, 8);
@@ -8567,7 +11493,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A0: L_60A0: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -8577,7 +11503,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A3: L_60A3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60A5;
         gb_tick(ctx, 8);
@@ -8586,7 +11512,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A5: L_60A5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->e = ctx->a;
         ctx->pc = 0x60A6;
         gb_tick(ctx, 4);
@@ -8595,7 +11521,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A6: L_60A6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->d = 0x00;
         ctx->pc = 0x60A8;
         gb_tick(ctx, 8);
@@ -8604,7 +11530,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A8: L_60A8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60A9;
         gb_tick(ctx, 8);
@@ -8613,7 +11539,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->de = 0x617C;
         ctx->pc = 0x60AC;
         gb_tick(ctx, 12);
@@ -8622,7 +11548,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 8);
@@ -8631,7 +11557,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8641,7 +11567,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AE: L_60AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8649,7 +11575,7 @@ static void surface_height_at_x(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // RET
-        GBRT_COUNT_NATIVE(314);
+        GBRT_COUNT_NATIVE(317);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8670,7 +11596,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60B0: L_60B0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8678,7 +11604,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8688,7 +11614,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60B4;
         gb_tick(ctx, 8);
@@ -8697,11 +11623,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B4: L_60B4: {
         // JR C,9
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60BF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[315] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x60BF) == 0x03) goto L_60BF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60B6, 8);
@@ -8710,7 +11636,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B6: L_60B6: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFDB) : ctx->wram[(ctx->wram_bank << 12) | 0x0FDB]);
         gb_tick(ctx, 1);
@@ -8720,7 +11646,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60B9: L_60B9: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8731,11 +11657,11 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BA: L_60BA: {
         // JR C,9
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[315] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+            if (!off[318] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x60BC, 8);
@@ -8744,7 +11670,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BC: L_60BC: {
         // XOR A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x60BD;
         gb_tick(ctx, 4);
@@ -8753,15 +11679,15 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60BD: L_60BD: {
         // JR 29
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_jump(ctx, 0x60DC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[315] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x60DC) == 0x03) goto L_60DC;
         return;
     }
     case 0x60BF: L_60BF: {
         // SRL A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C1;
         gb_tick(ctx, 8);
@@ -8770,7 +11696,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // SRL A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -8779,23 +11705,23 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // JR 2
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_jump(ctx, 0x60C7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[315] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x60C7) == 0x03) goto L_60C7;
         return;
     }
     case 0x60C5: L_60C5: {
         // JR -2
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_jump(ctx, 0x60C5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[315] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
+        if (!off[318] && gb_rom_bank_of(ctx, 0x60C5) == 0x03) goto L_60C5;
         return;
     }
     case 0x60C7: L_60C7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->l = ctx->a;
         ctx->pc = 0x60C8;
         gb_tick(ctx, 4);
@@ -8804,7 +11730,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->h = 0x00;
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -8813,7 +11739,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CB;
         gb_tick(ctx, 8);
@@ -8822,7 +11748,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CC;
         gb_tick(ctx, 8);
@@ -8831,7 +11757,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CD;
         gb_tick(ctx, 8);
@@ -8840,7 +11766,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CD: L_60CD: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -8849,7 +11775,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -8859,7 +11785,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D1: L_60D1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D3;
         gb_tick(ctx, 8);
@@ -8868,7 +11794,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D3: L_60D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->e = ctx->a;
         ctx->pc = 0x60D4;
         gb_tick(ctx, 4);
@@ -8877,7 +11803,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->d = 0x00;
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -8886,7 +11812,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60D7;
         gb_tick(ctx, 8);
@@ -8895,7 +11821,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->de = 0x617C;
         ctx->pc = 0x60DA;
         gb_tick(ctx, 12);
@@ -8904,7 +11830,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60DB;
         gb_tick(ctx, 8);
@@ -8913,7 +11839,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8923,7 +11849,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // POP HL
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8931,7 +11857,7 @@ static void surface_height_at_x_or_solid(gb_context* ctx) {
     }
     case 0x60DD: L_60DD: {
         // RET
-        GBRT_COUNT_NATIVE(315);
+        GBRT_COUNT_NATIVE(318);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8954,7 +11880,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60DE: L_60DE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8962,7 +11888,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60DF: L_60DF: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8972,7 +11898,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x60E2;
         gb_tick(ctx, 8);
@@ -8981,11 +11907,11 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x60EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[316] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+            if (!off[319] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x60E4, 8);
@@ -8994,7 +11920,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // SRL A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E6;
         gb_tick(ctx, 8);
@@ -9003,7 +11929,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // SRL A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x60E8;
         gb_tick(ctx, 8);
@@ -9012,23 +11938,23 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // JR 2
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_jump(ctx, 0x60EC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60EC) == 0x03) goto L_60EC;
         return;
     }
     case 0x60EA: L_60EA: {
         // JR -2
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_jump(ctx, 0x60EA, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[316] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
+        if (!off[319] && gb_rom_bank_of(ctx, 0x60EA) == 0x03) goto L_60EA;
         return;
     }
     case 0x60EC: L_60EC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->l = ctx->a;
         ctx->pc = 0x60ED;
         gb_tick(ctx, 4);
@@ -9037,7 +11963,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60ED: L_60ED: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->h = 0x00;
         ctx->pc = 0x60EF;
         gb_tick(ctx, 8);
@@ -9046,7 +11972,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60EF: L_60EF: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F0;
         gb_tick(ctx, 8);
@@ -9055,7 +11981,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F1;
         gb_tick(ctx, 8);
@@ -9064,7 +11990,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F1: L_60F1: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -9073,7 +11999,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x60F3;
         gb_tick(ctx, 8);
@@ -9082,7 +12008,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F3: L_60F3: {
         // LD A,(0xFFE2)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE2) : ctx->hram[0x62]);
         gb_tick(ctx, 1);
@@ -9092,7 +12018,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F6: L_60F6: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60F8;
         gb_tick(ctx, 8);
@@ -9101,7 +12027,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->e = ctx->a;
         ctx->pc = 0x60F9;
         gb_tick(ctx, 4);
@@ -9110,7 +12036,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60F9: L_60F9: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->d = 0x00;
         ctx->pc = 0x60FB;
         gb_tick(ctx, 8);
@@ -9119,7 +12045,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x60FC;
         gb_tick(ctx, 8);
@@ -9128,7 +12054,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->de = 0x617C;
         ctx->pc = 0x60FF;
         gb_tick(ctx, 12);
@@ -9137,7 +12063,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6100;
         gb_tick(ctx, 8);
@@ -9146,7 +12072,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9156,7 +12082,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6101: L_6101: {
         // POP HL
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9164,7 +12090,7 @@ static void surface_height_at_start_x(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // RET
-        GBRT_COUNT_NATIVE(316);
+        GBRT_COUNT_NATIVE(319);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9185,7 +12111,7 @@ static void surface_height_at_column(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6103: L_6103: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6104;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9193,7 +12119,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9203,7 +12129,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6105: L_6105: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6107;
         gb_tick(ctx, 8);
@@ -9212,11 +12138,11 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6107: L_6107: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[317] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+            if (!off[320] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6109, 8);
@@ -9225,7 +12151,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // SRL A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -9234,7 +12160,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // SRL A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x610D;
         gb_tick(ctx, 8);
@@ -9243,23 +12169,23 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // JR 2
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_jump(ctx, 0x6111, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[317] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x6111) == 0x03) goto L_6111;
         return;
     }
     case 0x610F: L_610F: {
         // JR -2
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_jump(ctx, 0x610F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[317] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x610F) == 0x03) goto L_610F;
         return;
     }
     case 0x6111: L_6111: {
         // LD L,A
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->l = ctx->a;
         ctx->pc = 0x6112;
         gb_tick(ctx, 4);
@@ -9268,7 +12194,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->h = 0x00;
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -9277,7 +12203,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -9286,7 +12212,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6116;
         gb_tick(ctx, 8);
@@ -9295,7 +12221,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6116: L_6116: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6117;
         gb_tick(ctx, 8);
@@ -9304,7 +12230,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6118;
         gb_tick(ctx, 8);
@@ -9313,7 +12239,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6118: L_6118: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->d = 0x00;
         ctx->pc = 0x611A;
         gb_tick(ctx, 8);
@@ -9322,7 +12248,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611B;
         gb_tick(ctx, 8);
@@ -9331,7 +12257,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611B: L_611B: {
         // LD DE,0x617C
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->de = 0x617C;
         ctx->pc = 0x611E;
         gb_tick(ctx, 12);
@@ -9340,7 +12266,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x611F;
         gb_tick(ctx, 8);
@@ -9349,7 +12275,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9359,7 +12285,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // POP HL
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6121;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9367,7 +12293,7 @@ static void surface_height_at_column(gb_context* ctx) {
     }
     case 0x6121: L_6121: {
         // RET
-        GBRT_COUNT_NATIVE(317);
+        GBRT_COUNT_NATIVE(320);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9388,7 +12314,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6124: L_6124: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = 0x00;
         ctx->pc = 0x6126;
         gb_tick(ctx, 8);
@@ -9397,7 +12323,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x6128;
         gb_tick(ctx, 8);
@@ -9406,11 +12332,11 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6128: L_6128: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[318] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
+            if (!off[321] && gb_rom_bank_of(ctx, 0x612B) == 0x03) goto L_612B;
             return;
         }
         gbrt_timed_jump(ctx, 0x612A, 8);
@@ -9419,7 +12345,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // DEC B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x612B;
         gb_tick(ctx, 4);
@@ -9428,7 +12354,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612B: L_612B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->l;
         ctx->pc = 0x612C;
         gb_tick(ctx, 4);
@@ -9437,7 +12363,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x612E;
         gb_tick(ctx, 8);
@@ -9446,7 +12372,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x612F;
         gb_tick(ctx, 4);
@@ -9455,7 +12381,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->l = ctx->a;
         ctx->pc = 0x6130;
         gb_tick(ctx, 4);
@@ -9464,7 +12390,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6130: L_6130: {
         // LD A,H
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->h;
         ctx->pc = 0x6131;
         gb_tick(ctx, 4);
@@ -9473,7 +12399,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6131: L_6131: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x6132;
         gb_tick(ctx, 4);
@@ -9482,7 +12408,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // LD H,A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->h = ctx->a;
         ctx->pc = 0x6133;
         gb_tick(ctx, 4);
@@ -9491,7 +12417,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6133: L_6133: {
         // LD A,L
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->l;
         ctx->pc = 0x6134;
         gb_tick(ctx, 4);
@@ -9500,7 +12426,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9516,7 +12442,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6136: L_6136: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9532,7 +12458,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6138: L_6138: {
         // LD A,H
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         ctx->a = ctx->h;
         ctx->pc = 0x6139;
         gb_tick(ctx, 4);
@@ -9541,7 +12467,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x6139: L_6139: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9557,7 +12483,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9573,7 +12499,7 @@ static void snap_y_to_surface(gb_context* ctx) {
     }
     case 0x613D: L_613D: {
         // RET
-        GBRT_COUNT_NATIVE(318);
+        GBRT_COUNT_NATIVE(321);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9594,7 +12520,7 @@ static void steep_step_test(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x613E: L_613E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9604,7 +12530,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x6141;
         gb_tick(ctx, 8);
@@ -9613,11 +12539,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6141: L_6141: {
         // JR NC,31
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6162, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x6162) == 0x03) goto L_6162;
             return;
         }
         gbrt_timed_jump(ctx, 0x6143, 8);
@@ -9626,7 +12552,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6143: L_6143: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6145;
         gb_tick(ctx, 8);
@@ -9635,11 +12561,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // JR C,2
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6149, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x6149) == 0x03) goto L_6149;
             return;
         }
         gbrt_timed_jump(ctx, 0x6147, 8);
@@ -9648,7 +12574,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6149;
         gb_tick(ctx, 8);
@@ -9657,7 +12583,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x614B;
         gb_tick(ctx, 8);
@@ -9666,7 +12592,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614B: L_614B: {
         // CCF
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -9677,7 +12603,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // RET NC
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9688,7 +12614,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614D: L_614D: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE4) : ctx->hram[0x64]);
         gb_tick(ctx, 1);
@@ -9698,7 +12624,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->e = ctx->a;
         ctx->pc = 0x6150;
         gb_tick(ctx, 4);
@@ -9707,7 +12633,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6150: L_6150: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE5) : ctx->hram[0x65]);
         gb_tick(ctx, 1);
@@ -9717,7 +12643,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // LD D,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->d = ctx->a;
         ctx->pc = 0x6153;
         gb_tick(ctx, 4);
@@ -9726,7 +12652,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6153: L_6153: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -9736,7 +12662,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6155: L_6155: {
         // SUB E
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6156;
         gb_tick(ctx, 4);
@@ -9745,7 +12671,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // LD E,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->e = ctx->a;
         ctx->pc = 0x6157;
         gb_tick(ctx, 4);
@@ -9754,7 +12680,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -9764,7 +12690,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6159: L_6159: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x615A;
         gb_tick(ctx, 4);
@@ -9773,7 +12699,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -9782,11 +12708,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x615E, 8);
@@ -9795,7 +12721,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615E: L_615E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->a = ctx->e;
         ctx->pc = 0x615F;
         gb_tick(ctx, 4);
@@ -9804,7 +12730,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // AND A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6160;
         gb_tick(ctx, 4);
@@ -9813,11 +12739,11 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6164, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[319] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
+            if (!off[322] && gb_rom_bank_of(ctx, 0x6164) == 0x03) goto L_6164;
             return;
         }
         gbrt_timed_jump(ctx, 0x6162, 8);
@@ -9826,7 +12752,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // AND A
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6163;
         gb_tick(ctx, 4);
@@ -9835,13 +12761,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6163: L_6163: {
         // RET
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6164: L_6164: {
         // SCF
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9852,13 +12778,13 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // RET
-        GBRT_COUNT_NATIVE(319);
+        GBRT_COUNT_NATIVE(322);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6166: L_6166: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFDF) : ctx->hram[0x5F]);
         gb_tick(ctx, 1);
@@ -9868,7 +12794,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x616A;
         gb_tick(ctx, 8);
@@ -9877,7 +12803,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // RET NZ
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9888,7 +12814,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -9898,7 +12824,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616D: L_616D: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x616F;
         gb_tick(ctx, 8);
@@ -9907,7 +12833,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // RET Z
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9918,7 +12844,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6170: L_6170: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x20;
         ctx->pc = 0x6172;
         gb_tick(ctx, 8);
@@ -9927,7 +12853,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9943,7 +12869,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // XOR A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6175;
         gb_tick(ctx, 4);
@@ -9952,7 +12878,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6175: L_6175: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9968,7 +12894,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         ctx->a = 0x10;
         ctx->pc = 0x6179;
         gb_tick(ctx, 8);
@@ -9977,7 +12903,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x6179: L_6179: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -9993,7 +12919,7 @@ static void steep_step_test(gb_context* ctx) {
     }
     case 0x617B: L_617B: {
         // RET
-        GBRT_COUNT_NATIVE(320);
+        GBRT_COUNT_NATIVE(323);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10017,7 +12943,7 @@ static void wall_push_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EA7: L_5EA7: {
         // LD A,(0xDF95)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF95) : ctx->wram[(ctx->wram_bank << 12) | 0x0F95]);
         gb_tick(ctx, 1);
@@ -10027,7 +12953,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAA: L_5EAA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5EAB;
         gb_tick(ctx, 4);
@@ -10036,7 +12962,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -10046,7 +12972,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAE: L_5EAE: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EAF;
         gb_tick(ctx, 4);
@@ -10055,7 +12981,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->b = ctx->a;
         ctx->pc = 0x5EB0;
         gb_tick(ctx, 4);
@@ -10064,7 +12990,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB0: L_5EB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -10074,7 +13000,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // AND A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB3;
         gb_tick(ctx, 4);
@@ -10083,11 +13009,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB5, 8);
@@ -10096,7 +13022,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // INC B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 4);
@@ -10105,7 +13031,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->b;
         ctx->pc = 0x5EB7;
         gb_tick(ctx, 4);
@@ -10114,7 +13040,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // AND A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -10123,7 +13049,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // RET Z
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10134,7 +13060,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5EBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10142,7 +13068,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -10152,7 +13078,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5EBD;
         gb_tick(ctx, 4);
@@ -10161,7 +13087,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0xA0
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = 0xA0;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -10170,7 +13096,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 4);
@@ -10179,7 +13105,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -10188,7 +13114,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -10198,7 +13124,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -10207,7 +13133,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->e = ctx->a;
         ctx->pc = 0x5EC5;
         gb_tick(ctx, 4);
@@ -10216,7 +13142,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -10226,7 +13152,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 8);
@@ -10235,7 +13161,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->d = ctx->a;
         ctx->pc = 0x5ECA;
         gb_tick(ctx, 4);
@@ -10244,7 +13170,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF91) : ctx->wram[(ctx->wram_bank << 12) | 0x0F91]);
         gb_tick(ctx, 1);
@@ -10254,7 +13180,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // SUB E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5ECE;
         gb_tick(ctx, 4);
@@ -10263,7 +13189,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF92) : ctx->wram[(ctx->wram_bank << 12) | 0x0F92]);
         gb_tick(ctx, 1);
@@ -10273,7 +13199,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5ED2;
         gb_tick(ctx, 4);
@@ -10282,7 +13208,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5ED4;
         gb_tick(ctx, 8);
@@ -10291,11 +13217,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED6, 8);
@@ -10304,7 +13230,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED6: L_5ED6: {
         // LDH A,(0xFFF1)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF1) : ctx->hram[0x71]);
         gb_tick(ctx, 1);
@@ -10314,7 +13240,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED8: L_5ED8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x5ED9;
         gb_tick(ctx, 4);
@@ -10323,7 +13249,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // LDH A,(0xFFF2)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF2) : ctx->hram[0x72]);
         gb_tick(ctx, 1);
@@ -10333,7 +13259,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->h = ctx->a;
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -10342,7 +13268,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = 0x00;
         ctx->pc = 0x5EDE;
         gb_tick(ctx, 8);
@@ -10351,7 +13277,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EDE: L_5EDE: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->e = 0x00;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 8);
@@ -10360,7 +13286,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -10370,7 +13296,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // DEC A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -10379,7 +13305,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10390,11 +13316,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE5: L_5EE5: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EE7, 8);
@@ -10403,7 +13329,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -10413,7 +13339,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10424,11 +13350,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // JR C,9
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EED, 8);
@@ -10437,7 +13363,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // LD A,B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->b;
         ctx->pc = 0x5EEE;
         gb_tick(ctx, 4);
@@ -10446,7 +13372,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -10455,11 +13381,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5EF5) == 0x03) goto L_5EF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -10468,7 +13394,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // INC E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -10477,15 +13403,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // JR 1
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_jump(ctx, 0x5EF6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
+        if (!off[324] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
         return;
     }
     case 0x5EF5: L_5EF5: {
         // INC C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -10494,7 +13420,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // INC HL
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5EF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10502,7 +13428,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // DEC B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5EF8;
         gb_tick(ctx, 4);
@@ -10511,11 +13437,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // JR NZ,-26
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EE0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFA, 8);
@@ -10524,7 +13450,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->c;
         ctx->pc = 0x5EFB;
         gb_tick(ctx, 4);
@@ -10533,7 +13459,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // OR E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -10542,11 +13468,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFE, 8);
@@ -10555,7 +13481,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -10565,7 +13491,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 8);
@@ -10574,11 +13500,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F05, 12);
@@ -10587,7 +13513,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->c;
         ctx->pc = 0x5F06;
         gb_tick(ctx, 4);
@@ -10596,7 +13522,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // AND A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -10605,11 +13531,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // JP NZ,0x5FBB
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0A, 12);
@@ -10618,7 +13544,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -10628,7 +13554,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->b = ctx->a;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -10637,7 +13563,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF99) : ctx->wram[(ctx->wram_bank << 12) | 0x0F99]);
         gb_tick(ctx, 1);
@@ -10647,7 +13573,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CP B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F12;
         gb_tick(ctx, 4);
@@ -10656,11 +13582,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F12: L_5F12: {
         // JP Z,0x5FBB
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FBB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F15, 12);
@@ -10669,7 +13595,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // POP BC
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10677,7 +13603,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -10687,7 +13613,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -10696,7 +13622,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LD A,(0xDF9B)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9B) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9B]);
         gb_tick(ctx, 1);
@@ -10706,7 +13632,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F1D;
         gb_tick(ctx, 4);
@@ -10715,7 +13641,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->e = ctx->a;
         ctx->pc = 0x5F1E;
         gb_tick(ctx, 4);
@@ -10724,7 +13650,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // LD A,(0xDF9C)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF9C) : ctx->wram[(ctx->wram_bank << 12) | 0x0F9C]);
         gb_tick(ctx, 1);
@@ -10734,7 +13660,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F23;
         gb_tick(ctx, 8);
@@ -10743,7 +13669,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // LD D,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->d = ctx->a;
         ctx->pc = 0x5F24;
         gb_tick(ctx, 4);
@@ -10752,7 +13678,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -10762,7 +13688,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // SUB E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5F27;
         gb_tick(ctx, 4);
@@ -10771,7 +13697,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F27: L_5F27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -10781,7 +13707,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -10790,7 +13716,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5F2C;
         gb_tick(ctx, 8);
@@ -10799,11 +13725,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F2E, 8);
@@ -10812,7 +13738,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFEB)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEB) : ctx->hram[0x6B]);
         gb_tick(ctx, 1);
@@ -10822,7 +13748,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -10831,7 +13757,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LDH A,(0xFFEC)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEC) : ctx->hram[0x6C]);
         gb_tick(ctx, 1);
@@ -10841,7 +13767,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->h = ctx->a;
         ctx->pc = 0x5F34;
         gb_tick(ctx, 4);
@@ -10850,7 +13776,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = 0x00;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 8);
@@ -10859,7 +13785,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->e = 0x00;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 8);
@@ -10868,7 +13794,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD8) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD8]);
         gb_tick(ctx, 1);
@@ -10878,7 +13804,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // DEC A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -10887,7 +13813,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10898,11 +13824,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F4E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F3F, 8);
@@ -10911,7 +13837,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDFD9) : ctx->wram[(ctx->wram_bank << 12) | 0x0FD9]);
         gb_tick(ctx, 1);
@@ -10921,7 +13847,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10932,11 +13858,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // JR C,9
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F4E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F45, 8);
@@ -10945,7 +13871,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F45: L_5F45: {
         // LD A,B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->b;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 4);
@@ -10954,7 +13880,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 8);
@@ -10963,11 +13889,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4A, 8);
@@ -10976,7 +13902,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4A: L_5F4A: {
         // INC E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5F4B;
         gb_tick(ctx, 4);
@@ -10985,15 +13911,15 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // JR 1
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_jump(ctx, 0x5F4E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[321] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+        if (!off[324] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
         return;
     }
     case 0x5F4D: L_5F4D: {
         // INC C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5F4E;
         gb_tick(ctx, 4);
@@ -11002,7 +13928,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4E: L_5F4E: {
         // INC HL
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5F4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11010,7 +13936,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // DEC B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -11019,11 +13945,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // JR NZ,-26
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F52, 8);
@@ -11032,7 +13958,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // LD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->c;
         ctx->pc = 0x5F53;
         gb_tick(ctx, 4);
@@ -11041,7 +13967,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F53: L_5F53: {
         // OR E
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x5F54;
         gb_tick(ctx, 4);
@@ -11050,11 +13976,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F54: L_5F54: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F56, 8);
@@ -11063,7 +13989,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F56: L_5F56: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFC8) : ctx->hram[0x48]);
         gb_tick(ctx, 1);
@@ -11073,7 +13999,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F58: L_5F58: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5F5A;
         gb_tick(ctx, 8);
@@ -11082,11 +14008,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5A: L_5F5A: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F5C, 8);
@@ -11095,7 +14021,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5C: L_5F5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->c;
         ctx->pc = 0x5F5D;
         gb_tick(ctx, 4);
@@ -11104,7 +14030,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // AND A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F5E;
         gb_tick(ctx, 4);
@@ -11113,11 +14039,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F5E: L_5F5E: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F60, 8);
@@ -11126,7 +14052,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F60: L_5F60: {
         // LD A,(0xDF97)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF97) : ctx->wram[(ctx->wram_bank << 12) | 0x0F97]);
         gb_tick(ctx, 1);
@@ -11136,7 +14062,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F63: L_5F63: {
         // LD B,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->b = ctx->a;
         ctx->pc = 0x5F64;
         gb_tick(ctx, 4);
@@ -11145,7 +14071,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F64: L_5F64: {
         // LD A,(0xDF99)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF99) : ctx->wram[(ctx->wram_bank << 12) | 0x0F99]);
         gb_tick(ctx, 1);
@@ -11155,7 +14081,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // CP B
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -11164,11 +14090,11 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[321] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[324] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F6A, 8);
@@ -11177,7 +14103,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // XOR A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F6B;
         gb_tick(ctx, 4);
@@ -11186,13 +14112,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6B: L_5F6B: {
         // RET
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F6C: L_5F6C: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -11202,7 +14128,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6E: L_5F6E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 4);
@@ -11211,7 +14137,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -11221,7 +14147,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F71: L_5F71: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F72;
         gb_tick(ctx, 4);
@@ -11230,7 +14156,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F72: L_5F72: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5F74;
         gb_tick(ctx, 8);
@@ -11239,7 +14165,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F74: L_5F74: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5F75;
         gb_tick(ctx, 4);
@@ -11248,7 +14174,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F75: L_5F75: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = 0x10;
         ctx->pc = 0x5F77;
         gb_tick(ctx, 8);
@@ -11257,7 +14183,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F77: L_5F77: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F78;
         gb_tick(ctx, 4);
@@ -11266,7 +14192,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F78: L_5F78: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5F79;
         gb_tick(ctx, 4);
@@ -11275,7 +14201,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F79: L_5F79: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -11285,7 +14211,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7B: L_5F7B: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F7C;
         gb_tick(ctx, 4);
@@ -11294,7 +14220,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7C: L_5F7C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11310,7 +14236,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F7E: L_5F7E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -11320,7 +14246,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F80: L_5F80: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 8);
@@ -11329,7 +14255,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11345,7 +14271,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -11355,7 +14281,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5F88;
         gb_tick(ctx, 4);
@@ -11364,7 +14290,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFED) : ctx->hram[0x6D]);
         gb_tick(ctx, 1);
@@ -11374,7 +14300,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -11383,7 +14309,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11399,7 +14325,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEE) : ctx->hram[0x6E]);
         gb_tick(ctx, 1);
@@ -11409,7 +14335,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 8);
@@ -11418,7 +14344,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11434,7 +14360,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -11444,7 +14370,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -11453,7 +14379,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -11463,7 +14389,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -11472,7 +14398,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -11481,7 +14407,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -11491,7 +14417,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 8);
@@ -11500,7 +14426,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -11509,7 +14435,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_call(ctx, 0x5E00, 0x5FA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
@@ -11517,7 +14443,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11525,7 +14451,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -11535,7 +14461,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -11544,7 +14470,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -11554,7 +14480,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->h = ctx->a;
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -11563,7 +14489,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_call(ctx, 0x14C2, 0x5FAC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -11571,7 +14497,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // POP DE
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11579,7 +14505,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 8);
@@ -11588,7 +14514,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->de = 0xC835;
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 12);
@@ -11597,7 +14523,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 8);
@@ -11606,7 +14532,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->l;
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -11615,7 +14541,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11631,7 +14557,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // LD A,H
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->h;
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -11640,7 +14566,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11656,7 +14582,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = 0x01;
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 8);
@@ -11665,13 +14591,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // RET
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FBB: L_5FBB: {
         // POP BC
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11679,7 +14605,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -11689,7 +14615,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -11698,7 +14624,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -11708,7 +14634,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -11717,7 +14643,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -11726,7 +14652,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -11735,7 +14661,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -11744,7 +14670,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -11754,7 +14680,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -11763,7 +14689,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11779,7 +14705,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -11789,7 +14715,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -11798,7 +14724,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11814,7 +14740,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF93) : ctx->wram[(ctx->wram_bank << 12) | 0x0F93]);
         gb_tick(ctx, 1);
@@ -11824,7 +14750,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -11833,7 +14759,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFEF) : ctx->hram[0x6F]);
         gb_tick(ctx, 1);
@@ -11843,7 +14769,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FD8;
         gb_tick(ctx, 4);
@@ -11852,7 +14778,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // LDH (0xFFEF),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11868,7 +14794,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFF0) : ctx->hram[0x70]);
         gb_tick(ctx, 1);
@@ -11878,7 +14804,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -11887,7 +14813,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LDH (0xFFF0),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -11903,7 +14829,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE0: L_5FE0: {
         // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFE7) : ctx->hram[0x67]);
         gb_tick(ctx, 1);
@@ -11913,7 +14839,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE2: L_5FE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->c = ctx->a;
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 4);
@@ -11922,7 +14848,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCD) : ctx->hram[0x4D]);
         gb_tick(ctx, 1);
@@ -11932,7 +14858,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // SUB C
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FE6;
         gb_tick(ctx, 4);
@@ -11941,7 +14867,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE6: L_5FE6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x5FE7;
         gb_tick(ctx, 4);
@@ -11950,7 +14876,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE7: L_5FE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCE) : ctx->hram[0x4E]);
         gb_tick(ctx, 1);
@@ -11960,7 +14886,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FE9: L_5FE9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FEB;
         gb_tick(ctx, 8);
@@ -11969,7 +14895,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->h = ctx->a;
         ctx->pc = 0x5FEC;
         gb_tick(ctx, 4);
@@ -11978,7 +14904,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEC: L_5FEC: {
         // CALL 0x5E00
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_call(ctx, 0x5E00, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[306] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
@@ -11986,7 +14912,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FEF: L_5FEF: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11994,7 +14920,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF0: L_5FF0: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFCF) : ctx->hram[0x4F]);
         gb_tick(ctx, 1);
@@ -12004,7 +14930,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->l = ctx->a;
         ctx->pc = 0x5FF3;
         gb_tick(ctx, 4);
@@ -12013,7 +14939,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF3: L_5FF3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xFFD0) : ctx->hram[0x50]);
         gb_tick(ctx, 1);
@@ -12023,7 +14949,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF5: L_5FF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->h = ctx->a;
         ctx->pc = 0x5FF6;
         gb_tick(ctx, 4);
@@ -12032,7 +14958,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_call(ctx, 0x14C2, 0x5FF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[150] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -12040,7 +14966,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // POP DE
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12048,7 +14974,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FFB;
         gb_tick(ctx, 8);
@@ -12057,7 +14983,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFB: L_5FFB: {
         // LD DE,0xC835
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->de = 0xC835;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 12);
@@ -12066,7 +14992,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 8);
@@ -12075,7 +15001,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x5FFF: L_5FFF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->l;
         ctx->pc = 0x6000;
         gb_tick(ctx, 4);
@@ -12084,7 +15010,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6000: L_6000: {
         // LDH (0xFFED),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12100,7 +15026,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // LD A,H
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = ctx->h;
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -12109,7 +15035,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // LDH (0xFFEE),A
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12125,7 +15051,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6005: L_6005: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         ctx->a = 0x02;
         ctx->pc = 0x6007;
         gb_tick(ctx, 8);
@@ -12134,13 +15060,13 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // RET
-        GBRT_COUNT_NATIVE(321);
+        GBRT_COUNT_NATIVE(324);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CFB: L_7CFB: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 15);
         ctx->a = (ctx->oam_dma_active ? gb_read8(ctx, 0xDF80) : ctx->wram[(ctx->wram_bank << 12) | 0x0F80]);
         gb_tick(ctx, 1);
@@ -12150,7 +15076,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFE: L_7CFE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7CFF;
         gb_tick(ctx, 4);
@@ -12159,7 +15085,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7CFF: L_7CFF: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D00;
         gb_tick(ctx, 4);
@@ -12168,7 +15094,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D00: L_7D00: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D01;
         gb_tick(ctx, 4);
@@ -12177,7 +15103,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D01: L_7D01: {
         // LD B,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         ctx->b = ctx->a;
         ctx->pc = 0x7D02;
         gb_tick(ctx, 4);
@@ -12186,7 +15112,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D02: L_7D02: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7D03;
         gb_tick(ctx, 4);
@@ -12195,7 +15121,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D03: L_7D03: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x7D04;
         gb_tick(ctx, 4);
@@ -12204,7 +15130,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D04: L_7D04: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x7D06;
         gb_tick(ctx, 8);
@@ -12213,7 +15139,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D06: L_7D06: {
         // LD E,A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         ctx->e = ctx->a;
         ctx->pc = 0x7D07;
         gb_tick(ctx, 4);
@@ -12222,7 +15148,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D07: L_7D07: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12238,7 +15164,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D09: L_7D09: {
         // LD A,0x58
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         ctx->a = 0x58;
         ctx->pc = 0x7D0B;
         gb_tick(ctx, 8);
@@ -12247,7 +15173,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0B: L_7D0B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         if (ctx->oam_dma_active) {
@@ -12263,7 +15189,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D0D: L_7D0D: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_call(ctx, 0x39CD, 0x7D10);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[110] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -12271,7 +15197,7 @@ static void wall_push_region(gb_context* ctx) {
     }
     case 0x7D10: L_7D10: {
         // RET
-        GBRT_COUNT_NATIVE(322);
+        GBRT_COUNT_NATIVE(325);
         gbrt_timed_ret(ctx);
         return;
     }

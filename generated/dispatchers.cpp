@@ -68,8 +68,10 @@ void func_02_4c1e(gb_context* ctx);
 void func_02_4c9f(gb_context* ctx);
 void func_02_4ca8(gb_context* ctx);
 void func_030a(gb_context* ctx);
+void func_03_56e1(gb_context* ctx);
 void func_03_57c1(gb_context* ctx);
 void func_03_59d6(gb_context* ctx);
+void func_03_5c40(gb_context* ctx);
 void func_03_5d2b(gb_context* ctx);
 void func_03_5e00(gb_context* ctx);
 void func_03_5e15(gb_context* ctx);
@@ -85,6 +87,7 @@ void func_03_6166(gb_context* ctx);
 void func_03_625c(gb_context* ctx);
 void func_03_64de(gb_context* ctx);
 void func_03_64e0(gb_context* ctx);
+void func_03_65db(gb_context* ctx);
 void func_03_7cfb(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
@@ -4698,11 +4701,46 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x56E1: case 0x56E3: case 0x56E5: case 0x56E7: case 0x56E9: case 0x56EB:
+    case 0x56ED: case 0x56EF: case 0x56F1: case 0x56F3: case 0x56F5: case 0x56F7:
+    case 0x56F9: case 0x56FB: case 0x56FD: case 0x56FF:
+        if (bank == 0x03) {
+            if (!off[316]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x5701: case 0x5703: case 0x5706: case 0x5709: case 0x570A: case 0x570D:
+    case 0x570F: case 0x5711: case 0x5713: case 0x5715: case 0x5717: case 0x5719:
+    case 0x571B: case 0x571D: case 0x571F: case 0x5721: case 0x5723: case 0x5725:
+    case 0x5727: case 0x572A: case 0x572C: case 0x572F: case 0x5731: case 0x5734:
+    case 0x5737: case 0x5738: case 0x573B: case 0x573C: case 0x573F: case 0x5740:
+    case 0x5741: case 0x5744: case 0x5745: case 0x5746: case 0x5747: case 0x574A:
+    case 0x574B: case 0x574E: case 0x574F: case 0x5750: case 0x5753: case 0x5755:
+    case 0x5757: case 0x575A: case 0x575B: case 0x575E: case 0x575F: case 0x5761:
+    case 0x5763: case 0x5765: case 0x5767: case 0x576A: case 0x576C: case 0x576F:
+    case 0x5772: case 0x5774: case 0x5777: case 0x577A: case 0x577B: case 0x577E:
+    case 0x577F: case 0x5780: case 0x5781: case 0x5782: case 0x5785: case 0x5786:
+    case 0x5789: case 0x578A: case 0x578D: case 0x578E: case 0x5791: case 0x5792:
+    case 0x5793: case 0x5796: case 0x5797: case 0x5798: case 0x5799: case 0x579B:
+    case 0x579C: case 0x579D: case 0x579F: case 0x57A0: case 0x57A1: case 0x57A2:
+    case 0x57A3: case 0x57A4: case 0x57A6: case 0x57A7: case 0x57A9: case 0x57AA:
+    case 0x57AB: case 0x57AC: case 0x57AE: case 0x57AF: case 0x57B1: case 0x57B3:
+    case 0x57B6:
+        if (bank == 0x03) {
+            if (!off[316]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x57C1: case 0x57C2: case 0x57C5: case 0x57C6: case 0x57C7: case 0x57CA:
     case 0x57CB: case 0x57CC: case 0x57CD: case 0x57CE: case 0x57CF: case 0x57D1:
     case 0x57D4: case 0x57D5: case 0x57D8: case 0x57DB: case 0x57DC: case 0x57DD:
@@ -4711,7 +4749,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F1: case 0x57F2: case 0x57F3: case 0x57F4: case 0x57F5: case 0x57F6:
     case 0x57F8: case 0x57F9: case 0x57FA: case 0x57FC: case 0x57FD:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_57c1(ctx);
+            if (!off[314]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4731,7 +4769,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5832: case 0x5833: case 0x5834: case 0x5835: case 0x5836: case 0x5837:
     case 0x5839:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_57c1(ctx);
+            if (!off[314]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4749,7 +4787,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59F2: case 0x59F3: case 0x59F4: case 0x59F5: case 0x59F6: case 0x59F7:
     case 0x59F8: case 0x59FB: case 0x59FC: case 0x59FD:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_59d6(ctx);
+            if (!off[315]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4764,7 +4802,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A00: case 0x5A01: case 0x5A02: case 0x5A03: case 0x5A04: case 0x5A05:
     case 0x5A07:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_59d6(ctx);
+            if (!off[315]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4777,11 +4815,47 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5C40: case 0x5C42: case 0x5C44: case 0x5C47: case 0x5C4A: case 0x5C4B:
+    case 0x5C4C: case 0x5C4F: case 0x5C50: case 0x5C51: case 0x5C54: case 0x5C55:
+    case 0x5C56: case 0x5C59: case 0x5C5A: case 0x5C5B: case 0x5C5D: case 0x5C5F:
+    case 0x5C60: case 0x5C62: case 0x5C63: case 0x5C65: case 0x5C66: case 0x5C68:
+    case 0x5C6A: case 0x5C6C: case 0x5C6E: case 0x5C70: case 0x5C72: case 0x5C74:
+    case 0x5C76: case 0x5C77: case 0x5C79: case 0x5C7B: case 0x5C7C: case 0x5C7F:
+    case 0x5C80: case 0x5C83: case 0x5C84: case 0x5C85: case 0x5C86: case 0x5C87:
+    case 0x5C88: case 0x5C8A: case 0x5C8B: case 0x5C8E: case 0x5C90: case 0x5C92:
+    case 0x5C93: case 0x5C96: case 0x5C99: case 0x5C9C: case 0x5C9F: case 0x5CA2:
+    case 0x5CA3: case 0x5CA5: case 0x5CA7: case 0x5CA9: case 0x5CAB: case 0x5CAE:
+    case 0x5CB0: case 0x5CB3: case 0x5CB5: case 0x5CB8: case 0x5CBA: case 0x5CBC:
+    case 0x5CC2: case 0x5CC4: case 0x5CC6: case 0x5CC8: case 0x5CCA: case 0x5CCC:
+    case 0x5CCE: case 0x5CD0: case 0x5CD2: case 0x5CD4: case 0x5CD6: case 0x5CD8:
+    case 0x5CDA: case 0x5CDC: case 0x5CDE: case 0x5CE0: case 0x5CE2: case 0x5CE4:
+    case 0x5CE6: case 0x5CE8: case 0x5CEA: case 0x5CEC: case 0x5CEE: case 0x5CF0:
+    case 0x5CF3: case 0x5CF5: case 0x5CF7: case 0x5CF9: case 0x5CFB: case 0x5CFD:
+    case 0x5CFF:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x5D01: case 0x5D03: case 0x5D05: case 0x5D07: case 0x5D09: case 0x5D0B:
+    case 0x5D0D: case 0x5D10: case 0x5D12: case 0x5D14: case 0x5D16: case 0x5D18:
+    case 0x5D1A: case 0x5D1C: case 0x5D1E: case 0x5D20: case 0x5D22: case 0x5D24:
+    case 0x5D26: case 0x5D28: case 0x5D2A:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5D2B: case 0x5D2D: case 0x5D2E: case 0x5D30: case 0x5D31: case 0x5D32:
     case 0x5D34: case 0x5D35: case 0x5D36: case 0x5D39: case 0x5D3C: case 0x5D3D:
     case 0x5D3E: case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D46:
@@ -4839,7 +4913,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E82: case 0x5E84: case 0x5E86: case 0x5E88: case 0x5E8A: case 0x5E8C:
     case 0x5E8D: case 0x5E8F: case 0x5E91: case 0x5E93: case 0x5E95: case 0x5E97:
         if (bank == 0x03) {
-            if (!off[308]) return func_03_5e15(ctx);
+            if (!off[310]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4854,7 +4928,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF5: case 0x5EF6: case 0x5EF7: case 0x5EF8: case 0x5EFA: case 0x5EFB:
     case 0x5EFC: case 0x5EFE:
         if (bank == 0x03) {
-            if (!off[321]) return func_03_5ea7(ctx);
+            if (!off[324]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4893,7 +4967,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF2: case 0x5FF3: case 0x5FF5: case 0x5FF6: case 0x5FF9: case 0x5FFA:
     case 0x5FFB: case 0x5FFE: case 0x5FFF:
         if (bank == 0x03) {
-            if (!off[321]) return func_03_5ea7(ctx);
+            if (!off[324]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4907,7 +4981,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6000: case 0x6002: case 0x6003: case 0x6005: case 0x6007:
         if (bank == 0x03) {
-            if (!off[321]) return func_03_5ea7(ctx);
+            if (!off[324]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4924,7 +4998,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x607B: case 0x607C: case 0x607D: case 0x607F: case 0x6080: case 0x6082:
     case 0x6083: case 0x6085: case 0x6087: case 0x608A:
         if (bank == 0x03) {
-            if (!off[307]) return func_03_6017(ctx);
+            if (!off[308]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4933,7 +5007,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x609E: case 0x609F: case 0x60A0: case 0x60A3: case 0x60A5: case 0x60A6:
     case 0x60A8: case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE: case 0x60AF:
         if (bank == 0x03) {
-            if (!off[314]) return func_03_608b(ctx);
+            if (!off[317]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4943,7 +5017,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60CD: case 0x60CE: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D6:
     case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DC: case 0x60DD:
         if (bank == 0x03) {
-            if (!off[315]) return func_03_60b0(ctx);
+            if (!off[318]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4952,7 +5026,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60F1: case 0x60F2: case 0x60F3: case 0x60F6: case 0x60F8: case 0x60F9:
     case 0x60FB: case 0x60FC: case 0x60FF:
         if (bank == 0x03) {
-            if (!off[316]) return func_03_60de(ctx);
+            if (!off[319]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4966,7 +5040,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6100: case 0x6101: case 0x6102:
         if (bank == 0x03) {
-            if (!off[316]) return func_03_60de(ctx);
+            if (!off[319]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4975,7 +5049,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6116: case 0x6117: case 0x6118: case 0x611A: case 0x611B: case 0x611E:
     case 0x611F: case 0x6120: case 0x6121:
         if (bank == 0x03) {
-            if (!off[317]) return func_03_6103(ctx);
+            if (!off[320]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4983,7 +5057,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x612E: case 0x612F: case 0x6130: case 0x6131: case 0x6132: case 0x6133:
     case 0x6134: case 0x6136: case 0x6138: case 0x6139: case 0x613B: case 0x613D:
         if (bank == 0x03) {
-            if (!off[318]) return func_03_6124(ctx);
+            if (!off[321]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4993,7 +5067,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x615A: case 0x615C: case 0x615E: case 0x615F: case 0x6160: case 0x6162:
     case 0x6163: case 0x6164: case 0x6165:
         if (bank == 0x03) {
-            if (!off[319]) return func_03_613e(ctx);
+            if (!off[322]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5001,7 +5075,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6170: case 0x6172: case 0x6174: case 0x6175: case 0x6177: case 0x6179:
     case 0x617B:
         if (bank == 0x03) {
-            if (!off[320]) return func_03_6166(ctx);
+            if (!off[323]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5030,7 +5104,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62F0: case 0x62F2: case 0x62F4: case 0x62F6: case 0x62F8: case 0x62FA:
     case 0x62FB: case 0x62FD: case 0x62FF:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_625c(ctx);
+            if (!off[311]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5067,7 +5141,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63E8: case 0x63EA: case 0x63EC: case 0x63ED: case 0x63F0: case 0x63F2:
     case 0x63F4: case 0x63F6: case 0x63F8: case 0x63FA: case 0x63FC: case 0x63FE:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_625c(ctx);
+            if (!off[311]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5090,13 +5164,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x645B: case 0x645D: case 0x645E: case 0x6461: case 0x6464: case 0x6467:
     case 0x6468: case 0x646A: case 0x646B: case 0x646E: case 0x6471:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_625c(ctx);
+            if (!off[311]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64DE: case 0x64DF:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_64de(ctx);
+            if (!off[313]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5104,7 +5178,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64EA: case 0x64EC: case 0x64EE: case 0x64F0: case 0x64F2: case 0x64F4:
     case 0x64F6: case 0x64F8: case 0x64FA: case 0x64FC: case 0x64FE:
         if (bank == 0x03) {
-            if (!off[310]) return func_03_64e0(ctx);
+            if (!off[312]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5135,7 +5209,16 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65AD: case 0x65AF: case 0x65B2: case 0x65B4: case 0x65B6: case 0x65B8:
     case 0x65BA: case 0x65BC:
         if (bank == 0x03) {
-            if (!off[310]) return func_03_64e0(ctx);
+            if (!off[312]) return func_03_64e0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x65DB: case 0x65DE: case 0x65E0: case 0x65E1: case 0x65E3: case 0x65E4:
+    case 0x65E5: case 0x65E6: case 0x65E8: case 0x65E9: case 0x65EC: case 0x65ED:
+    case 0x65EE: case 0x65F0: case 0x65F2: case 0x65F3: case 0x65F5: case 0x65F6:
+    case 0x65F7: case 0x65F8: case 0x65FA: case 0x65FB: case 0x65FD: case 0x65FF:
+        if (bank == 0x03) {
+            if (!off[307]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5145,6 +5228,19 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x6601: case 0x6602: case 0x6604: case 0x6605: case 0x6606: case 0x6607:
+    case 0x6608: case 0x660A: case 0x660D: case 0x660E: case 0x660F: case 0x6611:
+    case 0x6612: case 0x6613: case 0x6615: case 0x6616:
+        if (bank == 0x03) {
+            if (!off[307]) return func_03_65db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
@@ -5215,7 +5311,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[322]) return func_03_7cfb(ctx);
+            if (!off[325]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5230,7 +5326,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[322]) return func_03_7cfb(ctx);
+            if (!off[325]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

@@ -22,7 +22,7 @@ using namespace level_map;
 
 namespace {
 
-constexpr u16 kCallerSp = 0xDFF0;
+constexpr u16 kCallerSp = 0xC100;  // the game's stack top
 
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = base_builder().stand_ins({kit::fixture("map_collision_stand_ins.sm83")}).build();

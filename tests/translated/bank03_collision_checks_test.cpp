@@ -23,7 +23,7 @@ using namespace level_map;
 
 namespace {
 
-constexpr u16 kCallerSp = 0xDFF0;
+constexpr u16 kCallerSp = 0xC100;  // the game's stack top
 
 class Bank03CollisionChecks : public kit::TranslatedTest {
 protected:

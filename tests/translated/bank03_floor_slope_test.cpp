@@ -21,7 +21,7 @@ using namespace level_map;
 
 namespace {
 
-constexpr u16 kCallerSp = 0xDFF0;
+constexpr u16 kCallerSp = 0xC100;  // the game's stack top
 
 class Bank03FloorSlope : public kit::TranslatedTest {
 protected:

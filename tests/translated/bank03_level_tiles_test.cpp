@@ -29,7 +29,7 @@ const u16 kMapWidth = kit::guest_addr("scene_map_number");
 const u16 kColumns = kit::guest_addr("map_column_offsets");
 const u16 kGuards = kit::guest_addr("map_column_guards");
 constexpr u16 kSwapA = 0xC900, kSwapB = 0xC910;  // the stand-in's two blocks
-constexpr u16 kCallerSp = 0xDFF0;
+constexpr u16 kCallerSp = 0xC100;  // the game's stack top
 
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = base_builder().stand_ins({kit::fixture("map_collision_stand_ins.sm83")}).build();

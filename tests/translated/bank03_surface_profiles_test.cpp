@@ -26,7 +26,7 @@ using namespace level_map;
 
 namespace {
 
-constexpr u16 kCallerSp = 0xDFF0;
+constexpr u16 kCallerSp = 0xC100;  // the game's stack top
 constexpr u16 kCell = 0xC900;  // the cell the lookups are given
 
 using bank03::profile;

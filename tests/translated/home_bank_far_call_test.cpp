@@ -15,6 +15,7 @@
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
+#include "support/level_map.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -298,6 +299,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              kit::bus_write(c, guest::scene_frame_handler, 0x97);
              kit::bus_write(c, 0xC481, 0x29);
              for (u16 a = 0xDD42; a <= 0xDDC1; ++a) kit::bus_write(c, a, 0xFD);
+             level_map::put_map(c);  // and a map for the player's collision
          },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kFadeFrameFlag), 1);
