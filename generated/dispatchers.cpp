@@ -71,6 +71,8 @@ void func_030a(gb_context* ctx);
 void func_03_56e1(gb_context* ctx);
 void func_03_57c1(gb_context* ctx);
 void func_03_59d6(gb_context* ctx);
+void func_03_5ad9(gb_context* ctx);
+void func_03_5b92(gb_context* ctx);
 void func_03_5c40(gb_context* ctx);
 void func_03_5d2b(gb_context* ctx);
 void func_03_5e00(gb_context* ctx);
@@ -4707,7 +4709,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56ED: case 0x56EF: case 0x56F1: case 0x56F3: case 0x56F5: case 0x56F7:
     case 0x56F9: case 0x56FB: case 0x56FD: case 0x56FF:
         if (bank == 0x03) {
-            if (!off[316]) return func_03_56e1(ctx);
+            if (!off[318]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4737,7 +4739,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57AB: case 0x57AC: case 0x57AE: case 0x57AF: case 0x57B1: case 0x57B3:
     case 0x57B6:
         if (bank == 0x03) {
-            if (!off[316]) return func_03_56e1(ctx);
+            if (!off[318]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4749,7 +4751,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     case 0x57F1: case 0x57F2: case 0x57F3: case 0x57F4: case 0x57F5: case 0x57F6:
     case 0x57F8: case 0x57F9: case 0x57FA: case 0x57FC: case 0x57FD:
         if (bank == 0x03) {
-            if (!off[314]) return func_03_57c1(ctx);
+            if (!off[316]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4769,7 +4771,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5832: case 0x5833: case 0x5834: case 0x5835: case 0x5836: case 0x5837:
     case 0x5839:
         if (bank == 0x03) {
-            if (!off[314]) return func_03_57c1(ctx);
+            if (!off[316]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4787,7 +4789,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59F2: case 0x59F3: case 0x59F4: case 0x59F5: case 0x59F6: case 0x59F7:
     case 0x59F8: case 0x59FB: case 0x59FC: case 0x59FD:
         if (bank == 0x03) {
-            if (!off[315]) return func_03_59d6(ctx);
+            if (!off[317]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4802,7 +4804,16 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5A00: case 0x5A01: case 0x5A02: case 0x5A03: case 0x5A04: case 0x5A05:
     case 0x5A07:
         if (bank == 0x03) {
-            if (!off[315]) return func_03_59d6(ctx);
+            if (!off[317]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5AD9: case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE2: case 0x5AE4:
+    case 0x5AE5: case 0x5AE7: case 0x5AE9: case 0x5AEC: case 0x5AED: case 0x5AF0:
+    case 0x5AF1: case 0x5AF4: case 0x5AF7: case 0x5AF9: case 0x5AFB: case 0x5AFE:
+    case 0x5AFF:
+        if (bank == 0x03) {
+            if (!off[308]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4812,11 +4823,61 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x5B00: case 0x5B02: case 0x5B03: case 0x5B04: case 0x5B06: case 0x5B07:
+    case 0x5B08: case 0x5B0B: case 0x5B0D: case 0x5B0E: case 0x5B11: case 0x5B13:
+    case 0x5B14: case 0x5B16: case 0x5B18: case 0x5B1B: case 0x5B1C: case 0x5B1F:
+    case 0x5B20: case 0x5B23: case 0x5B26: case 0x5B27: case 0x5B28: case 0x5B29:
+    case 0x5B2C: case 0x5B2E: case 0x5B2F: case 0x5B31: case 0x5B32: case 0x5B33:
+    case 0x5B36: case 0x5B38: case 0x5B3A: case 0x5B3C: case 0x5B3E: case 0x5B3F:
+    case 0x5B41: case 0x5B42: case 0x5B45: case 0x5B46: case 0x5B47: case 0x5B48:
+    case 0x5B49: case 0x5B4A: case 0x5B4C: case 0x5B4E: case 0x5B50: case 0x5B52:
+    case 0x5B54: case 0x5B56: case 0x5B58: case 0x5B5A: case 0x5B5D: case 0x5B5E:
+    case 0x5B5F: case 0x5B61: case 0x5B63: case 0x5B65: case 0x5B67: case 0x5B69:
+    case 0x5B6B: case 0x5B6D: case 0x5B6F: case 0x5B72:
+        if (bank == 0x03) {
+            if (!off[308]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B92: case 0x5B94: case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B9A:
+    case 0x5B9C: case 0x5B9E: case 0x5BA0: case 0x5BA2: case 0x5BA3: case 0x5BA5:
+    case 0x5BA7: case 0x5BA8: case 0x5BA9: case 0x5BAB: case 0x5BAD: case 0x5BAF:
+    case 0x5BB0: case 0x5BB1: case 0x5BB3: case 0x5BB4: case 0x5BB5: case 0x5BB7:
+    case 0x5BB8: case 0x5BB9: case 0x5BBB: case 0x5BBC: case 0x5BBD: case 0x5BBF:
+    case 0x5BC1: case 0x5BC3: case 0x5BC4: case 0x5BC5: case 0x5BC6: case 0x5BC7:
+    case 0x5BC9: case 0x5BCB: case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD0:
+    case 0x5BD1: case 0x5BD2: case 0x5BD3: case 0x5BD4: case 0x5BD6: case 0x5BD7:
+    case 0x5BD8: case 0x5BDA: case 0x5BDB: case 0x5BDD: case 0x5BDE: case 0x5BDF:
+    case 0x5BE0: case 0x5BE1: case 0x5BE3: case 0x5BE5: case 0x5BE6: case 0x5BE8:
+    case 0x5BE9: case 0x5BEA: case 0x5BEB: case 0x5BED: case 0x5BEF: case 0x5BF1:
+    case 0x5BF2: case 0x5BF3: case 0x5BF4: case 0x5BF6: case 0x5BF8: case 0x5BF9:
+    case 0x5BFB: case 0x5BFC: case 0x5BFD: case 0x5BFE:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
+    case 0x5C00: case 0x5C02: case 0x5C03: case 0x5C05: case 0x5C06: case 0x5C09:
+    case 0x5C0A: case 0x5C0B: case 0x5C0C: case 0x5C0E: case 0x5C0F: case 0x5C11:
+    case 0x5C12: case 0x5C14: case 0x5C16: case 0x5C17: case 0x5C18: case 0x5C19:
+    case 0x5C1A: case 0x5C1C: case 0x5C1D: case 0x5C1E: case 0x5C20: case 0x5C21:
+    case 0x5C23: case 0x5C25: case 0x5C26: case 0x5C28: case 0x5C2B: case 0x5C2C:
+    case 0x5C2E: case 0x5C30: case 0x5C31: case 0x5C33: case 0x5C35:
+        if (bank == 0x03) {
+            if (!off[309]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5C40: case 0x5C42: case 0x5C44: case 0x5C47: case 0x5C4A: case 0x5C4B:
     case 0x5C4C: case 0x5C4F: case 0x5C50: case 0x5C51: case 0x5C54: case 0x5C55:
     case 0x5C56: case 0x5C59: case 0x5C5A: case 0x5C5B: case 0x5C5D: case 0x5C5F:
@@ -4835,7 +4896,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5CF3: case 0x5CF5: case 0x5CF7: case 0x5CF9: case 0x5CFB: case 0x5CFD:
     case 0x5CFF:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_5c40(ctx);
+            if (!off[311]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4852,7 +4913,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D1A: case 0x5D1C: case 0x5D1E: case 0x5D20: case 0x5D22: case 0x5D24:
     case 0x5D26: case 0x5D28: case 0x5D2A:
         if (bank == 0x03) {
-            if (!off[309]) return func_03_5c40(ctx);
+            if (!off[311]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4913,7 +4974,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E82: case 0x5E84: case 0x5E86: case 0x5E88: case 0x5E8A: case 0x5E8C:
     case 0x5E8D: case 0x5E8F: case 0x5E91: case 0x5E93: case 0x5E95: case 0x5E97:
         if (bank == 0x03) {
-            if (!off[310]) return func_03_5e15(ctx);
+            if (!off[312]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4928,7 +4989,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5EF5: case 0x5EF6: case 0x5EF7: case 0x5EF8: case 0x5EFA: case 0x5EFB:
     case 0x5EFC: case 0x5EFE:
         if (bank == 0x03) {
-            if (!off[324]) return func_03_5ea7(ctx);
+            if (!off[326]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4967,7 +5028,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5FF2: case 0x5FF3: case 0x5FF5: case 0x5FF6: case 0x5FF9: case 0x5FFA:
     case 0x5FFB: case 0x5FFE: case 0x5FFF:
         if (bank == 0x03) {
-            if (!off[324]) return func_03_5ea7(ctx);
+            if (!off[326]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4981,7 +5042,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6000: case 0x6002: case 0x6003: case 0x6005: case 0x6007:
         if (bank == 0x03) {
-            if (!off[324]) return func_03_5ea7(ctx);
+            if (!off[326]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4998,7 +5059,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x607B: case 0x607C: case 0x607D: case 0x607F: case 0x6080: case 0x6082:
     case 0x6083: case 0x6085: case 0x6087: case 0x608A:
         if (bank == 0x03) {
-            if (!off[308]) return func_03_6017(ctx);
+            if (!off[310]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5007,7 +5068,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x609E: case 0x609F: case 0x60A0: case 0x60A3: case 0x60A5: case 0x60A6:
     case 0x60A8: case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE: case 0x60AF:
         if (bank == 0x03) {
-            if (!off[317]) return func_03_608b(ctx);
+            if (!off[319]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5017,7 +5078,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60CD: case 0x60CE: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D6:
     case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DC: case 0x60DD:
         if (bank == 0x03) {
-            if (!off[318]) return func_03_60b0(ctx);
+            if (!off[320]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5026,7 +5087,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60F1: case 0x60F2: case 0x60F3: case 0x60F6: case 0x60F8: case 0x60F9:
     case 0x60FB: case 0x60FC: case 0x60FF:
         if (bank == 0x03) {
-            if (!off[319]) return func_03_60de(ctx);
+            if (!off[321]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5040,7 +5101,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x6100: case 0x6101: case 0x6102:
         if (bank == 0x03) {
-            if (!off[319]) return func_03_60de(ctx);
+            if (!off[321]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5049,7 +5110,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6116: case 0x6117: case 0x6118: case 0x611A: case 0x611B: case 0x611E:
     case 0x611F: case 0x6120: case 0x6121:
         if (bank == 0x03) {
-            if (!off[320]) return func_03_6103(ctx);
+            if (!off[322]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5057,7 +5118,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x612E: case 0x612F: case 0x6130: case 0x6131: case 0x6132: case 0x6133:
     case 0x6134: case 0x6136: case 0x6138: case 0x6139: case 0x613B: case 0x613D:
         if (bank == 0x03) {
-            if (!off[321]) return func_03_6124(ctx);
+            if (!off[323]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5067,7 +5128,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x615A: case 0x615C: case 0x615E: case 0x615F: case 0x6160: case 0x6162:
     case 0x6163: case 0x6164: case 0x6165:
         if (bank == 0x03) {
-            if (!off[322]) return func_03_613e(ctx);
+            if (!off[324]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5075,7 +5136,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6170: case 0x6172: case 0x6174: case 0x6175: case 0x6177: case 0x6179:
     case 0x617B:
         if (bank == 0x03) {
-            if (!off[323]) return func_03_6166(ctx);
+            if (!off[325]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5104,7 +5165,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62F0: case 0x62F2: case 0x62F4: case 0x62F6: case 0x62F8: case 0x62FA:
     case 0x62FB: case 0x62FD: case 0x62FF:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_625c(ctx);
+            if (!off[313]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5141,7 +5202,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63E8: case 0x63EA: case 0x63EC: case 0x63ED: case 0x63F0: case 0x63F2:
     case 0x63F4: case 0x63F6: case 0x63F8: case 0x63FA: case 0x63FC: case 0x63FE:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_625c(ctx);
+            if (!off[313]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5164,13 +5225,13 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x645B: case 0x645D: case 0x645E: case 0x6461: case 0x6464: case 0x6467:
     case 0x6468: case 0x646A: case 0x646B: case 0x646E: case 0x6471:
         if (bank == 0x03) {
-            if (!off[311]) return func_03_625c(ctx);
+            if (!off[313]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x64DE: case 0x64DF:
         if (bank == 0x03) {
-            if (!off[313]) return func_03_64de(ctx);
+            if (!off[315]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5178,7 +5239,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64EA: case 0x64EC: case 0x64EE: case 0x64F0: case 0x64F2: case 0x64F4:
     case 0x64F6: case 0x64F8: case 0x64FA: case 0x64FC: case 0x64FE:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_64e0(ctx);
+            if (!off[314]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5209,7 +5270,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x65AD: case 0x65AF: case 0x65B2: case 0x65B4: case 0x65B6: case 0x65B8:
     case 0x65BA: case 0x65BC:
         if (bank == 0x03) {
-            if (!off[312]) return func_03_64e0(ctx);
+            if (!off[314]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5311,7 +5372,7 @@ void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7CFB: case 0x7CFE: case 0x7CFF:
         if (bank == 0x03) {
-            if (!off[325]) return func_03_7cfb(ctx);
+            if (!off[327]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5326,7 +5387,7 @@ void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
     case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
         if (bank == 0x03) {
-            if (!off[325]) return func_03_7cfb(ctx);
+            if (!off[327]) return func_03_7cfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
