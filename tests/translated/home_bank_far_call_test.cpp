@@ -186,11 +186,16 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
             img.bytes.at(a < 0x4000 ? a : bank * 0x4000u + (a - 0x4000u)) = recorder[k];
         }
     };
-    // A home-bank target that has a listing of its own (0x1BCA, the
-    // metasprite set-up; 0x3382, the gravity step, whose bank-1 motion step
-    // 01:7426 is the second target) runs as itself, natively; the recorder
-    // then sits at the wrapper's second target only.
-    auto listed = [](u16 target) { return target < 0x4000 && kit::span_at(0, target) >= 0; };
+    // A target that has a listing of its own (0x1BCA, the metasprite set-up;
+    // 0x3382, the gravity step, whose bank-1 motion step 01:7426 is the
+    // second target; bank 3's map and collision routines) runs as itself,
+    // natively; the recorder then sits at the wrapper's second target only.
+    // A listed bank-3 target gets a small level map (support/level_map.h)
+    // for the collision pass to run on. (The other banks' targets keep the
+    // recorder, which switches a listed one's span off.)
+    auto listed = [](u8 bank, u16 target) {
+        return (target < 0x4000 || bank == 3) && kit::span_at(target < 0x4000 ? 0 : bank, target) >= 0;
+    };
     // A listed second target (0x1B58, the metasprite writer dispatch) runs
     // as itself too, with the flip selection's "emit nothing" bit set so
     // that it returns before entering a writer; nothing records the bank.
@@ -198,8 +203,8 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     // on an empty list (one 0xFF byte in work RAM).
     constexpr u16 kEmptyTypeList = 0xC881;
     for (const Case& c : cases) {
-        if (!listed(c.target)) put_recorder(c.bank, c.target);
-        if (c.second_target && !listed(c.second_target)) put_recorder(c.bank, c.second_target);
+        if (!listed(c.bank, c.target)) put_recorder(c.bank, c.target);
+        if (c.second_target && !listed(c.bank, c.second_target)) put_recorder(c.bank, c.second_target);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("entry " + std::to_string(c.entry));
@@ -209,15 +214,16 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
         call.setup = [&c, &listed](gb_context* ctx) {
             caller_state(ctx, c.entry);
             kit::bus_write(ctx, kTargetSaw, 0);
-            if (c.second_target && listed(c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
-            if (c.target == 0x2272 && listed(c.target)) {
+            if (c.second_target && listed(c.bank, c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
+            if (c.target >= 0x4000 && listed(c.bank, c.target)) level_map::put_map(ctx);
+            if (c.target == 0x2272 && listed(c.bank, c.target)) {
                 kit::bus_write(ctx, kEmptyTypeList, 0xFF);
                 ctx->hl = kEmptyTypeList;
             }
         };
         call.max_interpreted_share = 0.5;
         const kit::RoutineRun run = kit::run_checked(img, call);
-        const u64 recorders = (listed(c.target) ? 0 : 1) + (c.second_target && !listed(c.second_target) ? 1 : 0);
+        const u64 recorders = (listed(c.bank, c.target) ? 0 : 1) + (c.second_target && !listed(c.bank, c.second_target) ? 1 : 0);
         EXPECT_EQ(run.counted.interpreted, kRecorderInstructions * recorders) << "only the targets are interpreted";
         for (const gb_context* ctx : {run.translated.get(), run.interpreted.get()}) {
             SCOPED_TRACE(ctx == run.translated.get() ? "translated" : "interpreted");
@@ -231,6 +237,9 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
                 EXPECT_EQ(ctx->flag_z, 1);
                 EXPECT_EQ(ctx->flag_n, 1);
                 EXPECT_EQ(ctx->flag_c, 1);
+            } else if (listed(c.bank, c.target)) {
+                EXPECT_EQ(ctx->c, ctx->a) << "C = A = the target's A";
+                EXPECT_EQ(ctx->b, kCallerBank);
             } else {
                 EXPECT_EQ(ctx->a, c.bank);
                 EXPECT_EQ(ctx->c, c.bank);
