@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bank03_image.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -24,10 +25,7 @@ namespace {
 
 constexpr u16 kCallerSp = 0xC100;  // the game's stack top
 
-const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = base_builder().stand_ins({kit::fixture("map_collision_stand_ins.sm83")}).build();
-    return img;
-}
+const kit::BuiltImage& image_built() { return bank03::image(); }
 
 class Bank03BodyCells : public kit::TranslatedTest {
 protected:

@@ -31,11 +31,6 @@ protected:
         : TranslatedTest(bank03::image(), {"feet_floor_check", "wall_push_check", "ceiling_bump_check", "draw_password_cursor"}) {}
 };
 
-struct Cell {
-    int column;
-    u8 row, value;
-};
-
 // What a check sees besides the box: the movement state, landed_flag, the
 // counters, the map edges and the cells.
 struct World {
@@ -48,8 +43,7 @@ struct World {
 
 void put_world(gb_context* c, const World& w) {
     bank03::map_bank3(c);
-    put_map(c);
-    for (const Cell& k : w.cells) set_cell(c, k.column, k.row, k.value);
+    put_cells(c, w.cells);
     kit::bus_write(c, kit::guest_addr("solid_cell_low"), w.solid_low);
     put_box(c, w.box);
     kit::bus_write(c, guest::script_step, w.step);
@@ -60,8 +54,6 @@ void put_world(gb_context* c, const World& w) {
     kit::bus_write16(c, kit::guest_addr("map_left_limit"), w.left_limit);
 }
 
-u16 ram16(const gb_context* t, const char* name) { return kit::ram16(t, kit::guest_addr(name)); }
-u8 ram(const gb_context* t, const char* name) { return kit::ram(t, kit::guest_addr(name)); }
 
 // ---------------------------------------------------------------------------
 // The floor under the feet: a row of floor cells at row 5 (y 0x50-0x5F).
@@ -107,12 +99,14 @@ TEST_F(Bank03CollisionChecks, FeetRowFloorLandsOrStartsAFall) {
             EXPECT_EQ(kit::ram16(t, guest::object_y), r.y);
             EXPECT_EQ(kit::ram16(t, guest::object_x), r.x);
             EXPECT_EQ(kit::ram(t, guest::script_step), r.step);
-            EXPECT_EQ(ram(t, "landed_flag"), r.landed);
-            EXPECT_EQ(ram(t, "motion_speed"), r.speed);
+            EXPECT_EQ(named(t, "landed_flag"), r.landed);
+            EXPECT_EQ(named(t, "motion_speed"), r.speed);
             const bool landed = r.speed == 0x00;
-            EXPECT_EQ(ram(t, "motion_fraction"), r.speed == 0x77 ? 0x66 : 0x00);
-            EXPECT_EQ(ram16(t, "collision_start_y"), r.w.box.start_y);
-            if (landed) EXPECT_EQ(r.y & 0x0F, 0);
+            EXPECT_EQ(named(t, "motion_fraction"), r.speed == 0x77 ? 0x66 : 0x00);
+            EXPECT_EQ(named16(t, "collision_start_y"), r.w.box.start_y);
+            if (landed) {
+                EXPECT_EQ(r.y & 0x0F, 0);
+            }
         };
         cases.push_back(k);
     }
@@ -184,10 +178,10 @@ TEST_F(Bank03CollisionChecks, WallsPushTheBoxOutSideways) {
                 feet_right = static_cast<u16>(feet_right - kWidth);
                 feet_left = cell_address(static_cast<u16>(r.x - b.half), feet);
             }
-            EXPECT_EQ(ram16(t, "feet_left_cell"), feet_left);
-            EXPECT_EQ(ram16(t, "feet_right_cell"), feet_right);
-            EXPECT_EQ(ram16(t, "head_left_cell"), cell_address(left_x, head)) << "head cells are not updated";
-            EXPECT_EQ(ram16(t, "head_right_cell"), cell_address(right_x, head));
+            EXPECT_EQ(named16(t, "feet_left_cell"), feet_left);
+            EXPECT_EQ(named16(t, "feet_right_cell"), feet_right);
+            EXPECT_EQ(named16(t, "head_left_cell"), cell_address(left_x, head)) << "head cells are not updated";
+            EXPECT_EQ(named16(t, "head_right_cell"), cell_address(right_x, head));
             EXPECT_EQ(t->sp, kCallerSp) << "the saved count is dropped on every path";
         };
         cases.push_back(k);
@@ -236,17 +230,17 @@ TEST_F(Bank03CollisionChecks, CeilingStopsARiseAtItsLowerFace) {
             if (r.bump) {
                 EXPECT_EQ(kit::ram16(t, guest::object_y), r.y);
                 EXPECT_EQ(kit::ram(t, guest::script_step), 0x20);
-                EXPECT_EQ(ram(t, "motion_speed"), 0x00);
-                EXPECT_EQ(ram(t, "motion_fraction"), 0x00);
-                EXPECT_EQ(ram16(t, "collision_start_y"), b.y) << "the start is the y before the correction";
-                EXPECT_EQ(ram(t, "head_row"), head_row_of(r.y, b.height)) << "rows and cells again";
-                EXPECT_EQ(ram(t, "start_head_row"), head_row_of(b.y, b.height));
-                EXPECT_EQ(ram16(t, "feet_cell"), cell_address(b.x, row_of(r.y)));
+                EXPECT_EQ(named(t, "motion_speed"), 0x00);
+                EXPECT_EQ(named(t, "motion_fraction"), 0x00);
+                EXPECT_EQ(named16(t, "collision_start_y"), b.y) << "the start is the y before the correction";
+                EXPECT_EQ(named(t, "head_row"), head_row_of(r.y, b.height)) << "rows and cells again";
+                EXPECT_EQ(named(t, "start_head_row"), head_row_of(b.y, b.height));
+                EXPECT_EQ(named16(t, "feet_cell"), cell_address(b.x, row_of(r.y)));
             } else {
                 EXPECT_EQ(kit::ram16(t, guest::object_y), b.y);
                 EXPECT_EQ(kit::ram(t, guest::script_step), r.w.step);
-                EXPECT_EQ(ram(t, "motion_speed"), 0x77);
-                EXPECT_EQ(ram16(t, "collision_start_y"), b.start_y);
+                EXPECT_EQ(named(t, "motion_speed"), 0x77);
+                EXPECT_EQ(named16(t, "collision_start_y"), b.start_y);
             }
         };
         cases.push_back(k);

@@ -30,20 +30,7 @@ protected:
         : TranslatedTest(bank03::image(), {"test_box_cells_in_range", "bank03_state_dispatcher", "player_scene_update"}) {}
 };
 
-struct Cell {
-    int column;
-    u8 row, value;
-};
 
-u8 ram(const gb_context* t, const char* name) { return kit::ram(t, kit::guest_addr(name)); }
-u16 ram16(const gb_context* t, const char* name) { return kit::ram16(t, kit::guest_addr(name)); }
-void put(gb_context* c, const char* name, u8 v) { kit::bus_write(c, kit::guest_addr(name), v); }
-void put16(gb_context* c, const char* name, u16 v) { kit::bus_write16(c, kit::guest_addr(name), v); }
-
-void put_cells(gb_context* c, const std::vector<Cell>& cells, u16 width = kWidth) {
-    put_map(c, width);
-    for (const Cell& k : cells) set_cell(c, k.column, k.row, k.value, width);
-}
 
 // ---------------------------------------------------------------------------
 // The box test: columns left to right, rows head to feet, first hit wins.
@@ -80,8 +67,8 @@ TEST_F(Bank03CollisionPass, BoxCellRangeTest) {
             bank03::map_bank3(c);
             put_cells(c, r.cells, r.width);
             put_position(c, r.box);
-            put(c, "box_range_low", r.low);
-            put(c, "box_range_high", r.high);
+            set_named(c, "box_range_low", r.low);
+            set_named(c, "box_range_high", r.high);
         };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(t->flag_c, r.hit ? 1 : 0);
@@ -95,9 +82,11 @@ TEST_F(Bank03CollisionPass, BoxCellRangeTest) {
             } else {
                 EXPECT_EQ(t->hl, t->de);
                 EXPECT_EQ(t->a, t->l);
-                if (r.width == 0x80) EXPECT_EQ(t->hl, head_left) << "no cell read";
+                if (r.width == 0x80) {
+                    EXPECT_EQ(t->hl, head_left) << "no cell read";
+                }
             }
-            EXPECT_EQ(ram(t, "feet_row"), row_of(r.box.y)) << "the body box set-up ran first";
+            EXPECT_EQ(named(t, "feet_row"), row_of(r.box.y)) << "the body box set-up ran first";
         };
         cases.push_back(k);
     }
@@ -111,8 +100,8 @@ TEST_F(Bank03CollisionPass, BoxCellRangeTest) {
         kit::map_wram_bank(c, 1);
         put_cells(c, {{4, 4, 0x10}});
         put_position(c, box);
-        put(c, "box_range_low", 0x00);
-        put(c, "box_range_high", 0x28);
+        set_named(c, "box_range_low", 0x00);
+        set_named(c, "box_range_high", 0x28);
     };
     far.check = [](gb_context* t) {
         EXPECT_EQ(t->flag_c, 1);
@@ -133,7 +122,7 @@ struct Pass {
     u8 scene = 0x05;
     u8 climb = 0, exit = 0, action = 0, level_end = 0;
     u16 limit_y = 0x0100;
-    std::vector<Cell> cells;
+    std::vector<Cell> cells = {};
     u8 health = 5;
 };
 
@@ -144,18 +133,18 @@ void put_pass(gb_context* c, const Pass& p) {
     put_cells(c, p.cells);
     put_position(c, p.box);
     kit::bus_write(c, guest::scene_number, p.scene);
-    put(c, "climb_direction", p.climb);
-    put(c, "exit_target_scene", p.exit);
-    put(c, "player_action_byte", p.action);
-    put(c, "level_end_flag", p.level_end);
-    put16(c, "camera_limit_y", p.limit_y);
-    put16(c, "camera_limit_x", 0x0100);
-    put16(c, "map_left_limit", 0x0000);
+    set_named(c, "climb_direction", p.climb);
+    set_named(c, "exit_target_scene", p.exit);
+    set_named(c, "player_action_byte", p.action);
+    set_named(c, "level_end_flag", p.level_end);
+    set_named16(c, "camera_limit_y", p.limit_y);
+    set_named16(c, "camera_limit_x", 0x0100);
+    set_named16(c, "map_left_limit", 0x0000);
     kit::bus_write(c, guest::health, p.health);
     kit::bus_write(c, guest::script_step, 0x20);
-    put(c, "movement_state_at_start", 0x20);
-    put(c, "landed_flag", 0x00);
-    put(c, "feet_row", kMark);
+    set_named(c, "movement_state_at_start", 0x20);
+    set_named(c, "landed_flag", 0x00);
+    set_named(c, "feet_row", kMark);
 }
 
 TEST_F(Bank03CollisionPass, DispatcherGatesAndClamps) {
@@ -191,8 +180,8 @@ TEST_F(Bank03CollisionPass, DispatcherGatesAndClamps) {
         k.spans = {"bank03_state_dispatcher"};
         k.setup = [r](gb_context* c) { put_pass(c, r.p); };
         k.check = [r](gb_context* t) {
-            EXPECT_EQ(ram(t, "feet_row"), r.runs ? row_of(r.p.box.y) : kMark);
-            EXPECT_EQ(ram(t, "body_height"), r.height);
+            EXPECT_EQ(named(t, "feet_row"), r.runs ? row_of(r.p.box.y) : kMark);
+            EXPECT_EQ(named(t, "body_height"), r.height);
             if (!r.runs) {
                 EXPECT_EQ(kit::ram16(t, guest::object_y), r.p.box.y);
                 EXPECT_EQ(kit::ram16(t, guest::object_x), r.p.box.x);
@@ -245,8 +234,8 @@ TEST_F(Bank03CollisionPass, HazardPushBackInScene17) {
             EXPECT_EQ(kit::ram16(t, guest::object_x), r.x);
             EXPECT_EQ(kit::ram16(t, guest::object_y), r.y);
             EXPECT_EQ(kit::ram(t, guest::health), r.health);
-            EXPECT_EQ(ram(t, "body_height"), 6);
-            EXPECT_EQ(ram(t, "body_half_width"), 0x0C);
+            EXPECT_EQ(named(t, "body_height"), 6);
+            EXPECT_EQ(named(t, "body_half_width"), 0x0C);
             EXPECT_EQ(kit::ram(t, guest::script_step), 0x20) << "no floor or fall logic";
             EXPECT_EQ(t->rom_bank, 1);
         };
@@ -303,16 +292,16 @@ TEST_F(Bank03CollisionPass, WrapperHoldsTheFeetNearTheLastGround) {
             p.cells = floor;
             put_pass(c, p);
             kit::bus_write(c, guest::script_step, r.step);
-            put(c, "movement_state_at_start", r.step);
-            put16(c, "last_ground_y", r.last_ground);
-            put(c, "scene_0a_byte", r.byte_d7);
+            set_named(c, "movement_state_at_start", r.step);
+            set_named16(c, "last_ground_y", r.last_ground);
+            set_named(c, "scene_0a_byte", r.byte_d7);
         };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram16(t, guest::object_y), r.want_y);
-            EXPECT_EQ(ram16(t, "collision_start_y"), r.want_start_y);
+            EXPECT_EQ(named16(t, "collision_start_y"), r.want_start_y);
             EXPECT_EQ(kit::ram(t, guest::script_step), r.want_step);
             EXPECT_EQ(kit::ram16(t, guest::object_x), 0x0040);
-            EXPECT_EQ(ram16(t, "last_ground_y"), r.last_ground);
+            EXPECT_EQ(named16(t, "last_ground_y"), r.last_ground);
             EXPECT_EQ(t->sp, kCallerSp);
             EXPECT_EQ(t->rom_bank, 1);
         };

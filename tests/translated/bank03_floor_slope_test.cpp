@@ -28,11 +28,6 @@ protected:
     Bank03FloorSlope() : TranslatedTest(bank03::image(), {"floor_slope_resolution", "floor_slope_blocked_and_fall", "carry_clear"}) {}
 };
 
-struct Cell {
-    int column;
-    u8 row, value;
-};
-
 struct Move {
     Box box;
     u8 state_at_start;  // movement_state_at_start; script_step starts equal to it
@@ -48,8 +43,7 @@ struct Outcome {
 
 void put_move(gb_context* c, const Move& m) {
     bank03::map_bank3(c);
-    put_map(c);
-    for (const Cell& k : m.cells) set_cell(c, k.column, k.row, k.value);
+    put_cells(c, m.cells);
     put_box(c, m.box);
     kit::bus_write(c, kit::guest_addr("movement_state_at_start"), m.state_at_start);
     kit::bus_write(c, guest::script_step, m.state_at_start);

@@ -3,14 +3,15 @@
 // and the map-column table (0x1A82 to 03:59D6), run translated through the
 // stubs and compared with the interpreter.
 //
-// The image is the home-bank one with fixtures/map_collision_stand_ins.sm83:
-// the fix-up's first ten bytes (a 16-byte swap of 0xC900 with 0xC910, the
-// end address pushed) and bank 4's block copy.
+// The image is bank03_image.h's: the fix-up's first ten bytes are a stand-in
+// (a 16-byte swap of 0xC900 with 0xC910, the end address pushed), and so is
+// bank 4's block copy.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/bank03_image.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -31,10 +32,7 @@ const u16 kGuards = kit::guest_addr("map_column_guards");
 constexpr u16 kSwapA = 0xC900, kSwapB = 0xC910;  // the stand-in's two blocks
 constexpr u16 kCallerSp = 0xC100;  // the game's stack top
 
-const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = base_builder().stand_ins({kit::fixture("map_collision_stand_ins.sm83")}).build();
-    return img;
-}
+const kit::BuiltImage& image_built() { return bank03::image(); }
 
 class Bank03LevelTiles : public kit::TranslatedTest {
 protected:
@@ -101,7 +99,9 @@ TEST_F(Bank03LevelTiles, TileFixupSwapsRebasesAndMovesTheOverflow) {
                 if (r.overflow >= 0 && want >= 0x80) want = static_cast<u8>(want + shift);
                 ASSERT_EQ(kit::ram(t, static_cast<u16>(kMetatiles + i), 1), want) << i;
             }
-            if (r.alloc == 0x20) EXPECT_EQ(kit::ram(t, kMetatiles, 1), 0x10) << "0xF0 + 0x20 wraps";
+            if (r.alloc == 0x20) {
+                EXPECT_EQ(kit::ram(t, kMetatiles, 1), 0x10) << "0xF0 + 0x20 wraps";
+            }
             const int moved = r.overflow < 0 ? 0 : 16 * r.overflow;
             const int to = 0x800 - moved;  // the overflow's bytes land at the top of the area
             for (int i = 0; i < 0x800; ++i) {

@@ -35,10 +35,6 @@ protected:
                                            "copy_bg_block", "player_scene_update", "bank03_state_dispatcher"}) {}
 };
 
-u8 ram(const gb_context* t, const char* name) { return kit::ram(t, kit::guest_addr(name)); }
-u16 ram16(const gb_context* t, const char* name) { return kit::ram16(t, kit::guest_addr(name)); }
-void put(gb_context* c, const char* name, u8 v) { kit::bus_write(c, kit::guest_addr(name), v); }
-void put16(gb_context* c, const char* name, u16 v) { kit::bus_write16(c, kit::guest_addr(name), v); }
 
 // The level: a floor along row 7 (columns 0-9), a wall in column 8 above
 // it (rows 5-6), a ceiling cell at column 2 row 3 over air, a slope cell
@@ -108,7 +104,7 @@ TEST_F(Bank03Scenario, MapSetUpFirstScreenAndMovesInLockstep) {
     EXPECT_EQ(kit::ram16(t, column_table()), 0x0000);
     EXPECT_EQ(kit::ram16(t, 0xC757), 0x2A00);
     call(0x1A2D, [](gb_context* c) {
-        put(c, "tile_alloc_index", 0x20);
+        set_named(c, "tile_alloc_index", 0x20);
         kit::set_ram(c, kit::guest_addr("metatile_tiles"), 0xF0, 1);
         kit::set_ram(c, static_cast<u16>(kit::guest_addr("metatile_tiles") + 1), 0x70, 1);
         kit::select_vram_bank(c, 0);
@@ -119,7 +115,7 @@ TEST_F(Bank03Scenario, MapSetUpFirstScreenAndMovesInLockstep) {
     EXPECT_EQ(kit::ram(t, static_cast<u16>(kit::guest_addr("metatile_tiles") + 1), 1), 0x90 + 0x7D - 0x100)
         << "0x70 + 0x20 = 0x90, then + 0x7D";
     for (int k = 0; k < 0x30; ++k) EXPECT_EQ(kit::vram(t, 0, static_cast<u16>(0x8FD0 + k)), 0xA0 + k) << k;
-    EXPECT_EQ(ram(t, "tile_overflow_slot"), 0x7D);
+    EXPECT_EQ(named(t, "tile_overflow_slot"), 0x7D);
 
     // The first screen: the camera 32 up and left, the block from 0x9840.
     call(0x1AA4, [](gb_context* c) {
@@ -156,19 +152,19 @@ TEST_F(Bank03Scenario, MapSetUpFirstScreenAndMovesInLockstep) {
             kit::bus_write(c, guest::scene_number, m.scene);
             put_position(c, m.box);
             kit::bus_write(c, guest::script_step, m.state);
-            put(c, "movement_state_at_start", m.state);
-            put(c, "landed_flag", m.landed);
-            put16(c, "last_ground_y", m.box.start_y);
-            put16(c, "camera_limit_y", 0x0100);
-            put16(c, "camera_limit_x", 0x0100);
-            put16(c, "map_left_limit", 0x0000);
+            set_named(c, "movement_state_at_start", m.state);
+            set_named(c, "landed_flag", m.landed);
+            set_named16(c, "last_ground_y", m.box.start_y);
+            set_named16(c, "camera_limit_y", 0x0100);
+            set_named16(c, "camera_limit_x", 0x0100);
+            set_named16(c, "map_left_limit", 0x0000);
             kit::bus_write(c, guest::health, 5);
         });
         EXPECT_EQ(kit::ram16(t, guest::object_x), m.x);
         EXPECT_EQ(kit::ram16(t, guest::object_y), m.y);
-        EXPECT_EQ(ram16(t, "collision_start_y"), m.start_y);
+        EXPECT_EQ(named16(t, "collision_start_y"), m.start_y);
         EXPECT_EQ(kit::ram(t, guest::script_step), m.step);
-        EXPECT_EQ(ram(t, "landed_flag"), m.landed_after);
+        EXPECT_EQ(named(t, "landed_flag"), m.landed_after);
         EXPECT_EQ(kit::ram(t, guest::health), m.health);
     }
 

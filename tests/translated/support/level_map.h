@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gb.h"
 #include "guest_memory.h"
@@ -47,6 +48,23 @@ inline void put_map(gb_context* c, uint16_t width = kWidth) {
 inline void set_cell(gb_context* c, int column, uint8_t row, uint8_t value, uint16_t width = kWidth) {
     kit::bus_write(c, static_cast<uint16_t>(map_base() + column_offset(column, width) + row), value);
 }
+
+struct Cell {
+    int column;
+    uint8_t row, value;
+};
+
+// put_map, then the cells given.
+inline void put_cells(gb_context* c, const std::vector<Cell>& cells, uint16_t width = kWidth) {
+    put_map(c, width);
+    for (const Cell& k : cells) set_cell(c, k.column, k.row, k.value, width);
+}
+
+// A guest variable by its listing name (work-RAM bank 1 for 0xD000 on).
+inline uint8_t named(const gb_context* t, const char* name) { return kit::ram(t, kit::guest_addr(name)); }
+inline uint16_t named16(const gb_context* t, const char* name) { return kit::ram16(t, kit::guest_addr(name)); }
+inline void set_named(gb_context* c, const char* name, uint8_t v) { kit::bus_write(c, kit::guest_addr(name), v); }
+inline void set_named16(gb_context* c, const char* name, uint16_t v) { kit::bus_write16(c, kit::guest_addr(name), v); }
 
 // The active object's box: x of its centre line, y of its feet, the
 // position before the move, the body's height and half width.
