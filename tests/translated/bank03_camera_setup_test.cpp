@@ -103,6 +103,7 @@ TEST_F(Bank03CameraSetup, CameraPlacementAndFirstScreen) {
         {"y 0x0005 stops at 0", 0x0080, 0x0005, 0x0060, 0x0000},
         {"from tile column 30: the row wraps", 0x0110, 0x0020, 0x00F0, 0x0000},
         {"from tile row 28: the map wraps to its top", 0x0040, 0x00F0, 0x0020, 0x00D0},
+        {"y 0x8030 reads as negative: 0", 0x0040, 0x8030, 0x0020, 0x0000},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {

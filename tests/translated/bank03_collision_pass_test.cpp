@@ -169,6 +169,7 @@ TEST_F(Bank03CollisionPass, DispatcherGatesAndClamps) {
         {"feet above the map: nothing", with(base, [](Pass& p) { p.box.y = 0xFFF8; p.box.start_y = 0xFFF0; }), false, 0x1C},
         {"feet at 0x10: the body cut to 0x10", with(base, [](Pass& p) { p.box.y = 0x0010; p.box.start_y = 0x0008; }), true, 0x10},
         {"feet at the body height: not cut", with(base, [](Pass& p) { p.box.y = 0x001C; p.box.start_y = 0x0010; }), true, 0x1C},
+        {"feet at 0x4058: bit 6 of the high byte is no sign", with(base, [](Pass& p) { p.box.y = 0x4058; p.box.start_y = 0x4048; p.limit_y = 0x4000; }), true, 0x1C},
         {"feet at camera_limit_y + 0x7F: runs", with(base, [](Pass& p) { p.limit_y = 0x0058 - 0x7F; }), true, 0x1C},
         {"feet at camera_limit_y + 0x80: nothing", with(base, [](Pass& p) { p.limit_y = 0x0058 - 0x80; }), false, 0x1C},
     };

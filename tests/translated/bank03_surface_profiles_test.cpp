@@ -116,8 +116,9 @@ TEST_F(Bank03SurfaceProfiles, ACellAboveTheSlopesSpinsInTheJumpToItself) {
     const Row rows[] = {
         {"surface_height_at_x", 0x608B, 0x6097, 0x28},
         {"surface_height_at_x_or_solid", 0x60B0, 0x60C5, kFloorHigh + 1},
+        {"surface_height_at_start_x", 0x60DE, 0x60EA, 0x28},
         {"surface_height_at_start_x", 0x60DE, 0x60EA, 0xFF},
-        {"surface_height_at_column", 0x6103, 0x610F, 0x30},
+        {"surface_height_at_column", 0x6103, 0x610F, 0x28},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.routine);
@@ -201,6 +202,8 @@ TEST_F(Bank03SurfaceProfiles, SteepStepTest) {
         {0x27, 0x0150, 0x0050, true},  {0x20, 0x0051, 0x0050, false}, {0x10, 0x0060, 0x0050, false},
         {0x0B, 0x0040, 0x0050, false}, {0x1F, 0x0050, 0x0050, false}, {0x14, 0x0050, 0x0050, false},
         {0x00, 0x0040, 0x0050, false}, {0x28, 0x0050, 0x0050, false}, {0x3F, 0x0040, 0x0050, false},
+        {0x20, 0x00D0, 0x0050, false},  // 0x80 below: the low byte's bit 7 alone
+
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
