@@ -161,6 +161,9 @@ TEST_F(Bank03CollisionChecks, WallsPushTheBoxOutSideways) {
          {left, 0x20, 0, {{2, 3, kWall}}, kSolidLow, 0x0100, 0x002A}, 0, 0x0035},
         {"at map_left_limit + half: tested", {left, 0x20, 0, {{2, 3, kWall}}, kSolidLow, 0x0100, 0x0029}, 1, 0x003C},
         {"nothing: A = 0", {left, 0x20, 0, {}}, 0, 0x0035},
+        {"solid_cell_low - 1 under air on the left: no wall", {{0x0035, 0x004F, 0x0035, 0x0045, 0x1C, 0x0C}, 0x20, 0,
+                                                                {{2, 4, kSolidLow - 1}}},
+         0, 0x0035},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
