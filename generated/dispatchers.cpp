@@ -113,7 +113,30 @@ void func_03_55d7(gb_context* ctx);
 void func_03_55ff(gb_context* ctx);
 void func_03_5620(gb_context* ctx);
 void func_03_5650(gb_context* ctx);
+void func_03_56e1(gb_context* ctx);
+void func_03_57c1(gb_context* ctx);
+void func_03_59d6(gb_context* ctx);
+void func_03_5ad9(gb_context* ctx);
+void func_03_5b92(gb_context* ctx);
+void func_03_5c40(gb_context* ctx);
+void func_03_5d2b(gb_context* ctx);
+void func_03_5e00(gb_context* ctx);
+void func_03_5e15(gb_context* ctx);
+void func_03_5ea7(gb_context* ctx);
+void func_03_6017(gb_context* ctx);
+void func_03_608b(gb_context* ctx);
+void func_03_60b0(gb_context* ctx);
+void func_03_60de(gb_context* ctx);
+void func_03_6103(gb_context* ctx);
+void func_03_6124(gb_context* ctx);
+void func_03_613e(gb_context* ctx);
+void func_03_6166(gb_context* ctx);
+void func_03_625c(gb_context* ctx);
+void func_03_64de(gb_context* ctx);
+void func_03_64e0(gb_context* ctx);
+void func_03_65db(gb_context* ctx);
 void func_03_6bcf(gb_context* ctx);
+void func_03_7cfb(gb_context* ctx);
 void func_03b1(gb_context* ctx);
 void func_03b6(gb_context* ctx);
 void func_03e2(gb_context* ctx);
@@ -4199,7 +4222,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[466]) return func_0f_404a(ctx);
+            if (!off[489]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4210,20 +4233,20 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[473]) return func_0f_4053(ctx);
+            if (!off[496]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[442]) return func_0f_4056(ctx);
+            if (!off[465]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[474]) return func_0f_4059(ctx);
+            if (!off[497]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4233,14 +4256,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[431]) return func_0f_405c(ctx);
+            if (!off[454]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[439]) return func_0f_4062(ctx);
+            if (!off[462]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4250,14 +4273,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[443]) return func_0f_406b(ctx);
+            if (!off[466]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[444]) return func_0f_4071(ctx);
+            if (!off[467]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4267,7 +4290,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[445]) return func_0f_4074(ctx);
+            if (!off[468]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4278,7 +4301,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[446]) return func_0f_4080(ctx);
+            if (!off[469]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4289,14 +4312,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[447]) return func_0f_4089(ctx);
+            if (!off[470]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[448]) return func_0f_4098(ctx);
+            if (!off[471]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4306,14 +4329,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[337]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_409b(ctx);
+            if (!off[463]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[440]) return func_0f_409b(ctx);
+            if (!off[463]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4330,7 +4353,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[440]) return func_0f_409b(ctx);
+            if (!off[463]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4341,14 +4364,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[338]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[475]) return func_0f_40b0(ctx);
+            if (!off[498]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[475]) return func_0f_40b0(ctx);
+            if (!off[498]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4365,7 +4388,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[475]) return func_0f_40b0(ctx);
+            if (!off[498]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4374,7 +4397,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[441]) return func_0f_40d2(ctx);
+            if (!off[464]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4385,14 +4408,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[441]) return func_0f_40d2(ctx);
+            if (!off[464]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[467]) return func_0f_40f0(ctx);
+            if (!off[490]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4402,7 +4425,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[467]) return func_0f_40f0(ctx);
+            if (!off[490]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4424,7 +4447,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[333]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[467]) return func_0f_40f0(ctx);
+            if (!off[490]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4444,7 +4467,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[467]) return func_0f_40f0(ctx);
+            if (!off[490]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4461,7 +4484,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[334]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[467]) return func_0f_40f0(ctx);
+            if (!off[490]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4473,7 +4496,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[467]) return func_0f_40f0(ctx);
+            if (!off[490]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4493,7 +4516,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[335]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[468]) return func_0f_4175(ctx);
+            if (!off[491]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4501,7 +4524,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[468]) return func_0f_4175(ctx);
+            if (!off[491]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4518,7 +4541,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[468]) return func_0f_4175(ctx);
+            if (!off[491]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4530,7 +4553,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[336]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[469]) return func_0f_419d(ctx);
+            if (!off[492]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4538,7 +4561,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x41A0: case 0x41A5: case 0x41A7: case 0x41AA: case 0x41B0: case 0x41B4:
     case 0x41B6: case 0x41BC: case 0x41C0: case 0x41C5: case 0x41C8:
         if (bank == 0x0F) {
-            if (!off[469]) return func_0f_419d(ctx);
+            if (!off[492]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4548,7 +4571,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[469]) return func_0f_419d(ctx);
+            if (!off[492]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4567,14 +4590,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[470]) return func_0f_41cb(ctx);
+            if (!off[493]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41CE:
         if (bank == 0x0F) {
-            if (!off[470]) return func_0f_41cb(ctx);
+            if (!off[493]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4585,14 +4608,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_41e8(ctx);
+            if (!off[382]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41EB: case 0x41EC: case 0x41EF: case 0x41F6: case 0x41F7: case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[359]) return func_0f_41e8(ctx);
+            if (!off[382]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4608,7 +4631,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4214: case 0x4217: case 0x421A: case 0x4221: case 0x422A: case 0x426C:
     case 0x426F: case 0x4271: case 0x4275: case 0x4279:
         if (bank == 0x0F) {
-            if (!off[359]) return func_0f_41e8(ctx);
+            if (!off[382]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4624,7 +4647,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[330]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_41e8(ctx);
+            if (!off[382]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4641,7 +4664,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[331]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_41e8(ctx);
+            if (!off[382]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4663,7 +4686,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[359]) return func_0f_41e8(ctx);
+            if (!off[382]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4689,7 +4712,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[385]) return func_0f_4289(ctx);
+            if (!off[408]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4704,7 +4727,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[332]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[386]) return func_0f_4297(ctx);
+            if (!off[409]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4714,7 +4737,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
     case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[386]) return func_0f_4297(ctx);
+            if (!off[409]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4734,7 +4757,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[386]) return func_0f_4297(ctx);
+            if (!off[409]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4767,14 +4790,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[386]) return func_0f_4297(ctx);
+            if (!off[409]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4304: case 0x4307: case 0x430A:
         if (bank == 0x0F) {
-            if (!off[386]) return func_0f_4297(ctx);
+            if (!off[409]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4785,20 +4808,20 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[398]) return func_0f_430c(ctx);
+            if (!off[421]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
         if (bank == 0x0F) {
-            if (!off[398]) return func_0f_430c(ctx);
+            if (!off[421]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4316: case 0x431A: case 0x431D: case 0x431E:
         if (bank == 0x0F) {
-            if (!off[387]) return func_0f_4316(ctx);
+            if (!off[410]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4808,7 +4831,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[387]) return func_0f_4316(ctx);
+            if (!off[410]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4816,7 +4839,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
     case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
         if (bank == 0x0F) {
-            if (!off[388]) return func_0f_4321(ctx);
+            if (!off[411]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4827,14 +4850,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[388]) return func_0f_4321(ctx);
+            if (!off[411]) return func_0f_4321(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4348: case 0x4349:
         if (bank == 0x0F) {
-            if (!off[399]) return func_0f_4348(ctx);
+            if (!off[422]) return func_0f_4348(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4844,14 +4867,14 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[389]) return func_0f_434a(ctx);
+            if (!off[412]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
         if (bank == 0x0F) {
-            if (!off[389]) return func_0f_434a(ctx);
+            if (!off[412]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4863,7 +4886,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[390]) return func_0f_4352(ctx);
+            if (!off[413]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4872,7 +4895,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
     case 0x4379:
         if (bank == 0x0F) {
-            if (!off[390]) return func_0f_4352(ctx);
+            if (!off[413]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4880,7 +4903,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[391]) return func_0f_437c(ctx);
+            if (!off[414]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4892,7 +4915,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[391]) return func_0f_437c(ctx);
+            if (!off[414]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4900,7 +4923,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[392]) return func_0f_43a3(ctx);
+            if (!off[415]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4911,7 +4934,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[392]) return func_0f_43a3(ctx);
+            if (!off[415]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4921,7 +4944,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[393]) return func_0f_43c2(ctx);
+            if (!off[416]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4934,7 +4957,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[393]) return func_0f_43c2(ctx);
+            if (!off[416]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4945,7 +4968,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_43ff(ctx);
+            if (!off[417]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4964,14 +4987,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[394]) return func_0f_43ff(ctx);
+            if (!off[417]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[394]) return func_0f_43ff(ctx);
+            if (!off[417]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4986,7 +5009,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x441F: case 0x4421: case 0x4422: case 0x4424: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442D: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[400]) return func_0f_440e(ctx);
+            if (!off[423]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4997,7 +5020,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[339]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[400]) return func_0f_440e(ctx);
+            if (!off[423]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5008,14 +5031,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[400]) return func_0f_440e(ctx);
+            if (!off[423]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[402]) return func_0f_4436(ctx);
+            if (!off[425]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5025,7 +5048,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[402]) return func_0f_4436(ctx);
+            if (!off[425]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5036,14 +5059,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[341]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[403]) return func_0f_443c(ctx);
+            if (!off[426]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440: case 0x4441:
         if (bank == 0x0F) {
-            if (!off[403]) return func_0f_443c(ctx);
+            if (!off[426]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5053,14 +5076,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[404]) return func_0f_4444(ctx);
+            if (!off[427]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4445: case 0x444B:
         if (bank == 0x0F) {
-            if (!off[401]) return func_0f_4445(ctx);
+            if (!off[424]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5076,7 +5099,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[401]) return func_0f_4445(ctx);
+            if (!off[424]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5087,7 +5110,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[342]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_444e(ctx);
+            if (!off[428]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5098,7 +5121,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44A2: case 0x44A4: case 0x44A6: case 0x44A8: case 0x44AA: case 0x44AB:
     case 0x44AD: case 0x44AE: case 0x44B0: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[405]) return func_0f_444e(ctx);
+            if (!off[428]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5115,7 +5138,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[340]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_444e(ctx);
+            if (!off[428]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5133,7 +5156,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[343]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_444e(ctx);
+            if (!off[428]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5145,7 +5168,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[344]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[405]) return func_0f_444e(ctx);
+            if (!off[428]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5160,7 +5183,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x44B3: case 0x44B4: case 0x44B6: case 0x44BA: case 0x44BC: case 0x44BF:
     case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[367]) return func_0f_44b3(ctx);
+            if (!off[390]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5170,7 +5193,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[367]) return func_0f_44b3(ctx);
+            if (!off[390]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5181,7 +5204,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[367]) return func_0f_44b3(ctx);
+            if (!off[390]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5199,20 +5222,20 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[368]) return func_0f_44c8(ctx);
+            if (!off[391]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44CC:
         if (bank == 0x0F) {
-            if (!off[368]) return func_0f_44c8(ctx);
+            if (!off[391]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44D0: case 0x44D2: case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[369]) return func_0f_44d0(ctx);
+            if (!off[392]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5222,7 +5245,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[369]) return func_0f_44d0(ctx);
+            if (!off[392]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5233,21 +5256,21 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[370]) return func_0f_44d6(ctx);
+            if (!off[393]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D8:
         if (bank == 0x0F) {
-            if (!off[370]) return func_0f_44d6(ctx);
+            if (!off[393]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x44DB: case 0x44DE: case 0x44DF: case 0x44E2: case 0x44E3: case 0x44E7:
     case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[395]) return func_0f_44db(ctx);
+            if (!off[418]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5258,14 +5281,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[395]) return func_0f_44db(ctx);
+            if (!off[418]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F2: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[371]) return func_0f_44ef(ctx);
+            if (!off[394]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5275,14 +5298,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[371]) return func_0f_44ef(ctx);
+            if (!off[394]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44F6: case 0x44F7: case 0x44FB: case 0x44FC: case 0x44FE:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_44f6(ctx);
+            if (!off[419]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5292,7 +5315,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_44f6(ctx);
+            if (!off[419]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5307,7 +5330,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4503: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[396]) return func_0f_44f6(ctx);
+            if (!off[419]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5326,7 +5349,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[396]) return func_0f_44f6(ctx);
+            if (!off[419]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5334,7 +5357,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4509: case 0x450A: case 0x450C: case 0x4513: case 0x4516: case 0x451B:
     case 0x451F: case 0x4522: case 0x4523: case 0x4526: case 0x4527:
         if (bank == 0x0F) {
-            if (!off[397]) return func_0f_4509(ctx);
+            if (!off[420]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5345,7 +5368,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[397]) return func_0f_4509(ctx);
+            if (!off[420]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5353,7 +5376,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4529: case 0x452F: case 0x4534: case 0x4537: case 0x453B: case 0x453E:
     case 0x4541:
         if (bank == 0x0F) {
-            if (!off[476]) return func_0f_4529(ctx);
+            if (!off[499]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5363,7 +5386,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[476]) return func_0f_4529(ctx);
+            if (!off[499]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5374,7 +5397,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_4544(ctx);
+            if (!off[500]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5382,7 +5405,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4548: case 0x454A: case 0x454C: case 0x454E: case 0x4550: case 0x4552:
     case 0x4554: case 0x456C: case 0x4570: case 0x4574:
         if (bank == 0x0F) {
-            if (!off[477]) return func_0f_4544(ctx);
+            if (!off[500]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5402,7 +5425,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[477]) return func_0f_4544(ctx);
+            if (!off[500]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5413,7 +5436,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[478]) return func_0f_457a(ctx);
+            if (!off[501]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5422,7 +5445,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[479]) return func_0f_457b(ctx);
+            if (!off[502]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5434,14 +5457,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[479]) return func_0f_457b(ctx);
+            if (!off[502]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[480]) return func_0f_45aa(ctx);
+            if (!off[503]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5451,41 +5474,41 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[480]) return func_0f_45aa(ctx);
+            if (!off[503]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[372]) return func_0f_45be(ctx);
+            if (!off[395]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[373]) return func_0f_45ca(ctx);
+            if (!off[396]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[375]) return func_0f_45d2(ctx);
+            if (!off[398]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[376]) return func_0f_45df(ctx);
+            if (!off[399]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[374]) return func_0f_45e6(ctx);
+            if (!off[397]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5497,7 +5520,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[374]) return func_0f_45e6(ctx);
+            if (!off[397]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5524,14 +5547,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[374]) return func_0f_45e6(ctx);
+            if (!off[397]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[374]) return func_0f_45e6(ctx);
+            if (!off[397]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5541,14 +5564,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[374]) return func_0f_45e6(ctx);
+            if (!off[397]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[377]) return func_0f_4615(ctx);
+            if (!off[400]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5558,14 +5581,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[377]) return func_0f_4615(ctx);
+            if (!off[400]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[378]) return func_0f_461b(ctx);
+            if (!off[401]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5575,7 +5598,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[378]) return func_0f_461b(ctx);
+            if (!off[401]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5587,7 +5610,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[379]) return func_0f_461f(ctx);
+            if (!off[402]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5596,7 +5619,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[379]) return func_0f_461f(ctx);
+            if (!off[402]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5609,7 +5632,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[380]) return func_0f_463d(ctx);
+            if (!off[403]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5619,7 +5642,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[380]) return func_0f_463d(ctx);
+            if (!off[403]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5638,7 +5661,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[380]) return func_0f_463d(ctx);
+            if (!off[403]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5650,7 +5673,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[381]) return func_0f_4646(ctx);
+            if (!off[404]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5658,13 +5681,13 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[381]) return func_0f_4646(ctx);
+            if (!off[404]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
         if (bank == 0x0F) {
-            if (!off[382]) return func_0f_465f(ctx);
+            if (!off[405]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5674,7 +5697,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[382]) return func_0f_465f(ctx);
+            if (!off[405]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5686,7 +5709,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[432]) return func_0f_466e(ctx);
+            if (!off[455]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5694,7 +5717,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
     case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[433]) return func_0f_4677(ctx);
+            if (!off[456]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5705,7 +5728,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[433]) return func_0f_4677(ctx);
+            if (!off[456]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5713,7 +5736,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
     case 0x46A2:
         if (bank == 0x0F) {
-            if (!off[434]) return func_0f_4690(ctx);
+            if (!off[457]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5723,7 +5746,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[434]) return func_0f_4690(ctx);
+            if (!off[457]) return func_0f_4690(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5741,14 +5764,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[435]) return func_0f_46a7(ctx);
+            if (!off[458]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
         if (bank == 0x0F) {
-            if (!off[435]) return func_0f_46a7(ctx);
+            if (!off[458]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5756,7 +5779,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
     case 0x46D4:
         if (bank == 0x0F) {
-            if (!off[436]) return func_0f_46b7(ctx);
+            if (!off[459]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5766,7 +5789,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[436]) return func_0f_46b7(ctx);
+            if (!off[459]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5784,14 +5807,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[471]) return func_0f_46d5(ctx);
+            if (!off[494]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
         if (bank == 0x0F) {
-            if (!off[471]) return func_0f_46d5(ctx);
+            if (!off[494]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5799,7 +5822,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
     case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[472]) return func_0f_46da(ctx);
+            if (!off[495]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5809,7 +5832,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[472]) return func_0f_46da(ctx);
+            if (!off[495]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5824,7 +5847,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[472]) return func_0f_46da(ctx);
+            if (!off[495]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5834,7 +5857,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[472]) return func_0f_46da(ctx);
+            if (!off[495]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5858,7 +5881,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[472]) return func_0f_46da(ctx);
+            if (!off[495]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5872,7 +5895,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[383]) return func_0f_471d(ctx);
+            if (!off[406]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5885,7 +5908,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[323]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[383]) return func_0f_471d(ctx);
+            if (!off[406]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5897,7 +5920,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[383]) return func_0f_471d(ctx);
+            if (!off[406]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5913,7 +5936,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[481]) return func_0f_477a(ctx);
+            if (!off[504]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5924,7 +5947,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_477a(ctx);
+            if (!off[504]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5939,7 +5962,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[324]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[481]) return func_0f_477a(ctx);
+            if (!off[504]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5951,7 +5974,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[265]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_477a(ctx);
+            if (!off[504]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5963,7 +5986,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[481]) return func_0f_477a(ctx);
+            if (!off[504]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5977,7 +6000,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[325]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[481]) return func_0f_477a(ctx);
+            if (!off[504]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6111,7 +6134,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
     case 0x48D9: case 0x48DC: case 0x48E6:
         if (bank == 0x0F) {
-            if (!off[384]) return func_0f_48a2(ctx);
+            if (!off[407]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6127,7 +6150,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[328]) return func_02_48a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[384]) return func_0f_48a2(ctx);
+            if (!off[407]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6147,7 +6170,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[384]) return func_0f_48a2(ctx);
+            if (!off[407]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6158,14 +6181,14 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[353]) return func_06_48bc(ctx);
+            if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
         if (bank == 0x06) {
-            if (!off[353]) return func_06_48bc(ctx);
+            if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6174,10 +6197,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
     case 0x48EC: case 0x48EE:
         switch (bank) {
         case 0x06:
-            if (!off[353]) return func_06_48bc(ctx);
+            if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[384]) return func_0f_48a2(ctx);
+            if (!off[407]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6188,17 +6211,17 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[353]) return func_06_48bc(ctx);
+            if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[384]) return func_0f_48a2(ctx);
+            if (!off[407]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48F0: case 0x48F4: case 0x48FA:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_48f0(ctx);
+            if (!off[472]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6208,7 +6231,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[449]) return func_0f_48f0(ctx);
+            if (!off[472]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6219,10 +6242,10 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[353]) return func_06_48bc(ctx);
+            if (!off[376]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[449]) return func_0f_48f0(ctx);
+            if (!off[472]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6245,7 +6268,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4901: case 0x4904: case 0x4908: case 0x490A: case 0x490D: case 0x490E:
     case 0x4912: case 0x4915:
         if (bank == 0x0F) {
-            if (!off[449]) return func_0f_48f0(ctx);
+            if (!off[472]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6256,14 +6279,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[449]) return func_0f_48f0(ctx);
+            if (!off[472]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4916:
         if (bank == 0x0F) {
-            if (!off[450]) return func_0f_4916(ctx);
+            if (!off[473]) return func_0f_4916(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6271,7 +6294,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x492E: case 0x4931: case 0x4933: case 0x4938: case 0x493D: case 0x493F:
     case 0x494D: case 0x494E: case 0x494F: case 0x4950: case 0x4951: case 0x4952:
         if (bank == 0x0F) {
-            if (!off[451]) return func_0f_4919(ctx);
+            if (!off[474]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6281,7 +6304,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[329]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[451]) return func_0f_4919(ctx);
+            if (!off[474]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6294,7 +6317,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[345]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[451]) return func_0f_4919(ctx);
+            if (!off[474]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6307,19 +6330,19 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4953: case 0x4956:
         if (bank == 0x0F) {
-            if (!off[437]) return func_0f_4953(ctx);
+            if (!off[460]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4959: case 0x495A: case 0x495D: case 0x495E: case 0x4961:
         if (bank == 0x0F) {
-            if (!off[438]) return func_0f_4959(ctx);
+            if (!off[461]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4965: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[361]) return func_0f_4964(ctx);
+            if (!off[384]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6327,7 +6350,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4973: case 0x4974: case 0x4975: case 0x4978: case 0x4979: case 0x497C:
     case 0x497F: case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[362]) return func_0f_4969(ctx);
+            if (!off[385]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6344,14 +6367,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[363]) return func_0f_498f(ctx);
+            if (!off[386]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[363]) return func_0f_498f(ctx);
+            if (!off[386]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6362,7 +6385,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49D9: case 0x49DC: case 0x49DE: case 0x49E1: case 0x49E6: case 0x49E8:
     case 0x49EB: case 0x49EF: case 0x49F1: case 0x49F3:
         if (bank == 0x0F) {
-            if (!off[364]) return func_0f_4995(ctx);
+            if (!off[387]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6372,7 +6395,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[364]) return func_0f_4995(ctx);
+            if (!off[387]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6395,7 +6418,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[364]) return func_0f_4995(ctx);
+            if (!off[387]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6422,7 +6445,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[287]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[365]) return func_0f_4a0a(ctx);
+            if (!off[388]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6443,7 +6466,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A62: case 0x4A6B: case 0x4A6D: case 0x4A6F: case 0x4A70: case 0x4A72:
     case 0x4A79: case 0x4A7C: case 0x4A7D:
         if (bank == 0x0F) {
-            if (!off[365]) return func_0f_4a0a(ctx);
+            if (!off[388]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6460,7 +6483,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[365]) return func_0f_4a0a(ctx);
+            if (!off[388]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6471,7 +6494,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[365]) return func_0f_4a0a(ctx);
+            if (!off[388]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6491,7 +6514,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AD6: case 0x4AD8: case 0x4ADA: case 0x4ADD: case 0x4ADF: case 0x4AE0:
     case 0x4AE3: case 0x4AE5: case 0x4AEB: case 0x4AF9: case 0x4AFD: case 0x4AFF:
         if (bank == 0x0F) {
-            if (!off[366]) return func_0f_4a80(ctx);
+            if (!off[389]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6501,7 +6524,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[366]) return func_0f_4a80(ctx);
+            if (!off[389]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6523,7 +6546,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[366]) return func_0f_4a80(ctx);
+            if (!off[389]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6543,7 +6566,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[366]) return func_0f_4a80(ctx);
+            if (!off[389]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6571,13 +6594,13 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B06: case 0x4B0A: case 0x4B0C: case 0x4B12: case 0x4B13: case 0x4B17:
     case 0x4B1A: case 0x4B1D: case 0x4B1E:
         if (bank == 0x0F) {
-            if (!off[366]) return func_0f_4a80(ctx);
+            if (!off[389]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4B24: case 0x4B29: case 0x4B37: case 0x4B3A: case 0x4B40:
         if (bank == 0x0F) {
-            if (!off[452]) return func_0f_4b24(ctx);
+            if (!off[475]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6587,7 +6610,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[452]) return func_0f_4b24(ctx);
+            if (!off[475]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6662,7 +6685,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[354]) return func_06_4ca2(ctx);
+            if (!off[377]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6672,7 +6695,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CC8: case 0x4CCA: case 0x4CCD: case 0x4CCF: case 0x4CD4: case 0x4CD8:
     case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[354]) return func_06_4ca2(ctx);
+            if (!off[377]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6690,7 +6713,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[354]) return func_06_4ca2(ctx);
+            if (!off[377]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6713,7 +6736,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[354]) return func_06_4ca2(ctx);
+            if (!off[377]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6760,14 +6783,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[354]) return func_06_4ca2(ctx);
+            if (!off[377]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D16: case 0x4D1C: case 0x4D21:
         if (bank == 0x06) {
-            if (!off[354]) return func_06_4ca2(ctx);
+            if (!off[377]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6786,7 +6809,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[355]) return func_06_4d39(ctx);
+            if (!off[378]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6794,7 +6817,7 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
     case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
         if (bank == 0x06) {
-            if (!off[355]) return func_06_4d39(ctx);
+            if (!off[378]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6805,14 +6828,14 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[453]) return func_0f_4ddf(ctx);
+            if (!off[476]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4DE4: case 0x4DEF: case 0x4DF8:
         if (bank == 0x0F) {
-            if (!off[453]) return func_0f_4ddf(ctx);
+            if (!off[476]) return func_0f_4ddf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6918,7 +6941,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[454]) return func_0f_4f47(ctx);
+            if (!off[477]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6977,14 +7000,14 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[358]) return func_06_50f2(ctx);
+            if (!off[381]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[358]) return func_06_50f2(ctx);
+            if (!off[381]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7024,14 +7047,14 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[358]) return func_06_50f2(ctx);
+            if (!off[381]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[358]) return func_06_50f2(ctx);
+            if (!off[381]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7041,7 +7064,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7065,7 +7088,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7120,7 +7143,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7131,17 +7154,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[455]) return func_0f_5207(ctx);
+            if (!off[478]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7152,10 +7175,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[455]) return func_0f_5207(ctx);
+            if (!off[478]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7166,14 +7189,14 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[455]) return func_0f_5207(ctx);
+            if (!off[478]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[455]) return func_0f_5207(ctx);
+            if (!off[478]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7207,7 +7230,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7240,7 +7263,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7279,7 +7302,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7309,7 +7332,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7348,7 +7371,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7371,7 +7394,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7386,7 +7409,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7408,7 +7431,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7435,7 +7458,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7452,7 +7475,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7474,7 +7497,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7489,7 +7512,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7509,7 +7532,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7530,13 +7553,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5658: case 0x565E: case 0x565F: case 0x5681: case 0x568D: case 0x5699:
     case 0x56B2: case 0x56B5: case 0x56B7: case 0x56B9: case 0x56BC: case 0x56C0:
     case 0x56C2: case 0x56C4: case 0x56C5: case 0x56DC: case 0x56EA: case 0x56EC:
-    case 0x56EF: case 0x56F1: case 0x56FA: case 0x56FF:
+    case 0x56FA:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7547,7 +7570,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7562,14 +7585,14 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5604: case 0x5608: case 0x5625: case 0x5635: case 0x563B: case 0x5641:
     case 0x5647: case 0x566E: case 0x5695: case 0x56A4: case 0x56C9: case 0x56D5:
-    case 0x56E4: case 0x56E7: case 0x56F6:
+    case 0x56E4: case 0x56F6:
         if (bank == 0x02) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -7588,9 +7611,8 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
-    case 0x56F9:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7616,7 +7638,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[352]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7627,7 +7649,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[352]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7650,7 +7672,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7672,7 +7694,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7705,7 +7727,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -7719,7 +7741,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[347]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7734,7 +7756,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7745,7 +7767,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7767,10 +7789,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[456]) return func_0f_5698(ctx);
+            if (!off[479]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7781,7 +7803,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[456]) return func_0f_5698(ctx);
+            if (!off[479]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7795,7 +7817,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[456]) return func_0f_5698(ctx);
+            if (!off[479]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7806,10 +7828,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[456]) return func_0f_5698(ctx);
+            if (!off[479]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7829,22 +7851,21 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[456]) return func_0f_5698(ctx);
+            if (!off[479]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x56A6: case 0x56A9: case 0x56AC: case 0x56B0: case 0x56C6: case 0x56CC:
-    case 0x56E5:
         switch (bank) {
         case 0x01:
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7852,8 +7873,8 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x56AA: case 0x56B3: case 0x56BA: case 0x56BB: case 0x56BE: case 0x56BF:
     case 0x56C1: case 0x56C7: case 0x56C8: case 0x56CA: case 0x56CB: case 0x56CD:
     case 0x56CE: case 0x56D0: case 0x56D2: case 0x56D4: case 0x56D6: case 0x56D8:
-    case 0x56D9: case 0x56DB: case 0x56DD: case 0x56DE: case 0x56DF: case 0x56E1:
-    case 0x56E2: case 0x56E3: case 0x56E6: case 0x56E8: case 0x56ED:
+    case 0x56D9: case 0x56DB: case 0x56DD: case 0x56DE: case 0x56DF: case 0x56E2:
+    case 0x56E6: case 0x56E8:
         switch (bank) {
         case 0x01:
             if (!off[270]) return func_01_56a5(ctx);
@@ -7862,13 +7883,13 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x56AD: case 0x56B6: case 0x56B8: case 0x56C3: case 0x56CF: case 0x56D3:
-    case 0x56D7: case 0x56E9: case 0x56EB:
+    case 0x56D7:
         switch (bank) {
         case 0x01:
             if (!off[270]) return func_01_56a5(ctx);
@@ -7888,7 +7909,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[456]) return func_0f_5698(ctx);
+            if (!off[479]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7899,7 +7920,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[270]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[456]) return func_0f_5698(ctx);
+            if (!off[479]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7910,6 +7931,76 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x56E1: case 0x56E3: case 0x56ED:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x56E5:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x56E7:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x56E9: case 0x56EB:
+        switch (bank) {
+        case 0x01:
+            if (!off[270]) return func_01_56a5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x56EF: case 0x56F1: case 0x56FF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
     case 0x56F0: case 0x56FC:
         switch (bank) {
         case 0x01:
@@ -7921,8 +8012,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x56F2: case 0x56F3: case 0x56F5: case 0x56F7: case 0x56F8: case 0x56FB:
-    case 0x56FD: case 0x56FE:
+    case 0x56F2: case 0x56F8: case 0x56FE:
         switch (bank) {
         case 0x01:
             if (!off[271]) return func_01_56f0(ctx);
@@ -7931,10 +8021,27 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x56F3: case 0x56F5: case 0x56F7: case 0x56FB: case 0x56FD:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x56F4:
         switch (bank) {
@@ -7942,7 +8049,18 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[271]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x56F9:
+        switch (bank) {
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7955,12 +8073,9 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5700: case 0x5701: case 0x5703: case 0x5704: case 0x5707: case 0x5709:
-    case 0x570B: case 0x570E: case 0x5710: case 0x5711: case 0x5712: case 0x5714:
-    case 0x5719: case 0x571B: case 0x571D: case 0x571F: case 0x5720: case 0x5722:
-    case 0x5725: case 0x5726: case 0x5727: case 0x572B: case 0x572C: case 0x572E:
-    case 0x5732: case 0x5733: case 0x5736: case 0x5737: case 0x573A: case 0x573C:
-    case 0x573F: case 0x5741:
+    case 0x5700: case 0x5704: case 0x5707: case 0x570B: case 0x570E: case 0x5710:
+    case 0x5712: case 0x5714: case 0x5720: case 0x5722: case 0x5726: case 0x572B:
+    case 0x572E: case 0x5732: case 0x5733: case 0x5736: case 0x573A:
         switch (bank) {
         case 0x01:
             if (!off[271]) return func_01_56f0(ctx);
@@ -7969,32 +8084,109 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5705: case 0x570C: case 0x570F: case 0x5715: case 0x5718: case 0x5724:
-    case 0x5728: case 0x572D: case 0x5731: case 0x5734: case 0x5738: case 0x5742:
-    case 0x5743: case 0x574C: case 0x5754: case 0x5755: case 0x575A: case 0x5760:
-    case 0x5763: case 0x5765: case 0x5767: case 0x576A: case 0x5772: case 0x5777:
-    case 0x577F: case 0x5783: case 0x5787: case 0x578B: case 0x5791: case 0x5793:
-    case 0x5796: case 0x579A: case 0x579D: case 0x57A0: case 0x57A4: case 0x57A7:
-    case 0x57AB: case 0x57AF: case 0x57C0: case 0x57C6: case 0x57DA: case 0x57DD:
-    case 0x57E0: case 0x57E2: case 0x57E5: case 0x57E7: case 0x57E9: case 0x57EC:
-    case 0x57F0: case 0x57F6: case 0x57FA: case 0x57FD:
+    case 0x5701: case 0x5703: case 0x5709: case 0x5711: case 0x5719: case 0x571B:
+    case 0x571D: case 0x571F: case 0x5725: case 0x5727: case 0x572C: case 0x5737:
+    case 0x573C: case 0x573F: case 0x5741:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5705: case 0x570C: case 0x5718: case 0x5724: case 0x5728: case 0x572D:
+    case 0x5742: case 0x5743: case 0x574C: case 0x5754: case 0x5760: case 0x5783:
+    case 0x5787: case 0x578B: case 0x579A: case 0x57C0: case 0x57DA: case 0x57E2:
+    case 0x57E9: case 0x57EC: case 0x57F0:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5706: case 0x571A: case 0x571E: case 0x5723: case 0x5729: case 0x572F:
-    case 0x5739: case 0x573D:
+    case 0x5706: case 0x5723: case 0x572F:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x570A: case 0x5713: case 0x5717: case 0x573B: case 0x5740: case 0x5746:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x570D:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x570F: case 0x5715: case 0x5731: case 0x5734: case 0x5738: case 0x5755:
+    case 0x575A: case 0x5763: case 0x5765: case 0x5767: case 0x576A: case 0x5772:
+    case 0x5777: case 0x577F: case 0x5791: case 0x5793: case 0x5796: case 0x579D:
+    case 0x57A0: case 0x57A4: case 0x57A7: case 0x57AB: case 0x57AF:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5716: case 0x5730:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x571A: case 0x571E: case 0x5729: case 0x5739: case 0x573D:
         switch (bank) {
         case 0x01:
             if (!off[271]) return func_01_56f0(ctx);
@@ -8005,120 +8197,222 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x570A: case 0x5713: case 0x5717: case 0x573B: case 0x5740: case 0x5746:
-    case 0x5751: case 0x576E: case 0x5770: case 0x5773: case 0x5795: case 0x57CE:
-    case 0x57D2: case 0x57D6: case 0x57E6: case 0x57E8: case 0x57EA:
+    case 0x5721: case 0x572A:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5735:
+        if (bank == 0x01) {
+            if (!off[271]) return func_01_56f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
+        if (bank == 0x06) {
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5744: case 0x577A: case 0x5785:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5745: case 0x5747: case 0x574B: case 0x574E: case 0x5750: case 0x5753:
+    case 0x5757: case 0x575B: case 0x575E: case 0x575F: case 0x5761: case 0x576F:
+    case 0x5774: case 0x577B: case 0x577E: case 0x5781: case 0x5786: case 0x578A:
+    case 0x578D: case 0x5792:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5748: case 0x5759: case 0x5764: case 0x5769: case 0x576B: case 0x576D:
+    case 0x5775: case 0x5776: case 0x5778: case 0x577C: case 0x5788: case 0x578C:
+    case 0x5790:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x574A: case 0x574F: case 0x5782: case 0x5789:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x574D: case 0x5756: case 0x575C: case 0x5762: case 0x5768: case 0x5779:
+    case 0x577D: case 0x5784: case 0x578F:
+        switch (bank) {
+        case 0x01:
+            if (!off[272]) return func_01_5744(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5751: case 0x576E: case 0x5770: case 0x5773: case 0x5795: case 0x57D2:
+    case 0x57D6: case 0x57E6: case 0x57EA:
         if (bank == 0x02) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x570D: case 0x5735:
-        if (bank == 0x01) {
-            if (!off[271]) return func_01_56f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5716: case 0x5721: case 0x572A: case 0x5730:
-        switch (bank) {
-        case 0x01:
-            if (!off[271]) return func_01_56f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x573E: case 0x5749: case 0x575D: case 0x578E: case 0x57A2: case 0x57AD:
-    case 0x57B4: case 0x57E4: case 0x57F3: case 0x57F8:
-        if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5744: case 0x5752: case 0x5758: case 0x5766: case 0x5771: case 0x577A:
-    case 0x5785: case 0x5794:
+    case 0x5752: case 0x5758: case 0x5766: case 0x5771: case 0x5794:
         switch (bank) {
         case 0x01:
             if (!off[272]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5745: case 0x5747: case 0x5748: case 0x574B: case 0x574E: case 0x5750:
-    case 0x5753: case 0x5757: case 0x5759: case 0x575B: case 0x575E: case 0x575F:
-    case 0x5761: case 0x5764: case 0x5769: case 0x576B: case 0x576D: case 0x576F:
-    case 0x5774: case 0x5775: case 0x5776: case 0x5778: case 0x577B: case 0x577C:
-    case 0x577E: case 0x5781: case 0x5786: case 0x5788: case 0x578A: case 0x578C:
-    case 0x578D: case 0x5790: case 0x5792:
-        switch (bank) {
-        case 0x01:
-            if (!off[272]) return func_01_5744(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x574A: case 0x574D: case 0x574F: case 0x5756: case 0x575C: case 0x5762:
-    case 0x5768: case 0x5779: case 0x577D: case 0x5782: case 0x5784: case 0x5789:
-    case 0x578F:
-        switch (bank) {
-        case 0x01:
-            if (!off[272]) return func_01_5744(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x576C: case 0x5780:
-        if (bank == 0x01) {
+        switch (bank) {
+        case 0x01:
             if (!off[272]) return func_01_5744(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5797: case 0x5798: case 0x579C: case 0x579E: case 0x57A5: case 0x57A9:
-    case 0x57AE: case 0x57B1: case 0x57B9: case 0x57BB: case 0x57BD: case 0x57BE:
-    case 0x57C1: case 0x57C4: case 0x57C5: case 0x57C9: case 0x57CA: case 0x57CB:
-    case 0x57CC: case 0x57CD: case 0x57CF: case 0x57D1: case 0x57D3: case 0x57D5:
-    case 0x57D7: case 0x57D8: case 0x57DB: case 0x57DC: case 0x57DE: case 0x57E1:
+    case 0x578E: case 0x57A2:
+        switch (bank) {
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5797: case 0x5798: case 0x579C: case 0x57A9: case 0x57AE: case 0x57B1:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5799: case 0x57AA: case 0x57B6:
         switch (bank) {
         case 0x01:
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5799: case 0x57A8: case 0x57AA: case 0x57B2: case 0x57B6: case 0x57B8:
-    case 0x57BA: case 0x57BF: case 0x57C3: case 0x57C7: case 0x57D0:
+    case 0x579B: case 0x579F: case 0x57A1: case 0x57A3: case 0x57A6: case 0x57AC:
+    case 0x57B3:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[366]) return func_03_56e1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x579E: case 0x57A5: case 0x57B9: case 0x57BB: case 0x57BD: case 0x57BE:
+    case 0x57C4: case 0x57C9: case 0x57D3: case 0x57D7:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x57A8: case 0x57B2: case 0x57B8: case 0x57BA: case 0x57BF: case 0x57C3:
+    case 0x57D0:
         switch (bank) {
         case 0x01:
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x579B: case 0x579F: case 0x57A1: case 0x57A3: case 0x57A6: case 0x57AC:
-    case 0x57B3: case 0x57B5: case 0x57B7: case 0x57C8: case 0x57D4: case 0x57E3:
+    case 0x57B5: case 0x57B7: case 0x57C8:
         switch (bank) {
         case 0x01:
             if (!off[273]) return func_01_5797(ctx);
@@ -8129,26 +8423,124 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x57C2: case 0x57D9: case 0x57DF:
+    case 0x57C1: case 0x57C5: case 0x57CA: case 0x57CB: case 0x57CC: case 0x57CD:
+    case 0x57CF: case 0x57D1: case 0x57D5: case 0x57D8: case 0x57DB: case 0x57DC:
+    case 0x57DE: case 0x57E1:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x57C2: case 0x57DF:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x57C6: case 0x57DD: case 0x57E0: case 0x57E5: case 0x57E7: case 0x57F6:
+    case 0x57FA: case 0x57FD:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x57C7:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x57CE: case 0x57E8:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x57D4: case 0x57E3:
+        switch (bank) {
+        case 0x01:
+            if (!off[273]) return func_01_5797(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x57D9:
         if (bank == 0x01) {
             if (!off[273]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x57EB: case 0x57EE: case 0x57F1: case 0x57F2: case 0x57F4: case 0x57F7:
-    case 0x57F9: case 0x57FC: case 0x57FE: case 0x57FF:
+    case 0x57E4: case 0x57F3: case 0x57F8:
+        switch (bank) {
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x57EB: case 0x57EE: case 0x57F1: case 0x57F2: case 0x57F4: case 0x57F9:
+    case 0x57FC:
         switch (bank) {
         case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x57ED:
         switch (bank) {
@@ -8156,12 +8548,40 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x57EF: case 0x57F5: case 0x57FB:
+    case 0x57EF: case 0x57F5:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x57F7: case 0x57FE: case 0x57FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x57FB:
         switch (bank) {
         case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
@@ -8180,12 +8600,35 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5800: case 0x5802: case 0x5804: case 0x5808: case 0x580B: case 0x580D:
-    case 0x580E: case 0x580F: case 0x5810: case 0x5811: case 0x5813: case 0x5814:
-    case 0x5817: case 0x5818: case 0x581A: case 0x581E: case 0x581F: case 0x5821:
-    case 0x5823: case 0x5825: case 0x5826: case 0x5827: case 0x582A: case 0x582B:
-    case 0x582C: case 0x5830: case 0x5831: case 0x5832: case 0x5835: case 0x5836:
-    case 0x5839: case 0x583B: case 0x583E: case 0x5840:
+    case 0x5800: case 0x5804: case 0x5808: case 0x580D: case 0x580F: case 0x5810:
+    case 0x5811: case 0x5813: case 0x5817: case 0x5818: case 0x5823: case 0x5826:
+    case 0x5827: case 0x582A: case 0x5830: case 0x5832: case 0x5835: case 0x5836:
+    case 0x5839:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5801:
+        if (bank == 0x03) {
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5802: case 0x580B: case 0x580E: case 0x5814: case 0x581A: case 0x581E:
+    case 0x581F: case 0x5821: case 0x5825: case 0x582B: case 0x582C: case 0x5831:
+    case 0x583B: case 0x583E: case 0x5840:
         switch (bank) {
         case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
@@ -8194,13 +8637,62 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5803: case 0x5806: case 0x580A: case 0x581C: case 0x5824: case 0x582D:
-    case 0x5833: case 0x5837: case 0x5841: case 0x5842: case 0x5844: case 0x584D:
+    case 0x5803: case 0x5806: case 0x581C: case 0x582D: case 0x5833: case 0x5837:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5805: case 0x5812: case 0x5816:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5807: case 0x580C: case 0x5834:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5809: case 0x5819: case 0x5822: case 0x582E:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x580A: case 0x5824: case 0x5841: case 0x5842: case 0x5844: case 0x584D:
     case 0x5852: case 0x5858: case 0x585D: case 0x585F: case 0x5862: case 0x5868:
     case 0x586A: case 0x587B: case 0x5889: case 0x5892: case 0x5896: case 0x5899:
     case 0x589D: case 0x58A3: case 0x58A8: case 0x58A9: case 0x58AA: case 0x58AD:
@@ -8212,28 +8704,29 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5805: case 0x5812: case 0x5816: case 0x5828: case 0x583A: case 0x583F:
-    case 0x5849: case 0x584C: case 0x5855: case 0x585B: case 0x586F: case 0x5881:
-    case 0x58A0: case 0x58A5: case 0x58AB: case 0x58AF: case 0x58B2: case 0x58B6:
-    case 0x58D5: case 0x58D8: case 0x58EE: case 0x58FA:
-        if (bank == 0x02) {
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x5815: case 0x5829:
+        switch (bank) {
+        case 0x01:
+            if (!off[274]) return func_01_57eb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5807: case 0x580C: case 0x581B: case 0x5834:
+    case 0x581B:
         if (bank == 0x01) {
             if (!off[274]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5809: case 0x5819: case 0x581D: case 0x5822: case 0x582E: case 0x5838:
-    case 0x583C:
+    case 0x581D: case 0x5838: case 0x583C:
         switch (bank) {
         case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
@@ -8244,21 +8737,33 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5815: case 0x5820: case 0x5829:
+    case 0x5820:
         switch (bank) {
         case 0x01:
             if (!off[274]) return func_01_57eb(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[364]) return func_03_57c1(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
+    case 0x5828: case 0x583A: case 0x583F: case 0x5849: case 0x584C: case 0x5855:
+    case 0x585B: case 0x586F: case 0x5881: case 0x58A0: case 0x58A5: case 0x58AB:
+    case 0x58AF: case 0x58B2: case 0x58B6: case 0x58D5: case 0x58D8: case 0x58EE:
+    case 0x58FA:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x582F: case 0x583D: case 0x588D: case 0x58A7: case 0x58AC: case 0x58C5:
     case 0x58DC: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8269,7 +8774,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[275]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8301,7 +8806,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8316,10 +8821,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[457]) return func_0f_5864(ctx);
+            if (!off[480]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8330,17 +8835,17 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[457]) return func_0f_5864(ctx);
+            if (!off[480]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x586B:
         if (bank == 0x0F) {
-            if (!off[457]) return func_0f_5864(ctx);
+            if (!off[480]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8363,7 +8868,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8388,7 +8893,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8427,7 +8932,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8438,16 +8943,14 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x596F: case 0x5972: case 0x5973: case 0x5976: case 0x5979: case 0x597A:
     case 0x597E: case 0x597F: case 0x5981: case 0x5983: case 0x5984: case 0x5985:
     case 0x5987: case 0x598E: case 0x5993: case 0x599F: case 0x59A5: case 0x59B7:
-    case 0x59C3: case 0x59C8: case 0x59CE: case 0x59D2: case 0x59D5: case 0x59D8:
-    case 0x59DC: case 0x59DD: case 0x59DF: case 0x59E4: case 0x59E7: case 0x59E8:
-    case 0x59ED: case 0x59F0: case 0x59F3: case 0x59F6: case 0x59F8: case 0x59FA:
-    case 0x59FD:
+    case 0x59C3: case 0x59C8: case 0x59CE: case 0x59D2: case 0x59D5: case 0x59DC:
+    case 0x59DD: case 0x59ED: case 0x59F0: case 0x59FA:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8458,7 +8961,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8467,7 +8970,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x597B: case 0x597D: case 0x5980: case 0x598A: case 0x598F: case 0x599B:
     case 0x59B1:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8507,7 +9010,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8519,7 +9022,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8536,7 +9039,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
     case 0x59AC: case 0x59AE: case 0x59B0: case 0x59B2: case 0x59B4: case 0x59B5:
     case 0x59B8: case 0x59BB: case 0x59BC: case 0x59BE: case 0x59C0: case 0x59C1:
     case 0x59C2: case 0x59C6: case 0x59C7: case 0x59C9: case 0x59CB: case 0x59CC:
-    case 0x59CD: case 0x59CF: case 0x59D7: case 0x59D9: case 0x59DB:
+    case 0x59CD: case 0x59CF:
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_5988(ctx);
@@ -8545,7 +9048,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8563,13 +9066,12 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5999: case 0x59A1: case 0x59A4: case 0x59A7: case 0x59AB: case 0x59AF:
     case 0x59B6: case 0x59BA: case 0x59BD: case 0x59C4: case 0x59D1: case 0x59D3:
-    case 0x59D6:
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8580,20 +9082,69 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x59DE: case 0x59E1: case 0x59E3: case 0x59E9: case 0x59EA: case 0x59EB:
-    case 0x59EE: case 0x59F2: case 0x59F5: case 0x59F9: case 0x59FC: case 0x59FF:
+    case 0x59D6:
         switch (bank) {
         case 0x01:
-            if (!off[279]) return func_01_59de(ctx);
+            if (!off[278]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x59D7: case 0x59D9: case 0x59DB:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_5988(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x59D8: case 0x59DF: case 0x59E4: case 0x59E7: case 0x59E8: case 0x59F3:
+    case 0x59F6: case 0x59F8: case 0x59FD:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x59DE: case 0x59E3: case 0x59E9: case 0x59EA: case 0x59F2: case 0x59F5:
+    case 0x59FC:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x59E0: case 0x59F1:
         if (bank == 0x01) {
@@ -8601,24 +9152,55 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x59E2: case 0x59E5: case 0x59EF: case 0x59F4: case 0x59FE:
+    case 0x59E1: case 0x59EB: case 0x59EE: case 0x59F9: case 0x59FF:
         switch (bank) {
         case 0x01:
             if (!off[279]) return func_01_59de(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x59E2: case 0x59E5: case 0x59EF: case 0x59F4:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x59E6: case 0x59EC: case 0x59F7: case 0x59FB:
         switch (bank) {
         case 0x01:
             if (!off[279]) return func_01_59de(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x59FE:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8631,76 +9213,154 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5A00: case 0x5A0F: case 0x5A21: case 0x5A2B: case 0x5A2D: case 0x5A30:
-    case 0x5A3C: case 0x5A4B: case 0x5A4E:
-        switch (bank) {
-        case 0x01:
-            if (!off[279]) return func_01_59de(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5A01: case 0x5A28: case 0x5A2E: case 0x5A55: case 0x5A5B: case 0x5A61:
-    case 0x5A66: case 0x5A7C: case 0x5A82: case 0x5AA3: case 0x5AC4: case 0x5AD0:
-    case 0x5AE1:
-        if (bank == 0x02) {
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5A02: case 0x5A04: case 0x5A08: case 0x5A09: case 0x5A0B: case 0x5A0C:
-    case 0x5A0E: case 0x5A10: case 0x5A11: case 0x5A14: case 0x5A15: case 0x5A17:
-    case 0x5A19: case 0x5A1A: case 0x5A1B: case 0x5A1D: case 0x5A1F: case 0x5A20:
-    case 0x5A23: case 0x5A25: case 0x5A26: case 0x5A27: case 0x5A29: case 0x5A2A:
-    case 0x5A2C: case 0x5A2F: case 0x5A31: case 0x5A32: case 0x5A33: case 0x5A35:
-    case 0x5A37: case 0x5A38: case 0x5A39: case 0x5A3B: case 0x5A3D: case 0x5A3E:
-    case 0x5A40: case 0x5A41: case 0x5A42: case 0x5A44: case 0x5A47: case 0x5A48:
-    case 0x5A4C: case 0x5A51: case 0x5A53:
+    case 0x5A00:
         switch (bank) {
         case 0x01:
             if (!off[279]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5A03: case 0x5A12: case 0x5A1C: case 0x5A58: case 0x5A5A: case 0x5A5D:
-    case 0x5A67: case 0x5A84: case 0x5A91: case 0x5A95: case 0x5AA7: case 0x5AC7:
-    case 0x5AD4: case 0x5AE3: case 0x5AF2:
-        if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x5A01:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5A05: case 0x5A06: case 0x5A0A: case 0x5A16: case 0x5A24: case 0x5A36:
-    case 0x5A43: case 0x5A46: case 0x5A4A: case 0x5A4D: case 0x5A50: case 0x5A52:
-    case 0x5A54: case 0x5A56: case 0x5A57: case 0x5A59: case 0x5A5C: case 0x5A5E:
-    case 0x5A5F: case 0x5A60: case 0x5A63: case 0x5A6F: case 0x5A72: case 0x5A75:
-    case 0x5A77: case 0x5A79: case 0x5A80: case 0x5A85: case 0x5A89: case 0x5A9B:
-    case 0x5AAD: case 0x5AB5: case 0x5AB9: case 0x5ABD: case 0x5AC1: case 0x5AC9:
-    case 0x5ACB: case 0x5ACC: case 0x5ACD: case 0x5ACE: case 0x5ACF: case 0x5AD1:
-    case 0x5AD2: case 0x5AD3: case 0x5AD5: case 0x5AD7: case 0x5AD8: case 0x5ADA:
-    case 0x5ADD: case 0x5AE6: case 0x5AEA: case 0x5AF6: case 0x5AFC:
+    case 0x5A02: case 0x5A04:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5A03:
+        switch (bank) {
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5A05:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5A06: case 0x5A0A: case 0x5A16: case 0x5A24: case 0x5A36: case 0x5A43:
+    case 0x5A46: case 0x5A4A: case 0x5A4D: case 0x5A50: case 0x5A52: case 0x5A54:
+    case 0x5A56: case 0x5A57: case 0x5A59: case 0x5A5C: case 0x5A5E: case 0x5A5F:
+    case 0x5A60: case 0x5A63: case 0x5A6F: case 0x5A72: case 0x5A75: case 0x5A77:
+    case 0x5A79: case 0x5A80: case 0x5A85: case 0x5A89: case 0x5A9B: case 0x5AAD:
+    case 0x5AB5: case 0x5AB9: case 0x5ABD: case 0x5AC1: case 0x5AC9: case 0x5ACB:
+    case 0x5ACC: case 0x5ACD: case 0x5ACE: case 0x5ACF: case 0x5AD1: case 0x5AD2:
+    case 0x5AD3: case 0x5AD5: case 0x5AD7: case 0x5AD8: case 0x5ADA: case 0x5ADD:
+    case 0x5AE6: case 0x5AEA: case 0x5AF6: case 0x5AFC:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5A07: case 0x5A13: case 0x5A18: case 0x5A22: case 0x5A34: case 0x5A45:
-    case 0x5A4F:
+    case 0x5A07:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[365]) return func_03_59d6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5A08: case 0x5A09: case 0x5A0B: case 0x5A0C: case 0x5A0E: case 0x5A10:
+    case 0x5A11: case 0x5A14: case 0x5A15: case 0x5A17: case 0x5A19: case 0x5A1A:
+    case 0x5A1B: case 0x5A1D: case 0x5A1F: case 0x5A20: case 0x5A23: case 0x5A25:
+    case 0x5A26: case 0x5A27: case 0x5A29: case 0x5A2A: case 0x5A2C: case 0x5A2F:
+    case 0x5A31: case 0x5A32: case 0x5A33: case 0x5A35: case 0x5A37: case 0x5A38:
+    case 0x5A39: case 0x5A3B: case 0x5A3D: case 0x5A3E: case 0x5A40: case 0x5A41:
+    case 0x5A42: case 0x5A44: case 0x5A47: case 0x5A48: case 0x5A4C: case 0x5A51:
+    case 0x5A53:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5A0D: case 0x5A1E: case 0x5A49:
+        if (bank == 0x01) {
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5A0F: case 0x5A21: case 0x5A2B: case 0x5A2D: case 0x5A30: case 0x5A3C:
+    case 0x5A4B: case 0x5A4E:
+        switch (bank) {
+        case 0x01:
+            if (!off[279]) return func_01_59de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5A12: case 0x5A1C: case 0x5A58: case 0x5A5A: case 0x5A5D: case 0x5A67:
+    case 0x5A84: case 0x5A91: case 0x5A95: case 0x5AA7: case 0x5AC7: case 0x5AD4:
+    case 0x5AE3: case 0x5AF2:
+        if (bank == 0x06) {
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5A13: case 0x5A18: case 0x5A22: case 0x5A34: case 0x5A45: case 0x5A4F:
         switch (bank) {
         case 0x01:
             if (!off[279]) return func_01_59de(ctx);
@@ -8711,9 +9371,10 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5A0D: case 0x5A1E: case 0x5A49:
-        if (bank == 0x01) {
-            if (!off[279]) return func_01_59de(ctx);
+    case 0x5A28: case 0x5A2E: case 0x5A55: case 0x5A5B: case 0x5A61: case 0x5A66:
+    case 0x5A7C: case 0x5A82: case 0x5AA3: case 0x5AC4: case 0x5AD0: case 0x5AE1:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8733,7 +9394,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8746,7 +9407,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8769,18 +9430,21 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5AD9: case 0x5AE8: case 0x5AF4:
+    case 0x5AD9: case 0x5AF4:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5ADB: case 0x5AEB: case 0x5AF1: case 0x5AFD:
+    case 0x5ADB: case 0x5AEB: case 0x5AFD:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -8791,10 +9455,27 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE0: case 0x5AE2: case 0x5AE4:
-    case 0x5AE7: case 0x5AE9: case 0x5AEC: case 0x5AED: case 0x5AEE: case 0x5AEF:
-    case 0x5AF0: case 0x5AF3: case 0x5AF5: case 0x5AF8: case 0x5AF9: case 0x5AFA:
-    case 0x5AFB: case 0x5AFE: case 0x5AFF:
+    case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE2: case 0x5AE4: case 0x5AE7:
+    case 0x5AE9: case 0x5AEC: case 0x5AED: case 0x5AF0: case 0x5AF9: case 0x5AFB:
+    case 0x5AFE: case 0x5AFF:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5AE0: case 0x5AEE: case 0x5AEF: case 0x5AF3: case 0x5AF5: case 0x5AF8:
+    case 0x5AFA:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -8803,17 +9484,53 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5AE5:
+        if (bank == 0x03) {
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5AE8:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5AF1:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5AF7:
-        if (bank == 0x01) {
+        switch (bank) {
+        case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -8822,11 +9539,37 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5B00: case 0x5B05: case 0x5B07: case 0x5B09: case 0x5B0A: case 0x5B0B:
-    case 0x5B0D: case 0x5B0F: case 0x5B11: case 0x5B13: case 0x5B14: case 0x5B17:
-    case 0x5B19: case 0x5B1B: case 0x5B1C: case 0x5B1D: case 0x5B22: case 0x5B23:
-    case 0x5B25: case 0x5B26: case 0x5B27: case 0x5B2A: case 0x5B2B: case 0x5B2D:
-    case 0x5B31: case 0x5B32: case 0x5B35: case 0x5B36: case 0x5B38: case 0x5B3B:
+    case 0x5B00: case 0x5B07: case 0x5B0B: case 0x5B0D: case 0x5B11: case 0x5B13:
+    case 0x5B14: case 0x5B1B: case 0x5B1C: case 0x5B23: case 0x5B26: case 0x5B27:
+    case 0x5B31: case 0x5B32: case 0x5B36: case 0x5B38:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5B01: case 0x5B10: case 0x5B15: case 0x5B21: case 0x5B3D:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B02: case 0x5B18: case 0x5B29: case 0x5B2F:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -8834,26 +9577,72 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5B01: case 0x5B03: case 0x5B06: case 0x5B10: case 0x5B15: case 0x5B1F:
-    case 0x5B21: case 0x5B2E: case 0x5B3D:
+    case 0x5B03: case 0x5B06: case 0x5B1F: case 0x5B2E:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B04: case 0x5B0E: case 0x5B16: case 0x5B20: case 0x5B28: case 0x5B2C:
+    case 0x5B3A: case 0x5B3C: case 0x5B3E: case 0x5B41: case 0x5B46: case 0x5B47:
+    case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B52: case 0x5B5F: case 0x5B61:
+    case 0x5B65: case 0x5B6B:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B05: case 0x5B09: case 0x5B0A: case 0x5B0F: case 0x5B17: case 0x5B19:
+    case 0x5B1D: case 0x5B22: case 0x5B25: case 0x5B2A: case 0x5B2B: case 0x5B2D:
+    case 0x5B35: case 0x5B3B:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B08: case 0x5B45: case 0x5B50: case 0x5B56: case 0x5B58: case 0x5B5D:
+    case 0x5B63: case 0x5B67:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B02: case 0x5B0C: case 0x5B18: case 0x5B1E: case 0x5B29: case 0x5B2F:
-    case 0x5B39:
+    case 0x5B0C: case 0x5B1E: case 0x5B39:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -8864,86 +9653,116 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B04: case 0x5B0E: case 0x5B16: case 0x5B1A: case 0x5B20: case 0x5B28:
-    case 0x5B2C: case 0x5B34: case 0x5B37: case 0x5B3A: case 0x5B3C: case 0x5B3E:
-    case 0x5B40: case 0x5B41: case 0x5B43: case 0x5B44: case 0x5B46: case 0x5B47:
-    case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B4D: case 0x5B4F: case 0x5B52:
-    case 0x5B55: case 0x5B59: case 0x5B5B: case 0x5B5F: case 0x5B61: case 0x5B65:
-    case 0x5B68: case 0x5B6B: case 0x5B70: case 0x5B71: case 0x5B75: case 0x5B7C:
-    case 0x5B7E: case 0x5B81: case 0x5B82: case 0x5B84: case 0x5B88: case 0x5B8C:
-    case 0x5B8E: case 0x5B8F: case 0x5B91: case 0x5B92: case 0x5B93: case 0x5B95:
-    case 0x5B97: case 0x5B98: case 0x5B9B: case 0x5B9C: case 0x5B9E: case 0x5BA0:
-    case 0x5BA2: case 0x5BA4: case 0x5BA7: case 0x5BA9: case 0x5BAA: case 0x5BAB:
-    case 0x5BAD: case 0x5BAE: case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3:
-    case 0x5BB5: case 0x5BB6: case 0x5BB9: case 0x5BBA: case 0x5BBB: case 0x5BBD:
-    case 0x5BBF: case 0x5BC2: case 0x5BC4: case 0x5BC5: case 0x5BC7: case 0x5BC8:
-    case 0x5BCA: case 0x5BCB: case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD1:
-    case 0x5BD3: case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BDA: case 0x5BDB:
-    case 0x5BDC: case 0x5BDD: case 0x5BDE: case 0x5BE0: case 0x5BE2: case 0x5BE3:
-    case 0x5BE6: case 0x5BE7: case 0x5BE8: case 0x5BE9: case 0x5BEA: case 0x5BEC:
-    case 0x5BED: case 0x5BF2: case 0x5BF4: case 0x5BF5: case 0x5BF7: case 0x5BF8:
-    case 0x5BF9: case 0x5BFA: case 0x5BFB: case 0x5BFE:
-        switch (bank) {
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5B08: case 0x5B45: case 0x5B4B: case 0x5B50: case 0x5B53: case 0x5B56:
-    case 0x5B58: case 0x5B5D: case 0x5B63: case 0x5B67: case 0x5B6A: case 0x5B6E:
-    case 0x5B73: case 0x5B79: case 0x5B7F: case 0x5B8B: case 0x5B8D: case 0x5B90:
-    case 0x5B9A: case 0x5B9D: case 0x5B9F: case 0x5BA1: case 0x5BA6: case 0x5BAC:
-    case 0x5BB8: case 0x5BBC: case 0x5BBE: case 0x5BC0: case 0x5BC9: case 0x5BCD:
-    case 0x5BD4: case 0x5BD9: case 0x5BE5: case 0x5BEB: case 0x5BEF: case 0x5BF1:
-    case 0x5BF6: case 0x5BFC:
-        if (bank == 0x02) {
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B12: case 0x5B24: case 0x5B33:
+    case 0x5B12: case 0x5B24:
         if (bank == 0x01) {
             if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B30: case 0x5B42: case 0x5B4C: case 0x5B4E: case 0x5B54: case 0x5B57:
-    case 0x5B5C: case 0x5B5E: case 0x5B60: case 0x5B62: case 0x5B64: case 0x5B66:
-    case 0x5B69: case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B87: case 0x5B8A:
-    case 0x5B94: case 0x5B99: case 0x5BA3: case 0x5BA5: case 0x5BA8: case 0x5BB4:
-    case 0x5BB7: case 0x5BC1: case 0x5BC6: case 0x5BD5: case 0x5BE1: case 0x5BE4:
-    case 0x5BEE: case 0x5BF0: case 0x5BFD: case 0x5BFF:
+    case 0x5B1A: case 0x5B34: case 0x5B37: case 0x5B40: case 0x5B43: case 0x5B44:
+    case 0x5B4D: case 0x5B4F: case 0x5B55: case 0x5B59: case 0x5B5B: case 0x5B68:
+    case 0x5B70: case 0x5B71: case 0x5B75: case 0x5B7C: case 0x5B7E: case 0x5B81:
+    case 0x5B82: case 0x5B84: case 0x5B88: case 0x5B8C: case 0x5B8E: case 0x5B8F:
+    case 0x5B91: case 0x5B93: case 0x5B9B: case 0x5BA4: case 0x5BAA: case 0x5BAE:
+    case 0x5BB6: case 0x5BBA: case 0x5BC2: case 0x5BC8: case 0x5BCA: case 0x5BDC:
+    case 0x5BE2: case 0x5BE7: case 0x5BEC: case 0x5BF5: case 0x5BF7: case 0x5BFA:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B30: case 0x5B57: case 0x5B5C: case 0x5B60: case 0x5B62: case 0x5B64:
+    case 0x5B66: case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B87: case 0x5B8A:
+    case 0x5B99: case 0x5BD5: case 0x5BE4: case 0x5BEE: case 0x5BF0: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B33:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B3F: case 0x5B5A:
+        if (bank == 0x03) {
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B42: case 0x5B4C: case 0x5B4E: case 0x5B54: case 0x5B5E: case 0x5B69:
+        switch (bank) {
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B4B: case 0x5B53: case 0x5B6A: case 0x5B6E: case 0x5B73: case 0x5B79:
+    case 0x5B7F: case 0x5B8B: case 0x5B8D: case 0x5B90: case 0x5B9D: case 0x5B9F:
+    case 0x5BA1: case 0x5BA6: case 0x5BAC: case 0x5BBE: case 0x5BC0: case 0x5BCD:
+    case 0x5BD9:
+        if (bank == 0x02) {
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5B6D:
         switch (bank) {
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[458]) return func_0f_5b6d(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[481]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5B6F: case 0x5B72: case 0x5B74: case 0x5B77: case 0x5B7A: case 0x5B7D:
-    case 0x5B80: case 0x5B83: case 0x5B86:
+    case 0x5B6F: case 0x5B72:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[481]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5B74: case 0x5B77: case 0x5B7A: case 0x5B7D: case 0x5B80: case 0x5B83:
+    case 0x5B86:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[458]) return func_0f_5b6d(ctx);
+            if (!off[481]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8954,11 +9773,63 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[458]) return func_0f_5b6d(ctx);
+            if (!off[481]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x5B92: case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B9C: case 0x5B9E:
+    case 0x5BA0: case 0x5BA2: case 0x5BA7: case 0x5BA9: case 0x5BAB: case 0x5BAD:
+    case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3: case 0x5BB5: case 0x5BB9:
+    case 0x5BBB: case 0x5BBD: case 0x5BBF: case 0x5BC4: case 0x5BC5: case 0x5BC7:
+    case 0x5BCB: case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD1: case 0x5BD3:
+    case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BDA: case 0x5BDB: case 0x5BDD:
+    case 0x5BDE: case 0x5BE0: case 0x5BE3: case 0x5BE6: case 0x5BE8: case 0x5BE9:
+    case 0x5BEA: case 0x5BED: case 0x5BF2: case 0x5BF4: case 0x5BF8: case 0x5BF9:
+    case 0x5BFB: case 0x5BFE:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B94: case 0x5BA3: case 0x5BA5: case 0x5BA8: case 0x5BB4: case 0x5BB7:
+    case 0x5BC1: case 0x5BC6: case 0x5BE1: case 0x5BFD:
+        switch (bank) {
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B9A: case 0x5BB8: case 0x5BBC: case 0x5BC9: case 0x5BD4: case 0x5BE5:
+    case 0x5BEB: case 0x5BEF: case 0x5BF1: case 0x5BF6: case 0x5BFC:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5BC3: case 0x5BD0: case 0x5BD2: case 0x5BDF: case 0x5BF3:
+        if (bank == 0x03) {
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -8967,55 +9838,88 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5C00: case 0x5C03: case 0x5C05: case 0x5C07: case 0x5C12: case 0x5C18:
-    case 0x5C1E: case 0x5C22:
+    case 0x5C00: case 0x5C03: case 0x5C05: case 0x5C12: case 0x5C18: case 0x5C1E:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C01: case 0x5C04: case 0x5C08: case 0x5C0D: case 0x5C10: case 0x5C13:
+    case 0x5C15: case 0x5C1F: case 0x5C27: case 0x5C2A: case 0x5C32:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C02: case 0x5C0E: case 0x5C11: case 0x5C1D: case 0x5C20: case 0x5C2B:
+    case 0x5C31: case 0x5C35:
+        switch (bank) {
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C06: case 0x5C09: case 0x5C0A: case 0x5C0B: case 0x5C0F: case 0x5C14:
+    case 0x5C16: case 0x5C17: case 0x5C19: case 0x5C1A: case 0x5C1C: case 0x5C21:
+    case 0x5C23: case 0x5C25: case 0x5C28: case 0x5C2C: case 0x5C2E: case 0x5C30:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C07: case 0x5C22:
         if (bank == 0x02) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C01: case 0x5C04: case 0x5C06: case 0x5C08: case 0x5C09: case 0x5C0A:
-    case 0x5C0B: case 0x5C0D: case 0x5C0F: case 0x5C10: case 0x5C13: case 0x5C14:
-    case 0x5C15: case 0x5C16: case 0x5C17: case 0x5C19: case 0x5C1A: case 0x5C1C:
-    case 0x5C1F: case 0x5C21: case 0x5C23: case 0x5C25: case 0x5C27: case 0x5C28:
-    case 0x5C2A: case 0x5C2C: case 0x5C2E: case 0x5C30: case 0x5C32:
-        switch (bank) {
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C02: case 0x5C0E: case 0x5C11: case 0x5C1B: case 0x5C1D: case 0x5C20:
-    case 0x5C2B: case 0x5C2D: case 0x5C31: case 0x5C35: case 0x5C3B: case 0x5C3C:
-    case 0x5C3E: case 0x5C43: case 0x5C46: case 0x5C49: case 0x5C4C: case 0x5C4E:
-    case 0x5C50: case 0x5C52: case 0x5C53: case 0x5C5B: case 0x5C5D: case 0x5C5F:
-    case 0x5C61: case 0x5C63: case 0x5C65: case 0x5C67: case 0x5C6F: case 0x5C71:
-    case 0x5C73: case 0x5C75: case 0x5C77: case 0x5C79: case 0x5C7A: case 0x5C7C:
-    case 0x5C80: case 0x5C81: case 0x5C83: case 0x5C85: case 0x5C86: case 0x5C8B:
-    case 0x5C8D: case 0x5C8E: case 0x5C91: case 0x5C92: case 0x5C93: case 0x5C94:
-    case 0x5C96: case 0x5C9A: case 0x5CA2: case 0x5CA4: case 0x5CA6: case 0x5CA8:
-    case 0x5CA9: case 0x5CAE: case 0x5CAF: case 0x5CB4: case 0x5CB9: case 0x5CBE:
-    case 0x5CC0: case 0x5CC3: case 0x5CC6: case 0x5CC9: case 0x5CCE: case 0x5CD0:
-    case 0x5CD2: case 0x5CD4: case 0x5CD7: case 0x5CD9: case 0x5CDC: case 0x5CE1:
-    case 0x5CE6: case 0x5CE8: case 0x5CEC: case 0x5CEF: case 0x5CF1: case 0x5CF4:
-    case 0x5CF7: case 0x5CF9: case 0x5CFC: case 0x5CFE:
-        if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+    case 0x5C0C: case 0x5C26: case 0x5C33:
+        if (bank == 0x03) {
+            if (!off[357]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C34: case 0x5C37: case 0x5C39: case 0x5C3D: case 0x5C40: case 0x5C41:
-    case 0x5C42: case 0x5C44: case 0x5C47:
+    case 0x5C1B: case 0x5C2D: case 0x5C3B: case 0x5C3C: case 0x5C3E: case 0x5C43:
+    case 0x5C46: case 0x5C49: case 0x5C4E: case 0x5C52: case 0x5C53: case 0x5C61:
+    case 0x5C67: case 0x5C6F: case 0x5C71: case 0x5C73: case 0x5C75: case 0x5C7A:
+    case 0x5C81: case 0x5C8D: case 0x5C91: case 0x5C94: case 0x5C9A: case 0x5CA4:
+    case 0x5CA6: case 0x5CA8: case 0x5CAF: case 0x5CB4: case 0x5CB9: case 0x5CBE:
+    case 0x5CC0: case 0x5CC3: case 0x5CC9: case 0x5CD7: case 0x5CD9: case 0x5CE1:
+    case 0x5CEF: case 0x5CF1: case 0x5CF4: case 0x5CFC: case 0x5CFE:
+        if (bank == 0x06) {
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C34: case 0x5C37: case 0x5C39: case 0x5C3D: case 0x5C41:
         switch (bank) {
         case 0x02:
             if (!off[298]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9026,75 +9930,192 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C48: case 0x5C4A: case 0x5C4D: case 0x5C4F: case 0x5C54:
+    case 0x5C40: case 0x5C42: case 0x5C44: case 0x5C47:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C48: case 0x5C4D:
         switch (bank) {
         case 0x02:
             if (!off[299]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C4A: case 0x5C4F: case 0x5C54:
+        switch (bank) {
+        case 0x02:
+            if (!off[299]) return func_02_5c48(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C4B: case 0x5C59: case 0x5C88: case 0x5C8A: case 0x5C99: case 0x5C9C:
+    case 0x5CAB: case 0x5CC2: case 0x5CC8: case 0x5CCC: case 0x5CE4: case 0x5CEA:
+    case 0x5CEE: case 0x5CF5: case 0x5CFB: case 0x5CFF:
+        if (bank == 0x03) {
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C4C: case 0x5C50: case 0x5C5B: case 0x5C5D: case 0x5C5F: case 0x5C63:
+    case 0x5C65: case 0x5C77: case 0x5C79: case 0x5C7C: case 0x5C80: case 0x5C83:
+    case 0x5C85: case 0x5C86: case 0x5C8B: case 0x5C8E: case 0x5C92: case 0x5C93:
+    case 0x5C96: case 0x5CA2: case 0x5CA9: case 0x5CAE: case 0x5CC6: case 0x5CCE:
+    case 0x5CD0: case 0x5CD2: case 0x5CD4: case 0x5CDC: case 0x5CE6: case 0x5CE8:
+    case 0x5CEC: case 0x5CF7: case 0x5CF9:
+        switch (bank) {
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5C51:
-        if (bank == 0x02) {
+        switch (bank) {
+        case 0x02:
             if (!off[299]) return func_02_5c48(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C55: case 0x5C5C: case 0x5C62: case 0x5C66: case 0x5C72: case 0x5C78:
-    case 0x5C84: case 0x5C8C:
-        if (bank == 0x02) {
+    case 0x5C55: case 0x5C62: case 0x5C66: case 0x5C72: case 0x5C84:
+        switch (bank) {
+        case 0x02:
             if (!off[295]) return func_02_5c55(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C56: case 0x5C58: case 0x5C5A: case 0x5C5E: case 0x5C60: case 0x5C64:
-    case 0x5C68: case 0x5C6A: case 0x5C6C: case 0x5C6E: case 0x5C70: case 0x5C74:
-    case 0x5C76: case 0x5C7B: case 0x5C7D: case 0x5C7F: case 0x5C82: case 0x5C87:
-    case 0x5C89:
+    case 0x5C56: case 0x5C5A: case 0x5C60: case 0x5C68: case 0x5C6A: case 0x5C6C:
+    case 0x5C6E: case 0x5C70: case 0x5C74: case 0x5C76: case 0x5C7B: case 0x5C7F:
+    case 0x5C87:
+        switch (bank) {
+        case 0x02:
+            if (!off[295]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C58: case 0x5C5E: case 0x5C64: case 0x5C7D: case 0x5C82: case 0x5C89:
         switch (bank) {
         case 0x02:
             if (!off[295]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5C90: case 0x5C97:
+    case 0x5C5C: case 0x5C78: case 0x5C8C:
+        if (bank == 0x02) {
+            if (!off[295]) return func_02_5c55(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C90:
+        switch (bank) {
+        case 0x02:
+            if (!off[311]) return func_02_5c90(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C97:
         switch (bank) {
         case 0x02:
             if (!off[311]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5C98: case 0x5C9B: case 0x5C9D: case 0x5C9F: case 0x5CA1: case 0x5CA3:
-    case 0x5CA7: case 0x5CAA: case 0x5CAC: case 0x5CAD: case 0x5CB0: case 0x5CB2:
-    case 0x5CB3: case 0x5CB5: case 0x5CB6: case 0x5CB8: case 0x5CBA: case 0x5CBC:
-    case 0x5CC1: case 0x5CC4: case 0x5CC5: case 0x5CC7: case 0x5CCA: case 0x5CCB:
-    case 0x5CCD: case 0x5CD5: case 0x5CD6: case 0x5CDA: case 0x5CDB: case 0x5CDD:
-    case 0x5CDF: case 0x5CE0: case 0x5CE2: case 0x5CE3: case 0x5CE5: case 0x5CE7:
-    case 0x5CE9: case 0x5CEB: case 0x5CED: case 0x5CF3: case 0x5CF6: case 0x5CF8:
-    case 0x5CFA: case 0x5CFD:
+    case 0x5C98: case 0x5C9B: case 0x5C9D: case 0x5CA1: case 0x5CAA: case 0x5CAC:
+    case 0x5CAD: case 0x5CB2: case 0x5CB6: case 0x5CC1: case 0x5CC5: case 0x5CC7:
+    case 0x5CCB: case 0x5CCD: case 0x5CD5: case 0x5CDB: case 0x5CDD: case 0x5CDF:
+    case 0x5CE3: case 0x5CE5: case 0x5CE7: case 0x5CE9: case 0x5CEB: case 0x5CED:
+    case 0x5CF6: case 0x5CF8: case 0x5CFA:
         switch (bank) {
         case 0x02:
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5CA5: case 0x5CBD: case 0x5CBF: case 0x5CCF: case 0x5CD1: case 0x5CD3:
-    case 0x5CD8: case 0x5CDE: case 0x5CF0:
+    case 0x5C9F: case 0x5CA3: case 0x5CA7: case 0x5CB0: case 0x5CB3: case 0x5CB5:
+    case 0x5CB8: case 0x5CBA: case 0x5CBC: case 0x5CC4: case 0x5CCA: case 0x5CD6:
+    case 0x5CDA: case 0x5CE0: case 0x5CE2: case 0x5CF3: case 0x5CFD:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5CA5: case 0x5CD8: case 0x5CDE: case 0x5CF0:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5CBD: case 0x5CBF: case 0x5CCF: case 0x5CD1: case 0x5CD3:
         if (bank == 0x02) {
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -9108,122 +10129,280 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5D00: case 0x5D03:
+    case 0x5D00:
         switch (bank) {
         case 0x02:
             if (!off[300]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5D01: case 0x5D05: case 0x5D07: case 0x5D09: case 0x5D0E: case 0x5D13:
-    case 0x5D14: case 0x5D1B: case 0x5D20: case 0x5D26: case 0x5D2B: case 0x5D2F:
-    case 0x5D3B: case 0x5D3D: case 0x5D41: case 0x5D47: case 0x5D49: case 0x5D4B:
-    case 0x5D4C: case 0x5D4F: case 0x5D52: case 0x5D55: case 0x5D5A: case 0x5D5D:
-    case 0x5D5E: case 0x5D60: case 0x5D64: case 0x5D67: case 0x5D69: case 0x5D6E:
-    case 0x5D6F: case 0x5D72: case 0x5D74: case 0x5D76: case 0x5D78: case 0x5D7B:
-    case 0x5D7E: case 0x5D80: case 0x5D81: case 0x5D84: case 0x5D88: case 0x5D8A:
-    case 0x5D8F: case 0x5D91: case 0x5D92: case 0x5D95: case 0x5D97: case 0x5D9A:
-    case 0x5D9E: case 0x5DA1: case 0x5DA6: case 0x5DA8: case 0x5DAC: case 0x5DB3:
-    case 0x5DB8: case 0x5DBA: case 0x5DBE: case 0x5DC1: case 0x5DC3: case 0x5DC7:
-    case 0x5DC9: case 0x5DCC: case 0x5DD0: case 0x5DD2: case 0x5DD5: case 0x5DD7:
-    case 0x5DDA: case 0x5DDE: case 0x5DE1: case 0x5DE3: case 0x5DEA: case 0x5DEC:
-    case 0x5DEE: case 0x5DF8: case 0x5DFA: case 0x5DFE:
+    case 0x5D01: case 0x5D05: case 0x5D07: case 0x5D09: case 0x5D14: case 0x5D20:
+    case 0x5D26:
+        switch (bank) {
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D03:
+        switch (bank) {
+        case 0x02:
+            if (!off[300]) return func_02_5c98(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D04: case 0x5D06: case 0x5D25: case 0x5D4A: case 0x5D56:
+        if (bank == 0x02) {
+            if (!off[301]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D08: case 0x5D0A: case 0x5D0C: case 0x5D0F: case 0x5D15: case 0x5D19:
+    case 0x5D1F: case 0x5D27: case 0x5D29: case 0x5D2C: case 0x5D33: case 0x5D38:
+    case 0x5D3A: case 0x5D45: case 0x5D48: case 0x5D4E: case 0x5D53:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D0B: case 0x5D28:
+        if (bank == 0x03) {
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D0D: case 0x5D10: case 0x5D12: case 0x5D16: case 0x5D18: case 0x5D1A:
+    case 0x5D1C: case 0x5D1E: case 0x5D22: case 0x5D24: case 0x5D2A:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[359]) return func_03_5c40(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D0E: case 0x5D13: case 0x5D1B: case 0x5D2F: case 0x5D3B: case 0x5D41:
+    case 0x5D47: case 0x5D52: case 0x5D55: case 0x5D60: case 0x5D6E: case 0x5D6F:
+    case 0x5D72: case 0x5D76: case 0x5D88: case 0x5D8F: case 0x5D97: case 0x5D9E:
+    case 0x5DA8: case 0x5DB8: case 0x5DC7: case 0x5DD5: case 0x5DE1: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5D04: case 0x5D06: case 0x5D25: case 0x5D2E: case 0x5D3E: case 0x5D4A:
-    case 0x5D50: case 0x5D56:
-        if (bank == 0x02) {
-            if (!off[301]) return func_02_5d04(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5D08: case 0x5D0A: case 0x5D0C: case 0x5D0D: case 0x5D0F: case 0x5D10:
-    case 0x5D12: case 0x5D15: case 0x5D16: case 0x5D18: case 0x5D19: case 0x5D1A:
-    case 0x5D1C: case 0x5D1E: case 0x5D1F: case 0x5D22: case 0x5D24: case 0x5D27:
-    case 0x5D29: case 0x5D2A: case 0x5D2C: case 0x5D2D: case 0x5D30: case 0x5D31:
-    case 0x5D33: case 0x5D34: case 0x5D36: case 0x5D38: case 0x5D3A: case 0x5D3C:
-    case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D45: case 0x5D46:
-    case 0x5D48: case 0x5D4D: case 0x5D4E: case 0x5D51: case 0x5D53:
+    case 0x5D2B: case 0x5D3D: case 0x5D49: case 0x5D4B: case 0x5D4C: case 0x5D4F:
+    case 0x5D5A: case 0x5D5D: case 0x5D5E: case 0x5D64: case 0x5D67: case 0x5D69:
+    case 0x5D74: case 0x5D78: case 0x5D7B: case 0x5D7E: case 0x5D80: case 0x5D81:
+    case 0x5D84: case 0x5D8A: case 0x5D91: case 0x5D92: case 0x5D95: case 0x5D9A:
+    case 0x5DA1: case 0x5DA6: case 0x5DAC: case 0x5DB3: case 0x5DBA: case 0x5DBE:
+    case 0x5DC1: case 0x5DC3: case 0x5DC9: case 0x5DCC: case 0x5DD0: case 0x5DD2:
+    case 0x5DD7: case 0x5DDA: case 0x5DDE: case 0x5DE3: case 0x5DEA: case 0x5DEC:
+    case 0x5DEE: case 0x5DF8: case 0x5DFA:
         switch (bank) {
-        case 0x02:
-            if (!off[301]) return func_02_5d04(ctx);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5D57: case 0x5D59: case 0x5D5C: case 0x5D5F: case 0x5D62: case 0x5D63:
-    case 0x5D66: case 0x5D6B: case 0x5D6D: case 0x5D70:
+    case 0x5D2D: case 0x5D30: case 0x5D31: case 0x5D34: case 0x5D36: case 0x5D3C:
+    case 0x5D3F: case 0x5D40: case 0x5D42: case 0x5D43: case 0x5D46: case 0x5D4D:
+    case 0x5D51:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D2E: case 0x5D3E: case 0x5D50:
+        switch (bank) {
+        case 0x02:
+            if (!off[301]) return func_02_5d04(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D32: case 0x5D35: case 0x5D39: case 0x5D54: case 0x5D58: case 0x5D6A:
+    case 0x5D8B: case 0x5D8E: case 0x5DAA: case 0x5DB0: case 0x5DB6: case 0x5DBB:
+    case 0x5DDF: case 0x5DE5: case 0x5DE6: case 0x5DF1: case 0x5DF5: case 0x5DFC:
+        if (bank == 0x03) {
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5D57: case 0x5D59: case 0x5D66: case 0x5D6D: case 0x5D70:
+        switch (bank) {
+        case 0x02:
+            if (!off[303]) return func_02_5d57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D5B: case 0x5D61:
+        switch (bank) {
+        case 0x02:
+            if (!off[303]) return func_02_5d57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5D5C: case 0x5D5F: case 0x5D62: case 0x5D63: case 0x5D6B:
         switch (bank) {
         case 0x02:
             if (!off[303]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5D5B: case 0x5D61: case 0x5D68:
+    case 0x5D68:
         if (bank == 0x02) {
             if (!off[303]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5D71: case 0x5D77: case 0x5D7D: case 0x5D83: case 0x5D87: case 0x5D89:
-    case 0x5D94: case 0x5D98: case 0x5D9B: case 0x5D9D: case 0x5D9F: case 0x5DBD:
-    case 0x5DBF: case 0x5DC0: case 0x5DC2:
-        if (bank == 0x02) {
+    case 0x5D71: case 0x5D77: case 0x5D83: case 0x5D87: case 0x5D98: case 0x5D9B:
+    case 0x5D9D: case 0x5D9F: case 0x5DBD: case 0x5DC2:
+        switch (bank) {
+        case 0x02:
             if (!off[302]) return func_02_5d71(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5D73: case 0x5D75: case 0x5D79: case 0x5D7A: case 0x5D7C: case 0x5D7F:
-    case 0x5D82: case 0x5D85: case 0x5D86: case 0x5D8C: case 0x5D8D: case 0x5D90:
-    case 0x5D93: case 0x5D96: case 0x5D99: case 0x5D9C: case 0x5DA0: case 0x5DA2:
-    case 0x5DA3: case 0x5DA5: case 0x5DA7: case 0x5DA9: case 0x5DAB: case 0x5DAD:
-    case 0x5DAE: case 0x5DAF: case 0x5DB1: case 0x5DB2: case 0x5DB4: case 0x5DB5:
-    case 0x5DB7: case 0x5DB9: case 0x5DBC: case 0x5DC5:
+    case 0x5D73: case 0x5D79: case 0x5D7C: case 0x5D8D: case 0x5D93: case 0x5D96:
+    case 0x5DA0: case 0x5DA3: case 0x5DA5: case 0x5DA9: case 0x5DAD: case 0x5DAE:
+    case 0x5DB2: case 0x5DB7: case 0x5DC5:
+        switch (bank) {
+        case 0x02:
+            if (!off[302]) return func_02_5d71(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5D75: case 0x5D7A: case 0x5D7F: case 0x5D82: case 0x5D85: case 0x5D86:
+    case 0x5D8C: case 0x5D90: case 0x5D99: case 0x5D9C: case 0x5DA2: case 0x5DA7:
+    case 0x5DAB: case 0x5DAF: case 0x5DB1: case 0x5DB4: case 0x5DB5: case 0x5DB9:
+    case 0x5DBC:
         switch (bank) {
         case 0x02:
             if (!off[302]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5DC6: case 0x5DC8: case 0x5DCB: case 0x5DCE: case 0x5DCF: case 0x5DD8:
-    case 0x5DD9: case 0x5DDD: case 0x5DE0: case 0x5DE2: case 0x5DEB: case 0x5DED:
-    case 0x5DEF: case 0x5DF3: case 0x5DF7: case 0x5DF9: case 0x5DFD:
+    case 0x5D7D: case 0x5D89: case 0x5D94: case 0x5DBF: case 0x5DC0:
         if (bank == 0x02) {
-            if (!off[296]) return func_02_5dc6(ctx);
+            if (!off[302]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5DCA: case 0x5DCD: case 0x5DD1: case 0x5DD3: case 0x5DD4: case 0x5DD6:
-    case 0x5DDB: case 0x5DE4: case 0x5DE7: case 0x5DE9: case 0x5DF0: case 0x5DF2:
-    case 0x5DF4: case 0x5DF6: case 0x5DFB: case 0x5DFF:
+    case 0x5DC6: case 0x5DC8: case 0x5DCB: case 0x5DCF: case 0x5DD8: case 0x5DDD:
+    case 0x5DE2: case 0x5DEB: case 0x5DEF: case 0x5DF3: case 0x5DF9: case 0x5DFD:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5DCA: case 0x5DD3: case 0x5DD6: case 0x5DDB: case 0x5DE7: case 0x5DF2:
+    case 0x5DF4: case 0x5DFF:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[353]) return func_03_5d2b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5DCD: case 0x5DD1: case 0x5DD4: case 0x5DE4: case 0x5DE9: case 0x5DF0:
+    case 0x5DF6: case 0x5DFB:
         switch (bank) {
         case 0x02:
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x5DCE: case 0x5DD9: case 0x5DE0: case 0x5DED: case 0x5DF7:
+        if (bank == 0x02) {
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     default:
         break;
     }
@@ -9232,60 +10411,151 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5E01: case 0x5E03: case 0x5E07: case 0x5E15: case 0x5E17: case 0x5E19:
-        if (bank == 0x02) {
-            if (!off[296]) return func_02_5dc6(ctx);
+    case 0x5E00: case 0x5E08: case 0x5E0B: case 0x5E0D: case 0x5E11: case 0x5E13:
+        if (bank == 0x03) {
+            if (!off[354]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E02: case 0x5E06: case 0x5E16: case 0x5E18: case 0x5E1A: case 0x5E1F:
-    case 0x5E25: case 0x5E2D: case 0x5E31: case 0x5E36: case 0x5E39: case 0x5E48:
-    case 0x5E4C: case 0x5E4D: case 0x5E50: case 0x5E52: case 0x5E55: case 0x5E5B:
-    case 0x5E5D: case 0x5E5F: case 0x5E61: case 0x5E64: case 0x5E69: case 0x5E71:
-    case 0x5E74: case 0x5E75: case 0x5E7A: case 0x5E7D: case 0x5E7E: case 0x5E81:
-    case 0x5E83: case 0x5E84: case 0x5E87: case 0x5E89: case 0x5E8A: case 0x5E8B:
-    case 0x5E8E: case 0x5E90: case 0x5E95: case 0x5E99: case 0x5E9C: case 0x5EA0:
-    case 0x5EA2: case 0x5EA6: case 0x5EA9: case 0x5EAB: case 0x5EAD: case 0x5EAE:
-    case 0x5EB2: case 0x5EB5: case 0x5EB7: case 0x5EB8: case 0x5EBC: case 0x5EC0:
-    case 0x5EC4: case 0x5EC8: case 0x5EC9: case 0x5ECB: case 0x5ED0: case 0x5ED4:
-    case 0x5ED6: case 0x5ED8: case 0x5EDB: case 0x5EDC: case 0x5EDF: case 0x5EE0:
-    case 0x5EE5: case 0x5EE9: case 0x5EEA: case 0x5EEE: case 0x5EEF: case 0x5EF1:
-    case 0x5EF4: case 0x5EF7: case 0x5EF8: case 0x5EFB: case 0x5EFD: case 0x5EFE:
+    case 0x5E01: case 0x5E03:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[354]) return func_03_5e00(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E02: case 0x5E16: case 0x5E18: case 0x5E1A: case 0x5E31: case 0x5E36:
+    case 0x5E39: case 0x5E52: case 0x5E55: case 0x5E5F: case 0x5E7A: case 0x5E7E:
+    case 0x5E83: case 0x5E87: case 0x5E89: case 0x5E8B: case 0x5E8E: case 0x5E90:
+    case 0x5E99: case 0x5E9C: case 0x5EA0: case 0x5EA2: case 0x5EA6: case 0x5EA9:
+    case 0x5EAD: case 0x5EC8: case 0x5ECB: case 0x5ED0: case 0x5EDF: case 0x5EE9:
+    case 0x5EEF: case 0x5EF1: case 0x5EF4: case 0x5EFD:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E05: case 0x5E09: case 0x5E0A: case 0x5E0C: case 0x5E0E: case 0x5E10:
-    case 0x5E12: case 0x5E14:
+    case 0x5E05: case 0x5E09: case 0x5E0C: case 0x5E10: case 0x5E12: case 0x5E14:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[354]) return func_03_5e00(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E06:
+        switch (bank) {
+        case 0x03:
+            if (!off[354]) return func_03_5e00(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E07:
+        if (bank == 0x02) {
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E0A: case 0x5E0E:
         switch (bank) {
         case 0x02:
             if (!off[296]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E1B: case 0x5E1E: case 0x5E22: case 0x5E26:
+    case 0x5E15: case 0x5E17: case 0x5E19:
+        switch (bank) {
+        case 0x02:
+            if (!off[296]) return func_02_5dc6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E1B: case 0x5E22: case 0x5E26:
+        switch (bank) {
+        case 0x02:
+            if (!off[304]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E1C: case 0x5E21: case 0x5E2F: case 0x5E34: case 0x5E3D: case 0x5E44:
+    case 0x5E54: case 0x5E58: case 0x5E93: case 0x5E97:
+        if (bank == 0x03) {
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E1D: case 0x5E24:
+        switch (bank) {
+        case 0x02:
+            if (!off[304]) return func_02_5e1b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E1E:
         switch (bank) {
         case 0x02:
             if (!off[304]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E1D: case 0x5E20: case 0x5E24:
+    case 0x5E1F: case 0x5E25: case 0x5E2D: case 0x5E48: case 0x5E4C: case 0x5E4D:
+    case 0x5E50: case 0x5E5B: case 0x5E5D: case 0x5E61: case 0x5E64: case 0x5E69:
+    case 0x5E71: case 0x5E74: case 0x5E75: case 0x5E7D: case 0x5E81: case 0x5E84:
+    case 0x5E8A: case 0x5E95:
+        switch (bank) {
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E20:
         if (bank == 0x02) {
             if (!off[304]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E27: case 0x5E2C: case 0x5E2E: case 0x5E32:
+    case 0x5E27: case 0x5E2E: case 0x5E32:
         if (bank == 0x02) {
             if (!off[305]) return func_02_5e27(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -9295,42 +10565,83 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         switch (bank) {
         case 0x02:
             if (!off[305]) return func_02_5e27(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E2C:
+        switch (bank) {
+        case 0x02:
+            if (!off[305]) return func_02_5e27(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E33: case 0x5E38: case 0x5E3B: case 0x5E3E: case 0x5E41: case 0x5E43:
-    case 0x5E45: case 0x5E46: case 0x5E4B: case 0x5E51: case 0x5E53: case 0x5E56:
+    case 0x5E33: case 0x5E38: case 0x5E3B: case 0x5E3E: case 0x5E41: case 0x5E45:
+    case 0x5E53: case 0x5E56:
+        switch (bank) {
+        case 0x02:
+            if (!off[306]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E40: case 0x5E49: case 0x5E4E:
         switch (bank) {
         case 0x02:
             if (!off[306]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E3C: case 0x5E40: case 0x5E49:
-    case 0x5E4E:
+    case 0x5E3C:
         if (bank == 0x02) {
             if (!off[306]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E57: case 0x5E59: case 0x5E5A: case 0x5E5E:
+    case 0x5E43: case 0x5E46: case 0x5E4B: case 0x5E51:
         switch (bank) {
         case 0x02:
-            if (!off[307]) return func_02_5e57(ctx);
+            if (!off[306]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E57: case 0x5E59: case 0x5E5A:
+        switch (bank) {
+        case 0x02:
+            if (!off[307]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E5C:
         if (bank == 0x02) {
@@ -9338,16 +10649,44 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E60: case 0x5E62:
+    case 0x5E5E:
+        switch (bank) {
+        case 0x02:
+            if (!off[307]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E60:
+        switch (bank) {
+        case 0x02:
+            if (!off[307]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[482]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E62:
         switch (bank) {
         case 0x02:
             if (!off[307]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[459]) return func_0f_5e60(ctx);
+            if (!off[482]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9358,7 +10697,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9367,14 +10706,17 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         switch (bank) {
         case 0x02:
             if (!off[308]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[459]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[482]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E66: case 0x5E68: case 0x5E6C: case 0x5E6E: case 0x5E72:
+    case 0x5E66: case 0x5E68: case 0x5E6E: case 0x5E72:
         if (bank == 0x02) {
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -9382,130 +10724,306 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E67: case 0x5E6D: case 0x5E70:
         switch (bank) {
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[459]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[482]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E6A:
         switch (bank) {
         case 0x02:
             if (!off[308]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[459]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[482]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5E73: case 0x5E76:
+    case 0x5E6C:
+        switch (bank) {
+        case 0x02:
+            if (!off[308]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E73:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[459]) return func_0f_5e60(ctx);
+            if (!off[482]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E76:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[482]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E78: case 0x5E7B: case 0x5E8C: case 0x5E8D: case 0x5E8F: case 0x5E91:
-    case 0x5E94: case 0x5E98: case 0x5E9D: case 0x5E9F: case 0x5EA1: case 0x5EA3:
-    case 0x5EA5: case 0x5EA7: case 0x5EAA: case 0x5EAC: case 0x5EAF: case 0x5EB1:
-    case 0x5EB3: case 0x5EB4: case 0x5EB6: case 0x5EB9: case 0x5EBB: case 0x5EBF:
-    case 0x5EC1:
-        switch (bank) {
-        case 0x02:
-            if (!off[297]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E79: case 0x5E7C:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[459]) return func_0f_5e60(ctx);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E7F: case 0x5E80: case 0x5E82: case 0x5E85: case 0x5E86: case 0x5E88:
-    case 0x5E96: case 0x5E9B: case 0x5EBD:
+    case 0x5E79:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[482]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x5E7C:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[482]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E7F: case 0x5E82: case 0x5E86: case 0x5E88:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E80: case 0x5E85: case 0x5E96: case 0x5E9B:
         if (bank == 0x02) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5ECA: case 0x5ECC: case 0x5ECE:
-    case 0x5ECF: case 0x5ED2:
+    case 0x5E94: case 0x5E98: case 0x5E9D: case 0x5E9F: case 0x5EA1: case 0x5EA3:
+    case 0x5EA5: case 0x5EAC: case 0x5EB1: case 0x5EB4: case 0x5EBB:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EA7: case 0x5EAA: case 0x5EAF: case 0x5EB3: case 0x5EB6: case 0x5EB9:
+    case 0x5EBF: case 0x5EC1:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EAB: case 0x5EAE: case 0x5EB2: case 0x5EB5: case 0x5EB7: case 0x5EB8:
+    case 0x5EBC: case 0x5EC0: case 0x5EC4: case 0x5EC9: case 0x5ED4: case 0x5ED6:
+    case 0x5ED8: case 0x5EDB: case 0x5EDC: case 0x5EE0: case 0x5EE5: case 0x5EEA:
+    case 0x5EEE: case 0x5EF7: case 0x5EF8: case 0x5EFB: case 0x5EFE:
+        switch (bank) {
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EB0: case 0x5EBA: case 0x5EC3: case 0x5ECD: case 0x5ED1:
+        if (bank == 0x03) {
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5EBD:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EC2: case 0x5EC6: case 0x5ECC: case 0x5ECF:
         switch (bank) {
         case 0x02:
             if (!off[312]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5EC7:
-        if (bank == 0x02) {
+    case 0x5EC5: case 0x5ECA: case 0x5ECE: case 0x5ED2:
+        switch (bank) {
+        case 0x02:
             if (!off[312]) return func_02_5ec2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5EDA: case 0x5EDD: case 0x5EDE:
-    case 0x5EE1: case 0x5EE2: case 0x5EE4:
+    case 0x5EC7:
+        switch (bank) {
+        case 0x02:
+            if (!off[312]) return func_02_5ec2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5EDA: case 0x5EDD: case 0x5EE1:
+    case 0x5EE2:
         switch (bank) {
         case 0x02:
             if (!off[313]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5ED9: case 0x5EE3: case 0x5EE7:
-        if (bank == 0x02) {
+        switch (bank) {
+        case 0x02:
             if (!off[313]) return func_02_5ed3(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5EE8: case 0x5EEB: case 0x5EED: case 0x5EF2: case 0x5EF3: case 0x5EF5:
-    case 0x5EF9: case 0x5EFC: case 0x5EFF:
+    case 0x5EDE: case 0x5EE4:
+        switch (bank) {
+        case 0x02:
+            if (!off[313]) return func_02_5ed3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EE8: case 0x5EF9: case 0x5EFF:
         switch (bank) {
         case 0x02:
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5EEC: case 0x5EF0: case 0x5EF6: case 0x5EFA:
+    case 0x5EEB: case 0x5EED: case 0x5EF2: case 0x5EF3: case 0x5EF5: case 0x5EFC:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EEC:
         if (bank == 0x02) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5EF0: case 0x5EF6: case 0x5EFA:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -9514,93 +11032,184 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5F00: case 0x5F03: case 0x5F04: case 0x5F07: case 0x5F09: case 0x5F0B:
-    case 0x5F0D: case 0x5F11: case 0x5F14: case 0x5F17: case 0x5F1B: case 0x5F1D:
-    case 0x5F20: case 0x5F22: case 0x5F24: case 0x5F25: case 0x5F26: case 0x5F29:
-    case 0x5F2A: case 0x5F2D:
+    case 0x5F00: case 0x5F07: case 0x5F0D: case 0x5F11: case 0x5F1D: case 0x5F24:
+    case 0x5F26: case 0x5F29: case 0x5F2A:
         switch (bank) {
         case 0x02:
             if (!off[314]) return func_02_5ee8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5F01: case 0x5F05: case 0x5F06: case 0x5F08: case 0x5F0A: case 0x5F0E:
-    case 0x5F12: case 0x5F13: case 0x5F16: case 0x5F18: case 0x5F1A: case 0x5F1C:
-    case 0x5F1E: case 0x5F21: case 0x5F27: case 0x5F28: case 0x5F2C: case 0x5F2F:
-    case 0x5F32: case 0x5F34: case 0x5F3A: case 0x5F3F: case 0x5F40: case 0x5F41:
-    case 0x5F43: case 0x5F44: case 0x5F45: case 0x5F46: case 0x5F47: case 0x5F49:
-    case 0x5F4A: case 0x5F4B: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F50:
-    case 0x5F51: case 0x5F52: case 0x5F53: case 0x5F55: case 0x5F56: case 0x5F57:
-    case 0x5F58: case 0x5F59: case 0x5F5A: case 0x5F5B: case 0x5F5C: case 0x5F5D:
-    case 0x5F5F: case 0x5F60: case 0x5F63: case 0x5F64: case 0x5F65: case 0x5F66:
-    case 0x5F68: case 0x5F69: case 0x5F6A: case 0x5F6C: case 0x5F6D: case 0x5F6E:
-    case 0x5F6F: case 0x5F70: case 0x5F72: case 0x5F73: case 0x5F74: case 0x5F76:
-    case 0x5F77: case 0x5F78: case 0x5F79: case 0x5F7A: case 0x5F7B: case 0x5F7C:
-    case 0x5F7E: case 0x5F7F: case 0x5FE0: case 0x5FE1: case 0x5FE3: case 0x5FE4:
-    case 0x5FE5: case 0x5FE7: case 0x5FE8: case 0x5FE9: case 0x5FEA: case 0x5FEB:
-    case 0x5FED: case 0x5FEE: case 0x5FEF: case 0x5FF1: case 0x5FF2: case 0x5FF3:
-    case 0x5FF4: case 0x5FF5: case 0x5FF6: case 0x5FF7: case 0x5FF9: case 0x5FFA:
-    case 0x5FFB: case 0x5FFC: case 0x5FFD: case 0x5FFE: case 0x5FFF:
+    case 0x5F01: case 0x5F08: case 0x5F13: case 0x5F1A: case 0x5F28: case 0x5F2F:
+    case 0x5F32: case 0x5F3A: case 0x5F40: case 0x5F41: case 0x5F44: case 0x5F47:
+    case 0x5F49: case 0x5F51: case 0x5F55: case 0x5F57: case 0x5F59: case 0x5F5B:
+    case 0x5F5F: case 0x5F65: case 0x5F66: case 0x5F69: case 0x5F6D: case 0x5F70:
+    case 0x5F73: case 0x5F76: case 0x5F7A: case 0x5F7F: case 0x5FE1: case 0x5FE4:
+    case 0x5FE8: case 0x5FEA: case 0x5FED: case 0x5FEE: case 0x5FF1: case 0x5FF4:
+    case 0x5FF7: case 0x5FFC: case 0x5FFD:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F0F: case 0x5F19: case 0x5F1F:
+    case 0x5F02: case 0x5F15: case 0x5F23: case 0x5F42: case 0x5F48: case 0x5F54:
+    case 0x5F5E: case 0x5F67: case 0x5F6B: case 0x5F71: case 0x5F75: case 0x5FE2:
+    case 0x5FE6: case 0x5FEC: case 0x5FF0:
+        if (bank == 0x03) {
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5F03: case 0x5F04: case 0x5F09: case 0x5F0B: case 0x5F14: case 0x5F17:
+    case 0x5F1B: case 0x5F20: case 0x5F22: case 0x5F25: case 0x5F2D:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F05: case 0x5F06: case 0x5F0A: case 0x5F0E: case 0x5F12: case 0x5F16:
+    case 0x5F18: case 0x5F1C: case 0x5F1E: case 0x5F21: case 0x5F27: case 0x5F2C:
+    case 0x5F34: case 0x5F3F: case 0x5F43: case 0x5F45: case 0x5F46: case 0x5F4A:
+    case 0x5F4B: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F50: case 0x5F52:
+    case 0x5F53: case 0x5F56: case 0x5F58: case 0x5F5A: case 0x5F5C: case 0x5F5D:
+    case 0x5F60: case 0x5F63: case 0x5F64: case 0x5F68: case 0x5F6A: case 0x5F6C:
+    case 0x5F6E: case 0x5F6F: case 0x5F72: case 0x5F74: case 0x5F77: case 0x5F78:
+    case 0x5F79: case 0x5F7B: case 0x5F7C: case 0x5F7E: case 0x5FE0: case 0x5FE3:
+    case 0x5FE5: case 0x5FE7: case 0x5FE9: case 0x5FEB: case 0x5FEF: case 0x5FF2:
+    case 0x5FF3: case 0x5FF5: case 0x5FF6: case 0x5FF9: case 0x5FFA: case 0x5FFB:
+    case 0x5FFE: case 0x5FFF:
+        switch (bank) {
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F0F: case 0x5F1F:
         if (bank == 0x02) {
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F37:
-    case 0x5F3B: case 0x5F3C: case 0x5F3D:
+    case 0x5F19:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F2E: case 0x5F30: case 0x5F31: case 0x5F33: case 0x5F36: case 0x5F3B:
+    case 0x5F3C: case 0x5F3D:
+        switch (bank) {
+        case 0x02:
+            if (!off[309]) return func_02_5f2e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F37:
         switch (bank) {
         case 0x02:
             if (!off[309]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5F38: case 0x5F39: case 0x5F3E:
+    case 0x5F38:
+        switch (bank) {
+        case 0x02:
+            if (!off[309]) return func_02_5f2e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F39: case 0x5F3E:
         if (bank == 0x02) {
             if (!off[309]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F80: case 0x5F81: case 0x5F82: case 0x5F83: case 0x5F84: case 0x5F85:
-    case 0x5F86: case 0x5F88: case 0x5F89: case 0x5F8C: case 0x5F8D: case 0x5F8E:
-    case 0x5F8F: case 0x5F91: case 0x5F92: case 0x5F93: case 0x5F95: case 0x5F96:
-    case 0x5F97: case 0x5F98: case 0x5F99: case 0x5F9B: case 0x5F9C: case 0x5F9D:
-    case 0x5F9F: case 0x5FA0: case 0x5FA1: case 0x5FA2: case 0x5FA3: case 0x5FA4:
-    case 0x5FA5: case 0x5FA7: case 0x5FA8: case 0x5FA9: case 0x5FAA: case 0x5FAB:
-    case 0x5FAC: case 0x5FAD: case 0x5FAE: case 0x5FAF: case 0x5FB1: case 0x5FB2:
-    case 0x5FB5: case 0x5FB6: case 0x5FB7: case 0x5FB8: case 0x5FBA: case 0x5FBB:
-    case 0x5FBC: case 0x5FBE: case 0x5FBF: case 0x5FC0: case 0x5FC1: case 0x5FC2:
-    case 0x5FC4: case 0x5FC5: case 0x5FC6: case 0x5FC8: case 0x5FC9: case 0x5FCA:
-    case 0x5FCB: case 0x5FCC: case 0x5FCD: case 0x5FCE: case 0x5FD0: case 0x5FD1:
-    case 0x5FD2: case 0x5FD3: case 0x5FD4: case 0x5FD5: case 0x5FD6: case 0x5FD7:
-    case 0x5FD8: case 0x5FDA: case 0x5FDB: case 0x5FDE: case 0x5FDF:
+    case 0x5F80: case 0x5F82: case 0x5F84: case 0x5F88: case 0x5F8D: case 0x5F8F:
+    case 0x5F91: case 0x5F93: case 0x5F95: case 0x5F96: case 0x5F98: case 0x5F99:
+    case 0x5F9C: case 0x5F9F: case 0x5FA2: case 0x5FA3: case 0x5FA5: case 0x5FA8:
+    case 0x5FA9: case 0x5FAC: case 0x5FAD: case 0x5FAE: case 0x5FB1: case 0x5FB2:
+    case 0x5FB5: case 0x5FB6: case 0x5FB8: case 0x5FBA: case 0x5FBB: case 0x5FBC:
+    case 0x5FBE: case 0x5FBF: case 0x5FC1: case 0x5FC2: case 0x5FC4: case 0x5FC5:
+    case 0x5FC6: case 0x5FC8: case 0x5FC9: case 0x5FCB: case 0x5FCD: case 0x5FD1:
+    case 0x5FD4: case 0x5FD5: case 0x5FD7: case 0x5FD8: case 0x5FDA: case 0x5FDE:
+        switch (bank) {
+        case 0x02:
+            if (!off[310]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5F81: case 0x5F83: case 0x5F85: case 0x5F86: case 0x5F89: case 0x5F8C:
+    case 0x5F8E: case 0x5F92: case 0x5F97: case 0x5F9B: case 0x5F9D: case 0x5FA0:
+    case 0x5FA1: case 0x5FA4: case 0x5FA7: case 0x5FAA: case 0x5FAB: case 0x5FAF:
+    case 0x5FB7: case 0x5FC0: case 0x5FCA: case 0x5FCC: case 0x5FCE: case 0x5FD0:
+    case 0x5FD2: case 0x5FD3: case 0x5FD6: case 0x5FDB: case 0x5FDF:
         switch (bank) {
         case 0x02:
             if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5F87: case 0x5F8A: case 0x5F8B: case 0x5F90: case 0x5F94: case 0x5F9A:
-    case 0x5F9E: case 0x5FA6: case 0x5FB0: case 0x5FB3: case 0x5FB4: case 0x5FB9:
-    case 0x5FBD: case 0x5FC3: case 0x5FC7: case 0x5FCF: case 0x5FD9: case 0x5FDC:
-    case 0x5FDD:
+    case 0x5F87: case 0x5F8A: case 0x5F8B: case 0x5F9A: case 0x5F9E: case 0x5FA6:
+    case 0x5FB3: case 0x5FCF: case 0x5FDC:
+        switch (bank) {
+        case 0x02:
+            if (!off[310]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F90: case 0x5F94: case 0x5FB0: case 0x5FB4: case 0x5FB9: case 0x5FBD:
+    case 0x5FC3: case 0x5FC7: case 0x5FD9: case 0x5FDD:
         if (bank == 0x02) {
             if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -9614,56 +11223,157 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6000: case 0x6001: case 0x6003: case 0x6004: case 0x6007: case 0x6008:
-    case 0x6009: case 0x600A: case 0x600C: case 0x600D: case 0x600E: case 0x6010:
-    case 0x6011: case 0x6012: case 0x6013: case 0x6014: case 0x6016: case 0x6017:
-    case 0x6018: case 0x601A: case 0x601B: case 0x601C: case 0x601D: case 0x601E:
-    case 0x601F: case 0x6020: case 0x6022: case 0x6023: case 0x6024: case 0x6025:
-    case 0x6026: case 0x6027: case 0x6028: case 0x6029: case 0x602A: case 0x602C:
-    case 0x602D: case 0x6030: case 0x6031: case 0x6032: case 0x6033: case 0x6035:
-    case 0x6036: case 0x6037: case 0x6039: case 0x603A: case 0x603B: case 0x603C:
-    case 0x603D: case 0x603F: case 0x6040: case 0x6041: case 0x6043: case 0x6044:
-    case 0x6045: case 0x6046: case 0x6047: case 0x6048: case 0x6049: case 0x604B:
-    case 0x604C: case 0x604D: case 0x604E: case 0x604F: case 0x6050: case 0x6051:
-    case 0x6052: case 0x6053: case 0x6055: case 0x6056: case 0x6059: case 0x605A:
-    case 0x605B: case 0x605C: case 0x605E: case 0x605F: case 0x6060: case 0x6062:
-    case 0x6063: case 0x6064: case 0x6065: case 0x6066: case 0x6068: case 0x6069:
-    case 0x606A: case 0x606C: case 0x606D: case 0x606E: case 0x606F: case 0x6070:
-    case 0x6071: case 0x6072: case 0x6074: case 0x6075: case 0x6076: case 0x6077:
-    case 0x6078: case 0x6079: case 0x607A: case 0x607B: case 0x607C: case 0x607E:
-    case 0x607F: case 0x6082: case 0x6083: case 0x6084: case 0x6085: case 0x6087:
-    case 0x6088: case 0x6089: case 0x608C: case 0x608E: case 0x608F: case 0x6091:
-    case 0x6093: case 0x6095: case 0x6096: case 0x6098: case 0x6099: case 0x609A:
-    case 0x609B: case 0x609C: case 0x609E: case 0x609F: case 0x60A0: case 0x60A2:
-    case 0x60A3: case 0x60A5: case 0x60A7: case 0x60A9: case 0x60AA: case 0x60AB:
-    case 0x60AC: case 0x60AD: case 0x60AE: case 0x60B0: case 0x60B1: case 0x60B2:
-    case 0x60B3: case 0x60B4: case 0x60B5: case 0x60B6: case 0x60B7: case 0x60B8:
-    case 0x60BA: case 0x60BB: case 0x60BD: case 0x60BF: case 0x60C1: case 0x60C4:
-    case 0x60C5: case 0x60C6: case 0x60C7: case 0x60C9: case 0x60CA: case 0x60CC:
-    case 0x60CE: case 0x60D0: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D5:
-    case 0x60D6: case 0x60D7: case 0x60D9: case 0x60DA: case 0x60DB: case 0x60DD:
-    case 0x60DE: case 0x60E0: case 0x60E2: case 0x60E4: case 0x60E5: case 0x60E6:
-    case 0x60E8: case 0x60EB: case 0x60ED: case 0x60EF: case 0x60F0: case 0x60F2:
-    case 0x60F3: case 0x60F5: case 0x60F6: case 0x60F8: case 0x60FC: case 0x60FF:
-        if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x60E7: case 0x60E9: case 0x60EC: case 0x60EE: case 0x60F1: case 0x60FA:
+    case 0x6000: case 0x6003: case 0x6007:
         switch (bank) {
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[374]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[460]) return func_0f_60e7(ctx);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x6001: case 0x6004: case 0x6008: case 0x6009: case 0x600A: case 0x600C:
+    case 0x600D: case 0x600E: case 0x6010: case 0x6011: case 0x6012: case 0x6013:
+    case 0x6014: case 0x6016: case 0x6018: case 0x601A: case 0x601D: case 0x601E:
+    case 0x6022: case 0x6026: case 0x6029: case 0x602C: case 0x6032: case 0x6033:
+    case 0x6036: case 0x6039: case 0x603D: case 0x603F: case 0x6040: case 0x6043:
+    case 0x6046: case 0x6047: case 0x604B: case 0x604D: case 0x604E: case 0x6051:
+    case 0x6059: case 0x605F: case 0x6063: case 0x6065: case 0x6069: case 0x606D:
+    case 0x6070: case 0x6074: case 0x6076: case 0x6079: case 0x607A: case 0x607E:
+    case 0x6084: case 0x6088: case 0x6089: case 0x608E: case 0x6096: case 0x6098:
+    case 0x609B: case 0x60A2: case 0x60A7: case 0x60AA: case 0x60AB: case 0x60B3:
+    case 0x60B5: case 0x60B7: case 0x60B8: case 0x60BB: case 0x60C4: case 0x60C6:
+    case 0x60C9: case 0x60D0: case 0x60D5: case 0x60D9: case 0x60E5: case 0x60EB:
+    case 0x60F5:
+        if (bank == 0x06) {
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6002: case 0x6005:
+        if (bank == 0x03) {
+            if (!off[374]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6017: case 0x601B: case 0x601C: case 0x601F: case 0x6020: case 0x6023:
+    case 0x6024: case 0x6025: case 0x6027: case 0x6028: case 0x602A: case 0x602D:
+    case 0x6030: case 0x6031: case 0x6035: case 0x6037: case 0x603A: case 0x603B:
+    case 0x603C: case 0x6041: case 0x6044: case 0x6045: case 0x6048: case 0x6049:
+    case 0x604C: case 0x604F: case 0x6050: case 0x6052: case 0x6053: case 0x6055:
+    case 0x6056: case 0x605A: case 0x605B: case 0x605C: case 0x605E: case 0x6060:
+    case 0x6062: case 0x6064: case 0x6066: case 0x6068: case 0x606A: case 0x606C:
+    case 0x606E: case 0x606F: case 0x6071: case 0x6072: case 0x6075: case 0x6077:
+    case 0x6078: case 0x607B: case 0x607C: case 0x607F: case 0x6082: case 0x6083:
+    case 0x6085: case 0x6087:
+        switch (bank) {
+        case 0x03:
+            if (!off[358]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6019: case 0x602B: case 0x602E: case 0x6034: case 0x603E: case 0x6042:
+    case 0x604A: case 0x6054: case 0x6057: case 0x6058: case 0x6073: case 0x607D:
+    case 0x6080: case 0x608A:
+        if (bank == 0x03) {
+            if (!off[358]) return func_03_6017(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x608B: case 0x608D: case 0x6097: case 0x609D: case 0x60A6: case 0x60A8:
+    case 0x60AF:
+        if (bank == 0x03) {
+            if (!off[367]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x608C: case 0x608F: case 0x6091: case 0x6093: case 0x6095: case 0x6099:
+    case 0x609A: case 0x609C: case 0x609E: case 0x609F: case 0x60A0: case 0x60A3:
+    case 0x60A5: case 0x60A9: case 0x60AC: case 0x60AD: case 0x60AE:
+        switch (bank) {
+        case 0x03:
+            if (!off[367]) return func_03_608b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60B0: case 0x60B1: case 0x60B2: case 0x60B4: case 0x60B6: case 0x60BA:
+    case 0x60BD: case 0x60BF: case 0x60C1: case 0x60C5: case 0x60C7: case 0x60CA:
+    case 0x60CC: case 0x60CE: case 0x60D1: case 0x60D3: case 0x60D4: case 0x60D6:
+    case 0x60D7: case 0x60DA: case 0x60DB: case 0x60DD:
+        switch (bank) {
+        case 0x03:
+            if (!off[368]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60B9: case 0x60BC: case 0x60C3: case 0x60C8: case 0x60CB: case 0x60CD:
+    case 0x60DC:
+        if (bank == 0x03) {
+            if (!off[368]) return func_03_60b0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x60DE: case 0x60E0: case 0x60E2: case 0x60E4: case 0x60E6: case 0x60E8:
+    case 0x60ED: case 0x60EF: case 0x60F0: case 0x60F2: case 0x60F3: case 0x60F6:
+    case 0x60F8: case 0x60FC: case 0x60FF:
+        switch (bank) {
+        case 0x03:
+            if (!off[369]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60DF: case 0x60EA: case 0x60F9: case 0x60FB:
+        if (bank == 0x03) {
+            if (!off[369]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x60E7: case 0x60E9: case 0x60EE: case 0x60FA:
+        switch (bank) {
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[483]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x60EC: case 0x60F1:
+        switch (bank) {
+        case 0x03:
+            if (!off[369]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[483]) return func_0f_60e7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
     case 0x60F4: case 0x60F7: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[460]) return func_0f_60e7(ctx);
+            if (!off[483]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9675,39 +11385,115 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6100: case 0x6101: case 0x6102: case 0x6104: case 0x6105: case 0x6107:
-    case 0x6109: case 0x610B: case 0x610C: case 0x610E: case 0x610F: case 0x6110:
+    case 0x6100: case 0x6101: case 0x6102:
+        switch (bank) {
+        case 0x03:
+            if (!off[369]) return func_03_60de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6103: case 0x610D: case 0x6117: case 0x611A: case 0x611E:
+        if (bank == 0x03) {
+            if (!off[370]) return func_03_6103(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6104: case 0x6105: case 0x6107: case 0x6109: case 0x610B: case 0x610F:
     case 0x6111: case 0x6112: case 0x6114: case 0x6115: case 0x6116: case 0x6118:
-    case 0x6119: case 0x611B: case 0x611D: case 0x611F: case 0x6120: case 0x6121:
-    case 0x6122: case 0x6123: case 0x6124: case 0x6126: case 0x6127: case 0x6128:
-    case 0x6129: case 0x612A: case 0x612B: case 0x612C: case 0x612D: case 0x612E:
-    case 0x6130: case 0x6131: case 0x6133: case 0x6135: case 0x6137: case 0x613A:
-    case 0x613B: case 0x613C: case 0x613D: case 0x613F: case 0x6140: case 0x6142:
-    case 0x6144: case 0x6146: case 0x6147: case 0x6149: case 0x614A: case 0x614B:
-    case 0x614C: case 0x614D: case 0x614F: case 0x6150: case 0x6151: case 0x6153:
-    case 0x6154: case 0x6156: case 0x6158: case 0x615A: case 0x615B: case 0x615C:
-    case 0x615D: case 0x615E: case 0x615F: case 0x6161: case 0x6162: case 0x6163:
-    case 0x6164: case 0x6165: case 0x6166: case 0x6167: case 0x6168: case 0x6169:
-    case 0x616B: case 0x616C: case 0x616E: case 0x6170: case 0x6172: case 0x6175:
-    case 0x6176: case 0x6177: case 0x6178: case 0x617A: case 0x617B: case 0x617D:
-    case 0x617F: case 0x6181: case 0x6182: case 0x6184: case 0x6185: case 0x6186:
-    case 0x6187: case 0x6188: case 0x618A: case 0x618B: case 0x618C: case 0x618E:
-    case 0x618F: case 0x6191: case 0x6193: case 0x6195: case 0x6196: case 0x6197:
-    case 0x6198: case 0x6199: case 0x619A: case 0x619C: case 0x619D: case 0x619E:
-    case 0x619F: case 0x61A0: case 0x61A1: case 0x61A2: case 0x61A3: case 0x61A4:
-    case 0x61A6: case 0x61A7: case 0x61A9: case 0x61AB: case 0x61AD: case 0x61B0:
-    case 0x61B1: case 0x61B2: case 0x61B3: case 0x61B5: case 0x61B6: case 0x61B8:
-    case 0x61BA: case 0x61BC: case 0x61BD: case 0x61BF: case 0x61C0: case 0x61C1:
-    case 0x61C2: case 0x61C3: case 0x61C5: case 0x61C6: case 0x61C7: case 0x61C9:
-    case 0x61CA: case 0x61CC: case 0x61CE: case 0x61D0: case 0x61D1: case 0x61D2:
-    case 0x61D3: case 0x61D4: case 0x61D5: case 0x61D7: case 0x61D8: case 0x61D9:
-    case 0x61DA: case 0x61DB: case 0x61DC: case 0x61DD: case 0x61DE: case 0x61DF:
-    case 0x61E1: case 0x61E2: case 0x61E4: case 0x61E6: case 0x61E8: case 0x61EB:
-    case 0x61EC: case 0x61ED: case 0x61EE: case 0x61F0: case 0x61F1: case 0x61F3:
-    case 0x61F5: case 0x61F7: case 0x61F8: case 0x61FA: case 0x61FB: case 0x61FC:
-    case 0x61FD: case 0x61FE:
+    case 0x611B: case 0x611F: case 0x6120: case 0x6121:
+        switch (bank) {
+        case 0x03:
+            if (!off[370]) return func_03_6103(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x610C: case 0x610E: case 0x6110: case 0x6119: case 0x611D: case 0x6122:
+    case 0x6123: case 0x6127: case 0x6129: case 0x612D: case 0x6135: case 0x6137:
+    case 0x613A: case 0x613C: case 0x6140: case 0x6142: case 0x6144: case 0x6146:
+    case 0x614A: case 0x6151: case 0x6154: case 0x6158: case 0x615B: case 0x615D:
+    case 0x6161: case 0x6167: case 0x6169: case 0x616C: case 0x616E: case 0x6176:
+    case 0x6178: case 0x617A: case 0x617D: case 0x617F: case 0x6181: case 0x6182:
+    case 0x6184: case 0x6185: case 0x6186: case 0x6187: case 0x6188: case 0x618A:
+    case 0x618B: case 0x618C: case 0x618E: case 0x618F: case 0x6191: case 0x6193:
+    case 0x6195: case 0x6196: case 0x6197: case 0x6198: case 0x6199: case 0x619A:
+    case 0x619C: case 0x619D: case 0x619E: case 0x619F: case 0x61A0: case 0x61A1:
+    case 0x61A2: case 0x61A3: case 0x61A4: case 0x61A6: case 0x61A7: case 0x61A9:
+    case 0x61AB: case 0x61AD: case 0x61B0: case 0x61B1: case 0x61B2: case 0x61B3:
+    case 0x61B5: case 0x61B6: case 0x61B8: case 0x61BA: case 0x61BC: case 0x61BD:
+    case 0x61BF: case 0x61C0: case 0x61C1: case 0x61C2: case 0x61C3: case 0x61C5:
+    case 0x61C6: case 0x61C7: case 0x61C9: case 0x61CA: case 0x61CC: case 0x61CE:
+    case 0x61D0: case 0x61D1: case 0x61D2: case 0x61D3: case 0x61D4: case 0x61D5:
+    case 0x61D7: case 0x61D8: case 0x61D9: case 0x61DA: case 0x61DB: case 0x61DC:
+    case 0x61DD: case 0x61DE: case 0x61DF: case 0x61E1: case 0x61E2: case 0x61E4:
+    case 0x61E6: case 0x61E8: case 0x61EB: case 0x61EC: case 0x61ED: case 0x61EE:
+    case 0x61F0: case 0x61F1: case 0x61F3: case 0x61F5: case 0x61F7: case 0x61F8:
+    case 0x61FA: case 0x61FB: case 0x61FC: case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6124: case 0x6126: case 0x6128: case 0x612A: case 0x612B: case 0x612C:
+    case 0x612E: case 0x6130: case 0x6131: case 0x6133: case 0x613B: case 0x613D:
+        switch (bank) {
+        case 0x03:
+            if (!off[371]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x612F: case 0x6132: case 0x6134: case 0x6136: case 0x6138: case 0x6139:
+        if (bank == 0x03) {
+            if (!off[371]) return func_03_6124(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x613E: case 0x6141: case 0x6143: case 0x6145: case 0x6152: case 0x6155:
+    case 0x6157: case 0x6159: case 0x6160:
+        if (bank == 0x03) {
+            if (!off[372]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x613F: case 0x6147: case 0x6149: case 0x614B: case 0x614C: case 0x614D:
+    case 0x614F: case 0x6150: case 0x6153: case 0x6156: case 0x615A: case 0x615C:
+    case 0x615E: case 0x615F: case 0x6162: case 0x6163: case 0x6164: case 0x6165:
+        switch (bank) {
+        case 0x03:
+            if (!off[372]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6166: case 0x6168: case 0x616B: case 0x6170: case 0x6172: case 0x6175:
+    case 0x6177: case 0x617B:
+        switch (bank) {
+        case 0x03:
+            if (!off[373]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x616A: case 0x616D: case 0x616F: case 0x6174: case 0x6179:
+        if (bank == 0x03) {
+            if (!off[373]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9730,49 +11516,94 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6244: case 0x6246: case 0x6247: case 0x6248: case 0x6249: case 0x624A:
     case 0x624B: case 0x624D: case 0x624E: case 0x624F: case 0x6250: case 0x6251:
     case 0x6252: case 0x6253: case 0x6254: case 0x6255: case 0x6257: case 0x6258:
-    case 0x625A: case 0x625C: case 0x625E: case 0x6261: case 0x6262: case 0x6263:
-    case 0x6264: case 0x6266: case 0x6267: case 0x626D: case 0x6270: case 0x6273:
-    case 0x6277: case 0x627A: case 0x627B: case 0x627D: case 0x6289: case 0x628B:
-    case 0x628C: case 0x628E: case 0x6290: case 0x6293: case 0x6299: case 0x629C:
-    case 0x629D: case 0x629F: case 0x62A1: case 0x62A6: case 0x62A9: case 0x62AB:
-    case 0x62AD: case 0x62AF: case 0x62B1: case 0x62B3: case 0x62BD: case 0x62BF:
-    case 0x62C0: case 0x62C4: case 0x62C6: case 0x62C7: case 0x62C9: case 0x62CA:
-    case 0x62CE: case 0x62D4: case 0x62D7: case 0x62DA: case 0x62DD: case 0x62E4:
-    case 0x62E6: case 0x62E9: case 0x62ED: case 0x62F0: case 0x62F1: case 0x62F3:
-    case 0x62F7: case 0x62F9: case 0x62FB: case 0x62FC: case 0x62FE:
+    case 0x625A: case 0x6263: case 0x6264: case 0x6266: case 0x6267: case 0x626D:
+    case 0x6273: case 0x6277: case 0x627D: case 0x628B: case 0x628E: case 0x6290:
+    case 0x629D: case 0x62B3: case 0x62BF: case 0x62C4: case 0x62C7: case 0x62C9:
+    case 0x62D4: case 0x62DA: case 0x62E9: case 0x62ED: case 0x62F1: case 0x62F3:
+    case 0x62F7: case 0x62F9: case 0x62FC: case 0x62FE:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6269: case 0x626B: case 0x626E: case 0x6271: case 0x6272: case 0x6274:
-    case 0x6276: case 0x6278: case 0x627F: case 0x6281: case 0x6282: case 0x6283:
-    case 0x6284: case 0x6285: case 0x6286: case 0x6288: case 0x628A: case 0x628D:
-    case 0x628F: case 0x6292: case 0x6295: case 0x6297: case 0x629E: case 0x62A2:
-    case 0x62A4: case 0x62A8: case 0x62AC: case 0x62AE: case 0x62B2: case 0x62B5:
-    case 0x62B6: case 0x62B8: case 0x62BA: case 0x62BC: case 0x62BE: case 0x62C1:
-    case 0x62C3: case 0x62C5: case 0x62C8: case 0x62CB: case 0x62CD: case 0x62D0:
-    case 0x62D2: case 0x62D8: case 0x62D9: case 0x62DC: case 0x62DF: case 0x62E1:
-    case 0x62E3: case 0x62E7: case 0x62E8: case 0x62EA: case 0x62EC: case 0x62EE:
-    case 0x62F5: case 0x62F8: case 0x62FA: case 0x62FF:
+    case 0x625C: case 0x625E: case 0x6261: case 0x6262: case 0x6270: case 0x627A:
+    case 0x627B: case 0x6289: case 0x628C: case 0x6293: case 0x6299: case 0x629C:
+    case 0x629F: case 0x62A1: case 0x62A6: case 0x62A9: case 0x62AB: case 0x62AD:
+    case 0x62AF: case 0x62B1: case 0x62BD: case 0x62C0: case 0x62C6: case 0x62CA:
+    case 0x62CE: case 0x62D7: case 0x62DD: case 0x62E4: case 0x62E6: case 0x62F0:
+    case 0x62FB:
+        switch (bank) {
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x625F: case 0x6265: case 0x6268: case 0x626C: case 0x626F: case 0x6275:
+    case 0x627E: case 0x6280: case 0x6291: case 0x6296: case 0x62A3: case 0x62B4:
+    case 0x62B7: case 0x62B9: case 0x62BB: case 0x62C2: case 0x62D1: case 0x62D6:
+    case 0x62DB: case 0x62E0: case 0x62E2: case 0x62F6:
+        if (bank == 0x03) {
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6269: case 0x626B: case 0x6271: case 0x6274: case 0x6278: case 0x6281:
+    case 0x6283: case 0x6284: case 0x6286: case 0x628A: case 0x628D: case 0x628F:
+    case 0x6292: case 0x629E: case 0x62A4: case 0x62A8: case 0x62AC: case 0x62B5:
+    case 0x62BE: case 0x62C3: case 0x62C8: case 0x62CD: case 0x62D2: case 0x62D9:
+    case 0x62DF: case 0x62E3: case 0x62E8: case 0x62EA: case 0x62EC: case 0x62EE:
+    case 0x62F8: case 0x62FA: case 0x62FF:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_6269(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x626E: case 0x6272: case 0x6276: case 0x627F: case 0x6282: case 0x6285:
+    case 0x6288: case 0x6295: case 0x6297: case 0x62A2: case 0x62AE: case 0x62B2:
+    case 0x62B6: case 0x62B8: case 0x62BA: case 0x62BC: case 0x62C1: case 0x62C5:
+    case 0x62CB: case 0x62D0: case 0x62D8: case 0x62DC: case 0x62E1: case 0x62E7:
+    case 0x62F5:
         switch (bank) {
         case 0x01:
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6279: case 0x627C: case 0x6287: case 0x6298: case 0x629B: case 0x62A0:
-    case 0x62A7: case 0x62AA: case 0x62B0: case 0x62D5: case 0x62E5: case 0x62EF:
-    case 0x62F2: case 0x62F4: case 0x62FD:
+    case 0x6279: case 0x627C: case 0x62A0: case 0x62A7: case 0x62AA: case 0x62B0:
+    case 0x62E5: case 0x62EF:
         if (bank == 0x01) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6287: case 0x6298: case 0x629B: case 0x62D5: case 0x62F2: case 0x62F4:
+    case 0x62FD:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_6269(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -9781,69 +11612,118 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6300: case 0x6301: case 0x6304: case 0x6306: case 0x6309: case 0x630B:
-    case 0x6314: case 0x631C: case 0x631E: case 0x631F: case 0x6321: case 0x6324:
-    case 0x6327: case 0x632B: case 0x632C: case 0x632E: case 0x6330: case 0x6332:
-    case 0x6335: case 0x633A: case 0x633C: case 0x633F: case 0x6344: case 0x634E:
-    case 0x6350: case 0x6352: case 0x6354: case 0x635B: case 0x635E: case 0x6364:
-    case 0x6366: case 0x6369: case 0x6374: case 0x6376: case 0x6379:
+    case 0x6300: case 0x6304: case 0x6306: case 0x6314: case 0x631C: case 0x631F:
+    case 0x6321: case 0x6324: case 0x6327: case 0x632C: case 0x6330: case 0x633A:
+    case 0x633C: case 0x6350: case 0x635B: case 0x635E: case 0x6369: case 0x6374:
         switch (bank) {
         case 0x01:
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6302: case 0x6303: case 0x6305: case 0x6308: case 0x630D: case 0x630F:
-    case 0x6312: case 0x6313: case 0x6315: case 0x6317: case 0x6318: case 0x631A:
-    case 0x6322: case 0x6323: case 0x6325: case 0x6328: case 0x6329: case 0x6333:
-    case 0x6334: case 0x6336: case 0x6337: case 0x6339: case 0x633B: case 0x633D:
-    case 0x633E: case 0x6340: case 0x6341: case 0x6343: case 0x6346: case 0x6348:
-    case 0x634A: case 0x634D: case 0x634F: case 0x6353: case 0x6356: case 0x6358:
-    case 0x635F: case 0x6361: case 0x6367: case 0x636C: case 0x636F: case 0x6371:
-    case 0x6373: case 0x637A: case 0x637B: case 0x637E: case 0x637F: case 0x6380:
-    case 0x6381: case 0x6383: case 0x6384: case 0x6385: case 0x6387: case 0x6388:
-    case 0x6389: case 0x638B: case 0x638C: case 0x638D: case 0x638E: case 0x638F:
-    case 0x6390: case 0x6391: case 0x6392: case 0x6395: case 0x6397: case 0x6398:
-    case 0x639B: case 0x639D: case 0x639E: case 0x639F: case 0x63A2: case 0x63A3:
-    case 0x63A6: case 0x63A7: case 0x63A8: case 0x63A9: case 0x63AA: case 0x63AB:
-    case 0x63AC: case 0x63AF: case 0x63B1: case 0x63B2: case 0x63B5: case 0x63B7:
-    case 0x63B8: case 0x63B9: case 0x63BA: case 0x63BB: case 0x63BC: case 0x63BD:
-    case 0x63BE: case 0x63BF: case 0x63C2: case 0x63C3: case 0x63C6: case 0x63C7:
-    case 0x63CA: case 0x63CB: case 0x63CD: case 0x63CE: case 0x63CF: case 0x63D0:
-    case 0x63D1: case 0x63D3: case 0x63D4: case 0x63D5: case 0x63D7: case 0x63D8:
-    case 0x63D9: case 0x63DA: case 0x63DB: case 0x63DC: case 0x63DD: case 0x63DF:
-    case 0x63E0: case 0x63E1: case 0x63E2: case 0x63E3: case 0x63E4: case 0x63E5:
-    case 0x63E6: case 0x63E7: case 0x63E9: case 0x63EA: case 0x63ED: case 0x63EE:
-    case 0x63EF: case 0x63F0: case 0x63F2: case 0x63F3: case 0x63F4: case 0x63F6:
-    case 0x63F7: case 0x63F8: case 0x63F9: case 0x63FA: case 0x63FD:
+    case 0x6301: case 0x6309: case 0x630B: case 0x631E: case 0x632B: case 0x632E:
+    case 0x6332: case 0x6335: case 0x633F: case 0x6344: case 0x634E: case 0x6352:
+    case 0x6354: case 0x6364: case 0x6366: case 0x6376: case 0x6379:
+        switch (bank) {
+        case 0x01:
+            if (!off[264]) return func_01_6269(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6302: case 0x6308: case 0x630F: case 0x6312: case 0x6317: case 0x6329:
+    case 0x6333: case 0x6334: case 0x6337: case 0x633E: case 0x6340: case 0x634D:
+    case 0x6353: case 0x6356: case 0x6358: case 0x6361: case 0x6367: case 0x636C:
+    case 0x637F: case 0x6383: case 0x6385: case 0x6388: case 0x6389: case 0x638C:
+    case 0x638E: case 0x638F: case 0x6391: case 0x6395: case 0x6397: case 0x639B:
+    case 0x639D: case 0x63A3: case 0x63A8: case 0x63AB: case 0x63B7: case 0x63B9:
+    case 0x63BB: case 0x63BE: case 0x63C2: case 0x63C6: case 0x63C7: case 0x63CA:
+    case 0x63CE: case 0x63D0: case 0x63D4: case 0x63D7: case 0x63D8: case 0x63DA:
+    case 0x63DC: case 0x63DD: case 0x63E0: case 0x63E2: case 0x63E4: case 0x63E6:
+    case 0x63E9: case 0x63EE: case 0x63EF: case 0x63F3: case 0x63F7: case 0x63F9:
+    case 0x63FD:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x630E: case 0x6311: case 0x6316: case 0x6319: case 0x6338: case 0x6342:
-    case 0x6345: case 0x6347: case 0x6349: case 0x634B: case 0x634C: case 0x6357:
-    case 0x6359: case 0x635D: case 0x6360: case 0x6362: case 0x636B: case 0x636D:
-    case 0x636E: case 0x6370: case 0x6372:
+    case 0x6303: case 0x6305: case 0x630D: case 0x6313: case 0x6315: case 0x6318:
+    case 0x631A: case 0x6322: case 0x6323: case 0x6325: case 0x6328: case 0x6336:
+    case 0x6339: case 0x633B: case 0x633D: case 0x6341: case 0x6343: case 0x6346:
+    case 0x6348: case 0x634A: case 0x634F: case 0x635F: case 0x636F: case 0x6371:
+    case 0x6373: case 0x637A: case 0x637B: case 0x637E: case 0x6380: case 0x6381:
+    case 0x6384: case 0x6387: case 0x638B: case 0x638D: case 0x6390: case 0x6392:
+    case 0x6398: case 0x639E: case 0x639F: case 0x63A2: case 0x63A6: case 0x63A7:
+    case 0x63A9: case 0x63AA: case 0x63AC: case 0x63AF: case 0x63B1: case 0x63B2:
+    case 0x63B5: case 0x63B8: case 0x63BA: case 0x63BC: case 0x63BD: case 0x63BF:
+    case 0x63C3: case 0x63CB: case 0x63CD: case 0x63CF: case 0x63D1: case 0x63D3:
+    case 0x63D5: case 0x63D9: case 0x63DB: case 0x63DF: case 0x63E1: case 0x63E3:
+    case 0x63E5: case 0x63E7: case 0x63EA: case 0x63ED: case 0x63F0: case 0x63F2:
+    case 0x63F4: case 0x63F6: case 0x63F8: case 0x63FA:
+        switch (bank) {
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6307: case 0x6310: case 0x631B: case 0x631D: case 0x6320: case 0x6326:
+    case 0x632A: case 0x632D: case 0x632F: case 0x6331: case 0x6351: case 0x6355:
+    case 0x635A: case 0x635C: case 0x6363: case 0x6368: case 0x636A: case 0x6377:
+    case 0x637D: case 0x6382: case 0x638A: case 0x6394: case 0x6396: case 0x6399:
+    case 0x639C: case 0x63A1: case 0x63A4: case 0x63AE: case 0x63B6: case 0x63C0:
+    case 0x63C5: case 0x63C8: case 0x63C9: case 0x63D6: case 0x63DE: case 0x63E8:
+    case 0x63EC:
+        if (bank == 0x03) {
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x630E: case 0x6319: case 0x6345: case 0x6347: case 0x6349: case 0x634B:
+    case 0x6362: case 0x636D: case 0x6370:
         if (bank == 0x01) {
             if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x63FC: case 0x63FE:
+    case 0x6311: case 0x6316: case 0x6338: case 0x6342: case 0x634C: case 0x6357:
+    case 0x6359: case 0x635D: case 0x6360: case 0x636B: case 0x636E: case 0x6372:
         switch (bank) {
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+        case 0x01:
+            if (!off[264]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[461]) return func_0f_63fc(ctx);
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x63FC: case 0x63FE:
+        switch (bank) {
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[484]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     default:
         break;
@@ -9853,60 +11733,124 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6400: case 0x6402: case 0x6404: case 0x6405: case 0x6408: case 0x640A:
-    case 0x640B: case 0x640D: case 0x640E: case 0x6410: case 0x6413: case 0x6416:
-    case 0x6417: case 0x6419: case 0x641B: case 0x641C: case 0x641D: case 0x641F:
-    case 0x6420: case 0x6421: case 0x6422: case 0x6423: case 0x6425: case 0x6426:
-    case 0x6427: case 0x6429: case 0x642A: case 0x642B: case 0x642C: case 0x642D:
-    case 0x642E: case 0x642F: case 0x6431: case 0x6432: case 0x6433: case 0x6434:
-    case 0x6435: case 0x6436: case 0x6437: case 0x6438: case 0x6439: case 0x643B:
-    case 0x643C: case 0x643F: case 0x6440: case 0x6441: case 0x6442: case 0x6444:
-    case 0x6445: case 0x6446: case 0x6448: case 0x6449: case 0x644A: case 0x644B:
-    case 0x644C: case 0x644E: case 0x644F: case 0x6450: case 0x6452: case 0x6453:
-    case 0x6454: case 0x6455: case 0x6456: case 0x6457: case 0x6458: case 0x645A:
-    case 0x645B: case 0x645C: case 0x645D: case 0x645E: case 0x645F: case 0x6460:
-    case 0x6461: case 0x6462: case 0x6464: case 0x6465: case 0x6468: case 0x6469:
-    case 0x646A: case 0x646B: case 0x646D: case 0x646E: case 0x646F: case 0x6471:
-    case 0x6472: case 0x6473: case 0x6474: case 0x6475: case 0x6477: case 0x6478:
-    case 0x6479: case 0x647B: case 0x647C: case 0x647D: case 0x647E: case 0x647F:
-    case 0x6480: case 0x6481: case 0x6483: case 0x6484: case 0x6485: case 0x6486:
-    case 0x6487: case 0x6488: case 0x6489: case 0x648A: case 0x648B: case 0x648D:
-    case 0x648E: case 0x6491: case 0x6492: case 0x6493: case 0x6494: case 0x6496:
-    case 0x6497: case 0x6498: case 0x649A: case 0x649B: case 0x649C: case 0x649D:
-    case 0x649E: case 0x64A0: case 0x64A1: case 0x64A2: case 0x64A4: case 0x64A5:
-    case 0x64A6: case 0x64A7: case 0x64A8: case 0x64A9: case 0x64AA: case 0x64AC:
-    case 0x64AD: case 0x64AE: case 0x64AF: case 0x64B0: case 0x64B1: case 0x64B2:
-    case 0x64B3: case 0x64B4: case 0x64B6: case 0x64B7: case 0x64BA: case 0x64BB:
-    case 0x64BC: case 0x64BD: case 0x64BF: case 0x64C0: case 0x64C1: case 0x64C3:
-    case 0x64C4: case 0x64C5: case 0x64C6: case 0x64C7: case 0x64C9: case 0x64CA:
-    case 0x64CB: case 0x64CD: case 0x64CE: case 0x64CF: case 0x64D0: case 0x64D1:
-    case 0x64D2: case 0x64D3: case 0x64D5: case 0x64D6: case 0x64D7: case 0x64D8:
-    case 0x64D9: case 0x64DA: case 0x64DB: case 0x64DC: case 0x64DD: case 0x64DF:
-    case 0x64E0: case 0x64E3: case 0x64E4: case 0x64E5: case 0x64E6: case 0x64E8:
-    case 0x64E9: case 0x64EA: case 0x64EC: case 0x64ED: case 0x64EE: case 0x64EF:
-    case 0x64F0: case 0x64F2: case 0x64F3: case 0x64F4: case 0x64F6: case 0x64F7:
-    case 0x64F8: case 0x64F9: case 0x64FA: case 0x64FB: case 0x64FC: case 0x64FE:
-    case 0x64FF:
-        if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6401: case 0x6403: case 0x6406: case 0x6409: case 0x640C: case 0x640F:
-    case 0x6412: case 0x6418:
+    case 0x6400: case 0x6402: case 0x6404: case 0x640D: case 0x640E: case 0x6413:
+    case 0x6416: case 0x6419: case 0x641C: case 0x641D: case 0x641F: case 0x6421:
+    case 0x6423: case 0x6425: case 0x6426: case 0x642A: case 0x642B: case 0x642E:
+    case 0x6431: case 0x6432: case 0x6433: case 0x6435: case 0x6436: case 0x6437:
+    case 0x643B: case 0x643C: case 0x643F: case 0x6440: case 0x6442: case 0x6444:
+    case 0x6446: case 0x6448: case 0x644B: case 0x644C: case 0x644E: case 0x6450:
+    case 0x6453: case 0x6456: case 0x645A: case 0x645B: case 0x645D: case 0x645E:
+    case 0x6461: case 0x6464: case 0x6468: case 0x646A: case 0x646B: case 0x646E:
+    case 0x6471:
         switch (bank) {
-        case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[461]) return func_0f_63fc(ctx);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x6401: case 0x6403: case 0x640F: case 0x6412: case 0x6418:
+        switch (bank) {
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[484]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6405: case 0x6408: case 0x640A: case 0x640B: case 0x6410: case 0x6417:
+    case 0x641B: case 0x6420: case 0x6422: case 0x6427: case 0x6429: case 0x642C:
+    case 0x642D: case 0x642F: case 0x6434: case 0x6438: case 0x6439: case 0x6441:
+    case 0x6445: case 0x6449: case 0x644A: case 0x644F: case 0x6452: case 0x6454:
+    case 0x6455: case 0x6457: case 0x6458: case 0x645C: case 0x645F: case 0x6460:
+    case 0x6462: case 0x6465: case 0x6469: case 0x646D: case 0x646F: case 0x6472:
+    case 0x6473: case 0x6474: case 0x6475: case 0x6477: case 0x6478: case 0x6479:
+    case 0x647B: case 0x647C: case 0x647D: case 0x647E: case 0x647F: case 0x6480:
+    case 0x6481: case 0x6483: case 0x6484: case 0x6485: case 0x6486: case 0x6487:
+    case 0x6488: case 0x6489: case 0x648A: case 0x648B: case 0x648D: case 0x648E:
+    case 0x6491: case 0x6492: case 0x6493: case 0x6494: case 0x6496: case 0x6497:
+    case 0x6498: case 0x649A: case 0x649B: case 0x649C: case 0x649D: case 0x649E:
+    case 0x64A0: case 0x64A1: case 0x64A2: case 0x64A4: case 0x64A5: case 0x64A6:
+    case 0x64A7: case 0x64A8: case 0x64A9: case 0x64AA: case 0x64AC: case 0x64AD:
+    case 0x64AE: case 0x64AF: case 0x64B0: case 0x64B1: case 0x64B2: case 0x64B3:
+    case 0x64B4: case 0x64B6: case 0x64B7: case 0x64BA: case 0x64BB: case 0x64BC:
+    case 0x64BD: case 0x64BF: case 0x64C0: case 0x64C1: case 0x64C3: case 0x64C4:
+    case 0x64C5: case 0x64C6: case 0x64C7: case 0x64C9: case 0x64CA: case 0x64CB:
+    case 0x64CD: case 0x64CE: case 0x64CF: case 0x64D0: case 0x64D1: case 0x64D2:
+    case 0x64D3: case 0x64D5: case 0x64D6: case 0x64D7: case 0x64D8: case 0x64D9:
+    case 0x64DA: case 0x64DB: case 0x64DC: case 0x64DD: case 0x64E4: case 0x64E9:
+    case 0x64ED: case 0x64EF: case 0x64F3: case 0x64F7: case 0x64F9: case 0x64FB:
+    case 0x64FF:
+        if (bank == 0x06) {
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6406: case 0x6409: case 0x640C:
+        switch (bank) {
+        case 0x03:
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[484]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6411: case 0x6428: case 0x643A: case 0x643D: case 0x6443: case 0x6459:
+    case 0x6467:
+        if (bank == 0x03) {
+            if (!off[361]) return func_03_625c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6415:
         if (bank == 0x0F) {
-            if (!off[461]) return func_0f_63fc(ctx);
+            if (!off[484]) return func_0f_63fc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x64DE:
+        if (bank == 0x03) {
+            if (!off[363]) return func_03_64de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x64DF:
+        switch (bank) {
+        case 0x03:
+            if (!off[363]) return func_03_64de(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x64E0: case 0x64E3: case 0x64E5: case 0x64E6: case 0x64E8: case 0x64EA:
+    case 0x64EC: case 0x64EE: case 0x64F0: case 0x64F2: case 0x64F4: case 0x64F6:
+    case 0x64F8: case 0x64FA: case 0x64FC: case 0x64FE:
+        switch (bank) {
+        case 0x03:
+            if (!off[362]) return func_03_64e0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x64E2:
+        if (bank == 0x03) {
+            if (!off[362]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9918,41 +11862,76 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6500: case 0x6501: case 0x6502: case 0x6503: case 0x6504: case 0x6505:
-    case 0x6506: case 0x6508: case 0x6509: case 0x650C: case 0x650D: case 0x650E:
-    case 0x650F: case 0x6511: case 0x6512: case 0x6513: case 0x6515: case 0x6516:
-    case 0x6517: case 0x6518: case 0x6519: case 0x651B: case 0x651C: case 0x651D:
-    case 0x651F: case 0x6520: case 0x6521: case 0x6522: case 0x6523: case 0x6524:
-    case 0x6525: case 0x6527: case 0x6528: case 0x6529: case 0x652A: case 0x652B:
-    case 0x652C: case 0x652D: case 0x652E: case 0x652F: case 0x6531: case 0x6532:
-    case 0x6535: case 0x6536: case 0x6537: case 0x6538: case 0x653A: case 0x653B:
-    case 0x653C: case 0x653E: case 0x653F: case 0x6540: case 0x6541: case 0x6542:
-    case 0x6544: case 0x6545: case 0x6546: case 0x6548: case 0x6549: case 0x654A:
-    case 0x654B: case 0x654C: case 0x654D: case 0x654E: case 0x6550: case 0x6551:
-    case 0x6552: case 0x6553: case 0x6554: case 0x6555: case 0x6556: case 0x6557:
-    case 0x6558: case 0x655A: case 0x655B: case 0x655E: case 0x655F: case 0x6560:
-    case 0x6561: case 0x6563: case 0x6564: case 0x6565: case 0x6567: case 0x6568:
-    case 0x6569: case 0x656A: case 0x656B: case 0x656D: case 0x656E: case 0x656F:
-    case 0x6571: case 0x6572: case 0x6573: case 0x6574: case 0x6575: case 0x6576:
-    case 0x6577: case 0x6579: case 0x657A: case 0x657B: case 0x657C: case 0x657D:
-    case 0x657E: case 0x657F: case 0x6580: case 0x6581: case 0x6583: case 0x6584:
-    case 0x6587: case 0x6588: case 0x6589: case 0x658A: case 0x658C: case 0x658D:
-    case 0x658E: case 0x6590: case 0x6591: case 0x6592: case 0x6593: case 0x6594:
-    case 0x6596: case 0x6597: case 0x6598: case 0x659A: case 0x659B: case 0x659C:
-    case 0x659D: case 0x659E: case 0x659F: case 0x65A0: case 0x65A2: case 0x65A3:
-    case 0x65A4: case 0x65A5: case 0x65A6: case 0x65A7: case 0x65A8: case 0x65A9:
-    case 0x65AA: case 0x65AC: case 0x65AD: case 0x65B0: case 0x65B1: case 0x65B2:
-    case 0x65B3: case 0x65B5: case 0x65B6: case 0x65B7: case 0x65BA: case 0x65BC:
-    case 0x65BD: case 0x65BF: case 0x65C1: case 0x65C3: case 0x65C4: case 0x65C6:
-    case 0x65C7: case 0x65C8: case 0x65C9: case 0x65CA: case 0x65CC: case 0x65CD:
-    case 0x65CE: case 0x65D0: case 0x65D1: case 0x65D3: case 0x65D5: case 0x65D7:
-    case 0x65D8: case 0x65D9: case 0x65DA: case 0x65DB: case 0x65DC: case 0x65DE:
-    case 0x65DF: case 0x65E0: case 0x65E1: case 0x65E2: case 0x65E3: case 0x65E4:
-    case 0x65E5: case 0x65E6: case 0x65E8: case 0x65E9: case 0x65EB: case 0x65ED:
-    case 0x65EF: case 0x65F2: case 0x65F3: case 0x65F4: case 0x65F5: case 0x65F7:
-    case 0x65F8: case 0x65FA: case 0x65FC: case 0x65FE: case 0x65FF:
+    case 0x6500: case 0x6501: case 0x6504: case 0x6505: case 0x6508: case 0x650D:
+    case 0x650E: case 0x6511: case 0x6513: case 0x6515: case 0x6516: case 0x6518:
+    case 0x6519: case 0x651C: case 0x6521: case 0x6522: case 0x6524: case 0x6528:
+    case 0x652A: case 0x652B: case 0x652D: case 0x652F: case 0x6532: case 0x6536:
+    case 0x6538: case 0x653B: case 0x653C: case 0x653F: case 0x6540: case 0x6541:
+    case 0x6545: case 0x6548: case 0x6549: case 0x654B: case 0x654D: case 0x6551:
+    case 0x6553: case 0x6555: case 0x6556: case 0x6558: case 0x655A: case 0x655E:
+    case 0x6561: case 0x6563: case 0x6565: case 0x6567: case 0x656A: case 0x656B:
+    case 0x656D: case 0x656F: case 0x6571: case 0x6573: case 0x6575: case 0x6577:
+    case 0x657A: case 0x657D: case 0x657E: case 0x6580: case 0x6583: case 0x6587:
+    case 0x6589: case 0x658C: case 0x658E: case 0x6591: case 0x6593: case 0x6594:
+    case 0x6596: case 0x6597: case 0x659A: case 0x659C: case 0x659E: case 0x65A0:
+    case 0x65A2: case 0x65A3: case 0x65A5: case 0x65A7: case 0x65A9: case 0x65AA:
+    case 0x65AD: case 0x65B2: case 0x65B6: case 0x65BA: case 0x65BC:
+        switch (bank) {
+        case 0x03:
+            if (!off[362]) return func_03_64e0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6502: case 0x6503: case 0x6506: case 0x6509: case 0x650C: case 0x650F:
+    case 0x6512: case 0x6517: case 0x651B: case 0x651D: case 0x651F: case 0x6520:
+    case 0x6523: case 0x6525: case 0x6527: case 0x6529: case 0x652C: case 0x652E:
+    case 0x6531: case 0x6535: case 0x6537: case 0x653A: case 0x653E: case 0x6542:
+    case 0x6544: case 0x6546: case 0x654A: case 0x654C: case 0x654E: case 0x6550:
+    case 0x6552: case 0x6554: case 0x6557: case 0x655B: case 0x655F: case 0x6560:
+    case 0x6564: case 0x6568: case 0x6569: case 0x656E: case 0x6572: case 0x6574:
+    case 0x6576: case 0x6579: case 0x657B: case 0x657C: case 0x657F: case 0x6581:
+    case 0x6584: case 0x6588: case 0x658A: case 0x658D: case 0x6590: case 0x6592:
+    case 0x6598: case 0x659B: case 0x659D: case 0x659F: case 0x65A4: case 0x65A6:
+    case 0x65A8: case 0x65AC: case 0x65B0: case 0x65B1: case 0x65B3: case 0x65B5:
+    case 0x65B7: case 0x65BD: case 0x65BF: case 0x65C1: case 0x65C3: case 0x65C4:
+    case 0x65C6: case 0x65C7: case 0x65C8: case 0x65C9: case 0x65CA: case 0x65CC:
+    case 0x65CD: case 0x65CE: case 0x65D0: case 0x65D1: case 0x65D3: case 0x65D5:
+    case 0x65D7: case 0x65D8: case 0x65D9: case 0x65DA: case 0x65DC: case 0x65DF:
+    case 0x65E2: case 0x65EB: case 0x65EF: case 0x65F4: case 0x65FC: case 0x65FE:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6507: case 0x650A: case 0x6510: case 0x651A: case 0x651E: case 0x6526:
+    case 0x6530: case 0x6533: case 0x6534: case 0x6543: case 0x654F: case 0x655D:
+    case 0x6562: case 0x6578: case 0x6582: case 0x6585: case 0x658B: case 0x658F:
+    case 0x65AF: case 0x65B4: case 0x65B8:
+        if (bank == 0x03) {
+            if (!off[362]) return func_03_64e0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x65DB: case 0x65DE: case 0x65E0: case 0x65E1: case 0x65E3: case 0x65E4:
+    case 0x65E5: case 0x65E6: case 0x65E8: case 0x65E9: case 0x65ED: case 0x65F2:
+    case 0x65F3: case 0x65F5: case 0x65F7: case 0x65F8: case 0x65FA: case 0x65FF:
+        switch (bank) {
+        case 0x03:
+            if (!off[355]) return func_03_65db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x65EC: case 0x65EE: case 0x65F0: case 0x65F6: case 0x65FB: case 0x65FD:
+        if (bank == 0x03) {
+            if (!off[355]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9964,39 +11943,55 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6601: case 0x6602: case 0x6603: case 0x6604: case 0x6605: case 0x6607:
-    case 0x6608: case 0x6609: case 0x660B: case 0x660C: case 0x660E: case 0x6610:
-    case 0x6612: case 0x6613: case 0x6614: case 0x6615: case 0x6616: case 0x6617:
-    case 0x6619: case 0x661A: case 0x661B: case 0x661C: case 0x661D: case 0x661E:
-    case 0x661F: case 0x6620: case 0x6621: case 0x6623: case 0x6624: case 0x6626:
-    case 0x6628: case 0x662A: case 0x662D: case 0x662E: case 0x662F: case 0x6630:
-    case 0x6632: case 0x6633: case 0x6635: case 0x6637: case 0x6639: case 0x663A:
-    case 0x663C: case 0x663D: case 0x663E: case 0x663F: case 0x6640: case 0x6642:
-    case 0x6643: case 0x6644: case 0x6646: case 0x6647: case 0x6649: case 0x664B:
-    case 0x664D: case 0x664E: case 0x664F: case 0x6650: case 0x6651: case 0x6652:
-    case 0x6654: case 0x6655: case 0x6656: case 0x6657: case 0x6658: case 0x6659:
-    case 0x665A: case 0x665B: case 0x665C: case 0x665E: case 0x665F: case 0x6661:
-    case 0x6663: case 0x6665: case 0x6668: case 0x6669: case 0x666A: case 0x666B:
-    case 0x666D: case 0x666E: case 0x6670: case 0x6672: case 0x6674: case 0x6675:
-    case 0x6677: case 0x6678: case 0x6679: case 0x667A: case 0x667B: case 0x667D:
-    case 0x667E: case 0x667F: case 0x6681: case 0x6682: case 0x6684: case 0x6686:
-    case 0x6688: case 0x6689: case 0x668A: case 0x668B: case 0x668C: case 0x668D:
-    case 0x668F: case 0x6690: case 0x6691: case 0x6692: case 0x6693: case 0x6694:
-    case 0x6695: case 0x6696: case 0x6697: case 0x6699: case 0x669A: case 0x669C:
-    case 0x669E: case 0x66A0: case 0x66A3: case 0x66A4: case 0x66A5: case 0x66A6:
-    case 0x66A8: case 0x66A9: case 0x66AB: case 0x66AD: case 0x66AF: case 0x66B0:
-    case 0x66B2: case 0x66B3: case 0x66B4: case 0x66B5: case 0x66B6: case 0x66B8:
-    case 0x66B9: case 0x66BA: case 0x66BC: case 0x66BD: case 0x66BF: case 0x66C1:
-    case 0x66C3: case 0x66C4: case 0x66C5: case 0x66C6: case 0x66C7: case 0x66C8:
-    case 0x66CA: case 0x66CB: case 0x66CC: case 0x66CD: case 0x66CE: case 0x66CF:
-    case 0x66D0: case 0x66D1: case 0x66D2: case 0x66D4: case 0x66D5: case 0x66D7:
-    case 0x66D9: case 0x66DB: case 0x66DE: case 0x66DF: case 0x66E0: case 0x66E1:
-    case 0x66E3: case 0x66E4: case 0x66E6: case 0x66E8: case 0x66EA: case 0x66EB:
-    case 0x66ED: case 0x66EE: case 0x66EF: case 0x66F0: case 0x66F1: case 0x66F3:
-    case 0x66F4: case 0x66F5: case 0x66F7: case 0x66F8: case 0x66FA: case 0x66FC:
-    case 0x66FE: case 0x66FF:
+    case 0x6601: case 0x6602: case 0x6604: case 0x6605: case 0x6607: case 0x6608:
+    case 0x660E: case 0x6612: case 0x6613: case 0x6615: case 0x6616:
+        switch (bank) {
+        case 0x03:
+            if (!off[355]) return func_03_65db(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6603: case 0x6609: case 0x660B: case 0x660C: case 0x6610: case 0x6614:
+    case 0x6617: case 0x6619: case 0x661A: case 0x661B: case 0x661C: case 0x661D:
+    case 0x661E: case 0x661F: case 0x6620: case 0x6621: case 0x6623: case 0x6624:
+    case 0x6626: case 0x6628: case 0x662A: case 0x662D: case 0x662E: case 0x662F:
+    case 0x6630: case 0x6632: case 0x6633: case 0x6635: case 0x6637: case 0x6639:
+    case 0x663A: case 0x663C: case 0x663D: case 0x663E: case 0x663F: case 0x6640:
+    case 0x6642: case 0x6643: case 0x6644: case 0x6646: case 0x6647: case 0x6649:
+    case 0x664B: case 0x664D: case 0x664E: case 0x664F: case 0x6650: case 0x6651:
+    case 0x6652: case 0x6654: case 0x6655: case 0x6656: case 0x6657: case 0x6658:
+    case 0x6659: case 0x665A: case 0x665B: case 0x665C: case 0x665E: case 0x665F:
+    case 0x6661: case 0x6663: case 0x6665: case 0x6668: case 0x6669: case 0x666A:
+    case 0x666B: case 0x666D: case 0x666E: case 0x6670: case 0x6672: case 0x6674:
+    case 0x6675: case 0x6677: case 0x6678: case 0x6679: case 0x667A: case 0x667B:
+    case 0x667D: case 0x667E: case 0x667F: case 0x6681: case 0x6682: case 0x6684:
+    case 0x6686: case 0x6688: case 0x6689: case 0x668A: case 0x668B: case 0x668C:
+    case 0x668D: case 0x668F: case 0x6690: case 0x6691: case 0x6692: case 0x6693:
+    case 0x6694: case 0x6695: case 0x6696: case 0x6697: case 0x6699: case 0x669A:
+    case 0x669C: case 0x669E: case 0x66A0: case 0x66A3: case 0x66A4: case 0x66A5:
+    case 0x66A6: case 0x66A8: case 0x66A9: case 0x66AB: case 0x66AD: case 0x66AF:
+    case 0x66B0: case 0x66B2: case 0x66B3: case 0x66B4: case 0x66B5: case 0x66B6:
+    case 0x66B8: case 0x66B9: case 0x66BA: case 0x66BC: case 0x66BD: case 0x66BF:
+    case 0x66C1: case 0x66C3: case 0x66C4: case 0x66C5: case 0x66C6: case 0x66C7:
+    case 0x66C8: case 0x66CA: case 0x66CB: case 0x66CC: case 0x66CD: case 0x66CE:
+    case 0x66CF: case 0x66D0: case 0x66D1: case 0x66D2: case 0x66D4: case 0x66D5:
+    case 0x66D7: case 0x66D9: case 0x66DB: case 0x66DE: case 0x66DF: case 0x66E0:
+    case 0x66E1: case 0x66E3: case 0x66E4: case 0x66E6: case 0x66E8: case 0x66EA:
+    case 0x66EB: case 0x66ED: case 0x66EE: case 0x66EF: case 0x66F0: case 0x66F1:
+    case 0x66F3: case 0x66F4: case 0x66F5: case 0x66F7: case 0x66F8: case 0x66FA:
+    case 0x66FC: case 0x66FE: case 0x66FF:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6606: case 0x660A: case 0x660D: case 0x660F: case 0x6611:
+        if (bank == 0x03) {
+            if (!off[355]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10039,13 +12034,13 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67F5: case 0x67F6: case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB:
     case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[462]) return func_0f_67d5(ctx);
+            if (!off[485]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10053,10 +12048,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[462]) return func_0f_67d5(ctx);
+            if (!off[485]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10087,7 +12082,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6880: case 0x6881: case 0x6882: case 0x6884: case 0x6886: case 0x6889:
     case 0x688C: case 0x688F: case 0x6892:
         if (bank == 0x06) {
-            if (!off[357]) return func_06_5110(ctx);
+            if (!off[380]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10108,7 +12103,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[463]) return func_0f_6b83(ctx);
+            if (!off[486]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10148,14 +12143,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6D8A: case 0x6D8C: case 0x6D8F: case 0x6D91: case 0x6D94: case 0x6D97:
     case 0x6D9A: case 0x6D9D: case 0x6DA0: case 0x6DA3: case 0x6DA6:
         if (bank == 0x0F) {
-            if (!off[464]) return func_0f_6d8a(ctx);
+            if (!off[487]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x6DBC: case 0x6DBF: case 0x6DC0: case 0x6DC2: case 0x6DC3: case 0x6DC5:
     case 0x6DC6: case 0x6DC7: case 0x6DC8: case 0x6DC9: case 0x6DCA:
         if (bank == 0x06) {
-            if (!off[356]) return func_06_6dbc(ctx);
+            if (!off[379]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10170,7 +12165,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E7E: case 0x6E81: case 0x6E84:
         if (bank == 0x0F) {
-            if (!off[465]) return func_0f_6e68(ctx);
+            if (!off[488]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10218,7 +12213,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7397: case 0x739A: case 0x739C: case 0x739F: case 0x73A1: case 0x73A4:
     case 0x73A6: case 0x73A9:
         if (bank == 0x0F) {
-            if (!off[360]) return func_0f_737d(ctx);
+            if (!off[383]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10227,7 +12222,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73C4: case 0x73C7: case 0x73C9: case 0x73CC: case 0x73CE: case 0x73D1:
     case 0x73D3: case 0x73D6:
         if (bank == 0x0F) {
-            if (!off[406]) return func_0f_73aa(ctx);
+            if (!off[429]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10235,7 +12230,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73E4: case 0x73E6: case 0x73E9: case 0x73EB: case 0x73EE: case 0x73F0:
     case 0x73F3: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[407]) return func_0f_73d7(ctx);
+            if (!off[430]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10251,7 +12246,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7415: case 0x7417: case 0x741A: case 0x741C: case 0x741F: case 0x7421:
     case 0x7424:
         if (bank == 0x0F) {
-            if (!off[408]) return func_0f_7408(ctx);
+            if (!off[431]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10261,7 +12256,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[408]) return func_0f_7408(ctx);
+            if (!off[431]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10282,7 +12277,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[409]) return func_0f_742a(ctx);
+            if (!off[432]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10293,7 +12288,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[409]) return func_0f_742a(ctx);
+            if (!off[432]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10305,7 +12300,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[410]) return func_0f_7473(ctx);
+            if (!off[433]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10313,7 +12308,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[410]) return func_0f_7473(ctx);
+            if (!off[433]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10321,7 +12316,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74AD: case 0x74AF: case 0x74B2: case 0x74B4: case 0x74B7: case 0x74B9:
     case 0x74BC: case 0x74BE: case 0x74C1:
         if (bank == 0x0F) {
-            if (!off[411]) return func_0f_74a0(ctx);
+            if (!off[434]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10329,7 +12324,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74E6: case 0x74E8: case 0x74EA: case 0x74EC: case 0x74EE: case 0x74F0:
     case 0x74F3: case 0x74F5: case 0x74F8: case 0x74FA: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[412]) return func_0f_74d9(ctx);
+            if (!off[435]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10343,7 +12338,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7502:
         if (bank == 0x0F) {
-            if (!off[412]) return func_0f_74d9(ctx);
+            if (!off[435]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10351,7 +12346,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x751A: case 0x751C: case 0x751F: case 0x7521: case 0x7524: case 0x7526:
     case 0x7529: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[413]) return func_0f_750d(ctx);
+            if (!off[436]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10359,7 +12354,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x754B: case 0x754D: case 0x7550: case 0x7552: case 0x7555: case 0x7557:
     case 0x755A: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[414]) return func_0f_753e(ctx);
+            if (!off[437]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10367,7 +12362,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x757C: case 0x757E: case 0x7581: case 0x7583: case 0x7586: case 0x7588:
     case 0x758B: case 0x758D: case 0x7590:
         if (bank == 0x0F) {
-            if (!off[415]) return func_0f_756f(ctx);
+            if (!off[438]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10375,7 +12370,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75A5: case 0x75A7: case 0x75AA: case 0x75AC: case 0x75AF: case 0x75B1:
     case 0x75B4: case 0x75B6: case 0x75B9:
         if (bank == 0x0F) {
-            if (!off[416]) return func_0f_7598(ctx);
+            if (!off[439]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10383,14 +12378,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75D2: case 0x75D4: case 0x75D7: case 0x75D9: case 0x75DC: case 0x75DE:
     case 0x75E1: case 0x75E3: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[417]) return func_0f_75c5(ctx);
+            if (!off[440]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x75F2: case 0x75F4: case 0x75F7: case 0x75F8: case 0x75FB: case 0x75FC:
     case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[418]) return func_0f_75f2(ctx);
+            if (!off[441]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10405,7 +12400,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7601: case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
     case 0x7610: case 0x7613:
         if (bank == 0x0F) {
-            if (!off[418]) return func_0f_75f2(ctx);
+            if (!off[441]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10413,7 +12408,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x762E: case 0x7630: case 0x7633: case 0x7635: case 0x7638: case 0x763A:
     case 0x763D: case 0x763F: case 0x7642:
         if (bank == 0x0F) {
-            if (!off[419]) return func_0f_7621(ctx);
+            if (!off[442]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10422,7 +12417,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x766F: case 0x7671: case 0x7674: case 0x7676: case 0x7679: case 0x767B:
     case 0x767E:
         if (bank == 0x0F) {
-            if (!off[420]) return func_0f_7654(ctx);
+            if (!off[443]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10430,7 +12425,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x769F: case 0x76A1: case 0x76A4: case 0x76A6: case 0x76A9: case 0x76AB:
     case 0x76AE: case 0x76B0: case 0x76B3:
         if (bank == 0x0F) {
-            if (!off[421]) return func_0f_7692(ctx);
+            if (!off[444]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10452,7 +12447,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7933: case 0x7935: case 0x7938: case 0x793A: case 0x793D: case 0x793F:
     case 0x7942:
         if (bank == 0x0F) {
-            if (!off[422]) return func_0f_7926(ctx);
+            if (!off[445]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10460,7 +12455,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7950: case 0x7952: case 0x7955: case 0x7957: case 0x795A: case 0x795C:
     case 0x795F:
         if (bank == 0x0F) {
-            if (!off[423]) return func_0f_7943(ctx);
+            if (!off[446]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10468,7 +12463,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7978: case 0x797A: case 0x797D: case 0x797F: case 0x7982: case 0x7984:
     case 0x7987:
         if (bank == 0x0F) {
-            if (!off[424]) return func_0f_796b(ctx);
+            if (!off[447]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10476,7 +12471,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79A4: case 0x79A6: case 0x79A9: case 0x79AB: case 0x79AE: case 0x79B0:
     case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[425]) return func_0f_7997(ctx);
+            if (!off[448]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10484,7 +12479,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79C1: case 0x79C3: case 0x79C6: case 0x79C8: case 0x79CB: case 0x79CD:
     case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[426]) return func_0f_79b4(ctx);
+            if (!off[449]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10492,14 +12487,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
     case 0x79DE: case 0x79E0: case 0x79E3: case 0x79E5: case 0x79E8: case 0x79EA:
     case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[427]) return func_0f_79d1(ctx);
+            if (!off[450]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x79EE: case 0x79EF: case 0x79F2: case 0x79F3: case 0x79F6: case 0x79F8:
     case 0x79FB: case 0x79FD:
         if (bank == 0x0F) {
-            if (!off[428]) return func_0f_79ee(ctx);
+            if (!off[451]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10513,7 +12508,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A02: case 0x7A05: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[428]) return func_0f_79ee(ctx);
+            if (!off[451]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10521,7 +12516,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A18: case 0x7A1A: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24:
     case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[429]) return func_0f_7a0b(ctx);
+            if (!off[452]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10529,7 +12524,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[430]) return func_0f_7a2d(ctx);
+            if (!off[453]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10542,9 +12537,32 @@ void dorvex_dispatch_7b(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7c(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7CFB: case 0x7CFE: case 0x7CFF:
+        if (bank == 0x03) {
+            if (!off[375]) return func_03_7cfb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7d(gb_context* ctx, u16 pc, u32 bank) {
+    const u8* const off = gbrt_span_flags(ctx);
+    switch (pc) {
+    case 0x7D00: case 0x7D01: case 0x7D02: case 0x7D03: case 0x7D04: case 0x7D06:
+    case 0x7D07: case 0x7D09: case 0x7D0B: case 0x7D0D: case 0x7D10:
+        if (bank == 0x03) {
+            if (!off[375]) return func_03_7cfb(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    default:
+        break;
+    }
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_ROW, 0);
 }
 void dorvex_dispatch_7e(gb_context* ctx, u16 pc, u32 bank) {

@@ -15,6 +15,7 @@
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
+#include "support/level_map.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -189,6 +190,8 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
     // set-up; 0x3382, the gravity step, whose bank-1 motion step 01:7426 is
     // the second target; bank 2's sprite hiding 02:5F2E) runs as itself,
     // natively; the recorder then sits at the wrapper's second target only.
+    // A listed bank-3 target gets a small level map (support/level_map.h)
+    // for the collision pass to run on.
     // Three listed bank-2 targets keep the recorder, as they go on into code
     // this image has no listing for: 02:4C14 (inline far calls of 01:7614
     // and 04:41AF), 02:4ABC (the far call 0x1A71, whose target holds a
@@ -219,6 +222,7 @@ TEST_F(HomeBankFarCall, EveryStubAndWrapperMapsItsBankAndRestoresTheCallers) {
             if (c.target == 0x5F2E && listed(c.target)) kit::set_ram(ctx, guest::oam_write_pointer, 0xA0);
             kit::bus_write(ctx, kTargetSaw, 0);
             if (c.second_target && listed(c.second_target)) ctx->hram[0x3A] = 0x04;  // flip selection: emit nothing
+            if (c.target >= 0x4000 && listed(c.target)) level_map::put_map(ctx);
             if (c.target == 0x2272 && listed(c.target)) {
                 kit::bus_write(ctx, kEmptyTypeList, 0xFF);
                 ctx->hl = kEmptyTypeList;
@@ -311,6 +315,7 @@ TEST_F(HomeBankFarCall, BankSwitchingHomeRoutinesMatchTheInterpreter) {
              kit::bus_write(c, guest::scene_frame_handler, 0x97);
              kit::bus_write(c, 0xC481, 0x29);
              for (u16 a = 0xDD42; a <= 0xDDC1; ++a) kit::bus_write(c, a, 0xFD);
+             level_map::put_map(c);  // and a map for the player's collision
          },
          [](const gb_context* c) {
              EXPECT_EQ(kit::ram(c, kFadeFrameFlag), 1);

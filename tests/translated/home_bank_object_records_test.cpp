@@ -80,8 +80,8 @@ std::vector<u8> handler_table() {
         t[16 * n] = routines[n] & 0xFF;
         t[16 * n + 1] = routines[n] >> 8;
     }
-    t[16 * 2 + 2] = 0x00;
-    t[16 * 2 + 3] = 0x60;
+    t[16 * 2 + 2] = 0x21;
+    t[16 * 2 + 3] = 0x62;
     return t;
 }
 
@@ -499,8 +499,8 @@ TEST_F(HomeBankObjectRecords, BehaviourCallBoundsAndDeltaStep) {
              EXPECT_EQ(ram(c, kHandlerSeen), 0x62);
              EXPECT_EQ(ram(c, kHandlerSeen + 1), 0xDD);
              EXPECT_EQ(ram(c, kHandlerSeen + 2), 0x6A);
-             EXPECT_EQ(ram(c, kHandlerSeen + 3), 0x60);
-             EXPECT_EQ(ram(c, kHandlerSeen + 4), 0x00);
+             EXPECT_EQ(ram(c, kHandlerSeen + 3), 0x62) << "D, E: the handler's address";
+             EXPECT_EQ(ram(c, kHandlerSeen + 4), 0x21);
              EXPECT_EQ(ram(c, kHandlerSeen + 5), 0xDD);
              EXPECT_EQ(ram(c, kHandlerSeen + 6), 0x62);
              EXPECT_EQ(ram(c, kHandlerSeen + 7), 3);

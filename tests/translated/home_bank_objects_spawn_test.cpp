@@ -89,7 +89,7 @@ constexpr u16 kRepeatDriver = 0x4200;
 constexpr u8 kSpawnBank = 3;
 constexpr u16 kSpawnTable = 0x6800;
 constexpr u16 kTypeRecords = 0x5400;  // bank 1, type t at + 0x20 * t
-constexpr u16 kHandler = 0x6100;
+constexpr u16 kHandler = 0x6220;
 constexpr u16 kStepTable = 0x5500;  // bank 1
 
 // Type t's record: +0x0A metasprite word, +0x0C the handler, +0x0E/+0x0F

@@ -22,6 +22,7 @@
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
+#include "support/level_map.h"
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -483,6 +484,7 @@ FadeRun run_fade(bool level_frames) {
         kit::set_ram(c, guest::scene_frame_handler, 0x97, 0);
         kit::set_ram(c, 0xC481, 0x29, 0);
         for (u16 a = 0xDD42; a <= 0xDDC1; a++) kit::set_ram(c, a, 0xFD, 1);
+        level_map::put_map(c);  // the player's collision in the level frame needs a map
         kit::map_rom_bank(c, kDriverBank);
         kit::map_wram_bank(c, 3);
         c->sp = 0xC100;

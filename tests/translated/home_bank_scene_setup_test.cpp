@@ -51,8 +51,7 @@ constexpr u8 kWidthZeroScene = 0x08;  // its header has map width 0
 constexpr int kScenes = 31;
 
 // What the stand-ins note (work RAM bank 0).
-constexpr u16 kFrameCalls = 0xC3C0, kFrameBank = 0xC3C1, kFar57B7Calls = 0xC3C2, kFar57B7Bank = 0xC3C3,
-              kFar59D6Calls = 0xC3C4, kFar59D6Width = 0xC3C5, kFar59D6Bank = 0xC3C7;
+constexpr u16 kFrameCalls = 0xC3C0, kFrameBank = 0xC3C1, kFar57B7Calls = 0xC3C2;
 
 u8 map_byte(int i) { return static_cast<u8>(i * 5 + 1); }
 u8 block2_byte(int i) { return static_cast<u8>(i * 3 + 2); }
@@ -352,14 +351,17 @@ TEST_F(HomeBankSceneSetup, SetUpTurnsTheHeaderIntoTheLevelState) {
         // Music 0x406B requested with argument 0.
         EXPECT_EQ(kit::ram(ctx, guest::sound_call_request, 0), 0x00);
         EXPECT_EQ(kit::ram(ctx, guest::sound_call_address, 0) | (kit::ram(ctx, guest::sound_call_address_high, 0) << 8), kMusic);
-        // The bank-3 routines, each once with bank 3; the row-offset builder
-        // finds the map width (0 in the width-0 scene).
+        // The bank-3 routines: the tile set-up's first bytes (a stand-in) ran
+        // once and led into its listing, which rebased the metatile numbers
+        // by bg_tile_count, 0 at the call (the block check above); the map
+        // columns are multiples of the width from column -3 to 336 (all 0
+        // in the width-0 scene).
         EXPECT_EQ(kit::ram(ctx, kFar57B7Calls, 0), 1);
-        EXPECT_EQ(kit::ram(ctx, kFar57B7Bank, 0), 0x03);
-        EXPECT_EQ(kit::ram(ctx, kFar59D6Calls, 0), 1);
-        EXPECT_EQ(kit::ram(ctx, kFar59D6Bank, 0), 0x03);
-        EXPECT_EQ(kit::ram(ctx, kFar59D6Width, 0), h[0]);
-        EXPECT_EQ(kit::ram(ctx, kFar59D6Width + 1, 0), 0);
+        const u16 columns = kit::guest_addr("map_column_offsets");
+        for (int col : {-3, -2, -1, 0, 1, 2, 100, 336}) {
+            const u16 a = static_cast<u16>(columns + 2 * col);
+            EXPECT_EQ(w1(a) | (w1(static_cast<u16>(a + 1)) << 8), static_cast<u16>(col * h[0])) << "column " << col;
+        }
         // Banks back, BC = the init routine.
         EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), 0x06);
         EXPECT_EQ(ctx->rom_bank, 0x06);
