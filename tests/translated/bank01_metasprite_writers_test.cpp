@@ -240,6 +240,15 @@ TEST_F(Bank01MetaspriteWriters, TheRuleOnAHandWrittenGrid) {
     };
     for (int flip = 0; flip < 4; ++flip)
         EXPECT_EQ(draw(3, flip, 2, g, 0x30, 0x20, 0xC000).entries, by_flip[flip]) << "flip " << flip;
+    // And the width-3 writers draw by that rule: the grid with an empty
+    // third row (the records give heights 3, 1 and 0 only).
+    std::vector<u8> g3 = g;
+    g3.insert(g3.end(), {0, 0, 0});
+    std::vector<Call> calls;
+    for (const Writer& w : kWriters)
+        if (w.width == 3) calls.push_back({"the hand-written grid", &w, 3, g3});
+    ASSERT_EQ(calls.size(), 4u);
+    run_calls(calls);
 }
 
 // Every writer on a three-row grid whose middle row starts with an empty
