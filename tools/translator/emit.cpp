@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -234,57 +235,65 @@ private:
 public:
     std::string instruction(const Instruction& i, const Instruction* following) {
         const uint8_t op = i.bytes[0];
-        const uint16_t n = static_cast<uint16_t>(i.addr + i.length);
-        const uint16_t imm = immediate(i.bytes);
-        const uint8_t d8 = i.bytes[1];
         if (op == 0xCB) return cb(i, following);
         if (gb_opcode_unused(op))
             return simple(i, following,
                           fmt("        std::fprintf(stderr, \"[GB] Interpreter (0x%%04X): Executed unused opcode 0x%%02X\\n\", 0x%04X, 0x%02X);\n", i.addr, op));
-        // LD r,r' / HALT
-        if (op >= 0x40 && op <= 0x7F) {
-            int dst = (op >> 3) & 7, src = op & 7;
-            if (op == 0x76) return fmt("        gbrt_execute_halt(ctx, 0x%04X, %d);\n        return;\n", n, cycles_of(i));
-            if (op == 0x40) {
-                return fmt("        ctx->pc = 0x%04X;\n        if (gbrt_test_breakpoint_enabled == 1) {\n            ctx->yield_flag = 1;\n"
-                           "            return;\n        }\n        gb_tick(ctx, %d);\n        %s\n",
-                           n, cycles_of(i), kCheck) + next(i, following);
-            }
-            if (src == 6) {
-                std::string work = fmt("        %s = gb_fast_read8(ctx, ctx->hl);\n", kReg8[dst]);
-                std::string after;
-                if (i.hook == HookKind::InitialLives) {
-                    h_.hooks = true;
-                    after = "        if (u8 lives = dorvex_initial_lives()) ctx->a = lives;\n";
-                }
-                return access(i, following, work, false, after);
-            }
-            if (dst == 6) {
-                return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, %s);\n", kReg8[src]));
-            }
-            return simple(i, following, dst == src ? "" : fmt("        %s = %s;\n", kReg8[dst], kReg8[src]));
+        if (op >= 0x40 && op <= 0x7F) return load_or_halt(i, following);
+        if (op >= 0x80 && op <= 0xBF) return alu_with_register(i, following);
+        if (auto s = register_instruction(i, following)) return *s;
+        if (auto s = memory_instruction(i, following)) return *s;
+        if (auto s = stack_instruction(i, following)) return *s;
+        if (auto s = control_instruction(i, following)) return *s;
+        throw TranslateError(fmt("no template for opcode 0x%02X", op));
+    }
+
+    // LD r,r', LD r,(HL), LD (HL),r and HALT; LD B,B is the test breakpoint.
+    std::string load_or_halt(const Instruction& i, const Instruction* following) {
+        const uint8_t op = i.bytes[0];
+        const uint16_t n = static_cast<uint16_t>(i.addr + i.length);
+        int dst = (op >> 3) & 7, src = op & 7;
+        if (op == 0x76) return fmt("        gbrt_execute_halt(ctx, 0x%04X, %d);\n        return;\n", n, cycles_of(i));
+        if (op == 0x40) {
+            return fmt("        ctx->pc = 0x%04X;\n        if (gbrt_test_breakpoint_enabled == 1) {\n            ctx->yield_flag = 1;\n"
+                       "            return;\n        }\n        gb_tick(ctx, %d);\n        %s\n",
+                       n, cycles_of(i), kCheck) + next(i, following);
         }
-        // ALU A,r / A,(HL)
-        if (op >= 0x80 && op <= 0xBF) {
-            int src = op & 7, alu = (op >> 3) & 7;
-            if (src == 6) {
-                return access(i, following, "        u8 v = gb_fast_read8(ctx, ctx->hl);\n", false,
-                              fmt("        %s(ctx, v);\n", kAlu[alu]));
+        if (src == 6) {
+            std::string work = fmt("        %s = gb_fast_read8(ctx, ctx->hl);\n", kReg8[dst]);
+            std::string after;
+            if (i.hook == HookKind::InitialLives) {
+                h_.hooks = true;
+                after = "        if (u8 lives = dorvex_initial_lives()) ctx->a = lives;\n";
             }
-            return simple(i, following, fmt("        %s(ctx, %s);\n", kAlu[alu], kReg8[src]));
+            return access(i, following, work, false, after);
         }
+        if (dst == 6) {
+            return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, %s);\n", kReg8[src]));
+        }
+        return simple(i, following, dst == src ? "" : fmt("        %s = %s;\n", kReg8[dst], kReg8[src]));
+    }
+
+    // ALU A,r and ALU A,(HL).
+    std::string alu_with_register(const Instruction& i, const Instruction* following) {
+        const uint8_t op = i.bytes[0];
+        int src = op & 7, alu = (op >> 3) & 7;
+        if (src == 6) {
+            return access(i, following, "        u8 v = gb_fast_read8(ctx, ctx->hl);\n", false,
+                          fmt("        %s(ctx, v);\n", kAlu[alu]));
+        }
+        return simple(i, following, fmt("        %s(ctx, %s);\n", kAlu[alu], kReg8[src]));
+    }
+
+    // Register and flag instructions with no memory access: moves of immediates, 8- and 16-bit arithmetic, rotates of A, the flag instructions, DI and EI.
+    std::optional<std::string> register_instruction(const Instruction& i, const Instruction* following) {
+        const uint8_t op = i.bytes[0];
+        const uint16_t imm = immediate(i.bytes);
+        const uint8_t d8 = i.bytes[1];
         switch (op) {
         case 0x00: return simple(i, following, "");
         case 0x01: case 0x11: case 0x21: case 0x31:
             return simple(i, following, fmt("        %s = 0x%04X;\n", kPair[op >> 4], imm));
-        case 0x02: case 0x12:
-            return access(i, following, fmt("        gb_fast_write8(ctx, %s, ctx->a);\n", kPair[op >> 4]));
-        case 0x0A: case 0x1A:
-            return access(i, following, fmt("        ctx->a = gb_fast_read8(ctx, %s);\n", kPair[op >> 4]));
-        case 0x22: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);\n");
-        case 0x32: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);\n");
-        case 0x2A: return timed(i, following, "        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);\n");
-        case 0x3A: return timed(i, following, "        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);\n");
         case 0x03: case 0x13: case 0x23: case 0x33:
             return timed(i, following, fmt("        gbrt_timed_inc16(ctx, &%s);\n", kPair[op >> 4]));
         case 0x0B: case 0x1B: case 0x2B: case 0x3B:
@@ -293,15 +302,8 @@ public:
             return simple(i, following, fmt("        %s = gb_inc8(ctx, %s);\n", kReg8[op >> 3], kReg8[op >> 3]));
         case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D:
             return simple(i, following, fmt("        %s = gb_dec8(ctx, %s);\n", kReg8[op >> 3], kReg8[op >> 3]));
-        case 0x34: case 0x35:
-            return timed(i, following,
-                         fmt("        u16 addr = ctx->hl;\n        u8 v = %s(ctx, gb_timed_read8(ctx, addr, %d));\n"
-                             "        gb_write8(ctx, addr, v);\n        gb_tick(ctx, 4);\n",
-                             op == 0x34 ? "gb_inc8" : "gb_dec8", cycles_of(i) - 5));
         case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
             return simple(i, following, fmt("        %s = 0x%02X;\n", kReg8[op >> 3], d8));
-        case 0x36:
-            return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, 0x%02X);\n", d8));
         case 0x07: return simple(i, following, "        gb_rlca(ctx);\n");
         case 0x0F: return simple(i, following, "        gb_rrca(ctx);\n");
         case 0x17: return simple(i, following, "        gb_rla(ctx);\n");
@@ -310,13 +312,108 @@ public:
         case 0x2F: return simple(i, following, "        ctx->a = static_cast<u8>(~ctx->a);\n        ctx->flag_n = 1;\n        ctx->flag_h = 1;\n");
         case 0x37: return simple(i, following, "        ctx->flag_n = 0;\n        ctx->flag_h = 0;\n        ctx->flag_c = 1;\n");
         case 0x3F: return simple(i, following, "        ctx->flag_n = 0;\n        ctx->flag_h = 0;\n        ctx->flag_c = ctx->flag_c ? 0 : 1;\n");
+        case 0x09: case 0x19: case 0x29: case 0x39:
+            return simple(i, following, fmt("        gb_add16(ctx, %s);\n", kPair[op >> 4]));
+        case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE:
+            return simple(i, following, fmt("        %s(ctx, 0x%02X);\n", kAlu[(op >> 3) & 7], d8));
+        case 0xF3: return simple(i, following, "        ctx->ime = 0;\n        ctx->ei_pending = 0;\n");
+        case 0xFB: return simple(i, following, "        ctx->ei_pending = 1;\n");
+        default: return std::nullopt;
+        }
+    }
+
+    // Loads and stores through the bus: by a register pair, by HL with its step, by an immediate address, high memory by n and by C, and the read-modify-write of (HL).
+    std::optional<std::string> memory_instruction(const Instruction& i, const Instruction* following) {
+        const uint8_t op = i.bytes[0];
+        const uint16_t imm = immediate(i.bytes);
+        const uint8_t d8 = i.bytes[1];
+        switch (op) {
+        case 0x02: case 0x12:
+            return access(i, following, fmt("        gb_fast_write8(ctx, %s, ctx->a);\n", kPair[op >> 4]));
+        case 0x0A: case 0x1A:
+            return access(i, following, fmt("        ctx->a = gb_fast_read8(ctx, %s);\n", kPair[op >> 4]));
+        case 0x22: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);\n");
+        case 0x32: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);\n");
+        case 0x2A: return timed(i, following, "        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);\n");
+        case 0x3A: return timed(i, following, "        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);\n");
+        case 0x34: case 0x35:
+            return timed(i, following,
+                         fmt("        u16 addr = ctx->hl;\n        u8 v = %s(ctx, gb_timed_read8(ctx, addr, %d));\n"
+                             "        gb_write8(ctx, addr, v);\n        gb_tick(ctx, 4);\n",
+                             op == 0x34 ? "gb_inc8" : "gb_dec8", cycles_of(i) - 5));
+        case 0x36:
+            return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, 0x%02X);\n", d8));
+        case 0xE0: {
+            uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
+            if (is_hram(a)) return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", a, cycles_of(i)));
+            return access(i, following, fmt("        u8 v = ctx->a;\n        %s\n", write_const(a).c_str()));
+        }
+        case 0xF0: {
+            uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
+            std::string after;
+            if (i.hook == HookKind::StartScene) {
+                h_.hooks = true;
+                after = "        ctx->a = dorvex_apply_start_scene(ctx, ctx->a);\n";
+            }
+            if (is_hram(a)) return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", a, cycles_of(i)), after);
+            return access(i, following, fmt("        ctx->a = %s;\n", read_const(a).c_str()), false, after);
+        }
+        case 0xE2:
+            return access(i, following, "        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);\n");
+        case 0xF2:
+            return access(i, following, "        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));\n");
+        case 0xEA: {
+            std::string value = "ctx->a";
+            if (i.hook == HookKind::SceneIntroPrevious) {
+                h_.hooks = true;
+                value = "dorvex_scene_intro_previous(ctx->a)";
+            }
+            if ((is_wram(imm) || is_hram(imm)) && i.hook == HookKind::None) // the hook runs between the ticks
+                return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", imm, cycles_of(i)));
+            return access(i, following, fmt("        u8 v = %s;\n        %s\n", value.c_str(), write_const(imm).c_str()), imm < 0x8000);
+        }
+        case 0xFA:
+            if (is_wram(imm) || is_hram(imm))
+                return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", imm, cycles_of(i)));
+            return access(i, following, fmt("        ctx->a = %s;\n", read_const(imm).c_str()));
+        default: return std::nullopt;
+        }
+    }
+
+    // The stack: PUSH and POP, LD (nn),SP, ADD SP,e, LD HL,SP+e and LD SP,HL.
+    std::optional<std::string> stack_instruction(const Instruction& i, const Instruction* following) {
+        const uint8_t op = i.bytes[0];
+        const uint16_t n = static_cast<uint16_t>(i.addr + i.length);
+        const uint16_t imm = immediate(i.bytes);
+        switch (op) {
         case 0x08: {
             std::string s = fmt("        gb_write16(ctx, 0x%04X, ctx->sp);\n        ctx->pc = 0x%04X;\n        gb_tick(ctx, %d);\n        %s\n", imm, n,
                                 cycles_of(i), kCheck);
             return s + next(i, following, imm < 0x8000);
         }
-        case 0x09: case 0x19: case 0x29: case 0x39:
-            return simple(i, following, fmt("        gb_add16(ctx, %s);\n", kPair[op >> 4]));
+        case 0xC1: case 0xD1: case 0xE1:
+            return timed(i, following, fmt("        %s = gbrt_timed_pop16(ctx);\n", kPairPush[(op >> 4) & 3]));
+        case 0xF1:
+            return timed(i, following, "        u16 v = gbrt_timed_pop16(ctx);\n        ctx->af = static_cast<u16>(v & 0xFFF0);\n"
+                                       "        ctx->flag_z = (v >> 7) & 1;\n        ctx->flag_n = (v >> 6) & 1;\n"
+                                       "        ctx->flag_h = (v >> 5) & 1;\n        ctx->flag_c = (v >> 4) & 1;\n");
+        case 0xC5: case 0xD5: case 0xE5:
+            return timed(i, following, fmt("        gbrt_timed_push16(ctx, %s);\n", kPairPush[(op >> 4) & 3]));
+        case 0xF5:
+            return timed(i, following, "        gb_pack_flags(ctx);\n        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));\n");
+        case 0xE8: return timed(i, following, fmt("        gbrt_timed_add_sp(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
+        case 0xF8: return timed(i, following, fmt("        gbrt_timed_ld_hl_sp_n(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
+        case 0xF9: return simple(i, following, "        ctx->sp = ctx->hl;\n");
+        default: return std::nullopt;
+        }
+    }
+
+    // Transfers of control: JR, JP, CALL, RST and returns, taken or not, and STOP.
+    std::optional<std::string> control_instruction(const Instruction& i, const Instruction* following) {
+        const uint8_t op = i.bytes[0];
+        const uint16_t n = static_cast<uint16_t>(i.addr + i.length);
+        const uint16_t imm = immediate(i.bytes);
+        switch (op) {
         case 0x10:
             return fmt("        ctx->pc = 0x%04X;\n        gb_stop(ctx);\n        gb_tick(ctx, %d);\n        return;\n", static_cast<uint16_t>(i.addr + 2),
                        cycles_of(i));
@@ -343,59 +440,8 @@ public:
         case 0xC9: return "        gbrt_timed_ret(ctx);\n        return;\n";
         case 0xD9: return "        gbrt_timed_reti(ctx);\n        return;\n";
         case 0xE9: return "        gbrt_timed_jump(ctx, ctx->hl, 4);\n        return;\n";
-        case 0xC1: case 0xD1: case 0xE1:
-            return timed(i, following, fmt("        %s = gbrt_timed_pop16(ctx);\n", kPairPush[(op >> 4) & 3]));
-        case 0xF1:
-            return timed(i, following, "        u16 v = gbrt_timed_pop16(ctx);\n        ctx->af = static_cast<u16>(v & 0xFFF0);\n"
-                                       "        ctx->flag_z = (v >> 7) & 1;\n        ctx->flag_n = (v >> 6) & 1;\n"
-                                       "        ctx->flag_h = (v >> 5) & 1;\n        ctx->flag_c = (v >> 4) & 1;\n");
-        case 0xC5: case 0xD5: case 0xE5:
-            return timed(i, following, fmt("        gbrt_timed_push16(ctx, %s);\n", kPairPush[(op >> 4) & 3]));
-        case 0xF5:
-            return timed(i, following, "        gb_pack_flags(ctx);\n        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));\n");
-        case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE:
-            return simple(i, following, fmt("        %s(ctx, 0x%02X);\n", kAlu[(op >> 3) & 7], d8));
-        case 0xE0: {
-            uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
-            if (is_hram(a)) return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", a, cycles_of(i)));
-            return access(i, following, fmt("        u8 v = ctx->a;\n        %s\n", write_const(a).c_str()));
+        default: return std::nullopt;
         }
-        case 0xF0: {
-            uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
-            std::string after;
-            if (i.hook == HookKind::StartScene) {
-                h_.hooks = true;
-                after = "        ctx->a = dorvex_apply_start_scene(ctx, ctx->a);\n";
-            }
-            if (is_hram(a)) return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", a, cycles_of(i)), after);
-            return access(i, following, fmt("        ctx->a = %s;\n", read_const(a).c_str()), false, after);
-        }
-        case 0xE2:
-            return access(i, following, "        gb_fast_write8(ctx, static_cast<u16>(0xFF00 | ctx->c), ctx->a);\n");
-        case 0xF2:
-            return access(i, following, "        ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));\n");
-        case 0xE8: return timed(i, following, fmt("        gbrt_timed_add_sp(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
-        case 0xF8: return timed(i, following, fmt("        gbrt_timed_ld_hl_sp_n(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
-        case 0xEA: {
-            std::string value = "ctx->a";
-            if (i.hook == HookKind::SceneIntroPrevious) {
-                h_.hooks = true;
-                value = "dorvex_scene_intro_previous(ctx->a)";
-            }
-            if ((is_wram(imm) || is_hram(imm)) && i.hook == HookKind::None) // the hook runs between the ticks
-                return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", imm, cycles_of(i)));
-            return access(i, following, fmt("        u8 v = %s;\n        %s\n", value.c_str(), write_const(imm).c_str()), imm < 0x8000);
-        }
-        case 0xFA:
-            if (is_wram(imm) || is_hram(imm))
-                return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", imm, cycles_of(i)));
-            return access(i, following, fmt("        ctx->a = %s;\n", read_const(imm).c_str()));
-        case 0xF3: return simple(i, following, "        ctx->ime = 0;\n        ctx->ei_pending = 0;\n");
-        case 0xFB: return simple(i, following, "        ctx->ei_pending = 1;\n");
-        case 0xF9: return simple(i, following, "        ctx->sp = ctx->hl;\n");
-        default: break;
-        }
-        throw TranslateError(fmt("no template for opcode 0x%02X", op));
     }
 };
 

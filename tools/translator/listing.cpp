@@ -378,12 +378,66 @@ struct ByteSource {
 // Builds one region's instructions from its routines' lines. With an image,
 // each run of instruction lines is decoded again from the image's bytes;
 // an instruction that would run past the end of the run is left out.
-Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage& sparse) {
-    Region r;
-    r.name = raw.name;
-    r.bank = raw.bank;
-    r.origin = raw.origin;
-    r.unit = raw.unit;
+// A run of instruction lines (rs.lines[first..last]) with the bytes the
+// listing gives them.
+void add_listed_run(const RawSpan& rs, size_t first, size_t last, int span, uint32_t bank, Region& r,
+                    SparseImage& sparse) {
+    for (size_t j = first; j <= last; ++j) {
+        const Line& x = rs.lines[j];
+        Instruction insn;
+        insn.addr = x.addr;
+        insn.length = static_cast<uint8_t>(x.bytes.size());
+        std::copy(x.bytes.begin(), x.bytes.end(), insn.bytes);
+        insn.origin = x.origin;
+        insn.span = span;
+        r.instructions.push_back(insn);
+        for (size_t b = 0; b < x.bytes.size(); ++b) {
+            uint32_t off;
+            if (image_offset(bank, static_cast<uint16_t>(x.addr + b), &off)) sparse[off] = x.bytes[b];
+        }
+    }
+}
+
+// The same run decoded from the image's bytes instead: where an instruction
+// of the image runs past the run's end, the rest is left to the interpreter.
+void add_image_run(const RawSpan& rs, size_t first, size_t last, int span, uint32_t bank, const ByteSource& source,
+                   Region& r, SparseImage& sparse) {
+    const uint32_t run_end = rs.lines[last].addr + static_cast<uint32_t>(rs.lines[last].bytes.size());
+    std::map<uint16_t, const Line*> by_addr;
+    for (size_t j = first; j <= last; ++j) by_addr[rs.lines[j].addr] = &rs.lines[j];
+    const std::vector<uint8_t>& img = *source.image;
+    for (uint32_t addr = rs.lines[first].addr; addr < run_end;) {
+        uint32_t off;
+        image_offset(bank, static_cast<uint16_t>(addr), &off);
+        uint8_t bytes[3] = {0, 0, 0};
+        for (int b = 0; b < 3; ++b) bytes[b] = off + b < img.size() ? img[off + b] : 0;
+        const int length = row_of(bytes).length;
+        if (addr + length > run_end) {
+            char where[32];
+            std::snprintf(where, sizeof where, "%02X:%04X", bank, addr);
+            source.drop(std::string(where) + ": the image's instruction there runs past the routine's code; its bytes are left to the interpreter");
+            for (; addr < run_end; ++addr, ++off)
+                if (off < img.size()) sparse[off] = img[off];
+            break;
+        }
+        Instruction insn;
+        insn.addr = static_cast<uint16_t>(addr);
+        insn.length = static_cast<uint8_t>(length);
+        std::copy(bytes, bytes + 3, insn.bytes);
+        auto line = by_addr.upper_bound(insn.addr);
+        insn.origin = std::prev(line)->second->origin;
+        insn.span = span;
+        r.instructions.push_back(insn);
+        for (int b = 0; b < length; ++b)
+            if (off + b < img.size()) sparse[off + b] = img[off + b];
+        addr += length;
+    }
+}
+
+// Every span's lines: data lines go to the image only, runs of instruction
+// lines become the region's instructions, sorted by address and checked not
+// to overlap.
+void place_instructions(const RawRegion& raw, const ByteSource& source, SparseImage& sparse, Region& r) {
     for (size_t si = 0; si < raw.spans.size(); ++si) {
         const RawSpan& rs = raw.spans[si];
         if (rs.lines.empty()) throw LocatedError(rs.span.origin + ": routine '" + rs.span.name + "' has no lines");
@@ -401,56 +455,12 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
                 ++k;
                 continue;
             }
-            // A run of instruction lines.
             size_t last = k;
             while (last + 1 < rs.lines.size() && !rs.lines[last + 1].data) ++last;
-            const uint32_t run_end = rs.lines[last].addr + static_cast<uint32_t>(rs.lines[last].bytes.size());
-            std::map<uint16_t, const Line*> by_addr;
-            for (size_t j = k; j <= last; ++j) by_addr[rs.lines[j].addr] = &rs.lines[j];
-            if (!in_image) {
-                for (size_t j = k; j <= last; ++j) {
-                    const Line& x = rs.lines[j];
-                    Instruction insn;
-                    insn.addr = x.addr;
-                    insn.length = static_cast<uint8_t>(x.bytes.size());
-                    std::copy(x.bytes.begin(), x.bytes.end(), insn.bytes);
-                    insn.origin = x.origin;
-                    insn.span = static_cast<int>(si);
-                    r.instructions.push_back(insn);
-                    for (size_t b = 0; b < x.bytes.size(); ++b) {
-                        uint32_t off;
-                        if (image_offset(raw.bank, static_cast<uint16_t>(x.addr + b), &off)) sparse[off] = x.bytes[b];
-                    }
-                }
-            } else {
-                const std::vector<uint8_t>& img = *source.image;
-                for (uint32_t addr = l.addr; addr < run_end;) {
-                    uint32_t off;
-                    image_offset(raw.bank, static_cast<uint16_t>(addr), &off);
-                    uint8_t bytes[3] = {0, 0, 0};
-                    for (int b = 0; b < 3; ++b) bytes[b] = off + b < img.size() ? img[off + b] : 0;
-                    const int length = row_of(bytes).length;
-                    if (addr + length > run_end) {
-                        char where[32];
-                        std::snprintf(where, sizeof where, "%02X:%04X", raw.bank, addr);
-                        source.drop(std::string(where) + ": the image's instruction there runs past the routine's code; its bytes are left to the interpreter");
-                        for (; addr < run_end; ++addr, ++off)
-                            if (off < img.size()) sparse[off] = img[off];
-                        break;
-                    }
-                    Instruction insn;
-                    insn.addr = static_cast<uint16_t>(addr);
-                    insn.length = static_cast<uint8_t>(length);
-                    std::copy(bytes, bytes + 3, insn.bytes);
-                    auto line = by_addr.upper_bound(insn.addr);
-                    insn.origin = std::prev(line)->second->origin;
-                    insn.span = static_cast<int>(si);
-                    r.instructions.push_back(insn);
-                    for (int b = 0; b < length; ++b)
-                        if (off + b < img.size()) sparse[off + b] = img[off + b];
-                    addr += length;
-                }
-            }
+            if (in_image)
+                add_image_run(rs, k, last, static_cast<int>(si), raw.bank, source, r, sparse);
+            else
+                add_listed_run(rs, k, last, static_cast<int>(si), raw.bank, r, sparse);
             k = last + 1;
         }
     }
@@ -462,6 +472,10 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
             throw LocatedError(cur.origin + ": instruction at " + hex4(cur.addr) + " overlaps the one at " + hex4(prev.addr) + " (" +
                                prev.origin + ")");
     }
+}
+
+// .interp ranges: their instructions get no case.
+void apply_interps(const RawRegion& raw, const ByteSource& source, Region& r) {
     auto in_data = [&](uint16_t a) {
         for (const RawSpan& s : raw.spans)
             for (const Line& l : s.lines)
@@ -480,6 +494,11 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
             throw LocatedError(origin + ": .interp " + hex4(range.first) + " is not an instruction start of region '" + r.name + "'");
         if (!any) throw LocatedError(origin + ": .interp range holds no instruction");
     }
+}
+
+// Entries and interpreter stubs, each on an instruction start (with an
+// image, one that no longer fits is dropped and reported).
+void attach_entries(const RawRegion& raw, const ByteSource& source, Region& r) {
     for (const Pending& p : raw.entries) {
         const Instruction* insn = r.find(p.addr);
         std::string problem;
@@ -505,6 +524,10 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
         }
         r.interpreter_stubs[p.addr] = p.text;
     }
+}
+
+// Hook sites, each on the one instruction its hook can stand on.
+void attach_hooks(const RawRegion& raw, const ByteSource& source, Region& r) {
     for (const Pending& p : raw.hooks) {
         Instruction* insn = const_cast<Instruction*>(r.find(p.addr));
         HookKind kind = hook_from_name(p.text);
@@ -525,14 +548,30 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
         }
         insn->hook = kind;
     }
-    if (r.instructions.empty()) throw LocatedError(r.origin + ": region '" + r.name + "' has no instructions");
-    // A region holds code of one bank's window of the address space.
+}
+
+// A region holds code of one bank's window of the address space.
+void check_address_window(const Region& r) {
     for (const Span& s : r.spans) {
         if (s.first < 0x4000 && s.end > 0x4000) throw LocatedError(s.origin + ": routine '" + s.name + "' runs from the home area into the switchable area");
         if (s.first < 0x8000 && s.end > 0x8000) throw LocatedError(s.origin + ": routine '" + s.name + "' runs past 0x7FFF");
         if (s.first >= 0x8000 && s.first < 0xFF80) throw LocatedError(s.origin + ": routine '" + s.name + "': only ROM and high RAM code can be translated");
         if (s.first >= 0x8000 && r.bank != 0) throw LocatedError(s.origin + ": high-RAM code belongs to bank 0");
     }
+}
+
+Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage& sparse) {
+    Region r;
+    r.name = raw.name;
+    r.bank = raw.bank;
+    r.origin = raw.origin;
+    r.unit = raw.unit;
+    place_instructions(raw, source, sparse, r);
+    apply_interps(raw, source, r);
+    attach_entries(raw, source, r);
+    attach_hooks(raw, source, r);
+    if (r.instructions.empty()) throw LocatedError(r.origin + ": region '" + r.name + "' has no instructions");
+    check_address_window(r);
     return r;
 }
 
