@@ -44,4 +44,4 @@ void BM_CpuInstrs_Interpreted(benchmark::State& state) {
 BENCHMARK(BM_BackToColor_Interpreted)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_CpuInstrs_Interpreted)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
-}  // namespace
+} // namespace

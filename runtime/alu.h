@@ -157,9 +157,7 @@ inline u8 gb_swap(gb_context* ctx, u8 value) {
     return gb_shift_flags(ctx, static_cast<u8>((value << 4) | (value >> 4)), 0);
 }
 
-inline u8 gb_srl(gb_context* ctx, u8 value) {
-    return gb_shift_flags(ctx, static_cast<u8>(value >> 1), value & 1);
-}
+inline u8 gb_srl(gb_context* ctx, u8 value) { return gb_shift_flags(ctx, static_cast<u8>(value >> 1), value & 1); }
 
 // BIT n,value: Z set when the bit is clear; carry unaffected.
 inline void gb_bit(gb_context* ctx, u8 bit, u8 value) {

@@ -12,84 +12,84 @@
 #include "gb.h"
 
 struct gb_apu {
-    u8 nr10;                  // 0x00
-    u8 nr11;                  // 0x01
-    u8 nr12;                  // 0x02
-    u8 nr13;                  // 0x03
-    u8 nr14;                  // 0x04
-    u8 unused05[3];           // 0x05
-    i32 ch1_length;           // 0x08
-    u8 ch1_length_enabled;    // 0x0C
-    u8 unused0d[3];           // 0x0D
-    i32 ch1_volume;           // 0x10
-    i32 ch1_envelope_timer;   // 0x14
-    u8 ch1_enabled;           // 0x18
-    u8 unused19[3];           // 0x19
-    i32 sweep_timer;          // 0x1C
-    u16 sweep_shadow;         // 0x20
-    u8 sweep_enabled;         // 0x22
-    u8 unused23;              // 0x23
-    u32 ch1_timer;            // 0x24
-    i32 ch1_duty_pos;         // 0x28
+    u8 nr10;                // 0x00
+    u8 nr11;                // 0x01
+    u8 nr12;                // 0x02
+    u8 nr13;                // 0x03
+    u8 nr14;                // 0x04
+    u8 unused05[3];         // 0x05
+    i32 ch1_length;         // 0x08
+    u8 ch1_length_enabled;  // 0x0C
+    u8 unused0d[3];         // 0x0D
+    i32 ch1_volume;         // 0x10
+    i32 ch1_envelope_timer; // 0x14
+    u8 ch1_enabled;         // 0x18
+    u8 unused19[3];         // 0x19
+    i32 sweep_timer;        // 0x1C
+    u16 sweep_shadow;       // 0x20
+    u8 sweep_enabled;       // 0x22
+    u8 unused23;            // 0x23
+    u32 ch1_timer;          // 0x24
+    i32 ch1_duty_pos;       // 0x28
 
-    u8 nr21;                  // 0x2C
-    u8 nr22;                  // 0x2D
-    u8 nr23;                  // 0x2E
-    u8 nr24;                  // 0x2F
-    u8 unused30[4];           // 0x30
-    i32 ch2_length;           // 0x34
-    u8 ch2_length_enabled;    // 0x38
-    u8 unused39[3];           // 0x39
-    i32 ch2_volume;           // 0x3C
-    i32 ch2_envelope_timer;   // 0x40
-    u8 ch2_enabled;           // 0x44
-    u8 unused45[3];           // 0x45
-    u32 ch2_timer;            // 0x48
-    i32 ch2_duty_pos;         // 0x4C
+    u8 nr21;                // 0x2C
+    u8 nr22;                // 0x2D
+    u8 nr23;                // 0x2E
+    u8 nr24;                // 0x2F
+    u8 unused30[4];         // 0x30
+    i32 ch2_length;         // 0x34
+    u8 ch2_length_enabled;  // 0x38
+    u8 unused39[3];         // 0x39
+    i32 ch2_volume;         // 0x3C
+    i32 ch2_envelope_timer; // 0x40
+    u8 ch2_enabled;         // 0x44
+    u8 unused45[3];         // 0x45
+    u32 ch2_timer;          // 0x48
+    i32 ch2_duty_pos;       // 0x4C
 
-    u8 nr30;                  // 0x50
-    u8 nr31;                  // 0x51
-    u8 nr32;                  // 0x52
-    u8 nr33;                  // 0x53
-    u8 nr34;                  // 0x54
-    u8 wave_ram[16];          // 0x55
-    u8 unused65[3];           // 0x65
-    i32 ch3_length;           // 0x68
-    u8 ch3_length_enabled;    // 0x6C
-    u8 ch3_enabled;           // 0x6D
-    u8 unused6e[2];           // 0x6E
-    i32 ch3_position;         // 0x70
-    u32 ch3_timer;            // 0x74
+    u8 nr30;               // 0x50
+    u8 nr31;               // 0x51
+    u8 nr32;               // 0x52
+    u8 nr33;               // 0x53
+    u8 nr34;               // 0x54
+    u8 wave_ram[16];       // 0x55
+    u8 unused65[3];        // 0x65
+    i32 ch3_length;        // 0x68
+    u8 ch3_length_enabled; // 0x6C
+    u8 ch3_enabled;        // 0x6D
+    u8 unused6e[2];        // 0x6E
+    i32 ch3_position;      // 0x70
+    u32 ch3_timer;         // 0x74
 
-    u8 nr41;                  // 0x78
-    u8 nr42;                  // 0x79
-    u8 nr43;                  // 0x7A
-    u8 nr44;                  // 0x7B
-    i32 ch4_length;           // 0x7C
-    u8 ch4_length_enabled;    // 0x80
-    u8 unused81[3];           // 0x81
-    i32 ch4_volume;           // 0x84
-    i32 ch4_envelope_timer;   // 0x88
-    u16 lfsr;                 // 0x8C
-    u8 ch4_enabled;           // 0x8E
-    u8 unused8f;              // 0x8F
-    u32 ch4_timer;            // 0x90
+    u8 nr41;                // 0x78
+    u8 nr42;                // 0x79
+    u8 nr43;                // 0x7A
+    u8 nr44;                // 0x7B
+    i32 ch4_length;         // 0x7C
+    u8 ch4_length_enabled;  // 0x80
+    u8 unused81[3];         // 0x81
+    i32 ch4_volume;         // 0x84
+    i32 ch4_envelope_timer; // 0x88
+    u16 lfsr;               // 0x8C
+    u8 ch4_enabled;         // 0x8E
+    u8 unused8f;            // 0x8F
+    u32 ch4_timer;          // 0x90
 
-    u8 nr50;                  // 0x94
-    u8 nr51;                  // 0x95
-    u8 nr52;                  // 0x96
-    u8 unused97;              // 0x97
-    u32 unused98;             // 0x98, always 0
-    u32 frame_seq_step;       // 0x9C
-    u32 cycles_generated;     // 0xA0, counted, never read
-    u32 unused_a4;            // 0xA4, constant 95
-    u32 sample_phase;         // 0xA8
-    i32 filter_in_left;       // 0xAC
-    i32 filter_in_right;      // 0xB0
-    i32 filter_out_left;      // 0xB4
-    i32 filter_out_right;     // 0xB8
-    i16 last_left;            // 0xBC
-    i16 last_right;           // 0xBE
+    u8 nr50;              // 0x94
+    u8 nr51;              // 0x95
+    u8 nr52;              // 0x96
+    u8 unused97;          // 0x97
+    u32 unused98;         // 0x98, always 0
+    u32 frame_seq_step;   // 0x9C
+    u32 cycles_generated; // 0xA0, counted, never read
+    u32 unused_a4;        // 0xA4, constant 95
+    u32 sample_phase;     // 0xA8
+    i32 filter_in_left;   // 0xAC
+    i32 filter_in_right;  // 0xB0
+    i32 filter_out_left;  // 0xB4
+    i32 filter_out_right; // 0xB8
+    i16 last_left;        // 0xBC
+    i16 last_right;       // 0xBE
 };
 
 static_assert(sizeof(gb_apu) == 192, "gb_apu is 192 bytes");
@@ -141,7 +141,7 @@ gb_apu* gb_audio_create();
 void gb_audio_destroy(gb_apu* apu);
 void gb_audio_reset(gb_apu* apu);
 
-u8 gb_audio_read(gb_context* ctx, u16 addr);             // FF10-FF3F
+u8 gb_audio_read(gb_context* ctx, u16 addr);              // FF10-FF3F
 void gb_audio_write(gb_context* ctx, u16 addr, u8 value); // FF10-FF3F
 u8 gb_audio_read_pcm12(const gb_apu* apu);
 u8 gb_audio_read_pcm34(const gb_apu* apu);

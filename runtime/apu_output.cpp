@@ -14,7 +14,7 @@ gb_audio_stats g_audio_stats;
 
 namespace {
 
-constexpr u32 kSampleThreshold = GB_AUDIO_CLOCK;           // sample_phase wraps here
+constexpr u32 kSampleThreshold = GB_AUDIO_CLOCK;                       // sample_phase wraps here
 constexpr u32 kSampleCeil = GB_AUDIO_CLOCK + GB_AUDIO_SAMPLE_RATE - 1; // 4,238,403
 
 // Dormant debug switches: both off in this program.
@@ -31,8 +31,8 @@ struct AudioDebug {
     bool capture_failed = false;
     bool capture_done = false;
     i16 capture_buffer[kCaptureFrames * 2] = {};
-    u32 capture_count = 0;    // frames waiting in the buffer
-    u32 capture_written = 0;  // frames written so far
+    u32 capture_count = 0;   // frames waiting in the buffer
+    u32 capture_written = 0; // frames written so far
     u64 sample_number = 0;
     bool first_nonzero_seen = false;
     u32 second_samples = 0;
@@ -149,9 +149,9 @@ void make_sample(gb_context* ctx, gb_apu* apu) {
     // Panning: NR51 bit n + 3 puts channel n on the left, bit n - 1 on the right.
     const u32 pan = apu->nr51;
     const i32 left_sum = ((pan & 0x10) ? ch[0] : 0) + ((pan & 0x20) ? ch[1] : 0) + ((pan & 0x40) ? ch[2] : 0) +
-                         ((pan & 0x80) ? ch[3] : 0);
+        ((pan & 0x80) ? ch[3] : 0);
     const i32 right_sum = ((pan & 0x01) ? ch[0] : 0) + ((pan & 0x02) ? ch[1] : 0) + ((pan & 0x04) ? ch[2] : 0) +
-                          ((pan & 0x08) ? ch[3] : 0);
+        ((pan & 0x08) ? ch[3] : 0);
     const i32 left_in = left_sum * (1 + ((apu->nr50 >> 4) & 7)) * 64;
     const i32 right_in = right_sum * (1 + (apu->nr50 & 7)) * 64;
     const i16 left = clamp16(filter(left_in, &apu->filter_in_left, &apu->filter_out_left));
@@ -286,17 +286,16 @@ void gb_audio_log(const char* fmt, ...) {
 
 void gb_audio_log_state(const gb_context* ctx, const gb_apu* apu, const char* reason) {
     if (!kAudioTraceEnabled || !apu) return;
-    gb_audio_log("[STATE] cyc=%u reason=%s nr50=%02X nr51=%02X nr52=%02X | ch1 en=%d len=%d vol=%d duty=%d freq=%u "
-                 "pos=%d | ch2 en=%d len=%d vol=%d duty=%d freq=%u pos=%d | ch3 en=%d len=%d level=%u freq=%u "
-                 "pos=%d | ch4 en=%d len=%d vol=%d poly=%02X lfsr=%04X\n",
-                 ctx ? ctx->cycles : 0u, reason ? reason : "-", apu->nr50, apu->nr51, apu->nr52, apu->ch1_enabled,
-                 apu->ch1_length, apu->ch1_volume, (apu->nr11 >> 6) & 3,
-                 (static_cast<u32>(apu->nr14 & 7) << 8) | apu->nr13, apu->ch1_duty_pos, apu->ch2_enabled,
-                 apu->ch2_length, apu->ch2_volume, (apu->nr21 >> 6) & 3,
-                 (static_cast<u32>(apu->nr24 & 7) << 8) | apu->nr23, apu->ch2_duty_pos, apu->ch3_enabled,
-                 apu->ch3_length, static_cast<u32>((apu->nr32 >> 5) & 3),
-                 (static_cast<u32>(apu->nr34 & 7) << 8) | apu->nr33, apu->ch3_position, apu->ch4_enabled,
-                 apu->ch4_length, apu->ch4_volume, apu->nr43, apu->lfsr);
+    gb_audio_log(
+        "[STATE] cyc=%u reason=%s nr50=%02X nr51=%02X nr52=%02X | ch1 en=%d len=%d vol=%d duty=%d freq=%u "
+        "pos=%d | ch2 en=%d len=%d vol=%d duty=%d freq=%u pos=%d | ch3 en=%d len=%d level=%u freq=%u "
+        "pos=%d | ch4 en=%d len=%d vol=%d poly=%02X lfsr=%04X\n",
+        ctx ? ctx->cycles : 0u, reason ? reason : "-", apu->nr50, apu->nr51, apu->nr52, apu->ch1_enabled,
+        apu->ch1_length, apu->ch1_volume, (apu->nr11 >> 6) & 3, (static_cast<u32>(apu->nr14 & 7) << 8) | apu->nr13,
+        apu->ch1_duty_pos, apu->ch2_enabled, apu->ch2_length, apu->ch2_volume, (apu->nr21 >> 6) & 3,
+        (static_cast<u32>(apu->nr24 & 7) << 8) | apu->nr23, apu->ch2_duty_pos, apu->ch3_enabled, apu->ch3_length,
+        static_cast<u32>((apu->nr32 >> 5) & 3), (static_cast<u32>(apu->nr34 & 7) << 8) | apu->nr33, apu->ch3_position,
+        apu->ch4_enabled, apu->ch4_length, apu->ch4_volume, apu->nr43, apu->lfsr);
 }
 
 void gb_audio_debug_flush() {

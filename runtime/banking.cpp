@@ -20,9 +20,7 @@ void gb_rom_view_make(const gb_context* ctx, gb_rom_view* view) {
     }
 }
 
-static void recompute_rom_bank(gb_context* ctx) {
-    ctx->rom_bank = static_cast<u16>(gb_resolve_rom_bank(ctx, 0x4000));
-}
+static void recompute_rom_bank(gb_context* ctx) { ctx->rom_bank = static_cast<u16>(gb_resolve_rom_bank(ctx, 0x4000)); }
 
 static u8 enable_value(u8 value) { return (value & 0x0F) == 0x0A ? 1 : 0; }
 
@@ -93,8 +91,10 @@ void gb_cart_write_register(gb_context* ctx, u16 addr, u8 value) {
         switch (area) {
         case 0: ctx->ram_enabled = enable_value(value); break;
         case 1:
-            if (addr < 0x3000) ctx->bank_low = value;
-            else ctx->bank_high = value & 1;
+            if (addr < 0x3000)
+                ctx->bank_low = value;
+            else
+                ctx->bank_high = value & 1;
             recompute_rom_bank(ctx);
             break;
         case 2: ctx->ram_bank = value & 0x0F; break;
@@ -148,7 +148,8 @@ void gb_cart_ram_write(gb_context* ctx, u16 addr, u8 value) {
         u8* reg = rtc_live_register(ctx, ctx->rtc_register);
         if (!reg) return;
         switch (ctx->rtc_register) {
-        case 0x08: case 0x09: *reg = value % 60; break;
+        case 0x08:
+        case 0x09: *reg = value % 60; break;
         case 0x0A: *reg = value % 24; break;
         case 0x0B: *reg = value; break;
         default:

@@ -6,7 +6,7 @@
 #include "gb.h"
 
 enum gb_cart_family {
-    GB_CART_NONE,    // no controller: fixed mapping
+    GB_CART_NONE, // no controller: fixed mapping
     GB_CART_MBC1,
     GB_CART_MBC2,
     GB_CART_MBC3,
@@ -17,11 +17,25 @@ enum gb_cart_family {
 gb_cart_family gb_cart_family_of(u8 cart_type);
 static inline gb_cart_family gb_cart_family_inline(u8 cart_type) {
     switch (cart_type) {
-    case 0x00: case 0x08: case 0x09: return GB_CART_NONE;
-    case 0x01: case 0x02: case 0x03: return GB_CART_MBC1;
-    case 0x05: case 0x06: return GB_CART_MBC2;
-    case 0x0F: case 0x10: case 0x11: case 0x12: case 0x13: return GB_CART_MBC3;
-    case 0x19: case 0x1A: case 0x1B: case 0x1C: case 0x1D: case 0x1E: return GB_CART_MBC5;
+    case 0x00:
+    case 0x08:
+    case 0x09: return GB_CART_NONE;
+    case 0x01:
+    case 0x02:
+    case 0x03: return GB_CART_MBC1;
+    case 0x05:
+    case 0x06: return GB_CART_MBC2;
+    case 0x0F:
+    case 0x10:
+    case 0x11:
+    case 0x12:
+    case 0x13: return GB_CART_MBC3;
+    case 0x19:
+    case 0x1A:
+    case 0x1B:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E: return GB_CART_MBC5;
     default: return GB_CART_GENERIC;
     }
 }

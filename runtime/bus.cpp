@@ -64,8 +64,10 @@ u8 ppu_register_or_stored(gb_context* ctx, u16 addr) {
 }
 
 void ppu_register_write(gb_context* ctx, u16 addr, u8 value) {
-    if (ctx->ppu) ppu_write_register(ctx->ppu, ctx, addr, value);
-    else ctx->io[addr - 0xFF00] = value;
+    if (ctx->ppu)
+        ppu_write_register(ctx->ppu, ctx, addr, value);
+    else
+        ctx->io[addr - 0xFF00] = value;
 }
 
 u8 io_read(gb_context* ctx, u16 addr) {
@@ -86,7 +88,10 @@ u8 io_read(gb_context* ctx, u16 addr) {
     case IO_DMA: return ppu_register_or_stored(ctx, addr);
     case IO_KEY1: return native ? static_cast<u8>(0x7E | (ctx->double_speed ? 0x80 : 0) | (io[IO_KEY1] & 1)) : 0xFF;
     case IO_VBK: return native ? static_cast<u8>((ctx->vram_bank & 1) | 0xFE) : 0xFF;
-    case IO_HDMA1: case IO_HDMA2: case IO_HDMA3: case IO_HDMA4: return native ? io[index] : 0xFF;
+    case IO_HDMA1:
+    case IO_HDMA2:
+    case IO_HDMA3:
+    case IO_HDMA4: return native ? io[index] : 0xFF;
     case IO_HDMA5: return gb_hdma_status(ctx);
     case IO_RP:
         if (!cgb) return 0xFF;
@@ -95,7 +100,8 @@ u8 io_read(gb_context* ctx, u16 addr) {
         if (!native) return 0xFF;
         return static_cast<u8>((ctx->ppu ? (ctx->ppu->opri & 1) : (io[IO_OPRI] & 1)) | 0xFE);
     case IO_SVBK: return native ? io[IO_SVBK] : 0xFF;
-    case IO_UNDOC72: case IO_UNDOC73: return cgb ? io[index] : 0xFF;
+    case IO_UNDOC72:
+    case IO_UNDOC73: return cgb ? io[index] : 0xFF;
     case IO_UNDOC74: return native ? io[index] : 0xFF;
     case IO_UNDOC75: return cgb ? static_cast<u8>(io[index] | 0x8F) : 0xFF;
     case IO_PCM12:
@@ -122,11 +128,19 @@ u8 io_read(gb_context* ctx, u16 addr) {
 // they change what the picture unit draws, never when its next event comes.
 bool reshapes_clock_plan(u16 addr) {
     switch (static_cast<u8>(addr - 0xFF00)) {
-    case IO_SC: case IO_DIV: case IO_TIMA: case IO_TMA: case IO_TAC: case IO_IF:
-    case IO_LCDC: case IO_STAT: case IO_LYC: case IO_DMA: case IO_KEY1: case IO_HDMA5:
-        return true;
-    default:
-        return false;
+    case IO_SC:
+    case IO_DIV:
+    case IO_TIMA:
+    case IO_TMA:
+    case IO_TAC:
+    case IO_IF:
+    case IO_LCDC:
+    case IO_STAT:
+    case IO_LYC:
+    case IO_DMA:
+    case IO_KEY1:
+    case IO_HDMA5: return true;
+    default: return false;
     }
 }
 
@@ -203,7 +217,8 @@ void io_write(gb_context* ctx, u16 addr, u8 value) {
             io[IO_SVBK] = ctx->wram_bank | 0xF8;
         }
         return;
-    case IO_UNDOC72: case IO_UNDOC73:
+    case IO_UNDOC72:
+    case IO_UNDOC73:
         if (cgb) io[index] = value;
         return;
     case IO_UNDOC74:
@@ -212,7 +227,8 @@ void io_write(gb_context* ctx, u16 addr, u8 value) {
     case IO_UNDOC75:
         if (cgb) io[index] = value & 0x70;
         return;
-    case IO_PCM12: case IO_PCM34: return;
+    case IO_PCM12:
+    case IO_PCM34: return;
     default: break;
     }
     if (in_range(addr, 0xFF10, 0xFF3F)) {

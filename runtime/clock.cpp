@@ -57,8 +57,10 @@ void collect_audio(gb_context* ctx, u32 n, u32 h, u16 divider_before, u8 carry_i
         ctx->audio_cycles_to_sample = until;
     }
     ctx->audio_pending_cycles += n;
-    if (ctx->audio_cycles_to_sample > h) ctx->audio_cycles_to_sample -= h;
-    else gbrt_audio_sync(ctx);
+    if (ctx->audio_cycles_to_sample > h)
+        ctx->audio_cycles_to_sample -= h;
+    else
+        gbrt_audio_sync(ctx);
 }
 
 void trace_tick(gb_context* ctx) {
@@ -67,8 +69,8 @@ void trace_tick(gb_context* ctx) {
     if (any_line && ctx->cycles - last_line_cycles < 10000) return;
     any_line = true;
     last_line_cycles = ctx->cycles;
-    std::fprintf(stderr, "[TICK] Cycles: %u, PC: 0x%04X, IME: %d, IF: 0x%02X, IE: 0x%02X\n", ctx->cycles,
-                 ctx->pc, ctx->ime, ctx->io[IO_IF], ctx->io[GB_IO_IE]);
+    std::fprintf(stderr, "[TICK] Cycles: %u, PC: 0x%04X, IME: %d, IF: 0x%02X, IE: 0x%02X\n", ctx->cycles, ctx->pc,
+                 ctx->ime, ctx->io[IO_IF], ctx->io[GB_IO_IE]);
 }
 
 } // namespace
@@ -77,8 +79,7 @@ void gb_add_cycles(gb_context* ctx, u32 n) {
     ctx->cycles += n;
     ctx->total_cycles += n;
     ctx->frame_cycles += n;
-    if (ctx->run_budget != 0 && static_cast<u32>(ctx->cycles - ctx->run_start) >= ctx->run_budget)
-        ctx->yield_flag = 1;
+    if (ctx->run_budget != 0 && static_cast<u32>(ctx->cycles - ctx->run_start) >= ctx->run_budget) ctx->yield_flag = 1;
     if (ctx->lcd_off) {
         ctx->frame_lcd_off_cycles += n;
         ctx->lcd_off_cycles += n;
@@ -103,13 +104,22 @@ void gb_ppu_catch_up(gb_context* ctx) {
 
 void gb_cart_clock_second(gb_context* ctx) {
     u8 s = static_cast<u8>(ctx->rtc_s + 1);
-    if (s < 60) { ctx->rtc_s = s; return; }
+    if (s < 60) {
+        ctx->rtc_s = s;
+        return;
+    }
     ctx->rtc_s = 0;
     u8 m = static_cast<u8>(ctx->rtc_m + 1);
-    if (m < 60) { ctx->rtc_m = m; return; }
+    if (m < 60) {
+        ctx->rtc_m = m;
+        return;
+    }
     ctx->rtc_m = 0;
     u8 hr = static_cast<u8>(ctx->rtc_h + 1);
-    if (hr < 24) { ctx->rtc_h = hr; return; }
+    if (hr < 24) {
+        ctx->rtc_h = hr;
+        return;
+    }
     ctx->rtc_h = 0;
     const u16 day = static_cast<u16>(ctx->rtc_dl | ((ctx->rtc_dh & 1) << 8));
     if (day == 0x1FF) {
@@ -277,8 +287,8 @@ void benchmark_tick(gb_context* ctx, u32 n) {
     const u32 before = ctx->cycles;
     const bool crosses = ((before + n) & ~1023u) != (before & ~1023u);
     const bool irq_waiting = (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F) != 0;
-    const bool idle = !ctx->oam_dma_pending && !ctx->oam_dma_active && !ctx->serial_active &&
-                      !(ctx->io[IO_TAC] & 4) && ctx->tima_reload == 0;
+    const bool idle = !ctx->oam_dma_pending && !ctx->oam_dma_active && !ctx->serial_active && !(ctx->io[IO_TAC] & 4) &&
+        ctx->tima_reload == 0;
     if (n == 4 && idle && !crosses && !irq_waiting) {
         gb_add_cycles(ctx, 4);
         ctx->divider = static_cast<u16>(ctx->divider + 4);
@@ -306,8 +316,7 @@ namespace {
     ctx->cycles += n;
     ctx->total_cycles += n;
     ctx->frame_cycles += n;
-    if (ctx->run_budget != 0 && static_cast<u32>(ctx->cycles - ctx->run_start) >= ctx->run_budget)
-        ctx->yield_flag = 1;
+    if (ctx->run_budget != 0 && static_cast<u32>(ctx->cycles - ctx->run_start) >= ctx->run_budget) ctx->yield_flag = 1;
     if (ctx->lcd_off) {
         ctx->frame_lcd_off_cycles += n;
         ctx->lcd_off_cycles += n;
@@ -372,8 +381,8 @@ namespace {
 // collect_audio with its common case inline: cycles are already pending at
 // this speed and no sample falls due in this tick.
 [[gnu::always_inline]] inline void account_audio(gb_context* ctx, u32 n, u32 h, u16 divider_before, u8 carry_in) {
-    if (gbrt_force_eager_audio != 1 && ctx->audio_pending_cycles != 0 &&
-        ctx->audio_speed_start == ctx->double_speed && ctx->audio_cycles_to_sample > h) {
+    if (gbrt_force_eager_audio != 1 && ctx->audio_pending_cycles != 0 && ctx->audio_speed_start == ctx->double_speed &&
+        ctx->audio_cycles_to_sample > h) {
         ctx->audio_pending_cycles += n;
         ctx->audio_cycles_to_sample -= h;
         return;
@@ -394,11 +403,10 @@ namespace {
 // picture unit's figure (see ppu_catch_up), already worked out.
 u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead, bool cart_clock) {
     ctx->audio_next_until = 0;
-    if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending ||
-        ctx->oam_dma_active || ctx->serial_active || ctx->tima_reload != 0 ||
-        (ctx->stall_cycles != 0 && !ctx->stall_guard) || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) ||
-        gbrt_trace_enabled == 1 || gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 ||
-        gbrt_force_full_tick == 1 || cart_clock)
+    if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending || ctx->oam_dma_active || ctx->serial_active ||
+        ctx->tima_reload != 0 || (ctx->stall_cycles != 0 && !ctx->stall_guard) ||
+        (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) || gbrt_trace_enabled == 1 ||
+        gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 || gbrt_force_full_tick == 1 || cart_clock)
         return 0;
     u32 quiet = 0x7FFFFFFFu; // single-speed cycles
     if (ctx->run_budget != 0) {
@@ -408,9 +416,9 @@ u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead, bool cart_clock) {
     }
     if (const gb_ppu* ppu = ctx->ppu; ppu && (ppu->lcdc & 0x80)) {
         const u32 owed = ctx->cycles - ctx->ppu_synced_cycles;
-        const u32 ahead = ppu_ahead != 0                  ? ppu_ahead
-                          : ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx)
-                                                       : ppu_unseen_dots(ppu, ctx);
+        const u32 ahead = ppu_ahead != 0 ? ppu_ahead
+            : ppu->mode == PPU_MODE_DRAW ? ppu_draw_quiet_dots(ppu, ctx)
+                                         : ppu_unseen_dots(ppu, ctx);
         if (ahead <= owed) return 0;
         if (ahead - owed < quiet) quiet = ahead - owed;
     }
@@ -462,7 +470,8 @@ void gb_tick_full(gb_context* ctx, u32 n) {
         ctx->speed_carry = 0;
     }
 
-    if (gbrt_trace_enabled == 1) [[unlikely]] trace_tick(ctx);
+    if (gbrt_trace_enabled == 1) [[unlikely]]
+        trace_tick(ctx);
 
     add_cycles(ctx, h);
     const bool cart_clock = ctx->rtc_running == 1 && has_cart_clock(ctx); // nothing below starts or stops it
@@ -473,8 +482,7 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     step_timer(ctx, n);
     const u32 ppu_ahead = h > 0 ? ppu_catch_up(ctx) : 0;
 
-    if (ctx->frame_ready || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)))
-        ctx->yield_flag = 1;
+    if (ctx->frame_ready || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F))) ctx->yield_flag = 1;
 
     if (n > 0 && ctx->apu) account_audio(ctx, n, h, divider_before, carry_in);
 

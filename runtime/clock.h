@@ -83,8 +83,10 @@ void gb_tick_full(gb_context* ctx, u32 n);
     ctx->io[IO_DIV] = static_cast<u8>(ctx->divider >> 8);
     if (ctx->audio_pending_cycles != 0) {
         ctx->audio_pending_cycles += n;
-        if (ctx->audio_cycles_to_sample > h) ctx->audio_cycles_to_sample -= h;
-        else gb_audio_sample_due(ctx);
+        if (ctx->audio_cycles_to_sample > h)
+            ctx->audio_cycles_to_sample -= h;
+        else
+            gb_audio_sample_due(ctx);
     } else if (ctx->audio_next_until != 0 && n != 0) { // the sound unit's next run starts here
         ctx->audio_divider_start = divider_before;
         ctx->audio_carry_start = carry_in;
@@ -92,8 +94,10 @@ void gb_tick_full(gb_context* ctx, u32 n);
         ctx->audio_pending_cycles = n;
         const u32 until = ctx->audio_next_until;
         ctx->audio_next_until = 0;
-        if (until > h) ctx->audio_cycles_to_sample = until - h;
-        else gb_audio_sample_due(ctx);
+        if (until > h)
+            ctx->audio_cycles_to_sample = until - h;
+        else
+            gb_audio_sample_due(ctx);
     }
 }
 

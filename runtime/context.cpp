@@ -172,8 +172,8 @@ static post_boot_registers registers_for_model(const gb_context* ctx) {
     }
     u8 checksum = title_checksum(ctx);
     bool special = checksum == 0x43 || checksum == 0x58;
-    return {0x11, 0x80, checksum, 0x00, 0x00, 0x08, special ? u8{0x99} : u8{0x00},
-            special ? u8{0x1A} : u8{0x7C}, 0x0000};
+    return {0x11,  0x80, checksum, 0x00, 0x00, 0x08, special ? u8{0x99} : u8{0x00}, special ? u8{0x1A} : u8{0x7C},
+            0x0000};
 }
 
 static void load_post_boot_io(gb_context* ctx) {
@@ -189,13 +189,13 @@ static void load_post_boot_io(gb_context* ctx) {
     io[IO_IF] = 0xE1;
 
     static const u8 sound[] = {
-        0x80, 0xBF, 0xF3, 0xFF, 0xBF,       // NR10-NR14 (FF10-FF14)
-        0x00,                               // FF15
-        0x3F, 0x00, 0xFF, 0xBF,             // NR21-NR24 (FF16-FF19)
-        0x7F, 0xFF, 0x9F, 0xFF, 0xBF,       // NR30-NR34 (FF1A-FF1E)
-        0x00,                               // FF1F
-        0xFF, 0x00, 0x00, 0xBF,             // NR41-NR44 (FF20-FF23)
-        0x77, 0xF3, 0xF1,                   // NR50-NR52 (FF24-FF26)
+        0x80, 0xBF, 0xF3, 0xFF, 0xBF, // NR10-NR14 (FF10-FF14)
+        0x00,                         // FF15
+        0x3F, 0x00, 0xFF, 0xBF,       // NR21-NR24 (FF16-FF19)
+        0x7F, 0xFF, 0x9F, 0xFF, 0xBF, // NR30-NR34 (FF1A-FF1E)
+        0x00,                         // FF1F
+        0xFF, 0x00, 0x00, 0xBF,       // NR41-NR44 (FF20-FF23)
+        0x77, 0xF3, 0xF1,             // NR50-NR52 (FF24-FF26)
     };
     std::memcpy(io + IO_NR10, sound, sizeof sound);
 

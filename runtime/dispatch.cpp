@@ -15,6 +15,8 @@ static void dispatch_no_page(gb_context* ctx, u16 pc, u32 bank) {
     gbrt_execute_dispatch_fallback(ctx, bank, pc, GB_FALLBACK_NO_DISPATCHER, 0);
 }
 
+// Eight pages a row, as the page numbers run.
+// clang-format off
 #define PAGE_ROW(n) dorvex_dispatch_##n
 static const dorvex_page_dispatcher page_table[256] = {
     PAGE_ROW(00), PAGE_ROW(01), PAGE_ROW(02), PAGE_ROW(03), PAGE_ROW(04), PAGE_ROW(05), PAGE_ROW(06), PAGE_ROW(07),
@@ -44,6 +46,7 @@ static const dorvex_page_dispatcher page_table[256] = {
 #undef NO_PAGE_8
 };
 #undef PAGE_ROW
+// clang-format on
 
 // The OAM-DMA routine as the game places it in high RAM, and the addresses of
 // its instructions.
@@ -76,7 +79,8 @@ static void dispatch_pass(gb_context* ctx) {
         gbrt_instruction_count++;
     }
     if (ctx->entry_trace_enabled == 1) gbrt_log_trace(ctx, bank, pc);
-    if (gbrt_trace_enabled == 1) std::fprintf(stderr, "[TRACE] Dispatch 0x%04X (Bank %d)\n", pc, static_cast<int>(bank));
+    if (gbrt_trace_enabled == 1)
+        std::fprintf(stderr, "[TRACE] Dispatch 0x%04X (Bank %d)\n", pc, static_cast<int>(bank));
 
     // The RAM-code executors take only addresses from C000 up.
     if (pc >= 0xC000) {

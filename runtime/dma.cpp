@@ -163,9 +163,7 @@ bool gb_oam_bug_row(const gb_context* ctx, u32* row) {
     return true;
 }
 
-static inline u16 oam_word(const u8* oam, u32 offset) {
-    return (u16)(oam[offset] | (oam[offset + 1] << 8));
-}
+static inline u16 oam_word(const u8* oam, u32 offset) { return (u16)(oam[offset] | (oam[offset + 1] << 8)); }
 static inline void set_oam_word(u8* oam, u32 offset, u16 value) {
     oam[offset] = (u8)value;
     oam[offset + 1] = (u8)(value >> 8);
@@ -179,8 +177,8 @@ static void oam_bug_trace(const gb_context* ctx, const char* access, u16 addr, b
                  "[OAM-BUG] access=%s addr=%04X model=%u ly=%u mode=%u visible=%u startup=%u dot=%u row=%s%zu "
                  "cycles=%u pc=%04X\n",
                  access, addr, ctx->config.model, ppu ? ppu->ly : 0u, ppu ? ppu->mode : 0u,
-                 ppu ? ppu->visible_mode : 0u, ppu ? ppu->lcd_startup : 0u, ppu ? ppu->dot : 0u,
-                 scanned ? "" : "none/", (size_t)(scanned ? row : 0), ctx->cycles, ctx->pc);
+                 ppu ? ppu->visible_mode : 0u, ppu ? ppu->lcd_startup : 0u, ppu ? ppu->dot : 0u, scanned ? "" : "none/",
+                 (size_t)(scanned ? row : 0), ctx->cycles, ctx->pc);
 }
 
 void gb_oam_bug_write(gb_context* ctx, u16 addr) {

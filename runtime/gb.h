@@ -41,21 +41,21 @@ struct gbrt_port;   // optional port module (persistence.cpp)
 // Configuration: 256 bytes, carried byte for byte in savestates.
 // ---------------------------------------------------------------------------
 struct gb_config {
-    u32 model;                 // 1 = CGB; every other value behaves as a DMG
-    u8 cgb_compat;             // bit 0: a CGB runs in DMG compatibility mode
-    u8 reserved5;              // not read; 1 in the default configuration, which
-                               // savestates carry byte for byte
-    u8 reserved6;              // not read; 1 by default, as reserved5
+    u32 model;     // 1 = CGB; every other value behaves as a DMG
+    u8 cgb_compat; // bit 0: a CGB runs in DMG compatibility mode
+    u8 reserved5;  // not read; 1 in the default configuration, which
+                   // savestates carry byte for byte
+    u8 reserved6;  // not read; 1 by default, as reserved5
     u8 reserved7;
-    u8 apu_enabled;            // exactly 1: the sound unit is created
-    u8 serial_completes;       // exactly 1: internal-clock transfers complete
+    u8 apu_enabled;      // exactly 1: the sound unit is created
+    u8 serial_completes; // exactly 1: internal-clock transfers complete
     u8 reserved10[2];
-    u32 reserved12;            // not read; 100 by default (and for a context made
-                               // without a configuration), carried in savestates
-    u8 rtc_use_fixed_time;     // exactly 1: clock persistence uses rtc_fixed_time
+    u32 reserved12;        // not read; 100 by default (and for a context made
+                           // without a configuration), carried in savestates
+    u8 rtc_use_fixed_time; // exactly 1: clock persistence uses rtc_fixed_time
     u8 reserved17[7];
     u64 rtc_fixed_time;
-    u8 rtc_ignore_persisted;   // exactly 1: stored clock records are ignored
+    u8 rtc_ignore_persisted; // exactly 1: stored clock records are ignored
     u8 reserved33[223];
 };
 static_assert(sizeof(gb_config) == 256, "gb_config is 256 bytes");
@@ -79,14 +79,14 @@ typedef bool (*gb_load_rtc_fn)(gb_context* ctx, const char* name, u8* record, si
 typedef bool (*gb_save_rtc_fn)(gb_context* ctx, const char* name, const u8* record, size_t length);
 
 struct gb_platform_callbacks {
-    void* unused0;                     // slot 0: never called
-    gb_audio_sample_fn audio_sample;   // slot 1
-    void* unused2;                     // slot 2: never called
-    gb_serial_sent_fn serial_sent;     // slot 3
-    gb_load_battery_fn load_battery;   // slot 4
-    gb_save_battery_fn save_battery;   // slot 5
-    gb_load_rtc_fn load_rtc;           // slot 6
-    gb_save_rtc_fn save_rtc;           // slot 7
+    void* unused0;                   // slot 0: never called
+    gb_audio_sample_fn audio_sample; // slot 1
+    void* unused2;                   // slot 2: never called
+    gb_serial_sent_fn serial_sent;   // slot 3
+    gb_load_battery_fn load_battery; // slot 4
+    gb_save_battery_fn save_battery; // slot 5
+    gb_load_rtc_fn load_rtc;         // slot 6
+    gb_save_rtc_fn save_rtc;         // slot 7
 };
 static_assert(sizeof(gb_platform_callbacks) == 8 * sizeof(void*), "eight slots");
 
@@ -96,7 +96,7 @@ static_assert(sizeof(gb_platform_callbacks) == 8 * sizeof(void*), "eight slots")
 struct gb_interpreter_session {
     u8 used;
     u16 bank;
-    u16 pc;        // where the interpreter was entered
+    u16 pc; // where the interpreter was entered
     u64 calls;
     u64 instructions;
     u64 cycles;
@@ -149,17 +149,49 @@ enum {
 
 // I/O register indices into ctx->io (address - 0xFF00).
 enum {
-    IO_P1 = 0x00, IO_SB = 0x01, IO_SC = 0x02, IO_DIV = 0x04, IO_TIMA = 0x05,
-    IO_TMA = 0x06, IO_TAC = 0x07, IO_IF = 0x0F,
-    IO_NR10 = 0x10, IO_NR52 = 0x26, IO_WAVE = 0x30,
-    IO_LCDC = 0x40, IO_STAT = 0x41, IO_SCY = 0x42, IO_SCX = 0x43, IO_LY = 0x44,
-    IO_LYC = 0x45, IO_DMA = 0x46, IO_BGP = 0x47, IO_OBP0 = 0x48, IO_OBP1 = 0x49,
-    IO_WY = 0x4A, IO_WX = 0x4B, IO_KEY1 = 0x4D, IO_VBK = 0x4F,
-    IO_HDMA1 = 0x51, IO_HDMA2 = 0x52, IO_HDMA3 = 0x53, IO_HDMA4 = 0x54, IO_HDMA5 = 0x55,
-    IO_RP = 0x56, IO_BCPS = 0x68, IO_BCPD = 0x69, IO_OCPS = 0x6A, IO_OCPD = 0x6B,
-    IO_OPRI = 0x6C, IO_SVBK = 0x70,
-    IO_UNDOC72 = 0x72, IO_UNDOC73 = 0x73, IO_UNDOC74 = 0x74, IO_UNDOC75 = 0x75, // CGB's undocumented registers
-    IO_PCM12 = 0x76, IO_PCM34 = 0x77,
+    IO_P1 = 0x00,
+    IO_SB = 0x01,
+    IO_SC = 0x02,
+    IO_DIV = 0x04,
+    IO_TIMA = 0x05,
+    IO_TMA = 0x06,
+    IO_TAC = 0x07,
+    IO_IF = 0x0F,
+    IO_NR10 = 0x10,
+    IO_NR52 = 0x26,
+    IO_WAVE = 0x30,
+    IO_LCDC = 0x40,
+    IO_STAT = 0x41,
+    IO_SCY = 0x42,
+    IO_SCX = 0x43,
+    IO_LY = 0x44,
+    IO_LYC = 0x45,
+    IO_DMA = 0x46,
+    IO_BGP = 0x47,
+    IO_OBP0 = 0x48,
+    IO_OBP1 = 0x49,
+    IO_WY = 0x4A,
+    IO_WX = 0x4B,
+    IO_KEY1 = 0x4D,
+    IO_VBK = 0x4F,
+    IO_HDMA1 = 0x51,
+    IO_HDMA2 = 0x52,
+    IO_HDMA3 = 0x53,
+    IO_HDMA4 = 0x54,
+    IO_HDMA5 = 0x55,
+    IO_RP = 0x56,
+    IO_BCPS = 0x68,
+    IO_BCPD = 0x69,
+    IO_OCPS = 0x6A,
+    IO_OCPD = 0x6B,
+    IO_OPRI = 0x6C,
+    IO_SVBK = 0x70,
+    IO_UNDOC72 = 0x72,
+    IO_UNDOC73 = 0x73,
+    IO_UNDOC74 = 0x74,
+    IO_UNDOC75 = 0x75, // CGB's undocumented registers
+    IO_PCM12 = 0x76,
+    IO_PCM34 = 0x77,
 };
 
 enum { INT_VBLANK = 0x01, INT_STAT = 0x02, INT_TIMER = 0x04, INT_SERIAL = 0x08, INT_JOYPAD = 0x10 };
@@ -170,10 +202,30 @@ enum { INT_VBLANK = 0x01, INT_STAT = 0x02, INT_TIMER = 0x04, INT_SERIAL = 0x08, 
 // ---------------------------------------------------------------------------
 struct gb_context {
     // CPU registers, stored so that the pairs read as little-endian u16.
-    union { struct { u8 f, a; }; u16 af; };
-    union { struct { u8 c, b; }; u16 bc; };
-    union { struct { u8 e, d; }; u16 de; };
-    union { struct { u8 l, h; }; u16 hl; };
+    union {
+        struct {
+            u8 f, a;
+        };
+        u16 af;
+    };
+    union {
+        struct {
+            u8 c, b;
+        };
+        u16 bc;
+    };
+    union {
+        struct {
+            u8 e, d;
+        };
+        u16 de;
+    };
+    union {
+        struct {
+            u8 l, h;
+        };
+        u16 hl;
+    };
     u16 sp;
     u16 pc;
 

@@ -7,7 +7,7 @@
 
 enum {
     DV_FRAME_HEADER_BYTES = 8,
-    DV_FRAME_PICTURE_BYTES = GB_SCREEN_WIDTH * GB_SCREEN_HEIGHT * 4, // 92,160
+    DV_FRAME_PICTURE_BYTES = GB_SCREEN_WIDTH * GB_SCREEN_HEIGHT * 4,          // 92,160
     DV_FRAME_SAMPLES_OFFSET = DV_FRAME_HEADER_BYTES + DV_FRAME_PICTURE_BYTES, // 92,168
     DV_MAX_SAMPLES = 4096,
     DV_FRAME_CAPACITY = DV_FRAME_SAMPLES_OFFSET + 4 * DV_MAX_SAMPLES, // 108,552
@@ -18,14 +18,20 @@ enum {
 
 // dv_buttons: a set bit means pressed.
 enum {
-    DV_BUTTON_RIGHT = 0x01, DV_BUTTON_LEFT = 0x02, DV_BUTTON_UP = 0x04, DV_BUTTON_DOWN = 0x08,
-    DV_BUTTON_A = 0x10, DV_BUTTON_B = 0x20, DV_BUTTON_SELECT = 0x40, DV_BUTTON_START = 0x80,
+    DV_BUTTON_RIGHT = 0x01,
+    DV_BUTTON_LEFT = 0x02,
+    DV_BUTTON_UP = 0x04,
+    DV_BUTTON_DOWN = 0x08,
+    DV_BUTTON_A = 0x10,
+    DV_BUTTON_B = 0x20,
+    DV_BUTTON_SELECT = 0x40,
+    DV_BUTTON_START = 0x80,
 };
 
 // Guest addresses that the host reads or writes directly.
 enum {
-    DORVEX_SCENE_NUMBER_ADDR = 0xFFE8,   // high RAM
-    DORVEX_LIVES_WRAM1_OFFSET = 0x0F87,  // WRAM bank 1, guest 0xDF87
+    DORVEX_SCENE_NUMBER_ADDR = 0xFFE8,  // high RAM
+    DORVEX_LIVES_WRAM1_OFFSET = 0x0F87, // WRAM bank 1, guest 0xDF87
 };
 
 // Sets the joypad lines from a dv_buttons byte and raises the joypad

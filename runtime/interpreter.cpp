@@ -71,8 +71,14 @@ GB_INTERP_INLINE u16 gb_interp_fetch16(gb_context* ctx, gb_owed_clock& clock) {
 // 6 (HL), 7 A. Index 6 reads or writes memory without cycles. The registers
 // are bytes of the context, found through their offsets.
 constexpr size_t k_reg_offset[8] = {
-    offsetof(gb_context, b), offsetof(gb_context, c), offsetof(gb_context, d), offsetof(gb_context, e),
-    offsetof(gb_context, h), offsetof(gb_context, l), 0, offsetof(gb_context, a),
+    offsetof(gb_context, b),
+    offsetof(gb_context, c),
+    offsetof(gb_context, d),
+    offsetof(gb_context, e),
+    offsetof(gb_context, h),
+    offsetof(gb_context, l),
+    0,
+    offsetof(gb_context, a),
 };
 
 // A register other than (HL).
@@ -81,8 +87,10 @@ GB_INTERP_INLINE u8& gb_interp_reg(gb_context* ctx, u32 index) {
 }
 
 GB_INTERP_INLINE void gb_interp_store_reg(gb_context* ctx, gb_owed_clock& clock, u32 index, u8 value) {
-    if (index == 6) clock.poke(ctx, ctx->hl, value);
-    else gb_interp_reg(ctx, index) = value;
+    if (index == 6)
+        clock.poke(ctx, ctx->hl, value);
+    else
+        gb_interp_reg(ctx, index) = value;
 }
 
 // Pair index of the 16-bit loads and arithmetic: 0 BC, 1 DE, 2 HL, 3 SP.
@@ -144,12 +152,9 @@ bool gb_interp_hook_site(gb_context* ctx, u16 addr, u8 opcode) {
     }
     if (gb_resolve_rom_bank(ctx, addr) != 0) return false;
     switch (addr) {
-    case k_hook_start_scene:
-        return opcode == 0xF0 && gb_read8(ctx, static_cast<u16>(addr + 1)) == 0xE8;
-    case k_hook_intro_previous:
-        return opcode == 0xEA && gb_read16(ctx, static_cast<u16>(addr + 1)) == 0xDFCA;
-    default:
-        return opcode == 0x7E;
+    case k_hook_start_scene: return opcode == 0xF0 && gb_read8(ctx, static_cast<u16>(addr + 1)) == 0xE8;
+    case k_hook_intro_previous: return opcode == 0xEA && gb_read16(ctx, static_cast<u16>(addr + 1)) == 0xDFCA;
+    default: return opcode == 0x7E;
     }
 }
 
@@ -312,13 +317,13 @@ constexpr std::array<u8, 256> k_opcode_kind = [] {
     set(K_LD_R_HL, {0x46, 0x4E, 0x56, 0x5E, 0x66, 0x6E, 0x7E});
     set(K_LD_HL_R, {0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x77});
     set(K_LD_R_R, {0x41, 0x42, 0x43, 0x44, 0x45, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4F, 0x50, 0x51, 0x52,
-        0x53, 0x54, 0x55, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x67,
-        0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6F, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7F});
+                   0x53, 0x54, 0x55, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64,
+                   0x65, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6F, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7F});
     set(K_ALU_HL, {0x86, 0x8E, 0x96, 0x9E, 0xA6, 0xAE, 0xB6, 0xBE});
-    set(K_ALU_R, {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8F, 0x90, 0x91,
-        0x92, 0x93, 0x94, 0x95, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9F, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5,
-        0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAF, 0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB7, 0xB8, 0xB9, 0xBA,
-        0xBB, 0xBC, 0xBD, 0xBF});
+    set(K_ALU_R, {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8F,
+                  0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9F,
+                  0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAF,
+                  0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB, 0xBC, 0xBD, 0xBF});
     return kinds;
 }();
 
@@ -374,7 +379,7 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 // The high-memory executors tick the clock themselves.
                 clock.pay(ctx);
                 const bool ran = ((at & 0xFF80) == 0xFF00 && gbrt_try_execute_highmem_stub(ctx, at)) ||
-                                 (at >= 0xFF80 && gbrt_try_execute_hram_stub(ctx, at));
+                    (at >= 0xFF80 && gbrt_try_execute_hram_stub(ctx, at));
                 clock.resume(ctx);
                 if (ran) goto next;
             }
@@ -405,10 +410,22 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 pending = 0;
                 break;
             }
-            case K_LD_BC_A: clock.write(ctx, ctx->bc, ctx->a, pending); pending = 0; break;
-            case K_LD_DE_A: clock.write(ctx, ctx->de, ctx->a, pending); pending = 0; break;
-            case K_LD_A_BC: ctx->a = clock.read(ctx, ctx->bc, pending); pending = 0; break;
-            case K_LD_A_DE: ctx->a = clock.read(ctx, ctx->de, pending); pending = 0; break;
+            case K_LD_BC_A:
+                clock.write(ctx, ctx->bc, ctx->a, pending);
+                pending = 0;
+                break;
+            case K_LD_DE_A:
+                clock.write(ctx, ctx->de, ctx->a, pending);
+                pending = 0;
+                break;
+            case K_LD_A_BC:
+                ctx->a = clock.read(ctx, ctx->bc, pending);
+                pending = 0;
+                break;
+            case K_LD_A_DE:
+                ctx->a = clock.read(ctx, ctx->de, pending);
+                pending = 0;
+                break;
             case K_LD_HLI_A:
                 clock.pay(ctx);
                 gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
@@ -436,8 +453,14 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 }
                 break;
             }
-            case K_LDH_C_A: clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending); pending = 0; break;
-            case K_LDH_A_C: ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending); pending = 0; break;
+            case K_LDH_C_A:
+                clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending);
+                pending = 0;
+                break;
+            case K_LDH_A_C:
+                ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending);
+                pending = 0;
+                break;
             case K_LD_A16_A: {
                 const u16 addr = gb_interp_next16(ctx, clock);
                 u8 value = ctx->a;
@@ -456,9 +479,7 @@ void gb_interpret(gb_context* ctx, u16 pc) {
             }
 
             // --- 16-bit loads and arithmetic -------------------------------------
-            case K_LD_RR_D16:
-                *gb_interp_pair(ctx, op >> 4) = gb_interp_next16(ctx, clock);
-                break;
+            case K_LD_RR_D16: *gb_interp_pair(ctx, op >> 4) = gb_interp_next16(ctx, clock); break;
             case K_LD_A16_SP: {
                 const u16 addr = gb_interp_next16(ctx, clock);
                 clock.poke(ctx, addr, static_cast<u8>(ctx->sp & 0xFF));
@@ -478,9 +499,7 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 clock.resume(ctx);
                 pending = 0;
                 break;
-            case K_ADD_HL_RR:
-                gb_add16(ctx, *gb_interp_pair(ctx, op >> 4));
-                break;
+            case K_ADD_HL_RR: gb_add16(ctx, *gb_interp_pair(ctx, op >> 4)); break;
             case K_ADD_SP_R8:
                 clock.pay(ctx);
                 gbrt_timed_add_sp(ctx, ctx->pc);
@@ -683,16 +702,12 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 clock.write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
                 pending = 0;
                 break;
-            case K_LD_R_R:
-                gb_interp_reg(ctx, (op >> 3) & 7) = gb_interp_reg(ctx, op & 7);
-                break;
+            case K_LD_R_R: gb_interp_reg(ctx, (op >> 3) & 7) = gb_interp_reg(ctx, op & 7); break;
             case K_ALU_HL:
                 gb_interp_alu(ctx, (op >> 3) & 7, clock.read(ctx, ctx->hl, pending));
                 pending = 0;
                 break;
-            case K_ALU_R:
-                gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_reg(ctx, op & 7));
-                break;
+            case K_ALU_R: gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_reg(ctx, op & 7)); break;
             case K_UNUSED:
                 // One of the opcodes without an instruction.
                 std::fprintf(stderr, "[GB] Interpreter (0x%04X): Executed unused opcode 0x%02X\n", at, op);

@@ -576,22 +576,16 @@ int gb_disassemble(const uint8_t* bytes, int available, char* out, int cap) {
 
     char value[16];
     switch (info->operand) {
-    case GB_OPERAND_D8:
-        std::snprintf(value, sizeof value, "0x%02X", bytes[1]);
-        break;
-    case GB_OPERAND_A8:
-        std::snprintf(value, sizeof value, "0x%04X", 0xFF00u + bytes[1]);
-        break;
+    case GB_OPERAND_D8: std::snprintf(value, sizeof value, "0x%02X", bytes[1]); break;
+    case GB_OPERAND_A8: std::snprintf(value, sizeof value, "0x%04X", 0xFF00u + bytes[1]); break;
     case GB_OPERAND_R8:
         std::snprintf(value, sizeof value, "%d", static_cast<int>(static_cast<int8_t>(bytes[1])));
         break;
-    default:
-        std::snprintf(value, sizeof value, "0x%04X", bytes[1] | (bytes[2] << 8));
-        break;
+    default: std::snprintf(value, sizeof value, "0x%04X", bytes[1] | (bytes[2] << 8)); break;
     }
     if (cap > 0) {
-        std::snprintf(out, static_cast<size_t>(cap), "%.*s%s%s", static_cast<int>(at - mnemonic), mnemonic,
-                      value, at + std::strlen(token));
+        std::snprintf(out, static_cast<size_t>(cap), "%.*s%s%s", static_cast<int>(at - mnemonic), mnemonic, value,
+                      at + std::strlen(token));
     }
     return info->length;
 }

@@ -34,11 +34,11 @@
 // What the immediate operand after the opcode is.
 enum gb_operand_kind : uint8_t {
     GB_OPERAND_NONE = 0,
-    GB_OPERAND_D8 = 1,   // "d8"
-    GB_OPERAND_D16 = 2,  // "d16"
-    GB_OPERAND_A8 = 3,   // "a8"
-    GB_OPERAND_A16 = 4,  // "a16"
-    GB_OPERAND_R8 = 5,   // "r8"
+    GB_OPERAND_D8 = 1,  // "d8"
+    GB_OPERAND_D16 = 2, // "d16"
+    GB_OPERAND_A8 = 3,  // "a8"
+    GB_OPERAND_A16 = 4, // "a16"
+    GB_OPERAND_R8 = 5,  // "r8"
 };
 
 // Properties of an instruction, ORed into gb_opcode_info::flags.
@@ -74,8 +74,7 @@ inline bool gb_opcode_unused(uint8_t opcode) { return (gb_opcodes[opcode].flags 
 // stops the CPU (HALT, STOP); such an instruction ends a straight stretch of
 // code when it is unconditional or taken.
 inline bool gb_opcode_transfers(uint8_t opcode) {
-    return (gb_opcodes[opcode].flags &
-            (GB_OPF_JUMP | GB_OPF_CALL | GB_OPF_RETURN | GB_OPF_STOPS)) != 0;
+    return (gb_opcodes[opcode].flags & (GB_OPF_JUMP | GB_OPF_CALL | GB_OPF_RETURN | GB_OPF_STOPS)) != 0;
 }
 
 // Writes the instruction that starts at bytes[0] as text, with the operand

@@ -29,7 +29,9 @@ u8 gb_owed_clock::read_bus(gb_context* ctx, u16 addr, u32 cycles) {
 
 void gb_owed_clock::write_slow(gb_context* ctx, u16 addr, u8 value, u32 cycles) {
     charge(ctx, cycles - 1);
-    if (u8* cell = plain_write_cell(ctx, addr)) *cell = value;
-    else poke_bus(ctx, addr, value);
+    if (u8* cell = plain_write_cell(ctx, addr))
+        *cell = value;
+    else
+        poke_bus(ctx, addr, value);
     charge(ctx, 1);
 }

@@ -26,7 +26,9 @@ u64 get_le64(const u8* p) {
     for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
     return v;
 }
-u32 get_le32(const u8* p) { return static_cast<u32>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<u32>(p[3]) << 24)); }
+u32 get_le32(const u8* p) {
+    return static_cast<u32>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<u32>(p[3]) << 24));
+}
 
 bool has_header(const gb_context* ctx) { return ctx->rom && ctx->rom_size >= GB_HEADER_MIN_IMAGE; }
 

@@ -9,9 +9,9 @@ enum { GB_RTC_RECORD_SIZE = 40, GB_RTC_RECORD_VERSION = 2, GB_SAVE_NAME_SIZE = 6
 
 // A decoded clock record ("CTRG", version 1 or 2).
 struct gb_rtc_state {
-    u64 saved_time;      // wall-clock seconds at the save
-    u64 cycles;          // rtc_cycles as stored
-    u8 live[5];          // S, M, H, DL, DH
+    u64 saved_time; // wall-clock seconds at the save
+    u64 cycles;     // rtc_cycles as stored
+    u8 live[5];     // S, M, H, DL, DH
     u8 latched[5];
     u8 latch_armed;
 };
@@ -48,8 +48,8 @@ struct gbrt_port {
     gbrt_port_logger logger;
     gbrt_port_extension extensions[GBRT_PORT_MAX_EXTENSIONS];
     u32 extension_count;
-    u8 module_area[GBRT_PORT_AREA_SIZE];     // handed to the module's hook
-    u8 extension_area[GBRT_PORT_AREA_SIZE];  // handed to the extensions' hooks
+    u8 module_area[GBRT_PORT_AREA_SIZE];    // handed to the module's hook
+    u8 extension_area[GBRT_PORT_AREA_SIZE]; // handed to the extensions' hooks
 };
 
 // ---------------------------------------------------------------------------

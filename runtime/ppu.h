@@ -21,58 +21,58 @@ enum {
 enum { PPU_MODE_HBLANK = 0, PPU_MODE_VBLANK = 1, PPU_MODE_OAM = 2, PPU_MODE_DRAW = 3 };
 
 struct gb_ppu {
-    u8 lcdc;                 // 0x00 FF40
-    u8 stat;                 // 0x01 FF41 (bit 7 shown as 1 on reads)
-    u8 scy;                  // 0x02 FF42
-    u8 scx;                  // 0x03 FF43
-    u8 ly;                   // 0x04 FF44 as the guest reads it
-    u8 line;                 // 0x05 internal line counter, 0-153
-    u8 lyc;                  // 0x06 FF45
-    u8 dma;                  // 0x07 last value written to FF46
-    u8 bgp;                  // 0x08 FF47
-    u8 obp0;                 // 0x09 FF48
-    u8 obp1;                 // 0x0A FF49
-    u8 wy;                   // 0x0B FF4A
-    u8 wx;                   // 0x0C FF4B
-    u8 bcps;                 // 0x0D FF68, bit 6 always 0
-    u8 ocps;                 // 0x0E FF6A, bit 6 always 0
-    u8 opri;                 // 0x0F FF6C bit 0 (object priority mode)
-    u8 line_latch[8];        // 0x10 LCDC SCY SCX BGP OBP0 OBP1 WY WX at mode-3 start
-    u8 stat_line;            // 0x18 STAT interrupt line after the last check
-    u8 unused_19[3];         // 0x19
-    u32 mode;                // 0x1C internal mode 0-3
-    u8 visible_mode;         // 0x20 mode shown in STAT bits 0-1
-    u8 irq_mode;             // 0x21 mode driving the STAT interrupt sources
-    u8 dmg_vblank_oam;       // 0x22 OAM source held for the instant of v-blank entry
-    u8 lcd_startup;          // 0x23 0 normal; 1, 2, 3 on the first line after LCD-on
-    u32 dot;                 // 0x24 dots into the current stage
-    u16 mode3_dots;          // 0x28 length of the last mode 3
-    u16 hblank_dots;         // 0x2A length of the current or last h-blank
-    u16 pixel_x;             // 0x2C next pixel column of mode 3
-    u8 fetch_delay;          // 0x2E dots left before the first pixel
-    u8 stall_dots;           // 0x2F stall dots left
-    u8 sprites;              // 0x30 objects selected for this line
+    u8 lcdc;                              // 0x00 FF40
+    u8 stat;                              // 0x01 FF41 (bit 7 shown as 1 on reads)
+    u8 scy;                               // 0x02 FF42
+    u8 scx;                               // 0x03 FF43
+    u8 ly;                                // 0x04 FF44 as the guest reads it
+    u8 line;                              // 0x05 internal line counter, 0-153
+    u8 lyc;                               // 0x06 FF45
+    u8 dma;                               // 0x07 last value written to FF46
+    u8 bgp;                               // 0x08 FF47
+    u8 obp0;                              // 0x09 FF48
+    u8 obp1;                              // 0x0A FF49
+    u8 wy;                                // 0x0B FF4A
+    u8 wx;                                // 0x0C FF4B
+    u8 bcps;                              // 0x0D FF68, bit 6 always 0
+    u8 ocps;                              // 0x0E FF6A, bit 6 always 0
+    u8 opri;                              // 0x0F FF6C bit 0 (object priority mode)
+    u8 line_latch[8];                     // 0x10 LCDC SCY SCX BGP OBP0 OBP1 WY WX at mode-3 start
+    u8 stat_line;                         // 0x18 STAT interrupt line after the last check
+    u8 unused_19[3];                      // 0x19
+    u32 mode;                             // 0x1C internal mode 0-3
+    u8 visible_mode;                      // 0x20 mode shown in STAT bits 0-1
+    u8 irq_mode;                          // 0x21 mode driving the STAT interrupt sources
+    u8 dmg_vblank_oam;                    // 0x22 OAM source held for the instant of v-blank entry
+    u8 lcd_startup;                       // 0x23 0 normal; 1, 2, 3 on the first line after LCD-on
+    u32 dot;                              // 0x24 dots into the current stage
+    u16 mode3_dots;                       // 0x28 length of the last mode 3
+    u16 hblank_dots;                      // 0x2A length of the current or last h-blank
+    u16 pixel_x;                          // 0x2C next pixel column of mode 3
+    u8 fetch_delay;                       // 0x2E dots left before the first pixel
+    u8 stall_dots;                        // 0x2F stall dots left
+    u8 sprites;                           // 0x30 objects selected for this line
     u8 sprite_oam_index[PPU_MAX_SPRITES]; // 0x31
     u8 sprite_x[PPU_MAX_SPRITES];         // 0x3B
     u8 sprite_y[PPU_MAX_SPRITES];         // 0x45
-    u8 sprite_height;        // 0x4F 8 or 16
-    u16 sprite_fetched;      // 0x50 bit n: selected object n reached in mode 3
-    u8 unused_52[6];         // 0x52
-    u64 penalty_columns;     // 0x58 bits 0-31 background columns, 32-63 window columns
-    u8 window_line;          // 0x60
-    u8 window_triggered;     // 0x61
-    u8 wy_latch;             // 0x62
-    u8 window_active;        // 0x63
-    u8 window_used;          // 0x64
-    u8 window_x;             // 0x65
-    u8 color_index[PPU_PIXELS];   // 0x66
-    u16 frame_bgr555[PPU_PIXELS]; // 0x5A66
-    u8 unused_10e66[2];           // 0x10E66
-    u32 frame_rgba[PPU_PIXELS];   // 0x10E68, 0xFFRRGGBB
-    u8 bg_palette_ram[64];        // 0x27668
-    u8 obj_palette_ram[64];       // 0x276A8
-    u8 frame_done;                // 0x276E8
-    u8 unused_276e9[7];           // 0x276E9
+    u8 sprite_height;                     // 0x4F 8 or 16
+    u16 sprite_fetched;                   // 0x50 bit n: selected object n reached in mode 3
+    u8 unused_52[6];                      // 0x52
+    u64 penalty_columns;                  // 0x58 bits 0-31 background columns, 32-63 window columns
+    u8 window_line;                       // 0x60
+    u8 window_triggered;                  // 0x61
+    u8 wy_latch;                          // 0x62
+    u8 window_active;                     // 0x63
+    u8 window_used;                       // 0x64
+    u8 window_x;                          // 0x65
+    u8 color_index[PPU_PIXELS];           // 0x66
+    u16 frame_bgr555[PPU_PIXELS];         // 0x5A66
+    u8 unused_10e66[2];                   // 0x10E66
+    u32 frame_rgba[PPU_PIXELS];           // 0x10E68, 0xFFRRGGBB
+    u8 bg_palette_ram[64];                // 0x27668
+    u8 obj_palette_ram[64];               // 0x276A8
+    u8 frame_done;                        // 0x276E8
+    u8 unused_276e9[7];                   // 0x276E9
 };
 
 static_assert(sizeof(gb_ppu) == PPU_RECORD_SIZE, "gb_ppu is 161,520 bytes");
@@ -152,7 +152,7 @@ static inline u32 ppu_expand5(u32 c) { return (c * 255u) / 31u; }
 // One BGR555 colour to 0xFFRRGGBB.
 static inline u32 ppu_bgr555_to_rgba(u16 c) {
     return 0xFF000000u | (ppu_expand5(c & 31u) << 16) | (ppu_expand5((c >> 5) & 31u) << 8) |
-           ppu_expand5((c >> 10) & 31u);
+        ppu_expand5((c >> 10) & 31u);
 }
 // Palette memories and frame arrays as the reset leaves them.
 void ppu_reset_palettes(gb_ppu* ppu, const gb_context* ctx);

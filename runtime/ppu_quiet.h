@@ -16,9 +16,7 @@ static inline u32 ppu_quiet_dots(const gb_ppu* ppu, const gb_context* ctx) {
     const u32 dot = ppu->dot;
     u32 boundary;
     switch (ppu->mode) {
-    case PPU_MODE_OAM:
-        boundary = ppu->irq_mode != 2 ? 3 : (ppu->visible_mode == 0 ? 4 : 80);
-        break;
+    case PPU_MODE_OAM: boundary = ppu->irq_mode != 2 ? 3 : (ppu->visible_mode == 0 ? 4 : 80); break;
     case PPU_MODE_HBLANK: {
         if (ppu->lcd_startup == 1) {
             boundary = 79;
@@ -37,11 +35,8 @@ static inline u32 ppu_quiet_dots(const gb_ppu* ppu, const gb_context* ctx) {
         }
         break;
     }
-    case PPU_MODE_VBLANK:
-        boundary = (ppu->line == 153 && ppu->ly != 0) ? 4 : 456;
-        break;
-    default:
-        return 0;
+    case PPU_MODE_VBLANK: boundary = (ppu->line == 153 && ppu->ly != 0) ? 4 : 456; break;
+    default: return 0;
     }
     return boundary > dot ? boundary - dot : 0;
 }

@@ -84,9 +84,8 @@ void end_mode3(gb_ppu* ppu, gb_context* ctx) {
     if (ppu->window_used) ppu->window_line++;
     if (ctx->ppu_trace_file) {
         if (ppu->ly == 0) gbrt_log_oam_snapshot(ctx, "scanline-0");
-        gbrt_log_ppu_scanline(ctx, ppu->ly, ppu->mode, ppu->lcdc, ppu->stat, ppu->scx, ppu->scy, ppu->wx,
-                              ppu->wy, ppu->bgp, ppu->obp0, ppu->obp1, ppu->window_line,
-                              ppu->window_triggered);
+        gbrt_log_ppu_scanline(ctx, ppu->ly, ppu->mode, ppu->lcdc, ppu->stat, ppu->scx, ppu->scy, ppu->wx, ppu->wy,
+                              ppu->bgp, ppu->obp0, ppu->obp1, ppu->window_line, ppu->window_triggered);
     }
     ppu->mode = PPU_MODE_HBLANK;
     ppu->irq_mode = 0;
@@ -302,8 +301,7 @@ u32 settle(gb_ppu* ppu, gb_context* ctx) {
             if (ppu->visible_mode == 0) return 4;
             return 80;
         }
-        case PPU_MODE_DRAW:
-            return 0; // stepped dot by dot
+        case PPU_MODE_DRAW: return 0; // stepped dot by dot
         case PPU_MODE_HBLANK: {
             if (ppu->lcd_startup == 1) {
                 // First line after LCD-on: no mode 2.
@@ -472,7 +470,7 @@ void ppu_reset(gb_ppu* ppu, gb_context* ctx) {
 
     if (ctx && ctx->io) {
         ctx->io[IO_LCDC] = 0x91;
-        const u8 regs[11] = {ppu->stat, ppu->scy, ppu->scx, ppu->ly,   ppu->lyc, ppu->dma,
+        const u8 regs[11] = {ppu->stat, ppu->scy,  ppu->scx,  ppu->ly, ppu->lyc, ppu->dma,
                              ppu->bgp,  ppu->obp0, ppu->obp1, ppu->wy, ppu->wx};
         std::memcpy(ctx->io + IO_STAT, regs, sizeof(regs));
         ctx->io[IO_BCPS] = (u8)(ppu->bcps | 0x40);
@@ -569,8 +567,8 @@ void ppu_update_stat_irq(gb_ppu* ppu, gb_context* ctx, const char* reason) {
         return;
     }
     if (ctx->ppu_trace_file)
-        gbrt_log_stat_irq_check(ctx, reason, ppu->ly, ppu->mode, ppu->stat, sources, enables, active,
-                                ppu->stat_line, active != 0);
+        gbrt_log_stat_irq_check(ctx, reason, ppu->ly, ppu->mode, ppu->stat, sources, enables, active, ppu->stat_line,
+                                active != 0);
     if (active && !ppu->stat_line) {
         u8 before = ctx->io[IO_IF];
         raise_if(ctx, INT_STAT);

@@ -53,9 +53,9 @@ void gbrt_run_hram_dma_stub(gb_context* ctx, u16 pc, bool with_write, bool with_
     ctx->flag_z = 1;
     ctx->flag_n = 1;
     ctx->flag_h = 0;
-    ctx->pc = static_cast<u16>(pc + 3); // the RET
-    gb_tick_inline(ctx, owed + loop + 12);      // + the last DEC A and the JR not taken
-    if (ctx->yield_flag) return;         // the RET runs at the next dispatch
+    ctx->pc = static_cast<u16>(pc + 3);    // the RET
+    gb_tick_inline(ctx, owed + loop + 12); // + the last DEC A and the JR not taken
+    if (ctx->yield_flag) return;           // the RET runs at the next dispatch
     gb_timed_pop(ctx, 4, true);
     gb_tick_inline(ctx, 4);
 }
@@ -135,58 +135,61 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
     const u32 cc = (op >> 3) & 3;
     const u16 next = after(pc, op);
     switch (op) {
-    case 0x00:
-        finish(ctx, clock, next, cycles_of(op));
-        return 1;
-    case 0x18:
-        finish(ctx, clock, relative(pc, op, clock.peek(ctx, static_cast<u16>(pc + 1))), cycles_of(op));
-        return 1;
-    case 0x20: case 0x28: case 0x30: case 0x38:
+    case 0x00: finish(ctx, clock, next, cycles_of(op)); return 1;
+    case 0x18: finish(ctx, clock, relative(pc, op, clock.peek(ctx, static_cast<u16>(pc + 1))), cycles_of(op)); return 1;
+    case 0x20:
+    case 0x28:
+    case 0x30:
+    case 0x38:
         if (gbrt_condition_met(ctx, cc)) {
             finish(ctx, clock, relative(pc, op, clock.peek(ctx, static_cast<u16>(pc + 1))), taken_cycles_of(op));
         } else {
             finish(ctx, clock, next, cycles_of(op));
         }
         return 1;
-    case 0xC3:
-        gbrt_timed_jump(ctx, peek16(ctx, static_cast<u16>(pc + 1), clock), cycles_of(op));
-        return 1;
-    case 0xC2: case 0xCA: case 0xD2: case 0xDA:
+    case 0xC3: gbrt_timed_jump(ctx, peek16(ctx, static_cast<u16>(pc + 1), clock), cycles_of(op)); return 1;
+    case 0xC2:
+    case 0xCA:
+    case 0xD2:
+    case 0xDA:
         if (gbrt_condition_met(ctx, cc)) {
             gbrt_timed_jump(ctx, peek16(ctx, static_cast<u16>(pc + 1), clock), taken_cycles_of(op));
         } else {
             gbrt_timed_jump(ctx, next, cycles_of(op));
         }
         return 1;
-    case 0xCD:
-        gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, static_cast<u16>(pc + 1), clock));
-        return 1;
-    case 0xC4: case 0xCC: case 0xD4: case 0xDC:
+    case 0xCD: gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, static_cast<u16>(pc + 1), clock)); return 1;
+    case 0xC4:
+    case 0xCC:
+    case 0xD4:
+    case 0xDC:
         if (gbrt_condition_met(ctx, cc)) {
             gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, static_cast<u16>(pc + 1), clock));
         } else {
             gbrt_timed_jump(ctx, next, cycles_of(op));
         }
         return 1;
-    case 0xC9:
-        gbrt_timed_ret(ctx);
-        return 1;
-    case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+    case 0xC9: gbrt_timed_ret(ctx); return 1;
+    case 0xC0:
+    case 0xC8:
+    case 0xD0:
+    case 0xD8:
         if (gbrt_condition_met(ctx, cc)) {
             gbrt_timed_ret_cc(ctx);
         } else {
             gbrt_timed_jump(ctx, next, cycles_of(op));
         }
         return 1;
-    case 0xD9:
-        gbrt_timed_reti(ctx);
-        return 1;
-    case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF:
-        gb_timed_push(ctx, next, push_lead_of(op), true, op & 0x38);
-        return 1;
-    case 0xE9:
-        gbrt_timed_jump(ctx, ctx->hl, cycles_of(op));
-        return 1;
+    case 0xD9: gbrt_timed_reti(ctx); return 1;
+    case 0xC7:
+    case 0xCF:
+    case 0xD7:
+    case 0xDF:
+    case 0xE7:
+    case 0xEF:
+    case 0xF7:
+    case 0xFF: gb_timed_push(ctx, next, push_lead_of(op), true, op & 0x38); return 1;
+    case 0xE9: gbrt_timed_jump(ctx, ctx->hl, cycles_of(op)); return 1;
     case 0xF3:
         ctx->ime = 0;
         finish(ctx, clock, next, cycles_of(op));
@@ -196,8 +199,7 @@ int gbrt_try_execute_highmem_stub(gb_context* ctx, u16 pc) {
         ctx->clock_quiet = 0; // an interrupt may be waiting for IME
         finish(ctx, clock, next, cycles_of(op));
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -222,42 +224,61 @@ int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
     const u16 next = after(pc, op);
     const u32 cycles = cycles_of(op);
     switch (op) {
-    case 0x00:
-        finish(ctx, clock, next, cycles);
-        return 1;
-    case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C: {
+    case 0x00: finish(ctx, clock, next, cycles); return 1;
+    case 0x04:
+    case 0x0C:
+    case 0x14:
+    case 0x1C:
+    case 0x24:
+    case 0x2C:
+    case 0x3C: {
         u8* r = reg8(ctx, (op >> 3) & 7);
         *r = gb_inc8(ctx, *r);
         finish(ctx, clock, next, cycles);
         return 1;
     }
-    case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D: {
+    case 0x05:
+    case 0x0D:
+    case 0x15:
+    case 0x1D:
+    case 0x25:
+    case 0x2D:
+    case 0x3D: {
         u8* r = reg8(ctx, (op >> 3) & 7);
         *r = gb_dec8(ctx, *r);
         finish(ctx, clock, next, cycles);
         return 1;
     }
-    case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
+    case 0x06:
+    case 0x0E:
+    case 0x16:
+    case 0x1E:
+    case 0x26:
+    case 0x2E:
+    case 0x3E:
         *reg8(ctx, (op >> 3) & 7) = clock.peek(ctx, operand);
         finish(ctx, clock, next, cycles);
         return 1;
-    case 0x18:
-        finish(ctx, clock, relative(pc, op, clock.peek(ctx, operand)), cycles);
-        return 1;
-    case 0x20: case 0x28: case 0x30: case 0x38:
+    case 0x18: finish(ctx, clock, relative(pc, op, clock.peek(ctx, operand)), cycles); return 1;
+    case 0x20:
+    case 0x28:
+    case 0x30:
+    case 0x38:
         if (gbrt_condition_met(ctx, cc)) {
             finish(ctx, clock, relative(pc, op, clock.peek(ctx, operand)), taken_cycles_of(op));
         } else {
             finish(ctx, clock, next, cycles);
         }
         return 1;
-    case 0x22: case 0x32:
+    case 0x22:
+    case 0x32:
         clock.pay(ctx);
         gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
         clock.resume(ctx);
         ctx->pc = next;
         return 1;
-    case 0x2A: case 0x3A:
+    case 0x2A:
+    case 0x3A:
         clock.pay(ctx);
         ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
         clock.resume(ctx);
@@ -284,7 +305,10 @@ int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
         gbrt_timed_jump(ctx, peek16(ctx, operand, clock), cycles);
         clock.resume(ctx);
         return 1;
-    case 0xC2: case 0xCA: case 0xD2: case 0xDA:
+    case 0xC2:
+    case 0xCA:
+    case 0xD2:
+    case 0xDA:
         if (pc > 0xFFFD) return 0;
         clock.pay(ctx);
         if (gbrt_condition_met(ctx, cc)) {
@@ -300,7 +324,10 @@ int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
         gb_timed_push(ctx, next, push_lead_of(op), true, peek16(ctx, operand, clock));
         clock.resume(ctx);
         return 1;
-    case 0xC4: case 0xCC: case 0xD4: case 0xDC:
+    case 0xC4:
+    case 0xCC:
+    case 0xD4:
+    case 0xDC:
         if (pc > 0xFFFC) return 0;
         clock.pay(ctx);
         if (gbrt_condition_met(ctx, cc)) {
@@ -315,7 +342,10 @@ int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
         gbrt_timed_ret(ctx);
         clock.resume(ctx);
         return 1;
-    case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+    case 0xC0:
+    case 0xC8:
+    case 0xD0:
+    case 0xD8:
         clock.pay(ctx);
         if (gbrt_condition_met(ctx, cc)) {
             gbrt_timed_ret_cc(ctx);
@@ -388,8 +418,7 @@ int execute_ram_stub(gb_context* ctx, u16 pc, u8 op, Clock& clock) {
         gb_cp8(ctx, clock.peek(ctx, operand));
         finish(ctx, clock, next, cycles);
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -7,9 +7,7 @@
 #include "ppu.h"
 #include "trace.h"
 
-static inline u8 pending_interrupts(const gb_context* ctx) {
-    return ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F;
-}
+static inline u8 pending_interrupts(const gb_context* ctx) { return ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F; }
 
 // Brings the picture unit up to the CPU's cycle count and pays any h-blank
 // DMA stall that is owed, as the clock step does.
@@ -54,8 +52,8 @@ static u32 round_idle(u32 end, u32 dot) {
 // fine steps idles a picture-unit stage at a time.
 static bool halt_idle_coarse(const gb_context* ctx) {
     return ctx->ppu && (ctx->io[IO_LCDC] & 0x80) && ctx->config.model == GB_MODEL_DMG &&
-           (ctx->io[IO_TAC] & 0x04) == 0 && ctx->tima_reload == 0 && !ctx->oam_dma_pending &&
-           !ctx->oam_dma_active && !ctx->serial_active;
+        (ctx->io[IO_TAC] & 0x04) == 0 && ctx->tima_reload == 0 && !ctx->oam_dma_pending && !ctx->oam_dma_active &&
+        !ctx->serial_active;
 }
 
 // How long one coarse idle step of a halted CPU lasts: up to the end of the
@@ -66,9 +64,9 @@ static u32 halt_idle_cycles(gb_context* ctx) {
     if (gbrt_benchmark_fast_tick_enabled && (ctx->io[GB_IO_IE] & 0x1F) == 0x01 && (ctx->io[IO_IF] & 0x01) == 0) {
         u32 in_line;
         switch (ppu->mode) {
-            case 0: in_line = ppu->dot + ppu->mode3_dots + 80; break;
-            case 3: in_line = ppu->dot + 80; break;
-            default: in_line = ppu->dot; break;
+        case 0: in_line = ppu->dot + ppu->mode3_dots + 80; break;
+        case 3: in_line = ppu->dot + 80; break;
+        default: in_line = ppu->dot; break;
         }
         if (in_line <= 455 && ppu->line <= 153) {
             u32 position = ppu->line * 456u + in_line;
@@ -80,10 +78,10 @@ static u32 halt_idle_cycles(gb_context* ctx) {
 
     u32 end;
     switch (ppu->mode) {
-        case 0: end = ppu->hblank_dots; break;
-        case 1: end = (ppu->line == 153 && ppu->dot < 4) ? 4 : 456; break;
-        case 2: end = 80; break;
-        default: end = ppu->dot + 4; break;
+    case 0: end = ppu->hblank_dots; break;
+    case 1: end = (ppu->line == 153 && ppu->dot < 4) ? 4 : 456; break;
+    case 2: end = 80; break;
+    default: end = ppu->dot + 4; break;
     }
     return cut_to_budget(ctx, round_idle(end, ppu->dot));
 }
@@ -236,8 +234,8 @@ void gb_handle_interrupts(gb_context* ctx) {
     }
     if (ctx->ppu_trace_file) {
         u8 bit = chosen ? chosen->mask : 0;
-        gbrt_log_interrupt_service(ctx, chosen ? chosen->name : "CANCELLED", vector, if_before, ie_before, bit,
-                                   pc, static_cast<u16>(ctx->sp + 2));
+        gbrt_log_interrupt_service(ctx, chosen ? chosen->name : "CANCELLED", vector, if_before, ie_before, bit, pc,
+                                   static_cast<u16>(ctx->sp + 2));
     }
 
     gb_tick_inline(ctx, 3);
@@ -297,8 +295,10 @@ void gb_reset_frame(gb_context* ctx) {
 
 void gb_settle_framebuffer(gb_context* ctx) {
     if (!ctx || !ctx->ppu || ctx->frame_rgb_owed == 0) return;
-    if (ctx->frame_rgb_owed == 1) ppu_convert_frame(ctx->ppu);
-    else ppu_convert_parked_frame(ctx->ppu);
+    if (ctx->frame_rgb_owed == 1)
+        ppu_convert_frame(ctx->ppu);
+    else
+        ppu_convert_parked_frame(ctx->ppu);
     ctx->frame_rgb_owed = 0;
 }
 

@@ -27,8 +27,18 @@ constexpr char kMagic[4] = {'G', 'B', 'S', 'V'};
 
 // Header offsets.
 enum : size_t {
-    H_MAGIC = 0, H_VERSION = 4, H_HASH = 8, H_ROM_SIZE = 16, H_EXT_RAM_SIZE = 20, H_WRAM_SIZE = 24,
-    H_VRAM_SIZE = 28, H_OAM_SIZE = 32, H_HRAM_SIZE = 36, H_IO_SIZE = 40, H_PPU_SIZE = 44, H_APU_SIZE = 48,
+    H_MAGIC = 0,
+    H_VERSION = 4,
+    H_HASH = 8,
+    H_ROM_SIZE = 16,
+    H_EXT_RAM_SIZE = 20,
+    H_WRAM_SIZE = 24,
+    H_VRAM_SIZE = 28,
+    H_OAM_SIZE = 32,
+    H_HRAM_SIZE = 36,
+    H_IO_SIZE = 40,
+    H_PPU_SIZE = 44,
+    H_APU_SIZE = 48,
 };
 
 enum : size_t { SESSION_TABLE_OFFSET = 0x260, SESSION_RECORD_SIZE = 40 };
@@ -58,8 +68,8 @@ u64 get64(const u8* p, size_t at) {
 }
 
 bool prerequisites(const gb_context* ctx, const char* path) {
-    return ctx && path && path[0] != '\0' && ctx->rom && ctx->rom_size != 0 && ctx->wram && ctx->vram &&
-           ctx->oam && ctx->hram && ctx->io;
+    return ctx && path && path[0] != '\0' && ctx->rom && ctx->rom_size != 0 && ctx->wram && ctx->vram && ctx->oam &&
+        ctx->hram && ctx->io;
 }
 
 u32 expected_apu_size(const gb_context* ctx) { return ctx->apu ? static_cast<u32>(gb_audio_state_size()) : 0; }
@@ -437,9 +447,9 @@ int gb_context_save_state_file(gb_context* ctx, const char* path) {
     const u32 apu_size = expected_apu_size(ctx);
     // One buffer for the whole file, so that it goes out in a single write at the
     // flush. Declared before the file: it must outlive the close.
-    const size_t file_size = GB_SAVESTATE_HEADER_SIZE + GB_SAVESTATE_BODY_SIZE + static_cast<size_t>(ctx->ext_ram_size) +
-                             GB_WRAM_SIZE + GB_VRAM_SIZE + GB_OAM_SIZE + GB_HRAM_SIZE + GB_IO_SIZE +
-                             expected_ppu_size(ctx) + apu_size;
+    const size_t file_size = GB_SAVESTATE_HEADER_SIZE + GB_SAVESTATE_BODY_SIZE +
+        static_cast<size_t>(ctx->ext_ram_size) + GB_WRAM_SIZE + GB_VRAM_SIZE + GB_OAM_SIZE + GB_HRAM_SIZE + GB_IO_SIZE +
+        expected_ppu_size(ctx) + apu_size;
     Buffer file_buffer = allocate(file_size);
 
     FILE* raw = create_exclusive(path);
@@ -487,8 +497,8 @@ int gb_context_save_state_file(gb_context* ctx, const char* path) {
         ok = ctx->ext_ram != nullptr && write_exact(file.get(), ctx->ext_ram, static_cast<size_t>(ctx->ext_ram_size));
     }
     ok = ok && write_exact(file.get(), ctx->wram, GB_WRAM_SIZE) && write_exact(file.get(), ctx->vram, GB_VRAM_SIZE) &&
-         write_exact(file.get(), ctx->oam, GB_OAM_SIZE) && write_exact(file.get(), ctx->hram, GB_HRAM_SIZE) &&
-         write_exact(file.get(), ctx->io, GB_IO_SIZE);
+        write_exact(file.get(), ctx->oam, GB_OAM_SIZE) && write_exact(file.get(), ctx->hram, GB_HRAM_SIZE) &&
+        write_exact(file.get(), ctx->io, GB_IO_SIZE);
     if (ok && ctx->ppu) ok = write_exact(file.get(), reinterpret_cast<const u8*>(ctx->ppu), sizeof(gb_ppu));
     if (ok && apu_size != 0) ok = write_exact(file.get(), apu_state.get(), apu_size);
     // Buffered bytes reach the file only at the flush and the close; an error
@@ -566,8 +576,8 @@ int gb_context_load_state_file(gb_context* ctx, const char* path) {
     const size_t ext_size = static_cast<size_t>(ctx->ext_ram_size);
     Buffer ext, wram, vram, oam, hram, io, ppu, apu;
     if (ext_size != 0 && (!ctx->ext_ram || !read_section(ext_size, &ext))) return load_failed();
-    if (!read_section(GB_WRAM_SIZE, &wram) || !read_section(GB_VRAM_SIZE, &vram) ||
-        !read_section(GB_OAM_SIZE, &oam) || !read_section(GB_HRAM_SIZE, &hram) || !read_section(GB_IO_SIZE, &io)) {
+    if (!read_section(GB_WRAM_SIZE, &wram) || !read_section(GB_VRAM_SIZE, &vram) || !read_section(GB_OAM_SIZE, &oam) ||
+        !read_section(GB_HRAM_SIZE, &hram) || !read_section(GB_IO_SIZE, &io)) {
         return load_failed();
     }
     if (get32(header, H_PPU_SIZE) != 0 && !read_section(sizeof(gb_ppu), &ppu)) return load_failed();

@@ -7,8 +7,12 @@
 
 u32 gbrt_span_count() { return gbrt_span_record_count; }
 
-const char* gbrt_span_name(u32 index) { return index < gbrt_span_record_count ? gbrt_span_records[index].name : nullptr; }
-const char* gbrt_span_region(u32 index) { return index < gbrt_span_record_count ? gbrt_span_records[index].region : nullptr; }
+const char* gbrt_span_name(u32 index) {
+    return index < gbrt_span_record_count ? gbrt_span_records[index].name : nullptr;
+}
+const char* gbrt_span_region(u32 index) {
+    return index < gbrt_span_record_count ? gbrt_span_records[index].region : nullptr;
+}
 const char* gbrt_span_provenance(u32 index) {
     return index < gbrt_span_record_count ? gbrt_span_records[index].provenance : nullptr;
 }

@@ -42,9 +42,9 @@ struct Stream {
     bool known = false; // the identity below is set
     dev_t dev = 0;
     ino_t ino = 0;
-    size_t used = 0;     // bytes waiting in the backlog
-    u64 unreported = 0;  // lines dropped since the last note
-    u64 dropped = 0;     // lines dropped in all
+    size_t used = 0;    // bytes waiting in the backlog
+    u64 unreported = 0; // lines dropped since the last note
+    u64 dropped = 0;    // lines dropped in all
     char backlog[kBacklogBytes];
 };
 
@@ -91,8 +91,7 @@ ssize_t write_quietly(int fd, const char* p, size_t n) {
     const int error = r < 0 ? errno : 0;
     if (error == EPIPE && !was_pending) {
         const timespec none = {0, 0};
-        while (sigtimedwait(&pipe_only, nullptr, &none) < 0 && errno == EINTR) {
-        }
+        while (sigtimedwait(&pipe_only, nullptr, &none) < 0 && errno == EINTR) {}
     }
     pthread_sigmask(SIG_SETMASK, &saved, nullptr);
     errno = error;
@@ -123,11 +122,8 @@ ssize_t try_write(Stream& s, const char* p, size_t n) {
         break;
     }
     case Way::plain:
-    case Way::nonblocking:
-        r = write_quietly(s.fd, p, n);
-        break;
-    default:
-        return NEVER;
+    case Way::nonblocking: r = write_quietly(s.fd, p, n); break;
+    default: return NEVER;
     }
     if (r > 0) return r;
     if (r == 0 || errno == EAGAIN || errno == EWOULDBLOCK) return NOT_NOW;
@@ -211,9 +207,9 @@ void follow_source(Stream& s) {
 
 void note_dropped_lines(Stream& s) {
     char note[128];
-    const int n = std::snprintf(note, sizeof note,
-                                "[GBRT] %llu status lines were dropped: the output was not being read\n",
-                                static_cast<unsigned long long>(s.unreported));
+    const int n =
+        std::snprintf(note, sizeof note, "[GBRT] %llu status lines were dropped: the output was not being read\n",
+                      static_cast<unsigned long long>(s.unreported));
     if (n <= 0) return;
     const ssize_t r = try_write(s, note, static_cast<size_t>(n));
     if (r <= 0) return;

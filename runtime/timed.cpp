@@ -22,12 +22,15 @@ inline bool plain_read(u16 addr) { return addr < 0x8000 || plain_ram(addr); }
 // The bus access to plain memory, inline (no OAM DMA runs inside the span,
 // so none collides with it).
 inline u8 plain_byte(gb_context* ctx, u16 addr) {
-    if (addr < 0x8000) return gbrt_rom_byte(ctx, static_cast<u64>(gb_rom_bank_of(ctx, addr)) * 0x4000 + (addr & 0x3FFF));
+    if (addr < 0x8000)
+        return gbrt_rom_byte(ctx, static_cast<u64>(gb_rom_bank_of(ctx, addr)) * 0x4000 + (addr & 0x3FFF));
     return *gb_ram_cell(ctx, addr);
 }
 inline void plain_store(gb_context* ctx, u16 addr, u8 value) {
-    if (ctx->ppu_trace_file) gb_bus_write(ctx, addr, value, false); // the trace logs every write
-    else *const_cast<u8*>(gb_ram_cell(ctx, addr)) = value;
+    if (ctx->ppu_trace_file)
+        gb_bus_write(ctx, addr, value, false); // the trace logs every write
+    else
+        *const_cast<u8*>(gb_ram_cell(ctx, addr)) = value;
 }
 
 // A 16-bit register value that can garble OAM when it is stepped (FE00-FEFF).

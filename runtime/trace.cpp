@@ -119,7 +119,7 @@ const char* lcd_mode_name(u32 mode) {
 
 bool actor_address(u16 address, u16 pc) {
     return (address >= 0xC48C && address <= 0xC49F) || (address >= 0xDE42 && address <= 0xDE71) ||
-           (address >= 0xDF72 && address <= 0xDF74) || (address == 0xFF8F && pc == 0x3599);
+        (address >= 0xDF72 && address <= 0xDF74) || (address == 0xFF8F && pc == 0x3599);
 }
 
 } // namespace
@@ -235,9 +235,8 @@ void gb_log_oam_write(gb_context* ctx, u16 address, u8 value, bool accepted, con
 
 void gb_log_dma_start(gb_context* ctx, u8 value) {
     if (!gbrt_ppu_trace_active(ctx)) return;
-    std::fprintf(ctx->ppu_trace_file,
-                 "[DMA-START] frame=%" PRIu64 " cyc=%u pc=%04X bank=%u ly=%u mode=%u src=%02X00\n", trace_frame(ctx),
-                 ctx->frame_cycles, ctx->pc, pc_bank(ctx), io_ly(ctx), io_mode(ctx), value);
+    std::fprintf(ctx->ppu_trace_file, "[DMA-START] frame=%" PRIu64 " cyc=%u pc=%04X bank=%u ly=%u mode=%u src=%02X00\n",
+                 trace_frame(ctx), ctx->frame_cycles, ctx->pc, pc_bank(ctx), io_ly(ctx), io_mode(ctx), value);
 }
 
 void gbrt_log_trace(gb_context* ctx, u32 bank, u16 pc) {

@@ -10,10 +10,10 @@
 // ---------------------------------------------------------------------------
 // Process-wide trace settings, read once by the first gb_context_create.
 // ---------------------------------------------------------------------------
-extern char* gbrt_ppu_trace_path;          // copy of GBRT_PPU_TRACE, or null
-extern u64 gbrt_ppu_trace_first_frame;     // both 0: every frame
+extern char* gbrt_ppu_trace_path;      // copy of GBRT_PPU_TRACE, or null
+extern u64 gbrt_ppu_trace_first_frame; // both 0: every frame
 extern u64 gbrt_ppu_trace_last_frame;
-extern char* gbrt_entry_trace_path;        // never set in this program
+extern char* gbrt_entry_trace_path; // never set in this program
 
 // Reads the environment on the first call of the process; later calls do
 // nothing.
@@ -71,28 +71,26 @@ void gbrt_parse_trace_frames(const char* text, u64* first, u64* last);
 // (gbrt_trace_enabled, the instruction limit, the fallback tracking, the test
 // breakpoint and the fast tick are declared in gb.h.)
 // ---------------------------------------------------------------------------
-extern u8 gbrt_rgb_framebuffer_enabled;  // 1: finished frames are converted to RGB
-extern u8 gbrt_log_lcd_transitions;      // 1: [LCD] lines on standard error
-extern u8 gbrt_force_scalar_timer;       // 1: the timer steps cycle by cycle
-extern u8 gbrt_force_eager_audio;        // 1: the sound unit is stepped every tick
-extern u8 gbrt_force_full_tick;          // 1: every tick takes the clock's full step
-extern u8 gbrt_force_spans_off;          // 1: the image check switches every translated routine off
+extern u8 gbrt_rgb_framebuffer_enabled; // 1: finished frames are converted to RGB
+extern u8 gbrt_log_lcd_transitions;     // 1: [LCD] lines on standard error
+extern u8 gbrt_force_scalar_timer;      // 1: the timer steps cycle by cycle
+extern u8 gbrt_force_eager_audio;       // 1: the sound unit is stepped every tick
+extern u8 gbrt_force_full_tick;         // 1: every tick takes the clock's full step
+extern u8 gbrt_force_spans_off;         // 1: the image check switches every translated routine off
 
 // ---------------------------------------------------------------------------
 // PPU trace writers. Each writes nothing unless the trace is active.
 // ---------------------------------------------------------------------------
-void gbrt_log_ppu_scanline(gb_context* ctx, u8 ly, u32 mode, u8 lcdc, u8 stat, u8 scx, u8 scy,
-                           u8 wx, u8 wy, u8 bgp, u8 obp0, u8 obp1, u8 window_line,
-                           u8 window_triggered);
-void gbrt_log_ppu_register_write(gb_context* ctx, u16 address, u8 old_value, u8 new_value, u8 ly,
-                                 u32 mode);
+void gbrt_log_ppu_scanline(gb_context* ctx, u8 ly, u32 mode, u8 lcdc, u8 stat, u8 scx, u8 scy, u8 wx, u8 wy, u8 bgp,
+                           u8 obp0, u8 obp1, u8 window_line, u8 window_triggered);
+void gbrt_log_ppu_register_write(gb_context* ctx, u16 address, u8 old_value, u8 new_value, u8 ly, u32 mode);
 void gbrt_log_oam_snapshot(gb_context* ctx, const char* reason);
-void gbrt_log_stat_irq_check(gb_context* ctx, const char* reason, u8 ly, u32 mode, u8 stat,
-                             u8 state, u8 enable, u8 active, u8 previous_line, u8 new_line);
-void gbrt_log_stat_irq_request(gb_context* ctx, const char* reason, u8 ly, u32 mode, u8 stat,
-                               u8 active, u8 if_before, u8 if_after);
-void gbrt_log_interrupt_service(gb_context* ctx, const char* name, u16 vector, u8 if_before,
-                                u8 ie, u8 bit, u16 pc, u16 sp);
+void gbrt_log_stat_irq_check(gb_context* ctx, const char* reason, u8 ly, u32 mode, u8 stat, u8 state, u8 enable,
+                             u8 active, u8 previous_line, u8 new_line);
+void gbrt_log_stat_irq_request(gb_context* ctx, const char* reason, u8 ly, u32 mode, u8 stat, u8 active, u8 if_before,
+                               u8 if_after);
+void gbrt_log_interrupt_service(gb_context* ctx, const char* name, u16 vector, u8 if_before, u8 ie, u8 bit, u16 pc,
+                                u16 sp);
 void gbrt_log_actor_write(gb_context* ctx, u16 address, u8 value);
 void gb_log_vram_write(gb_context* ctx, u16 address, u8 value, bool accepted, const char* reason);
 void gb_log_oam_write(gb_context* ctx, u16 address, u8 value, bool accepted, const char* reason);

@@ -14,8 +14,8 @@ using nlohmann::json;
 command_mode command_mode_of(std::string_view name) {
     if (name == "tick") return command_mode::worker;
     if (name == "start_level") return command_mode::blocking;
-    for (std::string_view n : {"load_rom", "load_recent", "recent_available", "unload_rom", "save_game",
-                               "restore_game", "export_save", "import_save", "set_starting_lives"}) {
+    for (std::string_view n : {"load_rom", "load_recent", "recent_available", "unload_rom", "save_game", "restore_game",
+                               "export_save", "import_save", "set_starting_lives"}) {
         if (name == n) return command_mode::direct;
     }
     return command_mode::unknown;
@@ -145,8 +145,7 @@ std::string request_too_large(std::string_view command) {
 namespace {
 
 std::string argument_error(std::string_view command, std::string_view key, std::string_view what) {
-    return "invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " +
-           std::string(what);
+    return "invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " + std::string(what);
 }
 
 // Argument extraction as the framework does it: by key from a JSON object.
@@ -158,8 +157,9 @@ result<std::uint8_t> byte_argument(const command_request& r, std::string_view co
     const json& v = *it;
     bool whole = v.is_number_unsigned() || v.is_number_integer();
     if (!whole) return fail(argument_error(command, key, "expected an integer from 0 to 255"));
-    std::int64_t n = v.is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(v.get<std::uint64_t>(), 256))
-                                            : v.get<std::int64_t>();
+    std::int64_t n = v.is_number_unsigned()
+        ? static_cast<std::int64_t>(std::min<std::uint64_t>(v.get<std::uint64_t>(), 256))
+        : v.get<std::int64_t>();
     if (n < 0 || n > 255) return fail(argument_error(command, key, "expected an integer from 0 to 255"));
     return static_cast<std::uint8_t>(n);
 }

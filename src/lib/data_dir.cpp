@@ -33,11 +33,20 @@ static bool valid_utf8(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         std::size_t extra;
         std::uint32_t cp;
-        if (c < 0x80) { ++i; continue; }
-        else if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + extra >= n) return false;
         for (std::size_t k = 1; k <= extra; ++k) {
             unsigned char d = static_cast<unsigned char>(s[i + k]);
@@ -56,8 +65,7 @@ result<std::string> c_path(const fs::path& path) {
     const std::string& bytes = path.native();
     if (!valid_utf8(bytes)) return fail(SAVE_PATH_NOT_UTF8);
     auto nul = bytes.find('\0');
-    if (nul != std::string::npos)
-        return fail("nul byte found in provided data at position: " + std::to_string(nul));
+    if (nul != std::string::npos) return fail("nul byte found in provided data at position: " + std::to_string(nul));
     return bytes;
 }
 

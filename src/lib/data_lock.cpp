@@ -45,8 +45,10 @@ status hold_data_lock_for_process(const app_paths& app, file_ops& files) {
         return success();
     }
     if (lock.error() == DATA_IN_USE) return lock.take_error();
-    std::fprintf(stderr, "Dorvex Player: the game's data could not be locked (%s); another player on the same data "
-                         "would not be noticed.\n", lock.error().c_str());
+    std::fprintf(stderr,
+                 "Dorvex Player: the game's data could not be locked (%s); another player on the same data "
+                 "would not be noticed.\n",
+                 lock.error().c_str());
     return success();
 }
 

@@ -73,8 +73,7 @@ public:
         return success();
     }
     status rename_noreplace(const fs::path& from, const fs::path& to) override {
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-            return errno_error();
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) return errno_error();
         return success();
     }
     result<file_stat> stat(const fs::path& path) override {

@@ -20,4 +20,4 @@ std::span<const embedded_asset> embedded_assets();
 // Content type sent for a key, chosen by its extension.
 std::string_view content_type_for(std::string_view key);
 
-}  // namespace dorvex::platform
+} // namespace dorvex::platform

@@ -25,4 +25,4 @@ using context_builder = config::app_context (*)(platform::asset_table);
 // configuration step fail for real. The program itself never calls it.
 [[noreturn]] void run(context_builder build);
 
-}  // namespace dorvex
+} // namespace dorvex

@@ -42,7 +42,6 @@ enum class check_failure { none, refused, io };
 // Puts the savestate in validate.pending and has the runtime check it.
 // Gives that path. CORE held, game loaded.
 result<std::filesystem::path> validate_state(services& s, const std::filesystem::path& dir,
-                                             std::span<const std::uint8_t> bytes,
-                                             check_failure* why = nullptr);
+                                             std::span<const std::uint8_t> bytes, check_failure* why = nullptr);
 
 } // namespace dorvex

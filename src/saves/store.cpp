@@ -132,8 +132,8 @@ status sync_dir(file_ops& files, const fs::path& dir) {
 result<fs::path> quarantine(file_ops& files, const fs::path& path) {
     timespec now = files.now();
     if (now.tv_sec < 0) return fail(CLOCK_BEFORE_EPOCH);
-    unsigned __int128 nanos = static_cast<unsigned __int128>(now.tv_sec) * 1000000000u +
-                              static_cast<unsigned __int128>(now.tv_nsec);
+    unsigned __int128 nanos =
+        static_cast<unsigned __int128>(now.tv_sec) * 1000000000u + static_cast<unsigned __int128>(now.tv_nsec);
     fs::path target = with_extension(path, "rejected-" + decimal(nanos));
     // Never replace anything: a name already taken is an error, not a loss.
     if (auto moved = files.rename_noreplace(path, target); !moved) return moved.take_error();
@@ -175,8 +175,7 @@ status write_state_file(services& s, const fs::path& path, std::span<const std::
         }
     }
 
-    if (old && old->size() == bytes.size() && std::equal(old->begin(), old->end(), bytes.begin()))
-        return success();
+    if (old && old->size() == bytes.size() && std::equal(old->begin(), old->end(), bytes.begin())) return success();
 
     // Temporaries of a write that fails are taken away again: they are never
     // read, and on a full disk they hold the space that ran short.

@@ -45,12 +45,18 @@ int main(int argc, char** argv) {
     std::vector<Patch> patches;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--listings") list = &listings;
-        else if (a == "--stand-ins") list = &stand_ins;
-        else if (a == "--out" && i + 1 < argc) out = argv[++i], list = nullptr;
-        else if (a == "--home-bank") home_bank = true, list = nullptr;
-        else if (a == "--test-levels") levels = true, list = nullptr;
-        else if (a == "--title") title = true, list = nullptr;
+        if (a == "--listings")
+            list = &listings;
+        else if (a == "--stand-ins")
+            list = &stand_ins;
+        else if (a == "--out" && i + 1 < argc)
+            out = argv[++i], list = nullptr;
+        else if (a == "--home-bank")
+            home_bank = true, list = nullptr;
+        else if (a == "--test-levels")
+            levels = true, list = nullptr;
+        else if (a == "--title")
+            title = true, list = nullptr;
         else if (a == "--patch" && i + 1 < argc) {
             std::string p = argv[++i];
             size_t eq = p.find('=');
@@ -64,8 +70,10 @@ int main(int argc, char** argv) {
             while (std::getline(ss, b, ',')) bytes.push_back(static_cast<uint8_t>(std::stoul(b, nullptr, 16)));
             patches.push_back(Patch{p.substr(0, eq), bytes});
             list = nullptr;
-        } else if (list && !a.empty() && a[0] != '-') list->push_back(a);
-        else return usage();
+        } else if (list && !a.empty() && a[0] != '-')
+            list->push_back(a);
+        else
+            return usage();
     }
     if (out.empty() || home_bank == !listings.empty()) return usage();
     if (home_bank && (levels || title)) {

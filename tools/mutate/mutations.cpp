@@ -90,7 +90,8 @@ LineParts split_line(const std::string& line) {
         }
     }
     size_t colon = line.find(':');
-    if (colon == std::string::npos || colon >= code_end) throw TranslateError("not an instruction line: '" + line + "'");
+    if (colon == std::string::npos || colon >= code_end)
+        throw TranslateError("not an instruction line: '" + line + "'");
     size_t last = line.find_last_not_of(" \t\r", code_end == 0 ? 0 : code_end - 1);
     size_t body_end = last == std::string::npos || last < colon ? colon + 1 : last + 1;
     LineParts p;
@@ -104,7 +105,9 @@ LineParts split_line(const std::string& line) {
 std::string moved_head(const std::string& head, uint16_t addr) {
     size_t start = head.find_first_not_of(" \t");
     std::string token = trim(head.substr(start, head.size() - 1 - start));
-    std::string prefix = token.rfind("0x", 0) == 0 || token.rfind("0X", 0) == 0 ? token.substr(0, 2) : token.rfind('$', 0) == 0 ? "$" : "";
+    std::string prefix = token.rfind("0x", 0) == 0 || token.rfind("0X", 0) == 0 ? token.substr(0, 2)
+        : token.rfind('$', 0) == 0                                              ? "$"
+                                                                                : "";
     return head.substr(0, start) + prefix + hex(addr, 4) + ":";
 }
 
@@ -184,9 +187,15 @@ std::string value_text(const gb_opcode_info& row, int value) {
 
 bool writes_memory(uint8_t op) {
     switch (op) {
-    case 0x02: case 0x12: case 0x22: case 0x32: // LD (BC),A  LD (DE),A  LD (HL+),A  LD (HL-),A
-    case 0x36: case 0xEA: case 0xE0: case 0xE2: // LD (HL),d8  LD (a16),A  LDH (a8),A  LD (C),A
-    case 0x08:                                  // LD (a16),SP
+    case 0x02:
+    case 0x12:
+    case 0x22:
+    case 0x32: // LD (BC),A  LD (DE),A  LD (HL+),A  LD (HL-),A
+    case 0x36:
+    case 0xEA:
+    case 0xE0:
+    case 0xE2: // LD (HL),d8  LD (a16),A  LDH (a8),A  LD (C),A
+    case 0x08: // LD (a16),SP
         return true;
     default: return op >= 0x70 && op <= 0x77 && op != 0x76;
     }
@@ -295,8 +304,11 @@ Mutation variant(const Site& s, const std::string& unit, const std::string& kind
         }
         // A's stores through a register pair: another pair, or HL stepping
         // the other way.
-        static const std::map<uint8_t, std::vector<uint8_t>> others = {
-            {0x02, {0x12, 0x77}}, {0x12, {0x02, 0x77}}, {0x22, {0x32, 0x77}}, {0x32, {0x22, 0x77}}, {0x77, {0x02, 0x12, 0x22, 0x32}}};
+        static const std::map<uint8_t, std::vector<uint8_t>> others = {{0x02, {0x12, 0x77}},
+                                                                       {0x12, {0x02, 0x77}},
+                                                                       {0x22, {0x32, 0x77}},
+                                                                       {0x32, {0x22, 0x77}},
+                                                                       {0x77, {0x02, 0x12, 0x22, 0x32}}};
         const std::vector<uint8_t>& o = others.at(op);
         b[0] = o[draw(rng, static_cast<uint32_t>(o.size()))];
         return replaced(s, unit, kind, b, row_text(row_of(b), ""));
@@ -341,8 +353,10 @@ std::string json_string(const std::string& s) {
         case '\r': out += "\\r"; break;
         case '\n': out += "\\n"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) out += "\\u00" + hex(static_cast<unsigned char>(c), 2);
-            else out.push_back(c);
+            if (static_cast<unsigned char>(c) < 0x20)
+                out += "\\u00" + hex(static_cast<unsigned char>(c), 2);
+            else
+                out.push_back(c);
         }
     }
     return out + "\"";
@@ -426,7 +440,9 @@ Mutation given(const Listings& listings, const std::string& file, uint16_t addr,
                 s.insn = &insn;
                 std::tie(s.file, s.line) = listings.where(insn);
                 const std::string tail = "/" + s.file;
-                if (s.file != file && (tail.size() < file.size() + 1 || tail.compare(tail.size() - file.size() - 1, std::string::npos, "/" + file) != 0))
+                if (s.file != file &&
+                    (tail.size() < file.size() + 1 ||
+                     tail.compare(tail.size() - file.size() - 1, std::string::npos, "/" + file) != 0))
                     continue;
                 s.parts = split_line(listings.lines(s.file).at(static_cast<size_t>(s.line - 1)));
                 const auto& constants = listings.program().constants;
@@ -437,8 +453,9 @@ Mutation given(const Listings& listings, const std::string& file, uint16_t addr,
                     return true;
                 });
                 if (a.length != insn.length)
-                    throw TranslateError("'" + text + "' is " + std::to_string(a.length) + " bytes long, the instruction at " +
-                                         hex(addr, 4) + " " + std::to_string(insn.length));
+                    throw TranslateError("'" + text + "' is " + std::to_string(a.length) +
+                                         " bytes long, the instruction at " + hex(addr, 4) + " " +
+                                         std::to_string(insn.length));
                 return replaced(s, u.name, "given", std::vector<uint8_t>(a.bytes, a.bytes + a.length), trim(text));
             }
     throw TranslateError("no instruction at " + hex(addr, 4) + " in a listing named " + file);
@@ -477,9 +494,11 @@ std::string check(const Listings& listings, const Mutation& m, const std::string
     if (before.size() != after.size()) return "the mutated listings place another number of bytes";
     bool changed = false;
     for (auto a = before.begin(), b = after.begin(); a != before.end(); ++a, ++b) {
-        if (a->first != b->first) return "the mutated listings place bytes elsewhere (image offset " + hex(b->first, 6) + ")";
+        if (a->first != b->first)
+            return "the mutated listings place bytes elsewhere (image offset " + hex(b->first, 6) + ")";
         if (a->second == b->second) continue;
-        if (!inside.count(a->first)) return "a byte outside the mutated instruction changed (image offset " + hex(a->first, 6) + ")";
+        if (!inside.count(a->first))
+            return "a byte outside the mutated instruction changed (image offset " + hex(a->first, 6) + ")";
         changed = true;
     }
     if (!changed) return "the mutated instruction assembles to the same bytes";
@@ -493,10 +512,12 @@ std::string check(const Listings& listings, const Mutation& m, const std::string
         for (const Region& r : u.regions) {
             if (r.name != m.region) continue;
             for (const auto& [addr, stub] : was->entries)
-                if (!r.entries.count(addr)) return "the entry " + stub + " at " + hex(addr, 4) + " falls inside a moved instruction";
+                if (!r.entries.count(addr))
+                    return "the entry " + stub + " at " + hex(addr, 4) + " falls inside a moved instruction";
             for (const Placed& p : m.placed) {
                 const Instruction* insn = r.find(p.addr);
-                if (!insn || !insn->has_case || std::vector<uint8_t>(insn->bytes, insn->bytes + insn->length) != p.bytes)
+                if (!insn || !insn->has_case ||
+                    std::vector<uint8_t>(insn->bytes, insn->bytes + insn->length) != p.bytes)
                     return "the mutated listing does not hold the intended instruction at " + hex(p.addr, 4);
             }
             return "";
@@ -505,12 +526,14 @@ std::string check(const Listings& listings, const Mutation& m, const std::string
 }
 
 std::string to_json(const Mutation& m, int id) {
-    std::string out = "{\"id\":" + std::to_string(id) + ",\"kind\":" + json_string(m.kind) + ",\"unit\":" + json_string(m.unit) +
-                      ",\"region\":" + json_string(m.region) + ",\"file\":" + json_string(m.file) +
-                      ",\"line\":" + std::to_string(m.line) + ",\"addr\":" + json_string(hex(m.bank, 2) + ":" + hex(m.addr, 4)) +
-                      ",\"before\":" + json_string(m.before) + ",\"after\":" + json_string(m.after) + ",\"edits\":[";
+    std::string out = "{\"id\":" + std::to_string(id) + ",\"kind\":" + json_string(m.kind) +
+        ",\"unit\":" + json_string(m.unit) + ",\"region\":" + json_string(m.region) +
+        ",\"file\":" + json_string(m.file) + ",\"line\":" + std::to_string(m.line) +
+        ",\"addr\":" + json_string(hex(m.bank, 2) + ":" + hex(m.addr, 4)) + ",\"before\":" + json_string(m.before) +
+        ",\"after\":" + json_string(m.after) + ",\"edits\":[";
     for (size_t i = 0; i < m.edits.size(); ++i)
-        out += (i ? "," : "") + std::string("{\"line\":") + std::to_string(m.edits[i].line) + ",\"text\":" + json_string(m.edits[i].text) + "}";
+        out += (i ? "," : "") + std::string("{\"line\":") + std::to_string(m.edits[i].line) +
+            ",\"text\":" + json_string(m.edits[i].text) + "}";
     return out + "]}";
 }
 

@@ -19,7 +19,7 @@ namespace dorvex::mutate {
 
 // A whole new text for one line of a listing file.
 struct Edit {
-    int line = 0;       // 1-based
+    int line = 0; // 1-based
     std::string text;
 };
 
@@ -30,16 +30,16 @@ struct Placed {
 };
 
 struct Mutation {
-    std::string kind;   // immediate, condition, store-address, store-swap, flags, given
+    std::string kind; // immediate, condition, store-address, store-swap, flags, given
     std::string unit;
     std::string region;
-    std::string file;   // relative to the listings folder
+    std::string file; // relative to the listings folder
     int line = 0;
     uint32_t bank = 0;
     uint16_t addr = 0;
-    std::string before, after;   // instruction text (both lines of a swap, joined by " / ")
+    std::string before, after; // instruction text (both lines of a swap, joined by " / ")
     std::vector<Edit> edits;
-    std::vector<Placed> placed;  // what the mutated instructions must assemble to
+    std::vector<Placed> placed; // what the mutated instructions must assemble to
 };
 
 // The listings of one folder, read once with the translator, and their lines.

@@ -34,7 +34,8 @@ int usage() {
 std::string describe(const mutate::Mutation& m) {
     char addr[16];
     std::snprintf(addr, sizeof addr, "%02X:%04X", m.bank, m.addr);
-    return m.file + ":" + std::to_string(m.line) + " " + addr + " " + m.kind + " '" + m.before + "' -> '" + m.after + "'";
+    return m.file + ":" + std::to_string(m.line) + " " + addr + " " + m.kind + " '" + m.before + "' -> '" + m.after +
+        "'";
 }
 
 } // namespace
@@ -54,14 +55,22 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--listings") listings_dir = value();
-        else if (a == "--scratch") scratch = value();
-        else if (a == "--unit") unit = value();
-        else if (a == "--count") count = std::strtol(value().c_str(), nullptr, 10);
-        else if (a == "--seed") seed = std::strtoull(value().c_str(), nullptr, 10);
-        else if (a == "--mutation") given.push_back(value());
-        else if (a == "--units") list_units = true;
-        else return usage();
+        if (a == "--listings")
+            listings_dir = value();
+        else if (a == "--scratch")
+            scratch = value();
+        else if (a == "--unit")
+            unit = value();
+        else if (a == "--count")
+            count = std::strtol(value().c_str(), nullptr, 10);
+        else if (a == "--seed")
+            seed = std::strtoull(value().c_str(), nullptr, 10);
+        else if (a == "--mutation")
+            given.push_back(value());
+        else if (a == "--units")
+            list_units = true;
+        else
+            return usage();
     }
     if (listings_dir.empty() || (!list_units && (scratch.empty() || (unit.empty() && given.empty())))) return usage();
     try {
@@ -86,7 +95,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "dorvex-mutate-pick: --mutation wants FILE:ADDR=TEXT, not '%s'\n", g.c_str());
                 return 2;
             }
-            const uint16_t addr = static_cast<uint16_t>(std::strtoul(g.substr(colon + 1, eq - colon - 1).c_str(), nullptr, 16));
+            const uint16_t addr =
+                static_cast<uint16_t>(std::strtoul(g.substr(colon + 1, eq - colon - 1).c_str(), nullptr, 16));
             mutate::Mutation m = mutate::given(listings, g.substr(0, colon), addr, g.substr(eq + 1));
             const std::string why = mutate::check(listings, m, scratch);
             if (!why.empty()) {
@@ -109,7 +119,8 @@ int main(int argc, char** argv) {
                 ++drawn;
             }
             if (drawn < count)
-                std::fprintf(stderr, "only %ld mutations of %s pass the translator (%ld asked for)\n", drawn, unit.c_str(), count);
+                std::fprintf(stderr, "only %ld mutations of %s pass the translator (%ld asked for)\n", drawn,
+                             unit.c_str(), count);
         }
         int id = 0;
         for (const mutate::Mutation& m : taken) std::printf("%s\n", mutate::to_json(m, ++id).c_str());

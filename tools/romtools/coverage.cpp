@@ -54,8 +54,9 @@ std::string format_coverage(const coverage& c) {
     out += "bank      native  interpreted  native share\n";
     auto row = [&](const char* bank, uint64_t native, uint64_t interpreted) {
         const uint64_t all = native + interpreted;
-        std::snprintf(line, sizeof line, "%-4s %11llu  %11llu  %11.2f%%\n", bank, static_cast<unsigned long long>(native),
-                      static_cast<unsigned long long>(interpreted), all ? 100.0 * static_cast<double>(native) / static_cast<double>(all) : 0.0);
+        std::snprintf(line, sizeof line, "%-4s %11llu  %11llu  %11.2f%%\n", bank,
+                      static_cast<unsigned long long>(native), static_cast<unsigned long long>(interpreted),
+                      all ? 100.0 * static_cast<double>(native) / static_cast<double>(all) : 0.0);
         out += line;
     };
     for (const bank_coverage& b : c.banks) {
@@ -68,12 +69,12 @@ std::string format_coverage(const coverage& c) {
     if (!c.top.empty()) {
         out += "most interpreted places (bank:pc, reason, entries, instructions):\n";
         for (const interpreter_place& p : c.top) {
-            std::snprintf(line, sizeof line, "  %02X:%04X  %u  %llu  %llu\n", p.bank, p.pc, p.reason, static_cast<unsigned long long>(p.hits),
-                          static_cast<unsigned long long>(p.instructions));
+            std::snprintf(line, sizeof line, "  %02X:%04X  %u  %llu  %llu\n", p.bank, p.pc, p.reason,
+                          static_cast<unsigned long long>(p.hits), static_cast<unsigned long long>(p.instructions));
             out += line;
         }
     }
     return out;
 }
 
-}  // namespace romtools
+} // namespace romtools

@@ -21,17 +21,17 @@ struct bank_coverage {
 struct interpreter_place {
     uint32_t bank = 0;
     uint16_t pc = 0;
-    uint32_t reason = 0;        // why the dispatcher had no translation there
-    uint64_t hits = 0;          // times the interpreter was entered there
-    uint64_t instructions = 0;  // instructions it ran from there
+    uint32_t reason = 0;       // why the dispatcher had no translation there
+    uint64_t hits = 0;         // times the interpreter was entered there
+    uint64_t instructions = 0; // instructions it ran from there
 };
 
 struct coverage {
-    bool counted = false;                 // native counts were compiled in
-    std::vector<bank_coverage> banks;     // ascending bank, banks with any instruction
+    bool counted = false;             // native counts were compiled in
+    std::vector<bank_coverage> banks; // ascending bank, banks with any instruction
     uint64_t native = 0, interpreted = 0;
-    uint64_t unattributed = 0;            // interpreted where no place was recorded
-    std::vector<interpreter_place> top;   // most instructions first
+    uint64_t unattributed = 0;          // interpreted where no place was recorded
+    std::vector<interpreter_place> top; // most instructions first
 };
 
 // Starts counting: clears the native counts and turns fallback tracking on
@@ -43,4 +43,4 @@ coverage read_coverage(const gb_context* ctx, size_t top = 12);
 // A table for people: per bank, then the places.
 std::string format_coverage(const coverage& c);
 
-}  // namespace romtools
+} // namespace romtools

@@ -191,8 +191,8 @@ outcome runner::run_until_breakpoint(int max_frames) {
         run_frame();
         if (serial_.size() >= 6) {
             result = serial_.compare(0, 6, kPass, 6) == 0 ? outcome::passed : outcome::failed;
-        } else if (ctx_->b == 3 && ctx_->c == 5 && ctx_->d == 8 && ctx_->e == 13 && ctx_->h == 21 &&
-                   ctx_->l == 34 && gb_read8(ctx_, ctx_->pc) == 0x40) {
+        } else if (ctx_->b == 3 && ctx_->c == 5 && ctx_->d == 8 && ctx_->e == 13 && ctx_->h == 21 && ctx_->l == 34 &&
+                   gb_read8(ctx_, ctx_->pc) == 0x40) {
             result = outcome::passed;
         }
     }
@@ -204,9 +204,9 @@ const uint32_t* runner::frame() const { return gb_get_framebuffer(ctx_); }
 
 const char* outcome_name(outcome o) {
     switch (o) {
-        case outcome::passed: return "passed";
-        case outcome::failed: return "failed";
-        default: return "running";
+    case outcome::passed: return "passed";
+    case outcome::failed: return "failed";
+    default: return "running";
     }
 }
 
@@ -252,4 +252,4 @@ bool write_png(const std::string&, const uint32_t*, int, int) { return false; }
 bool read_png(const std::string&, std::vector<uint32_t>&, int&, int&) { return false; }
 #endif
 
-}  // namespace romtools
+} // namespace romtools

@@ -31,15 +31,15 @@ std::string testroms_dir(const char* fallback);
 enum class model { dmg, cgb };
 
 enum class outcome {
-    running,     // no result yet
-    passed,      // serial "Passed", signature status 0, or Fibonacci breakpoint
-    failed,      // serial "Failed", signature status non-zero, other breakpoint
+    running, // no result yet
+    passed,  // serial "Passed", signature status 0, or Fibonacci breakpoint
+    failed,  // serial "Failed", signature status non-zero, other breakpoint
 };
 
 struct signature {
-    bool valid = false;  // A001-A003 hold DE B0 61
-    uint8_t status = 0;  // A000
-    std::string text;    // zero-terminated text from A004
+    bool valid = false; // A001-A003 hold DE B0 61
+    uint8_t status = 0; // A000
+    std::string text;   // zero-terminated text from A004
 };
 
 class runner {
@@ -84,4 +84,4 @@ bool read_png(const std::string& path, std::vector<uint32_t>& pixels, int& width
 
 const char* outcome_name(outcome o);
 
-}  // namespace romtools
+} // namespace romtools

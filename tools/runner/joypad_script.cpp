@@ -13,8 +13,8 @@ std::optional<uint8_t> button_named(std::string name) {
     static const struct {
         const char* name;
         uint8_t bit;
-    } kButtons[] = {{"RIGHT", DV_BUTTON_RIGHT}, {"LEFT", DV_BUTTON_LEFT},     {"UP", DV_BUTTON_UP},
-                    {"DOWN", DV_BUTTON_DOWN},   {"A", DV_BUTTON_A},           {"B", DV_BUTTON_B},
+    } kButtons[] = {{"RIGHT", DV_BUTTON_RIGHT},   {"LEFT", DV_BUTTON_LEFT},  {"UP", DV_BUTTON_UP},
+                    {"DOWN", DV_BUTTON_DOWN},     {"A", DV_BUTTON_A},        {"B", DV_BUTTON_B},
                     {"SELECT", DV_BUTTON_SELECT}, {"START", DV_BUTTON_START}};
     for (const auto& b : kButtons)
         if (name == b.name) return b.bit;
@@ -30,7 +30,7 @@ std::optional<int> frame_number(const std::string& text) {
     return value;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<press> parse_press(const std::string& text) {
     const size_t at = text.find('@');
@@ -62,4 +62,4 @@ uint8_t buttons_in(const std::vector<press>& presses, int frame) {
     return held;
 }
 
-}  // namespace runner
+} // namespace runner

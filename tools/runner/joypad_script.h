@@ -11,7 +11,7 @@
 namespace runner {
 
 struct press {
-    uint8_t buttons = 0;  // dv_buttons bits: a set bit is held
+    uint8_t buttons = 0; // dv_buttons bits: a set bit is held
     int first = 0, last = 0;
 };
 
@@ -22,4 +22,4 @@ std::optional<press> parse_press(const std::string& text);
 // The buttons held in frame `frame`: every press over it.
 uint8_t buttons_in(const std::vector<press>& presses, int frame);
 
-}  // namespace runner
+} // namespace runner

@@ -45,9 +45,14 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--model" && i + 1 < argc) {
             std::string m = argv[++i];
-            if (m == "dmg") model = romtools::model::dmg;
-            else if (m == "cgb") model = romtools::model::cgb;
-            else { usage(); return 2; }
+            if (m == "dmg")
+                model = romtools::model::dmg;
+            else if (m == "cgb")
+                model = romtools::model::cgb;
+            else {
+                usage();
+                return 2;
+            }
         } else if (arg == "--frames" && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
         } else if (arg == "--until-result") {

@@ -62,4 +62,4 @@ std::vector<run_checks::outcome> run_checks::results(gb_context* ctx) const {
     return out;
 }
 
-}  // namespace runner
+} // namespace runner

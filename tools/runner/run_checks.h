@@ -41,10 +41,10 @@ private:
     struct advance {
         uint16_t addr = 0;
         int frame = 0;
-        std::optional<uint8_t> seen;  // the byte after `frame`
+        std::optional<uint8_t> seen; // the byte after `frame`
     };
     std::vector<std::string> routines_;
     std::vector<advance> advances_;
 };
 
-}  // namespace runner
+} // namespace runner

@@ -93,11 +93,11 @@ void program(Image& m) {
 
     // The LCD may only be switched off in vertical blank.
     m.label("wait_vblank");
-    m.emit({0xF0, 0x44});       // ldh a,(LY)
-    m.emit({0xFE, 0x90});       // cp 144
-    m.jr(0x38, "wait_vblank");  // jr c,wait_vblank
-    m.emit({0xAF});             // xor a
-    m.emit({0xE0, 0x40});       // ldh (LCDC),a
+    m.emit({0xF0, 0x44});      // ldh a,(LY)
+    m.emit({0xFE, 0x90});      // cp 144
+    m.jr(0x38, "wait_vblank"); // jr c,wait_vblank
+    m.emit({0xAF});            // xor a
+    m.emit({0xE0, 0x40});      // ldh (LCDC),a
 
     // Clear VRAM bank 1 (attributes: palette 0) and then bank 0.
     m.emit({0x3E, 0x01});       // ld a,1
@@ -112,43 +112,43 @@ void program(Image& m) {
     m.emit({0x21, 0x10, 0x80}); // ld hl,$8010
     m.emit({0x06, 0x08});       // ld b,8
     m.label("tile1");
-    m.emit({0x3E, 0xFF});       // ld a,$FF
-    m.emit({0x22});             // ld (hl+),a
-    m.emit({0xAF});             // xor a
-    m.emit({0x22});             // ld (hl+),a
-    m.emit({0x05});             // dec b
-    m.jr(0x20, "tile1");        // jr nz,tile1
+    m.emit({0x3E, 0xFF}); // ld a,$FF
+    m.emit({0x22});       // ld (hl+),a
+    m.emit({0xAF});       // xor a
+    m.emit({0x22});       // ld (hl+),a
+    m.emit({0x05});       // dec b
+    m.jr(0x20, "tile1");  // jr nz,tile1
     // hl = $8020 now: tile 2
-    m.emit({0x3E, 0xFF});       // ld a,$FF
-    m.emit({0x22, 0x22});       // ld (hl+),a x2 (top row, colour 3)
-    m.emit({0x06, 0x06});       // ld b,6
+    m.emit({0x3E, 0xFF}); // ld a,$FF
+    m.emit({0x22, 0x22}); // ld (hl+),a x2 (top row, colour 3)
+    m.emit({0x06, 0x06}); // ld b,6
     m.label("tile2");
-    m.emit({0x3E, 0x81});       // ld a,$81
-    m.emit({0x22});             // ld (hl+),a   low plane: edges only
-    m.emit({0x3E, 0xFF});       // ld a,$FF
-    m.emit({0x22});             // ld (hl+),a   high plane: everything
-    m.emit({0x05});             // dec b
-    m.jr(0x20, "tile2");        // jr nz,tile2
-    m.emit({0x22, 0x22});       // ld (hl+),a x2 (bottom row, a = $FF)
+    m.emit({0x3E, 0x81}); // ld a,$81
+    m.emit({0x22});       // ld (hl+),a   low plane: edges only
+    m.emit({0x3E, 0xFF}); // ld a,$FF
+    m.emit({0x22});       // ld (hl+),a   high plane: everything
+    m.emit({0x05});       // dec b
+    m.jr(0x20, "tile2");  // jr nz,tile2
+    m.emit({0x22, 0x22}); // ld (hl+),a x2 (bottom row, a = $FF)
 
     // Background map $9800: tile (x xor y) and 1, a checkerboard.
     m.emit({0x21, 0x00, 0x98}); // ld hl,$9800
     m.emit({0x16, 0x00});       // ld d,0        (row)
     m.label("map_row");
-    m.emit({0x1E, 0x00});       // ld e,0        (column)
+    m.emit({0x1E, 0x00}); // ld e,0        (column)
     m.label("map_col");
-    m.emit({0x7B});             // ld a,e
-    m.emit({0xAA});             // xor d
-    m.emit({0xE6, 0x01});       // and 1
-    m.emit({0x22});             // ld (hl+),a
-    m.emit({0x1C});             // inc e
-    m.emit({0x7B});             // ld a,e
-    m.emit({0xFE, 0x20});       // cp 32
-    m.jr(0x20, "map_col");      // jr nz,map_col
-    m.emit({0x14});             // inc d
-    m.emit({0x7A});             // ld a,d
-    m.emit({0xFE, 0x20});       // cp 32
-    m.jr(0x20, "map_row");      // jr nz,map_row
+    m.emit({0x7B});        // ld a,e
+    m.emit({0xAA});        // xor d
+    m.emit({0xE6, 0x01});  // and 1
+    m.emit({0x22});        // ld (hl+),a
+    m.emit({0x1C});        // inc e
+    m.emit({0x7B});        // ld a,e
+    m.emit({0xFE, 0x20});  // cp 32
+    m.jr(0x20, "map_col"); // jr nz,map_col
+    m.emit({0x14});        // inc d
+    m.emit({0x7A});        // ld a,d
+    m.emit({0xFE, 0x20});  // cp 32
+    m.jr(0x20, "map_row"); // jr nz,map_row
 
     // Background palette 0 and object palette 0 (auto-increment from 0).
     m.emit({0x3E, 0x80});       // ld a,$80
@@ -156,18 +156,18 @@ void program(Image& m) {
     m.word(0x21, "bg_palette"); // ld hl,bg_palette
     m.emit({0x06, 0x08});       // ld b,8
     m.label("bg_pal");
-    m.emit({0x2A});             // ld a,(hl+)
-    m.emit({0xE0, 0x69});       // ldh (BCPD),a
-    m.emit({0x05});             // dec b
-    m.jr(0x20, "bg_pal");       // jr nz,bg_pal
-    m.emit({0x3E, 0x80});       // ld a,$80
-    m.emit({0xE0, 0x6A});       // ldh (OCPS),a
-    m.emit({0x06, 0x08});       // ld b,8        (hl = obj_palette)
+    m.emit({0x2A});       // ld a,(hl+)
+    m.emit({0xE0, 0x69}); // ldh (BCPD),a
+    m.emit({0x05});       // dec b
+    m.jr(0x20, "bg_pal"); // jr nz,bg_pal
+    m.emit({0x3E, 0x80}); // ld a,$80
+    m.emit({0xE0, 0x6A}); // ldh (OCPS),a
+    m.emit({0x06, 0x08}); // ld b,8        (hl = obj_palette)
     m.label("obj_pal");
-    m.emit({0x2A});             // ld a,(hl+)
-    m.emit({0xE0, 0x6B});       // ldh (OCPD),a
-    m.emit({0x05});             // dec b
-    m.jr(0x20, "obj_pal");      // jr nz,obj_pal
+    m.emit({0x2A});        // ld a,(hl+)
+    m.emit({0xE0, 0x6B});  // ldh (OCPD),a
+    m.emit({0x05});        // dec b
+    m.jr(0x20, "obj_pal"); // jr nz,obj_pal
 
     // OAM: hide all 40 objects, then place object 0 mid-screen with tile 2.
     m.emit({0x21, 0x00, 0xFE}); // ld hl,$FE00
@@ -187,48 +187,48 @@ void program(Image& m) {
     m.emit({0x36, 0x00});       // ld (hl),0     attributes: palette 0
 
     // Sound on, full volume both sides, every channel to both outputs.
-    m.emit({0x3E, 0x80});       // ld a,$80
-    m.emit({0xE0, 0x26});       // ldh (NR52),a
-    m.emit({0x3E, 0x77});       // ld a,$77
-    m.emit({0xE0, 0x24});       // ldh (NR50),a
-    m.emit({0x3E, 0xFF});       // ld a,$FF
-    m.emit({0xE0, 0x25});       // ldh (NR51),a
-    m.emit({0x3E, 0x80});       // ld a,$80      duty 50%
-    m.emit({0xE0, 0x16});       // ldh (NR21),a
-    m.emit({0xAF});             // xor a
-    m.emit({0xE0, 0x80});       // ldh ($FF80),a tone flag: silent
-    m.emit({0xE0, 0x43});       // ldh (SCX),a
-    m.emit({0xE0, 0x42});       // ldh (SCY),a
-    m.emit({0xE0, 0xFF});       // ldh (IE),a
+    m.emit({0x3E, 0x80}); // ld a,$80
+    m.emit({0xE0, 0x26}); // ldh (NR52),a
+    m.emit({0x3E, 0x77}); // ld a,$77
+    m.emit({0xE0, 0x24}); // ldh (NR50),a
+    m.emit({0x3E, 0xFF}); // ld a,$FF
+    m.emit({0xE0, 0x25}); // ldh (NR51),a
+    m.emit({0x3E, 0x80}); // ld a,$80      duty 50%
+    m.emit({0xE0, 0x16}); // ldh (NR21),a
+    m.emit({0xAF});       // xor a
+    m.emit({0xE0, 0x80}); // ldh ($FF80),a tone flag: silent
+    m.emit({0xE0, 0x43}); // ldh (SCX),a
+    m.emit({0xE0, 0x42}); // ldh (SCY),a
+    m.emit({0xE0, 0xFF}); // ldh (IE),a
 
     // LCD on: BG and objects on, tiles at $8000, map at $9800.
-    m.emit({0x3E, 0x93});       // ld a,$93
-    m.emit({0xE0, 0x40});       // ldh (LCDC),a
+    m.emit({0x3E, 0x93}); // ld a,$93
+    m.emit({0xE0, 0x40}); // ldh (LCDC),a
 
     // Once per frame, at the start of vertical blank.
     m.label("frame");
-    m.emit({0xF0, 0x44});       // ldh a,(LY)
-    m.emit({0xFE, 0x90});       // cp 144
-    m.jr(0x20, "frame");        // jr nz,frame
+    m.emit({0xF0, 0x44}); // ldh a,(LY)
+    m.emit({0xFE, 0x90}); // cp 144
+    m.jr(0x20, "frame");  // jr nz,frame
 
     // Direction pad into b (bit set = pressed: 0 right, 1 left, 2 up, 3 down).
-    m.emit({0x3E, 0x20});       // ld a,$20      select the directions (P14 low)
-    m.emit({0xE0, 0x00});       // ldh (P1),a
-    m.emit({0xF0, 0x00});       // ldh a,(P1)
-    m.emit({0xF0, 0x00});       // ldh a,(P1)
-    m.emit({0x2F});             // cpl
-    m.emit({0xE6, 0x0F});       // and $0F
-    m.emit({0x47});             // ld b,a
+    m.emit({0x3E, 0x20}); // ld a,$20      select the directions (P14 low)
+    m.emit({0xE0, 0x00}); // ldh (P1),a
+    m.emit({0xF0, 0x00}); // ldh a,(P1)
+    m.emit({0xF0, 0x00}); // ldh a,(P1)
+    m.emit({0x2F});       // cpl
+    m.emit({0xE6, 0x0F}); // and $0F
+    m.emit({0x47});       // ld b,a
     // Buttons into c (0 A, 1 B, 2 Select, 3 Start).
-    m.emit({0x3E, 0x10});       // ld a,$10      select the buttons (P15 low)
-    m.emit({0xE0, 0x00});       // ldh (P1),a
-    m.emit({0xF0, 0x00});       // ldh a,(P1)
-    m.emit({0xF0, 0x00});       // ldh a,(P1)
-    m.emit({0x2F});             // cpl
-    m.emit({0xE6, 0x0F});       // and $0F
-    m.emit({0x4F});             // ld c,a
-    m.emit({0x3E, 0x30});       // ld a,$30      deselect both
-    m.emit({0xE0, 0x00});       // ldh (P1),a
+    m.emit({0x3E, 0x10}); // ld a,$10      select the buttons (P15 low)
+    m.emit({0xE0, 0x00}); // ldh (P1),a
+    m.emit({0xF0, 0x00}); // ldh a,(P1)
+    m.emit({0xF0, 0x00}); // ldh a,(P1)
+    m.emit({0x2F});       // cpl
+    m.emit({0xE6, 0x0F}); // and $0F
+    m.emit({0x4F});       // ld c,a
+    m.emit({0x3E, 0x30}); // ld a,$30      deselect both
+    m.emit({0xE0, 0x00}); // ldh (P1),a
 
     // Move the sprite one pixel per frame.
     m.emit({0x21, 0x00, 0xFE}); // ld hl,$FE00   Y
@@ -247,54 +247,54 @@ void program(Image& m) {
     m.emit({0x34});             // inc (hl)
 
     // B held: scroll the background one pixel to the left per frame.
-    m.emit({0xCB, 0x49});       // bit 1,c
-    m.jr(0x28, "no_scroll");    // jr z,no_scroll
-    m.emit({0xF0, 0x43});       // ldh a,(SCX)
-    m.emit({0x3C});             // inc a
-    m.emit({0xE0, 0x43});       // ldh (SCX),a
+    m.emit({0xCB, 0x49});    // bit 1,c
+    m.jr(0x28, "no_scroll"); // jr z,no_scroll
+    m.emit({0xF0, 0x43});    // ldh a,(SCX)
+    m.emit({0x3C});          // inc a
+    m.emit({0xE0, 0x43});    // ldh (SCX),a
     m.label("no_scroll");
 
     // A held: 440 Hz on channel 2; released: its DAC off.
-    m.emit({0xCB, 0x41});       // bit 0,c
-    m.jr(0x28, "silent");       // jr z,silent
-    m.emit({0xF0, 0x80});       // ldh a,($FF80)
-    m.emit({0xA7});             // and a
-    m.jr(0x20, "sound_done");   // jr nz,sound_done  (already sounding)
-    m.emit({0x3E, 0xF0});       // ld a,$F0      volume 15, no envelope
-    m.emit({0xE0, 0x17});       // ldh (NR22),a
-    m.emit({0x3E, 0xD6});       // ld a,$D6      period $6D6: 131072/(2048-1750) Hz
-    m.emit({0xE0, 0x18});       // ldh (NR23),a
-    m.emit({0x3E, 0x86});       // ld a,$86      trigger, period high bits 6
-    m.emit({0xE0, 0x19});       // ldh (NR24),a
-    m.emit({0x3E, 0x01});       // ld a,1
-    m.emit({0xE0, 0x80});       // ldh ($FF80),a
-    m.jr(0x18, "sound_done");   // jr sound_done
+    m.emit({0xCB, 0x41});     // bit 0,c
+    m.jr(0x28, "silent");     // jr z,silent
+    m.emit({0xF0, 0x80});     // ldh a,($FF80)
+    m.emit({0xA7});           // and a
+    m.jr(0x20, "sound_done"); // jr nz,sound_done  (already sounding)
+    m.emit({0x3E, 0xF0});     // ld a,$F0      volume 15, no envelope
+    m.emit({0xE0, 0x17});     // ldh (NR22),a
+    m.emit({0x3E, 0xD6});     // ld a,$D6      period $6D6: 131072/(2048-1750) Hz
+    m.emit({0xE0, 0x18});     // ldh (NR23),a
+    m.emit({0x3E, 0x86});     // ld a,$86      trigger, period high bits 6
+    m.emit({0xE0, 0x19});     // ldh (NR24),a
+    m.emit({0x3E, 0x01});     // ld a,1
+    m.emit({0xE0, 0x80});     // ldh ($FF80),a
+    m.jr(0x18, "sound_done"); // jr sound_done
     m.label("silent");
-    m.emit({0xF0, 0x80});       // ldh a,($FF80)
-    m.emit({0xA7});             // and a
-    m.jr(0x28, "sound_done");   // jr z,sound_done
-    m.emit({0xAF});             // xor a
-    m.emit({0xE0, 0x17});       // ldh (NR22),a  DAC off silences the channel
-    m.emit({0xE0, 0x80});       // ldh ($FF80),a
+    m.emit({0xF0, 0x80});     // ldh a,($FF80)
+    m.emit({0xA7});           // and a
+    m.jr(0x28, "sound_done"); // jr z,sound_done
+    m.emit({0xAF});           // xor a
+    m.emit({0xE0, 0x17});     // ldh (NR22),a  DAC off silences the channel
+    m.emit({0xE0, 0x80});     // ldh ($FF80),a
     m.label("sound_done");
 
     // Wait for the end of line 144 so one blank is handled once.
     m.label("leave_line");
-    m.emit({0xF0, 0x44});       // ldh a,(LY)
-    m.emit({0xFE, 0x90});       // cp 144
-    m.jr(0x28, "leave_line");   // jr z,leave_line
-    m.jr(0x18, "frame");        // jr frame
+    m.emit({0xF0, 0x44});     // ldh a,(LY)
+    m.emit({0xFE, 0x90});     // cp 144
+    m.jr(0x28, "leave_line"); // jr z,leave_line
+    m.jr(0x18, "frame");      // jr frame
 
     // clear_vram: zero $8000-$9FFF of the selected VRAM bank.
     m.label("clear_vram");
     m.emit({0x21, 0x00, 0x80}); // ld hl,$8000
     m.label("clear_loop");
-    m.emit({0xAF});             // xor a
-    m.emit({0x22});             // ld (hl+),a
-    m.emit({0x7C});             // ld a,h
-    m.emit({0xFE, 0xA0});       // cp $A0
-    m.jr(0x20, "clear_loop");   // jr nz,clear_loop
-    m.emit({0xC9});             // ret
+    m.emit({0xAF});           // xor a
+    m.emit({0x22});           // ld (hl+),a
+    m.emit({0x7C});           // ld a,h
+    m.emit({0xFE, 0xA0});     // cp $A0
+    m.jr(0x20, "clear_loop"); // jr nz,clear_loop
+    m.emit({0xC9});           // ret
 
     // Colours, RGB555 little-endian: white, orange, dark green, black.
     m.label("bg_palette");
@@ -327,7 +327,8 @@ int main(int argc, char** argv) {
     program(image);
     image.resolve();
     auto& rom = image.bytes();
-    for (std::size_t bank = 1; bank < IMAGE_SIZE / BANK_SIZE; ++bank) rom[bank * BANK_SIZE] = static_cast<std::uint8_t>(bank);
+    for (std::size_t bank = 1; bank < IMAGE_SIZE / BANK_SIZE; ++bank)
+        rom[bank * BANK_SIZE] = static_cast<std::uint8_t>(bank);
     checksums(rom);
 
     std::FILE* out = std::fopen(argv[1], "wb");

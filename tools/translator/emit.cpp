@@ -47,21 +47,25 @@ std::string direct_cell(uint16_t a) {
 }
 
 std::string read_const(uint16_t a) {
-    if (is_wram(a) || is_hram(a)) return fmt("(ctx->oam_dma_active ? gb_read8(ctx, 0x%04X) : %s)", a, direct_cell(a).c_str());
+    if (is_wram(a) || is_hram(a))
+        return fmt("(ctx->oam_dma_active ? gb_read8(ctx, 0x%04X) : %s)", a, direct_cell(a).c_str());
     if (a < 0x8000) return fmt("gb_fast_read8(ctx, 0x%04X)", a);
     if (a == 0xFF04)
         return "((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? static_cast<u8>(ctx->divider >> 8) : gb_read8(ctx, 0xFF04))";
     if (a >= 0xFF40 && a <= 0xFF4B)
-        return fmt("((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x%02X] : gb_read8(ctx, 0x%04X))", a & 0x4F, a);
+        return fmt(
+            "((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x%02X] : gb_read8(ctx, 0x%04X))",
+            a & 0x4F, a);
     return fmt("gb_read8(ctx, 0x%04X)", a);
 }
 
 // Statement storing the local `v` at a constant address.
 std::string write_const(uint16_t a) {
     if (is_wram(a) || is_hram(a))
-        return fmt("if (ctx->oam_dma_active) {\n            gb_write8(ctx, 0x%04X, v);\n        } else {\n"
-                   "            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0x%04X, v);\n            %s = v;\n        }",
-                   a, a, direct_cell(a).c_str());
+        return fmt(
+            "if (ctx->oam_dma_active) {\n            gb_write8(ctx, 0x%04X, v);\n        } else {\n"
+            "            if (ctx->ppu_trace_file) gbrt_log_actor_write(ctx, 0x%04X, v);\n            %s = v;\n        }",
+            a, a, direct_cell(a).c_str());
     return fmt("gb_write8(ctx, 0x%04X, v);", a);
 }
 
@@ -111,9 +115,11 @@ private:
         const bool rst = via == Via::Rst;
         if (r_.has_case(target) && r_.is_entry(target)) {
             std::string s = fmt("        %s\n", kCheck);
-            if (rst) return s + fmt("        if (!off[%d]) goto L_%04X;\n        return;\n", r_.span_of(target), target);
-            return s + fmt("        if (!off[%d] && gb_rom_bank_of(ctx, 0x%04X) == 0x%02X) goto L_%04X;\n        return;\n", r_.span_of(target),
-                           target, r_.bank, target);
+            if (rst)
+                return s + fmt("        if (!off[%d]) goto L_%04X;\n        return;\n", r_.span_of(target), target);
+            return s +
+                fmt("        if (!off[%d] && gb_rom_bank_of(ctx, 0x%04X) == 0x%02X) goto L_%04X;\n        return;\n",
+                    r_.span_of(target), target, r_.bank, target);
         }
         if (via == Via::Jump) return "        return;\n";
         const Region* land = landing_region(p_, r_.bank, target);
@@ -121,9 +127,12 @@ private:
         const std::string& stub = land->entries.at(target);
         called_.insert(stub);
         std::string s = fmt("        %s\n", kCheck);
-        if (rst) return s + fmt("        if (!off[%d]) return %s(ctx);\n        return;\n", land->span_of(target), stub.c_str());
-        return s + fmt("        if (!off[%d] && gb_rom_bank_of(ctx, 0x%04X) == 0x%02X) return %s(ctx);\n        return;\n", land->span_of(target),
-                       target, land->bank, stub.c_str());
+        if (rst)
+            return s +
+                fmt("        if (!off[%d]) return %s(ctx);\n        return;\n", land->span_of(target), stub.c_str());
+        return s +
+            fmt("        if (!off[%d] && gb_rom_bank_of(ctx, 0x%04X) == 0x%02X) return %s(ctx);\n        return;\n",
+                land->span_of(target), target, land->bank, stub.c_str());
     }
 
     // After an instruction that can run on: the next case, or the dispatcher.
@@ -160,8 +169,8 @@ private:
     }
 
     // Memory instruction: all cycles but one, the access, the last cycle, pc.
-    std::string access(const Instruction& i, const Instruction* following, const std::string& work, bool rom_write = false,
-                       const std::string& after = "") {
+    std::string access(const Instruction& i, const Instruction* following, const std::string& work,
+                       bool rom_write = false, const std::string& after = "") {
         const int cycles = cycles_of(i);
         uint16_t n = static_cast<uint16_t>(i.addr + i.length);
         std::string s = fmt("        gb_tick(ctx, %d);\n", cycles - 1);
@@ -187,12 +196,16 @@ private:
         return work + fmt("        ctx->pc = 0x%04X;\n        %s\n", n, kCheck) + next(i, following);
     }
 
-    std::string conditional_jump(const Instruction& i, const Instruction* following, int cc, uint16_t target, bool call) {
+    std::string conditional_jump(const Instruction& i, const Instruction* following, int cc, uint16_t target,
+                                 bool call) {
         const int taken = taken_cycles_of(i), not_taken = cycles_of(i);
         uint16_t n = static_cast<uint16_t>(i.addr + i.length);
         std::string s = fmt("        if (%s) {\n", kCond[cc]);
-        if (call) s += fmt("            gbrt_timed_call(ctx, 0x%04X, 0x%04X);\n", target, n); // charges the taken count itself
-        else s += fmt("            gbrt_timed_jump(ctx, 0x%04X, %d);\n", target, taken);
+        if (call)
+            s +=
+                fmt("            gbrt_timed_call(ctx, 0x%04X, 0x%04X);\n", target, n); // charges the taken count itself
+        else
+            s += fmt("            gbrt_timed_jump(ctx, 0x%04X, %d);\n", target, taken);
         std::string t = transfer(target, call ? Via::Call : Via::Jump);
         // indent the transfer one level
         std::string indented;
@@ -221,8 +234,10 @@ private:
         // BIT n,(HL): the read in the last cycle. The others read, write the
         // result at once and charge four more cycles.
         if (kind == 1)
-            return timed(i, following, fmt("        gb_bit(ctx, %d, gb_timed_read8(ctx, ctx->hl, %d));\n", bit, cycles_of(i) - 1));
-        std::string work = fmt("        u16 addr = ctx->hl;\n        u8 v = gb_timed_read8(ctx, addr, %d);\n", cycles_of(i) - 5);
+            return timed(i, following,
+                         fmt("        gb_bit(ctx, %d, gb_timed_read8(ctx, ctx->hl, %d));\n", bit, cycles_of(i) - 1));
+        std::string work =
+            fmt("        u16 addr = ctx->hl;\n        u8 v = gb_timed_read8(ctx, addr, %d);\n", cycles_of(i) - 5);
         switch (kind) {
         case 0: work += fmt("        v = %s(ctx, v);\n", kShift[bit]); break;
         case 2: work += fmt("        v &= static_cast<u8>(~0x%02X);\n", 1 << bit); break;
@@ -237,8 +252,10 @@ public:
         const uint8_t op = i.bytes[0];
         if (op == 0xCB) return cb(i, following);
         if (gb_opcode_unused(op))
-            return simple(i, following,
-                          fmt("        std::fprintf(stderr, \"[GB] Interpreter (0x%%04X): Executed unused opcode 0x%%02X\\n\", 0x%04X, 0x%02X);\n", i.addr, op));
+            return simple(
+                i, following,
+                fmt("        std::fprintf(stderr, \"[GB] Interpreter (0x%%04X): Executed unused opcode 0x%%02X\\n\", 0x%04X, 0x%02X);\n",
+                    i.addr, op));
         if (op >= 0x40 && op <= 0x7F) return load_or_halt(i, following);
         if (op >= 0x80 && op <= 0xBF) return alu_with_register(i, following);
         if (auto s = register_instruction(i, following)) return *s;
@@ -257,7 +274,8 @@ public:
         if (op == 0x40) {
             return fmt("        ctx->pc = 0x%04X;\n        if (gbrt_test_breakpoint_enabled == 1) {\n            ctx->yield_flag = 1;\n"
                        "            return;\n        }\n        gb_tick(ctx, %d);\n        %s\n",
-                       n, cycles_of(i), kCheck) + next(i, following);
+                       n, cycles_of(i), kCheck) +
+                next(i, following);
         }
         if (src == 6) {
             std::string work = fmt("        %s = gb_fast_read8(ctx, ctx->hl);\n", kReg8[dst]);
@@ -292,30 +310,67 @@ public:
         const uint8_t d8 = i.bytes[1];
         switch (op) {
         case 0x00: return simple(i, following, "");
-        case 0x01: case 0x11: case 0x21: case 0x31:
-            return simple(i, following, fmt("        %s = 0x%04X;\n", kPair[op >> 4], imm));
-        case 0x03: case 0x13: case 0x23: case 0x33:
-            return timed(i, following, fmt("        gbrt_timed_inc16(ctx, &%s);\n", kPair[op >> 4]));
-        case 0x0B: case 0x1B: case 0x2B: case 0x3B:
-            return timed(i, following, fmt("        gbrt_timed_dec16(ctx, &%s);\n", kPair[op >> 4]));
-        case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C:
-            return simple(i, following, fmt("        %s = gb_inc8(ctx, %s);\n", kReg8[op >> 3], kReg8[op >> 3]));
-        case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D:
-            return simple(i, following, fmt("        %s = gb_dec8(ctx, %s);\n", kReg8[op >> 3], kReg8[op >> 3]));
-        case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
-            return simple(i, following, fmt("        %s = 0x%02X;\n", kReg8[op >> 3], d8));
+        case 0x01:
+        case 0x11:
+        case 0x21:
+        case 0x31: return simple(i, following, fmt("        %s = 0x%04X;\n", kPair[op >> 4], imm));
+        case 0x03:
+        case 0x13:
+        case 0x23:
+        case 0x33: return timed(i, following, fmt("        gbrt_timed_inc16(ctx, &%s);\n", kPair[op >> 4]));
+        case 0x0B:
+        case 0x1B:
+        case 0x2B:
+        case 0x3B: return timed(i, following, fmt("        gbrt_timed_dec16(ctx, &%s);\n", kPair[op >> 4]));
+        case 0x04:
+        case 0x0C:
+        case 0x14:
+        case 0x1C:
+        case 0x24:
+        case 0x2C:
+        case 0x3C: return simple(i, following, fmt("        %s = gb_inc8(ctx, %s);\n", kReg8[op >> 3], kReg8[op >> 3]));
+        case 0x05:
+        case 0x0D:
+        case 0x15:
+        case 0x1D:
+        case 0x25:
+        case 0x2D:
+        case 0x3D: return simple(i, following, fmt("        %s = gb_dec8(ctx, %s);\n", kReg8[op >> 3], kReg8[op >> 3]));
+        case 0x06:
+        case 0x0E:
+        case 0x16:
+        case 0x1E:
+        case 0x26:
+        case 0x2E:
+        case 0x3E: return simple(i, following, fmt("        %s = 0x%02X;\n", kReg8[op >> 3], d8));
         case 0x07: return simple(i, following, "        gb_rlca(ctx);\n");
         case 0x0F: return simple(i, following, "        gb_rrca(ctx);\n");
         case 0x17: return simple(i, following, "        gb_rla(ctx);\n");
         case 0x1F: return simple(i, following, "        gb_rra(ctx);\n");
         case 0x27: return simple(i, following, "        gb_daa(ctx);\n");
-        case 0x2F: return simple(i, following, "        ctx->a = static_cast<u8>(~ctx->a);\n        ctx->flag_n = 1;\n        ctx->flag_h = 1;\n");
-        case 0x37: return simple(i, following, "        ctx->flag_n = 0;\n        ctx->flag_h = 0;\n        ctx->flag_c = 1;\n");
-        case 0x3F: return simple(i, following, "        ctx->flag_n = 0;\n        ctx->flag_h = 0;\n        ctx->flag_c = ctx->flag_c ? 0 : 1;\n");
-        case 0x09: case 0x19: case 0x29: case 0x39:
-            return simple(i, following, fmt("        gb_add16(ctx, %s);\n", kPair[op >> 4]));
-        case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xFE:
-            return simple(i, following, fmt("        %s(ctx, 0x%02X);\n", kAlu[(op >> 3) & 7], d8));
+        case 0x2F:
+            return simple(
+                i, following,
+                "        ctx->a = static_cast<u8>(~ctx->a);\n        ctx->flag_n = 1;\n        ctx->flag_h = 1;\n");
+        case 0x37:
+            return simple(i, following,
+                          "        ctx->flag_n = 0;\n        ctx->flag_h = 0;\n        ctx->flag_c = 1;\n");
+        case 0x3F:
+            return simple(
+                i, following,
+                "        ctx->flag_n = 0;\n        ctx->flag_h = 0;\n        ctx->flag_c = ctx->flag_c ? 0 : 1;\n");
+        case 0x09:
+        case 0x19:
+        case 0x29:
+        case 0x39: return simple(i, following, fmt("        gb_add16(ctx, %s);\n", kPair[op >> 4]));
+        case 0xC6:
+        case 0xCE:
+        case 0xD6:
+        case 0xDE:
+        case 0xE6:
+        case 0xEE:
+        case 0xF6:
+        case 0xFE: return simple(i, following, fmt("        %s(ctx, 0x%02X);\n", kAlu[(op >> 3) & 7], d8));
         case 0xF3: return simple(i, following, "        ctx->ime = 0;\n        ctx->ei_pending = 0;\n");
         case 0xFB: return simple(i, following, "        ctx->ei_pending = 1;\n");
         default: return std::nullopt;
@@ -328,24 +383,26 @@ public:
         const uint16_t imm = immediate(i.bytes);
         const uint8_t d8 = i.bytes[1];
         switch (op) {
-        case 0x02: case 0x12:
-            return access(i, following, fmt("        gb_fast_write8(ctx, %s, ctx->a);\n", kPair[op >> 4]));
-        case 0x0A: case 0x1A:
-            return access(i, following, fmt("        ctx->a = gb_fast_read8(ctx, %s);\n", kPair[op >> 4]));
+        case 0x02:
+        case 0x12: return access(i, following, fmt("        gb_fast_write8(ctx, %s, ctx->a);\n", kPair[op >> 4]));
+        case 0x0A:
+        case 0x1A: return access(i, following, fmt("        ctx->a = gb_fast_read8(ctx, %s);\n", kPair[op >> 4]));
         case 0x22: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);\n");
         case 0x32: return timed(i, following, "        gbrt_timed_hl_write_auto(ctx, ctx->a, -1);\n");
         case 0x2A: return timed(i, following, "        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);\n");
         case 0x3A: return timed(i, following, "        ctx->a = gbrt_timed_hl_read_auto(ctx, -1);\n");
-        case 0x34: case 0x35:
+        case 0x34:
+        case 0x35:
             return timed(i, following,
                          fmt("        u16 addr = ctx->hl;\n        u8 v = %s(ctx, gb_timed_read8(ctx, addr, %d));\n"
                              "        gb_write8(ctx, addr, v);\n        gb_tick(ctx, 4);\n",
                              op == 0x34 ? "gb_inc8" : "gb_dec8", cycles_of(i) - 5));
-        case 0x36:
-            return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, 0x%02X);\n", d8));
+        case 0x36: return access(i, following, fmt("        gb_fast_write8(ctx, ctx->hl, 0x%02X);\n", d8));
         case 0xE0: {
             uint16_t a = static_cast<uint16_t>(0xFF00 | d8);
-            if (is_hram(a)) return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", a, cycles_of(i)));
+            if (is_hram(a))
+                return fast_access(i, following,
+                                   fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", a, cycles_of(i)));
             return access(i, following, fmt("        u8 v = ctx->a;\n        %s\n", write_const(a).c_str()));
         }
         case 0xF0: {
@@ -355,7 +412,10 @@ public:
                 h_.hooks = true;
                 after = "        ctx->a = dorvex_apply_start_scene(ctx, ctx->a);\n";
             }
-            if (is_hram(a)) return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", a, cycles_of(i)), after);
+            if (is_hram(a))
+                return fast_access(i, following,
+                                   fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", a, cycles_of(i)),
+                                   after);
             return access(i, following, fmt("        ctx->a = %s;\n", read_const(a).c_str()), false, after);
         }
         case 0xE2:
@@ -369,12 +429,16 @@ public:
                 value = "dorvex_scene_intro_previous(ctx->a)";
             }
             if ((is_wram(imm) || is_hram(imm)) && i.hook == HookKind::None) // the hook runs between the ticks
-                return fast_access(i, following, fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", imm, cycles_of(i)));
-            return access(i, following, fmt("        u8 v = %s;\n        %s\n", value.c_str(), write_const(imm).c_str()), imm < 0x8000);
+                return fast_access(i, following,
+                                   fmt("        gb_timed_fast_write8(ctx, 0x%04X, ctx->a, %d);\n", imm, cycles_of(i)));
+            return access(i, following,
+                          fmt("        u8 v = %s;\n        %s\n", value.c_str(), write_const(imm).c_str()),
+                          imm < 0x8000);
         }
         case 0xFA:
             if (is_wram(imm) || is_hram(imm))
-                return fast_access(i, following, fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", imm, cycles_of(i)));
+                return fast_access(i, following,
+                                   fmt("        ctx->a = gb_timed_fast_read8(ctx, 0x%04X, %d);\n", imm, cycles_of(i)));
             return access(i, following, fmt("        ctx->a = %s;\n", read_const(imm).c_str()));
         default: return std::nullopt;
         }
@@ -387,22 +451,32 @@ public:
         const uint16_t imm = immediate(i.bytes);
         switch (op) {
         case 0x08: {
-            std::string s = fmt("        gb_write16(ctx, 0x%04X, ctx->sp);\n        ctx->pc = 0x%04X;\n        gb_tick(ctx, %d);\n        %s\n", imm, n,
-                                cycles_of(i), kCheck);
+            std::string s = fmt(
+                "        gb_write16(ctx, 0x%04X, ctx->sp);\n        ctx->pc = 0x%04X;\n        gb_tick(ctx, %d);\n        %s\n",
+                imm, n, cycles_of(i), kCheck);
             return s + next(i, following, imm < 0x8000);
         }
-        case 0xC1: case 0xD1: case 0xE1:
-            return timed(i, following, fmt("        %s = gbrt_timed_pop16(ctx);\n", kPairPush[(op >> 4) & 3]));
+        case 0xC1:
+        case 0xD1:
+        case 0xE1: return timed(i, following, fmt("        %s = gbrt_timed_pop16(ctx);\n", kPairPush[(op >> 4) & 3]));
         case 0xF1:
-            return timed(i, following, "        u16 v = gbrt_timed_pop16(ctx);\n        ctx->af = static_cast<u16>(v & 0xFFF0);\n"
-                                       "        ctx->flag_z = (v >> 7) & 1;\n        ctx->flag_n = (v >> 6) & 1;\n"
-                                       "        ctx->flag_h = (v >> 5) & 1;\n        ctx->flag_c = (v >> 4) & 1;\n");
-        case 0xC5: case 0xD5: case 0xE5:
-            return timed(i, following, fmt("        gbrt_timed_push16(ctx, %s);\n", kPairPush[(op >> 4) & 3]));
+            return timed(i, following,
+                         "        u16 v = gbrt_timed_pop16(ctx);\n        ctx->af = static_cast<u16>(v & 0xFFF0);\n"
+                         "        ctx->flag_z = (v >> 7) & 1;\n        ctx->flag_n = (v >> 6) & 1;\n"
+                         "        ctx->flag_h = (v >> 5) & 1;\n        ctx->flag_c = (v >> 4) & 1;\n");
+        case 0xC5:
+        case 0xD5:
+        case 0xE5: return timed(i, following, fmt("        gbrt_timed_push16(ctx, %s);\n", kPairPush[(op >> 4) & 3]));
         case 0xF5:
-            return timed(i, following, "        gb_pack_flags(ctx);\n        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));\n");
-        case 0xE8: return timed(i, following, fmt("        gbrt_timed_add_sp(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
-        case 0xF8: return timed(i, following, fmt("        gbrt_timed_ld_hl_sp_n(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
+            return timed(
+                i, following,
+                "        gb_pack_flags(ctx);\n        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));\n");
+        case 0xE8:
+            return timed(i, following,
+                         fmt("        gbrt_timed_add_sp(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
+        case 0xF8:
+            return timed(i, following,
+                         fmt("        gbrt_timed_ld_hl_sp_n(ctx, 0x%04X);\n", static_cast<uint16_t>(i.addr + 1)));
         case 0xF9: return simple(i, following, "        ctx->sp = ctx->hl;\n");
         default: return std::nullopt;
         }
@@ -415,28 +489,46 @@ public:
         const uint16_t imm = immediate(i.bytes);
         switch (op) {
         case 0x10:
-            return fmt("        ctx->pc = 0x%04X;\n        gb_stop(ctx);\n        gb_tick(ctx, %d);\n        return;\n", static_cast<uint16_t>(i.addr + 2),
-                       cycles_of(i));
+            return fmt("        ctx->pc = 0x%04X;\n        gb_stop(ctx);\n        gb_tick(ctx, %d);\n        return;\n",
+                       static_cast<uint16_t>(i.addr + 2), cycles_of(i));
         case 0x18: {
             uint16_t t = *branch_target(i.bytes, i.addr);
             return fmt("        gbrt_timed_jump(ctx, 0x%04X, %d);\n", t, cycles_of(i)) + transfer(t, Via::Jump);
         }
-        case 0x20: case 0x28: case 0x30: case 0x38:
-            return conditional_jump(i, following, (op >> 3) & 3, *branch_target(i.bytes, i.addr), false);
-        case 0xC2: case 0xCA: case 0xD2: case 0xDA:
-            return conditional_jump(i, following, (op >> 3) & 3, imm, false);
-        case 0xC4: case 0xCC: case 0xD4: case 0xDC:
-            return conditional_jump(i, following, (op >> 3) & 3, imm, true);
-        case 0xC3: return fmt("        gbrt_timed_jump(ctx, 0x%04X, %d);\n", imm, cycles_of(i)) + transfer(imm, Via::Jump);
+        case 0x20:
+        case 0x28:
+        case 0x30:
+        case 0x38: return conditional_jump(i, following, (op >> 3) & 3, *branch_target(i.bytes, i.addr), false);
+        case 0xC2:
+        case 0xCA:
+        case 0xD2:
+        case 0xDA: return conditional_jump(i, following, (op >> 3) & 3, imm, false);
+        case 0xC4:
+        case 0xCC:
+        case 0xD4:
+        case 0xDC: return conditional_jump(i, following, (op >> 3) & 3, imm, true);
+        case 0xC3:
+            return fmt("        gbrt_timed_jump(ctx, 0x%04X, %d);\n", imm, cycles_of(i)) + transfer(imm, Via::Jump);
         case 0xCD: return fmt("        gbrt_timed_call(ctx, 0x%04X, 0x%04X);\n", imm, n) + transfer(imm, Via::Call);
-        case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF: {
+        case 0xC7:
+        case 0xCF:
+        case 0xD7:
+        case 0xDF:
+        case 0xE7:
+        case 0xEF:
+        case 0xF7:
+        case 0xFF: {
             uint16_t v = op & 0x38;
             return fmt("        gbrt_timed_rst(ctx, 0x%04X, 0x%04X);\n", v, n) + transfer(v, Via::Rst);
         }
-        case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+        case 0xC0:
+        case 0xC8:
+        case 0xD0:
+        case 0xD8:
             return fmt("        if (%s) {\n            gbrt_timed_ret_cc(ctx);\n            return;\n        }\n"
                        "        gbrt_timed_jump(ctx, 0x%04X, %d);\n        %s\n",
-                       kCond[(op >> 3) & 3], n, cycles_of(i), kCheck) + next(i, following);
+                       kCond[(op >> 3) & 3], n, cycles_of(i), kCheck) +
+                next(i, following);
         case 0xC9: return "        gbrt_timed_ret(ctx);\n        return;\n";
         case 0xD9: return "        gbrt_timed_reti(ctx);\n        return;\n";
         case 0xE9: return "        gbrt_timed_jump(ctx, ctx->hl, 4);\n        return;\n";
@@ -452,9 +544,21 @@ bool one_instruction_stub(const Region& r) {
     const Instruction& i = r.instructions[0];
     if (!i.has_case || r.entries.begin()->first != i.addr || i.hook != HookKind::None) return false;
     switch (i.bytes[0]) {
-    case 0xC9: case 0xD9: case 0xE9: case 0xC3: case 0xC2: case 0xCA: case 0xD2: case 0xDA:
-    case 0x00: case 0x49: case 0x52: case 0x5B: case 0x64: case 0x6D: case 0x7F:
-        return true;
+    case 0xC9:
+    case 0xD9:
+    case 0xE9:
+    case 0xC3:
+    case 0xC2:
+    case 0xCA:
+    case 0xD2:
+    case 0xDA:
+    case 0x00:
+    case 0x49:
+    case 0x52:
+    case 0x5B:
+    case 0x64:
+    case 0x6D:
+    case 0x7F: return true;
     default: return false;
     }
 }
@@ -463,15 +567,20 @@ std::string one_instruction_body(const Region& r) {
     const Instruction& i = r.instructions[0];
     uint16_t n = static_cast<uint16_t>(i.addr + i.length);
     uint16_t imm = immediate(i.bytes);
-    std::string s = fmt("    // %s\n    GBRT_COUNT_NATIVE(%d);\n", disassemble(i.bytes, i.length).c_str(), r.spans[0].index);
+    std::string s =
+        fmt("    // %s\n    GBRT_COUNT_NATIVE(%d);\n", disassemble(i.bytes, i.length).c_str(), r.spans[0].index);
     switch (i.bytes[0]) {
     case 0xC9: return s + "    gbrt_timed_ret(ctx);\n";
     case 0xD9: return s + "    gbrt_timed_reti(ctx);\n";
     case 0xE9: return s + "    gbrt_timed_jump(ctx, ctx->hl, 4);\n";
     case 0xC3: return s + fmt("    gbrt_timed_jump(ctx, 0x%04X, %d);\n", imm, row_of(i.bytes).cycles);
-    case 0xC2: case 0xCA: case 0xD2: case 0xDA:
-        return s + fmt("    if (%s) gbrt_timed_jump(ctx, 0x%04X, %d);\n    else gbrt_timed_jump(ctx, 0x%04X, %d);\n", kCond[(i.bytes[0] >> 3) & 3],
-                       imm, row_of(i.bytes).cycles_taken, n, row_of(i.bytes).cycles);
+    case 0xC2:
+    case 0xCA:
+    case 0xD2:
+    case 0xDA:
+        return s +
+            fmt("    if (%s) gbrt_timed_jump(ctx, 0x%04X, %d);\n    else gbrt_timed_jump(ctx, 0x%04X, %d);\n",
+                kCond[(i.bytes[0] >> 3) & 3], imm, row_of(i.bytes).cycles_taken, n, row_of(i.bytes).cycles);
     default: return s + fmt("    ctx->pc = 0x%04X;\n    gb_tick(ctx, %d);\n", n, row_of(i.bytes).cycles);
     }
 }
@@ -484,26 +593,32 @@ std::string emit_unit(const Program& program, const Unit& unit, const EmitOption
     std::set<std::string> called;
     for (const Region& r : unit.regions) {
         body << "\n// ---------------------------------------------------------------------------\n";
-        body << fmt("// Region %s: bank 0x%02X, %zu instruction(s) in %zu routine(s):\n", r.name.c_str(), r.bank, r.instructions.size(), r.spans.size());
+        body << fmt("// Region %s: bank 0x%02X, %zu instruction(s) in %zu routine(s):\n", r.name.c_str(), r.bank,
+                    r.instructions.size(), r.spans.size());
         for (const Span& sp : r.spans)
-            body << fmt("//   %-28s 0x%04X-0x%04X  %s\n", sp.name.c_str(), sp.first, sp.end - 1, provenance_name(sp.provenance));
+            body << fmt("//   %-28s 0x%04X-0x%04X  %s\n", sp.name.c_str(), sp.first, sp.end - 1,
+                        provenance_name(sp.provenance));
         body << "// ---------------------------------------------------------------------------\n";
         // Exported names at addresses without a case hand their pc to the
         // interpreter.
         std::ostringstream interpreter_stubs;
         for (const auto& [addr, name] : r.interpreter_stubs) {
-            interpreter_stubs << fmt("void %s(gb_context* ctx) {\n    // 0x%04X has no case: the interpreter runs it.\n"
-                                     "    gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);\n}\n",
-                                     name.c_str(), addr);
+            interpreter_stubs << fmt(
+                "void %s(gb_context* ctx) {\n    // 0x%04X has no case: the interpreter runs it.\n"
+                "    gbrt_execute_dispatch_fallback(ctx, gb_rom_bank_of(ctx, ctx->pc), ctx->pc, GB_FALLBACK_NO_ROW, 0);\n}\n",
+                name.c_str(), addr);
         }
         if (one_instruction_stub(r)) {
-            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << one_instruction_body(r) << "}\n" << interpreter_stubs.str();
+            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << one_instruction_body(r)
+                 << "}\n"
+                 << interpreter_stubs.str();
             continue;
         }
         RegionWriter writer(program, r, h, called);
         std::string fn_body = writer.body();
         if (r.entries.size() == 1) {
-            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << fn_body << "}\n" << interpreter_stubs.str();
+            body << fmt("void %s(gb_context* ctx) {\n", r.entries.begin()->second.c_str()) << fn_body << "}\n"
+                 << interpreter_stubs.str();
             continue;
         }
         forward.push_back(fmt("static void %s(gb_context* ctx);", r.name.c_str()));
@@ -552,7 +667,8 @@ std::map<uint16_t, std::vector<Row>> build_rows(const Program& program) {
                 // stub of the region would do: the region switches on pc).
                 const Span& sp = r.spans[static_cast<size_t>(i.span)];
                 auto it = r.entries.lower_bound(sp.first);
-                if (it == r.entries.end() || it->first >= sp.end) it = r.entries.upper_bound(i.addr), it = it == r.entries.begin() ? it : std::prev(it);
+                if (it == r.entries.end() || it->first >= sp.end)
+                    it = r.entries.upper_bound(i.addr), it = it == r.entries.begin() ? it : std::prev(it);
                 const std::string& stub = it->second;
                 rows[i.addr].push_back(Row{r.bank, stub, r.spans[static_cast<size_t>(i.span)].index});
             }
@@ -568,7 +684,8 @@ std::string row_call(const char* indent, const Row& row, size_t candidates) {
     // Switched off for this context: as if the row did not exist.
     std::string off = candidates > 1 ? fmt("gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, %zu)", candidates - 1)
                                      : std::string("gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0)");
-    return fmt("%sif (!off[%d]) return %s(ctx);\n%sreturn %s;\n", indent, row.span, row.stub.c_str(), indent, off.c_str());
+    return fmt("%sif (!off[%d]) return %s(ctx);\n%sreturn %s;\n", indent, row.span, row.stub.c_str(), indent,
+               off.c_str());
 }
 
 std::string emit_dispatchers(const Program& program) {
@@ -589,10 +706,13 @@ std::string emit_dispatchers(const Program& program) {
     for (int page : pages) {
         // Group pcs with identical rows into one case list.
         std::vector<std::pair<std::vector<Row>, std::vector<uint16_t>>> groups;
-        for (auto it = rows.lower_bound(static_cast<uint16_t>(page << 8)); it != rows.end() && (it->first >> 8) == page; ++it) {
+        for (auto it = rows.lower_bound(static_cast<uint16_t>(page << 8)); it != rows.end() && (it->first >> 8) == page;
+             ++it) {
             auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& e) { return e.first == it->second; });
-            if (g == groups.end()) groups.push_back({it->second, {it->first}});
-            else g->second.push_back(it->first);
+            if (g == groups.end())
+                groups.push_back({it->second, {it->first}});
+            else
+                g->second.push_back(it->first);
         }
         out << fmt("void dorvex_dispatch_%02x(gb_context* ctx, u16 pc, u32 bank) {\n", page);
         if (groups.empty()) {
@@ -601,13 +721,17 @@ std::string emit_dispatchers(const Program& program) {
         }
         out << "    const u8* const off = gbrt_span_flags(ctx);\n    switch (pc) {\n";
         for (const auto& [list, pcs] : groups) {
-            for (size_t k = 0; k < pcs.size(); ++k) out << fmt("%s0x%04X:%s", k % 6 == 0 ? "    case " : " case ", pcs[k], (k % 6 == 5 || k + 1 == pcs.size()) ? "\n" : "");
+            for (size_t k = 0; k < pcs.size(); ++k)
+                out << fmt("%s0x%04X:%s", k % 6 == 0 ? "    case " : " case ", pcs[k],
+                           (k % 6 == 5 || k + 1 == pcs.size()) ? "\n" : "");
             if (list.size() == 1) {
-                out << fmt("        if (bank == 0x%02X) {\n", list[0].bank) << row_call("            ", list[0], 1) << "        }\n"
+                out << fmt("        if (bank == 0x%02X) {\n", list[0].bank) << row_call("            ", list[0], 1)
+                    << "        }\n"
                     << fallback("        ", 2, 1);
             } else {
                 out << "        switch (bank) {\n";
-                for (const Row& r : list) out << fmt("        case 0x%02X:\n", r.bank) << row_call("            ", r, list.size());
+                for (const Row& r : list)
+                    out << fmt("        case 0x%02X:\n", r.bank) << row_call("            ", r, list.size());
                 out << "        default:\n" << fallback("            ", 2, list.size()) << "        }\n";
             }
         }
@@ -693,14 +817,16 @@ std::string emit_regions(const Program& program) {
                     while (it != bytes.end() && it->first == start + run.size()) run.push_back((it++)->second);
                     std::string name = fmt("k_bytes_%d", total_runs);
                     out << "const u8 " << name << "[] = {";
-                    for (size_t k = 0; k < run.size(); ++k) out << (k % 16 == 0 ? "\n   " : "") << fmt(" 0x%02X,", run[k]);
+                    for (size_t k = 0; k < run.size(); ++k)
+                        out << (k % 16 == 0 ? "\n   " : "") << fmt(" 0x%02X,", run[k]);
                     out << "\n};\n";
                     runs.push_back(fmt("    {0x%06X, %zu, %s},", start, run.size(), name.c_str()));
                     ++total_runs;
                     ++count;
                 }
-                records.push_back(fmt("    {\"%s\", \"%s\", \"%s\", 0x%02X, 0x%04X, 0x%04X, %d, %d},", sp.name.c_str(), r.name.c_str(),
-                                      provenance_name(sp.provenance), r.bank, sp.first, sp.end - 1, first, count));
+                records.push_back(fmt("    {\"%s\", \"%s\", \"%s\", 0x%02X, 0x%04X, 0x%04X, %d, %d},", sp.name.c_str(),
+                                      r.name.c_str(), provenance_name(sp.provenance), r.bank, sp.first, sp.end - 1,
+                                      first, count));
             }
     const size_t count = records.size();
     out << "\n} // namespace\n\n" << fmt("const u32 gbrt_span_record_count = %zu;\n\n", count);

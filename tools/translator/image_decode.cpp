@@ -37,7 +37,8 @@ Program decode_image(const std::vector<uint8_t>& image, const ImageOptions& opti
     if (image.size() < 0x8000 || image.size() % 0x4000 != 0)
         throw TranslateError("image size must be a multiple of 16 KiB and at least 32 KiB");
     uint32_t span = options.region_span;
-    if (span < 0x100 || span > 0x4000 || (span & (span - 1)) != 0) throw TranslateError("region span must be a power of two from 0x100 to 0x4000");
+    if (span < 0x100 || span > 0x4000 || (span & (span - 1)) != 0)
+        throw TranslateError("region span must be a power of two from 0x100 to 0x4000");
     const uint32_t banks = static_cast<uint32_t>(image.size() / 0x4000);
 
     using Key = std::pair<uint32_t, uint16_t>; // bank, address
@@ -47,8 +48,10 @@ Program decode_image(const std::vector<uint8_t>& image, const ImageOptions& opti
     auto push = [&](uint32_t bank, uint16_t addr, bool is_target) {
         if (addr >= 0x8000) return;
         std::vector<uint32_t> in;
-        if (addr < 0x4000) in.push_back(0);
-        else if (bank != 0) in.push_back(bank);
+        if (addr < 0x4000)
+            in.push_back(0);
+        else if (bank != 0)
+            in.push_back(bank);
         else
             for (uint32_t b = 1; b < banks; ++b) in.push_back(b); // mapped bank unknown: every bank
         for (uint32_t b : in) {
@@ -113,7 +116,8 @@ Program decode_image(const std::vector<uint8_t>& image, const ImageOptions& opti
     for (auto& [key, r] : regions) {
         // A window reached only by falling through from another window still
         // needs an entry so the dispatcher can enter it.
-        if (r.entries.empty()) r.entries[r.instructions.front().addr] = default_stub_name(r.bank, r.instructions.front().addr);
+        if (r.entries.empty())
+            r.entries[r.instructions.front().addr] = default_stub_name(r.bank, r.instructions.front().addr);
         // The whole window is one check span.
         Span s;
         s.name = r.name;

@@ -30,7 +30,8 @@ std::string hex4(uint32_t v) {
 
 bool is_name(const std::string& name) {
     return !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
-           std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+        std::all_of(name.begin(), name.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 // An error that already names its file and line.
@@ -65,7 +66,7 @@ struct RawRegion {
     std::vector<RawSpan> spans;
     std::vector<Pending> entries, hooks, stubs;
     std::vector<std::pair<std::string, std::pair<uint16_t, uint16_t>>> interps;
-    int implicit = 0;           // routines opened without .routine
+    int implicit = 0; // routines opened without .routine
 };
 
 class Reader {
@@ -113,9 +114,9 @@ public:
 
 private:
     std::string unit_;
-    int region_ = -1;           // index into regions
-    int span_ = -1;             // index into the open region's spans (-1: none yet)
-    int table_ = -1;            // index into byte_tables of the open .bytes table
+    int region_ = -1; // index into regions
+    int span_ = -1;   // index into the open region's spans (-1: none yet)
+    int table_ = -1;  // index into byte_tables of the open .bytes table
 
     static std::string strip_comment(const std::string& line) {
         bool quoted = false;
@@ -138,9 +139,12 @@ private:
 
     uint16_t parse_addr(const std::string& text) {
         std::string t = trim(text);
-        if (t.rfind("0x", 0) == 0 || t.rfind("0X", 0) == 0) t = t.substr(2);
-        else if (!t.empty() && t[0] == '$') t = t.substr(1);
-        if (t.empty() || t.size() > 4 || !std::all_of(t.begin(), t.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        if (t.rfind("0x", 0) == 0 || t.rfind("0X", 0) == 0)
+            t = t.substr(2);
+        else if (!t.empty() && t[0] == '$')
+            t = t.substr(1);
+        if (t.empty() || t.size() > 4 ||
+            !std::all_of(t.begin(), t.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
             throw TranslateError("bad address '" + text + "' (expected hexadecimal 0000-FFFF)");
         return static_cast<uint16_t>(std::stoul(t, nullptr, 16));
     }
@@ -192,7 +196,9 @@ private:
         std::string body = trim(line.substr(colon + 1));
         RawSpan& s = span_for_line();
         if (!s.lines.empty() && s.next_addr != addr) {
-            if (addr < s.next_addr) throw TranslateError("address " + hex4(addr) + " overlaps the previous line, which ends at " + hex4(s.next_addr));
+            if (addr < s.next_addr)
+                throw TranslateError("address " + hex4(addr) + " overlaps the previous line, which ends at " +
+                                     hex4(s.next_addr));
             throw TranslateError("gap before " + hex4(addr) + ": the previous line ends at " + hex4(s.next_addr));
         }
         if (body.empty()) throw TranslateError("missing instruction after the address");
@@ -225,7 +231,8 @@ private:
     void directive(const std::string& file, const std::string& origin, const std::string& line, int depth) {
         std::vector<std::string> w = words(line);
         std::string d = w[0];
-        std::transform(d.begin(), d.end(), d.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        std::transform(d.begin(), d.end(), d.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
         if (d == ".include") {
             size_t q1 = line.find('"'), q2 = line.rfind('"');
             if (q1 == std::string::npos || q2 <= q1) throw TranslateError(".include needs a quoted file name");
@@ -241,16 +248,19 @@ private:
                 throw TranslateError("bad constant name '" + name + "'");
             int64_t v = evaluate(line.substr(eq + 1), lookup());
             auto it = constants.find(name);
-            if (it != constants.end() && it->second != v) throw TranslateError("constant '" + name + "' redefined with another value");
+            if (it != constants.end() && it->second != v)
+                throw TranslateError("constant '" + name + "' redefined with another value");
             constants[name] = v;
             return;
         }
         if (d == ".unit") {
             if (w.size() != 2) throw TranslateError(".unit needs one name");
             const std::string& name = w[1];
-            if (!std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+            if (!std::all_of(name.begin(), name.end(),
+                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
                 throw TranslateError("unit names use letters, digits and '_' only");
-            if (name == "dispatchers" || name == "regions") throw TranslateError("unit name '" + name + "' is reserved");
+            if (name == "dispatchers" || name == "regions")
+                throw TranslateError("unit name '" + name + "' is reserved");
             if (std::find(unit_order.begin(), unit_order.end(), name) == unit_order.end()) unit_order.push_back(name);
             unit_ = name;
             region_ = -1;
@@ -261,12 +271,16 @@ private:
             if (w.size() != 3) throw TranslateError(".region needs NAME and BANK");
             if (unit_.empty()) throw TranslateError(".region before any .unit");
             if (!is_name(w[1])) throw TranslateError("bad region name '" + w[1] + "'");
-            uint32_t bank = static_cast<uint32_t>(evaluate(w[2].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos ? "0x" + w[2] : w[2], lookup()));
+            uint32_t bank = static_cast<uint32_t>(evaluate(
+                w[2].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos ? "0x" + w[2] : w[2], lookup()));
             if (bank > 0x1FF) throw TranslateError("bank out of range");
             auto it = std::find_if(regions.begin(), regions.end(), [&](const RawRegion& r) { return r.name == w[1]; });
             if (it != regions.end()) {
-                if (it->unit != unit_) throw TranslateError("region '" + w[1] + "' belongs to unit '" + it->unit + "' (" + it->origin + ")");
-                if (it->bank != bank) throw TranslateError("region '" + w[1] + "' was opened for another bank at " + it->origin);
+                if (it->unit != unit_)
+                    throw TranslateError("region '" + w[1] + "' belongs to unit '" + it->unit + "' (" + it->origin +
+                                         ")");
+                if (it->bank != bank)
+                    throw TranslateError("region '" + w[1] + "' was opened for another bank at " + it->origin);
                 region_ = static_cast<int>(it - regions.begin());
             } else {
                 RawRegion r;
@@ -287,10 +301,14 @@ private:
             RawSpan s;
             s.span.name = w[1];
             s.span.origin = origin;
-            if (w.size() == 2) s.span.provenance = Provenance::Unstated;
-            else if (w[2] == "exact") s.span.provenance = Provenance::Exact;
-            else if (w[2] == "reconstructed") s.span.provenance = Provenance::Reconstructed;
-            else throw TranslateError("a routine is exact or reconstructed, not '" + w[2] + "'");
+            if (w.size() == 2)
+                s.span.provenance = Provenance::Unstated;
+            else if (w[2] == "exact")
+                s.span.provenance = Provenance::Exact;
+            else if (w[2] == "reconstructed")
+                s.span.provenance = Provenance::Reconstructed;
+            else
+                throw TranslateError("a routine is exact or reconstructed, not '" + w[2] + "'");
             r.spans.push_back(s);
             span_ = static_cast<int>(r.spans.size() - 1);
             return;
@@ -336,10 +354,13 @@ private:
         }
         if (d == ".bytes") {
             if (w.size() != 2) throw TranslateError(".bytes needs a BANK");
-            uint32_t bank = static_cast<uint32_t>(evaluate(w[1].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos ? "0x" + w[1] : w[1], lookup()));
+            uint32_t bank = static_cast<uint32_t>(evaluate(
+                w[1].find_first_not_of("0123456789abcdefABCDEF") == std::string::npos ? "0x" + w[1] : w[1], lookup()));
             if (bank > 0x1FF) throw TranslateError("bank out of range");
-            auto it = std::find_if(byte_tables.begin(), byte_tables.end(), [&](const ByteTable& t) { return t.bank == bank; });
-            if (it != byte_tables.end()) throw TranslateError("bank " + w[1] + " already has a byte table at " + it->origin);
+            auto it = std::find_if(byte_tables.begin(), byte_tables.end(),
+                                   [&](const ByteTable& t) { return t.bank == bank; });
+            if (it != byte_tables.end())
+                throw TranslateError("bank " + w[1] + " already has a byte table at " + it->origin);
             byte_tables.push_back(ByteTable{bank, origin, {}});
             table_ = static_cast<int>(byte_tables.size() - 1);
             return;
@@ -415,7 +436,9 @@ void add_image_run(const RawSpan& rs, size_t first, size_t last, int span, uint3
         if (addr + length > run_end) {
             char where[32];
             std::snprintf(where, sizeof where, "%02X:%04X", bank, addr);
-            source.drop(std::string(where) + ": the image's instruction there runs past the routine's code; its bytes are left to the interpreter");
+            source.drop(
+                std::string(where) +
+                ": the image's instruction there runs past the routine's code; its bytes are left to the interpreter");
             for (; addr < run_end; ++addr, ++off)
                 if (off < img.size()) sparse[off] = img[off];
             break;
@@ -464,13 +487,14 @@ void place_instructions(const RawRegion& raw, const ByteSource& source, SparseIm
             k = last + 1;
         }
     }
-    std::sort(r.instructions.begin(), r.instructions.end(), [](const Instruction& a, const Instruction& b) { return a.addr < b.addr; });
+    std::sort(r.instructions.begin(), r.instructions.end(),
+              [](const Instruction& a, const Instruction& b) { return a.addr < b.addr; });
     for (size_t k = 1; k < r.instructions.size(); ++k) {
         const Instruction& prev = r.instructions[k - 1];
         const Instruction& cur = r.instructions[k];
         if (prev.addr + prev.length > cur.addr)
-            throw LocatedError(cur.origin + ": instruction at " + hex4(cur.addr) + " overlaps the one at " + hex4(prev.addr) + " (" +
-                               prev.origin + ")");
+            throw LocatedError(cur.origin + ": instruction at " + hex4(cur.addr) + " overlaps the one at " +
+                               hex4(prev.addr) + " (" + prev.origin + ")");
     }
 }
 
@@ -491,7 +515,8 @@ void apply_interps(const RawRegion& raw, const ByteSource& source, Region& r) {
             }
         if (source.image) continue;
         if (!r.find(range.first) && !in_data(range.first))
-            throw LocatedError(origin + ": .interp " + hex4(range.first) + " is not an instruction start of region '" + r.name + "'");
+            throw LocatedError(origin + ": .interp " + hex4(range.first) + " is not an instruction start of region '" +
+                               r.name + "'");
         if (!any) throw LocatedError(origin + ": .interp range holds no instruction");
     }
 }
@@ -502,8 +527,10 @@ void attach_entries(const RawRegion& raw, const ByteSource& source, Region& r) {
     for (const Pending& p : raw.entries) {
         const Instruction* insn = r.find(p.addr);
         std::string problem;
-        if (!insn) problem = "entry " + hex4(p.addr) + " is not an instruction start of region '" + r.name + "'";
-        else if (!insn->has_case) problem = "entry " + hex4(p.addr) + " is left to the interpreter";
+        if (!insn)
+            problem = "entry " + hex4(p.addr) + " is not an instruction start of region '" + r.name + "'";
+        else if (!insn->has_case)
+            problem = "entry " + hex4(p.addr) + " is left to the interpreter";
         if (!problem.empty()) {
             if (!source.image) throw LocatedError(p.origin + ": " + problem);
             source.drop(p.origin + ": " + problem + " in the image; dropped");
@@ -537,8 +564,8 @@ void attach_hooks(const RawRegion& raw, const ByteSource& source, Region& r) {
             problem = "hook " + hex4(p.addr) + " is not an instruction start of region '" + r.name + "'";
         } else {
             uint8_t op = insn->bytes[0];
-            bool fits = (kind == HookKind::StartScene && op == 0xF0) || (kind == HookKind::SceneIntroPrevious && op == 0xEA) ||
-                        (kind == HookKind::InitialLives && op == 0x7E);
+            bool fits = (kind == HookKind::StartScene && op == 0xF0) ||
+                (kind == HookKind::SceneIntroPrevious && op == 0xEA) || (kind == HookKind::InitialLives && op == 0x7E);
             if (!fits) problem = "hook " + p.text + " cannot stand on '" + disassemble(insn->bytes, insn->length) + "'";
         }
         if (!problem.empty()) {
@@ -553,9 +580,13 @@ void attach_hooks(const RawRegion& raw, const ByteSource& source, Region& r) {
 // A region holds code of one bank's window of the address space.
 void check_address_window(const Region& r) {
     for (const Span& s : r.spans) {
-        if (s.first < 0x4000 && s.end > 0x4000) throw LocatedError(s.origin + ": routine '" + s.name + "' runs from the home area into the switchable area");
-        if (s.first < 0x8000 && s.end > 0x8000) throw LocatedError(s.origin + ": routine '" + s.name + "' runs past 0x7FFF");
-        if (s.first >= 0x8000 && s.first < 0xFF80) throw LocatedError(s.origin + ": routine '" + s.name + "': only ROM and high RAM code can be translated");
+        if (s.first < 0x4000 && s.end > 0x4000)
+            throw LocatedError(s.origin + ": routine '" + s.name +
+                               "' runs from the home area into the switchable area");
+        if (s.first < 0x8000 && s.end > 0x8000)
+            throw LocatedError(s.origin + ": routine '" + s.name + "' runs past 0x7FFF");
+        if (s.first >= 0x8000 && s.first < 0xFF80)
+            throw LocatedError(s.origin + ": routine '" + s.name + "': only ROM and high RAM code can be translated");
         if (s.first >= 0x8000 && r.bank != 0) throw LocatedError(s.origin + ": high-RAM code belongs to bank 0");
     }
 }
@@ -590,7 +621,8 @@ Program build(Reader& reader, const ByteSource& source) {
                     uint32_t off;
                     if (!image_offset(raw.bank, static_cast<uint16_t>(l.addr + b), &off)) continue;
                     auto [it, fresh] = placed.emplace(off, l.origin);
-                    if (!fresh) throw LocatedError(l.origin + ": image byte " + hex4(off) + " is also placed by " + it->second);
+                    if (!fresh)
+                        throw LocatedError(l.origin + ": image byte " + hex4(off) + " is also placed by " + it->second);
                 }
         Region r = build_region(raw, source, program.image);
         for (Unit& u : program.units)
@@ -617,7 +649,8 @@ Program read_listings(const std::vector<std::string>& files) {
     return build(reader, ByteSource{});
 }
 
-Program read_listings_on_image(const std::vector<std::string>& files, const std::vector<uint8_t>& image, std::vector<std::string>* dropped) {
+Program read_listings_on_image(const std::vector<std::string>& files, const std::vector<uint8_t>& image,
+                               std::vector<std::string>* dropped) {
     Reader reader;
     for (const std::string& f : files) reader.read_file(f);
     return build(reader, ByteSource{&image, dropped});

@@ -29,10 +29,11 @@ using namespace dorvex::translate;
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: dorvex-translate (--listings DIR | --listing FILE...) [--image ROM] [--provenance]\n"
-                 "                        [--sparse-image FILE] --out DIR\n"
-                 "       dorvex-translate --image ROM [--entry BB:AAAA]... [--region-span N] [--unit-prefix P] --out DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: dorvex-translate (--listings DIR | --listing FILE...) [--image ROM] [--provenance]\n"
+        "                        [--sparse-image FILE] --out DIR\n"
+        "       dorvex-translate --image ROM [--entry BB:AAAA]... [--region-span N] [--unit-prefix P] --out DIR\n");
     return 2;
 }
 
@@ -53,21 +54,28 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--listings") listings_dir = value();
-        else if (a == "--listing") listing_files.push_back(value());
-        else if (a == "--image") image_path = value();
-        else if (a == "--out") out_dir = value();
-        else if (a == "--sparse-image") sparse_path = value();
-        else if (a == "--provenance") provenance = true;
+        if (a == "--listings")
+            listings_dir = value();
+        else if (a == "--listing")
+            listing_files.push_back(value());
+        else if (a == "--image")
+            image_path = value();
+        else if (a == "--out")
+            out_dir = value();
+        else if (a == "--sparse-image")
+            sparse_path = value();
+        else if (a == "--provenance")
+            provenance = true;
         else if (a == "--skew-cycles") {
             std::string v = value();
             size_t eq = v.find('=');
             if (eq == std::string::npos) return usage();
             emit_options.skew_opcode = static_cast<int>(std::strtol(v.substr(0, eq).c_str(), nullptr, 16));
             emit_options.skew_cycles = static_cast<int>(std::strtol(v.substr(eq + 1).c_str(), nullptr, 0));
-        }
-        else if (a == "--unit-prefix") image_options.unit_prefix = value();
-        else if (a == "--region-span") image_options.region_span = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 0));
+        } else if (a == "--unit-prefix")
+            image_options.unit_prefix = value();
+        else if (a == "--region-span")
+            image_options.region_span = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 0));
         else if (a == "--entry") {
             try {
                 image_options.entries.push_back(parse_image_entry(value()));
@@ -75,10 +83,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "dorvex-translate: %s\n", e.what());
                 return 2;
             }
-        } else return usage();
+        } else
+            return usage();
     }
     const bool listings = !listings_dir.empty() || !listing_files.empty();
-    if (out_dir.empty() || (!listings && image_path.empty()) || (!listings_dir.empty() && !listing_files.empty())) return usage();
+    if (out_dir.empty() || (!listings && image_path.empty()) || (!listings_dir.empty() && !listing_files.empty()))
+        return usage();
     try {
         std::vector<uint8_t> image;
         if (!image_path.empty()) {

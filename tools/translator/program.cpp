@@ -84,9 +84,12 @@ const Region* landing_region(const Program& program, uint32_t from_bank, uint16_
     // dispatcher, which checks that the routine's bytes are in place.
     if (target >= 0x8000) return nullptr;
     uint32_t bank;
-    if (target < 0x4000) bank = 0;
-    else if (from_bank != 0) bank = from_bank;
-    else return nullptr; // home code into the switchable area: the bank is known only at run time
+    if (target < 0x4000)
+        bank = 0;
+    else if (from_bank != 0)
+        bank = from_bank;
+    else
+        return nullptr; // home code into the switchable area: the bank is known only at run time
     for (const Unit& u : program.units)
         for (const Region& r : u.regions)
             if (r.bank == bank && r.has_case(target)) return &r;
@@ -109,7 +112,8 @@ void finalize_program(Program& program) {
         if (!fresh) throw TranslateError("unit '" + unit.name + "' is defined twice");
         for (Region& region : unit.regions) {
             region.unit = unit.name;
-            if (region.instructions.empty()) throw TranslateError(region.origin + ": region '" + region.name + "' has no instructions");
+            if (region.instructions.empty())
+                throw TranslateError(region.origin + ": region '" + region.name + "' has no instructions");
             for (Span& s : region.spans) s.index = span_index++;
             for (const Instruction& insn : region.instructions) {
                 if (!insn.has_case) continue;
@@ -117,7 +121,8 @@ void finalize_program(Program& program) {
                 if (!first) {
                     char where[32];
                     std::snprintf(where, sizeof where, "%02X:%04X", region.bank, insn.addr);
-                    throw TranslateError(insn.origin + ": instruction at " + where + " is also translated at " + o->second);
+                    throw TranslateError(insn.origin + ": instruction at " + where + " is also translated at " +
+                                         o->second);
                 }
             }
         }
@@ -151,7 +156,8 @@ void finalize_program(Program& program) {
             for (const auto& [addr, stub] : region.entries) {
                 const Instruction* insn = region.find(addr);
                 if (!insn || !insn->has_case)
-                    throw TranslateError(region.origin + ": entry " + stub + " at 0x" + hex4(addr) + " has no case in region '" + region.name + "'");
+                    throw TranslateError(region.origin + ": entry " + stub + " at 0x" + hex4(addr) +
+                                         " has no case in region '" + region.name + "'");
                 claim(stub, insn->origin);
             }
             for (const auto& [addr, stub] : region.interpreter_stubs) claim(stub, region.origin);
@@ -165,8 +171,11 @@ std::vector<std::string> check_anchors(const Program& program) {
             for (size_t si = 0; si < region.spans.size(); ++si) {
                 const Span& span = region.spans[si];
                 if (span.provenance == Provenance::Reconstructed) {
-                    bool checkable = std::any_of(span.anchors.begin(), span.anchors.end(), [](const Anchor& a) { return a.kind != "note"; });
-                    if (!checkable) failed.push_back(span.origin + ": reconstructed routine '" + span.name + "' names no anchor the translator can check");
+                    bool checkable = std::any_of(span.anchors.begin(), span.anchors.end(),
+                                                 [](const Anchor& a) { return a.kind != "note"; });
+                    if (!checkable)
+                        failed.push_back(span.origin + ": reconstructed routine '" + span.name +
+                                         "' names no anchor the translator can check");
                 }
                 auto start = [&](uint16_t a) -> const Instruction* {
                     const Instruction* i = region.find(a);
@@ -175,8 +184,10 @@ std::vector<std::string> check_anchors(const Program& program) {
                 for (const Anchor& a : span.anchors) {
                     std::string problem;
                     if (a.kind == "entry") {
-                        if (!start(a.a)) problem = "0x" + hex4(a.a) + " is no instruction start of the routine";
-                        else if (!region.is_entry(a.a)) problem = "0x" + hex4(a.a) + " has no entry stub";
+                        if (!start(a.a))
+                            problem = "0x" + hex4(a.a) + " is no instruction start of the routine";
+                        else if (!region.is_entry(a.a))
+                            problem = "0x" + hex4(a.a) + " has no entry stub";
                     } else if (a.kind == "start") {
                         if (!start(a.a)) problem = "0x" + hex4(a.a) + " is no instruction start of the routine";
                     } else if (a.kind == "end") {
@@ -191,7 +202,9 @@ std::vector<std::string> check_anchors(const Program& program) {
                     } else if (a.kind == "call") {
                         const Instruction* i = start(a.a);
                         std::optional<uint16_t> t = i ? flow_of(i->bytes, i->addr).target : std::nullopt;
-                        if (!t || *t != a.b) problem = i ? "the instruction there is " + disassemble(i->bytes, i->length) : "no instruction starts there";
+                        if (!t || *t != a.b)
+                            problem = i ? "the instruction there is " + disassemble(i->bytes, i->length)
+                                        : "no instruction starts there";
                     } else if (a.kind == "cycles") {
                         uint32_t total = 0;
                         bool ok = start(a.a) && start(a.b);
@@ -200,10 +213,14 @@ std::vector<std::string> check_anchors(const Program& program) {
                             const gb_opcode_info& row = row_of(i.bytes);
                             total += i.addr == a.b && row.cycles_taken ? row.cycles_taken : row.cycles;
                         }
-                        if (!ok) problem = "the pass does not start and end on instruction starts of the routine";
-                        else if (total != a.value) problem = "the instructions take " + std::to_string(total) + " cycles";
+                        if (!ok)
+                            problem = "the pass does not start and end on instruction starts of the routine";
+                        else if (total != a.value)
+                            problem = "the instructions take " + std::to_string(total) + " cycles";
                     }
-                    if (!problem.empty()) failed.push_back(a.origin + ": anchor '" + a.text + "' of '" + span.name + "' does not hold: " + problem);
+                    if (!problem.empty())
+                        failed.push_back(a.origin + ": anchor '" + a.text + "' of '" + span.name +
+                                         "' does not hold: " + problem);
                 }
             }
     return failed;
@@ -239,15 +256,16 @@ std::vector<std::string> check_byte_tables(const Program& program) {
         std::vector<int> cover = span_cover(program, t.bank);
         for (const ByteStretch& s : t.stretches) {
             if (s.first < lo || s.last >= hi) {
-                std::snprintf(line, sizeof line, "%s: 0x%04X-0x%04X lies outside bank %02X's 0x%04X-0x%04X", s.origin.c_str(), s.first,
-                              s.last, t.bank, lo, hi - 1);
+                std::snprintf(line, sizeof line, "%s: 0x%04X-0x%04X lies outside bank %02X's 0x%04X-0x%04X",
+                              s.origin.c_str(), s.first, s.last, t.bank, lo, hi - 1);
                 failed.push_back(line);
                 continue;
             }
             for (uint32_t a = s.first; a <= s.last; ++a)
                 if (cover[a - lo]++ > 0) {
-                    std::snprintf(line, sizeof line, "%s: 0x%04X-0x%04X: byte 0x%04X is also listed or in another stretch", s.origin.c_str(),
-                                  s.first, s.last, a);
+                    std::snprintf(line, sizeof line,
+                                  "%s: 0x%04X-0x%04X: byte 0x%04X is also listed or in another stretch",
+                                  s.origin.c_str(), s.first, s.last, a);
                     failed.push_back(line);
                     break;
                 }
@@ -259,8 +277,9 @@ std::vector<std::string> check_byte_tables(const Program& program) {
             }
             uint32_t b = a;
             while (b + 1 < hi && cover[b + 1 - lo] == 0) ++b;
-            std::snprintf(line, sizeof line, "%s: bank %02X bytes 0x%04X-0x%04X are neither listed nor in its byte table", t.origin.c_str(),
-                          t.bank, a, b);
+            std::snprintf(line, sizeof line,
+                          "%s: bank %02X bytes 0x%04X-0x%04X are neither listed nor in its byte table",
+                          t.origin.c_str(), t.bank, a, b);
             failed.push_back(line);
             a = b + 1;
         }
@@ -273,7 +292,8 @@ std::string provenance_table(const Program& program) {
     for (const Unit& unit : program.units) {
         out << "unit " << unit.name << "\n";
         char line[512];
-        std::snprintf(line, sizeof line, "  %-26s %-22s %-10s %-14s %s\n", "routine", "region", "bytes", "provenance", "anchors");
+        std::snprintf(line, sizeof line, "  %-26s %-22s %-10s %-14s %s\n", "routine", "region", "bytes", "provenance",
+                      "anchors");
         out << line;
         for (const Region& region : unit.regions)
             for (const Span& s : region.spans) {
@@ -282,7 +302,8 @@ std::string provenance_table(const Program& program) {
                 if (anchors.empty()) anchors = "-";
                 char bytes[32];
                 std::snprintf(bytes, sizeof bytes, "%02X:%04X-%04X", region.bank, s.first, s.end - 1);
-                std::snprintf(line, sizeof line, "  %-26s %-22s %-10s %-14s ", s.name.c_str(), region.name.c_str(), bytes, provenance_name(s.provenance));
+                std::snprintf(line, sizeof line, "  %-26s %-22s %-10s %-14s ", s.name.c_str(), region.name.c_str(),
+                              bytes, provenance_name(s.provenance));
                 out << line << anchors << "\n";
             }
     }
@@ -293,13 +314,14 @@ std::string provenance_table(const Program& program) {
         for (int c : cover) listed += c != 0;
         for (const ByteStretch& s : t.stretches) (s.data ? data : unknown) += s.last - s.first + 1u;
         char line[512];
-        std::snprintf(line, sizeof line, "bank %02X %04X-%04X: %u bytes listed, %u data, %u unknown\n", t.bank, lo, hi - 1, listed, data,
-                      unknown);
+        std::snprintf(line, sizeof line, "bank %02X %04X-%04X: %u bytes listed, %u data, %u unknown\n", t.bank, lo,
+                      hi - 1, listed, data, unknown);
         out << line;
         for (bool kind : {false, true})
             for (const ByteStretch& s : t.stretches) {
                 if (s.data != kind) continue;
-                std::snprintf(line, sizeof line, "  %-8s %04X-%04X %5u  ", s.data ? "data" : "unknown", s.first, s.last, s.last - s.first + 1u);
+                std::snprintf(line, sizeof line, "  %-8s %04X-%04X %5u  ", s.data ? "data" : "unknown", s.first, s.last,
+                              s.last - s.first + 1u);
                 out << line << s.reason << "\n";
             }
     }

@@ -46,7 +46,7 @@ struct Anchor {
     std::string kind;
     uint16_t a = 0, b = 0;
     uint32_t value = 0;
-    std::string text;           // the anchor as written
+    std::string text; // the anchor as written
     std::string origin;
 };
 
@@ -54,10 +54,10 @@ struct Instruction {
     uint16_t addr = 0;
     uint8_t bytes[3] = {0, 0, 0};
     uint8_t length = 0;
-    bool has_case = true;       // false: left to the interpreter on purpose
+    bool has_case = true; // false: left to the interpreter on purpose
     HookKind hook = HookKind::None;
-    int span = -1;              // index into the region's spans
-    std::string origin;         // "file:line" for messages
+    int span = -1;      // index into the region's spans
+    std::string origin; // "file:line" for messages
 };
 
 // One routine's listing inside a region: the unit of the load-time byte
@@ -68,13 +68,13 @@ struct Span {
     std::string origin;
     Provenance provenance = Provenance::Unstated;
     std::vector<Anchor> anchors;
-    uint16_t first = 0;         // first byte
-    uint32_t end = 0;           // one past the last byte
-    int index = -1;             // global span number (switch-off byte, count slot)
+    uint16_t first = 0; // first byte
+    uint32_t end = 0;   // one past the last byte
+    int index = -1;     // global span number (switch-off byte, count slot)
 };
 
 struct Region {
-    std::string name;           // region function name
+    std::string name; // region function name
     uint32_t bank = 0;
     std::vector<Instruction> instructions; // ascending address (may overlap in image input)
     std::vector<Span> spans;
@@ -83,17 +83,20 @@ struct Region {
     // the interpreter.
     std::map<uint16_t, std::string> interpreter_stubs;
     std::string origin;
-    std::string unit;           // the unit that holds the region
+    std::string unit; // the unit that holds the region
 
     const Instruction* find(uint16_t addr) const;
-    bool has_case(uint16_t addr) const { const Instruction* i = find(addr); return i && i->has_case; }
+    bool has_case(uint16_t addr) const {
+        const Instruction* i = find(addr);
+        return i && i->has_case;
+    }
     bool is_entry(uint16_t addr) const { return entries.count(addr) != 0; }
     // Global span number of the instruction at addr (which must exist).
     int span_of(uint16_t addr) const { return spans.at(static_cast<size_t>(find(addr)->span)).index; }
 };
 
 struct Unit {
-    std::string name;           // file name without extension
+    std::string name; // file name without extension
     std::vector<Region> regions;
 };
 

@@ -12,7 +12,8 @@ namespace {
 std::string upper_no_space(const std::string& s) {
     std::string out;
     for (char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c))) out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     return out;
 }
 
@@ -69,10 +70,14 @@ bool parse_number(const std::string& s, int64_t* out) {
     int64_t v = 0;
     for (char c : digits) {
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return false;
         if (d >= base) return false;
         v = v * base + d;
         if (v > 0xFFFFFFFFll) return false;
@@ -83,15 +88,14 @@ bool parse_number(const std::string& s, int64_t* out) {
 
 bool is_name(const std::string& s) {
     if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_' || s[0] == '.')) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
-    });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; });
 }
 
 // Register, pair and condition names never count as expressions.
 bool is_reserved(const std::string& s) {
-    static const char* names[] = {"A", "B", "C", "D", "E", "H", "L", "F", "AF", "BC", "DE", "HL", "SP",
-                                  "PC", "NZ", "Z", "NC", "HL+", "HL-", "HLI", "HLD"};
+    static const char* names[] = {"A",  "B",  "C",  "D",  "E", "H",  "L",   "F",   "AF",  "BC", "DE",
+                                  "HL", "SP", "PC", "NZ", "Z", "NC", "HL+", "HL-", "HLI", "HLD"};
     std::string u = upper_no_space(s);
     for (const char* n : names)
         if (u == n) return true;
@@ -212,7 +216,8 @@ std::string normalise_alias(const std::string& op, std::vector<std::string>& ope
         if (u == "(HLD)") o = "(HL-)";
         if (u.rfind("SP-", 0) == 0) o = "SP+-" + trim(o).substr(3);
     }
-    if (op == "LDH" && operands.size() == 2 && (upper_no_space(operands[0]) == "(C)" || upper_no_space(operands[1]) == "(C)"))
+    if (op == "LDH" && operands.size() == 2 &&
+        (upper_no_space(operands[0]) == "(C)" || upper_no_space(operands[1]) == "(C)"))
         return "LD";
     if (op == "JP" && operands.size() == 1 && upper_no_space(operands[0]) == "HL") operands[0] = "(HL)";
     return op;
@@ -319,7 +324,8 @@ Assembled assemble(const std::string& text, uint16_t addr, const SymbolLookup& l
                     throw TranslateError("JR target out of reach in '" + text + "'");
                 out.bytes[1] = static_cast<uint8_t>(disp & 0xFF);
             } else {
-                if (value < -128 || value > 127) throw TranslateError("offset out of range -128..127 in '" + text + "'");
+                if (value < -128 || value > 127)
+                    throw TranslateError("offset out of range -128..127 in '" + text + "'");
                 out.bytes[1] = static_cast<uint8_t>(value & 0xFF);
             }
             break;
@@ -338,14 +344,16 @@ const gb_opcode_info& row_of(const uint8_t* bytes) {
 
 uint16_t immediate(const uint8_t* bytes) {
     const gb_opcode_info& info = gb_opcodes[bytes[0]];
-    if (info.operand == GB_OPERAND_D16 || info.operand == GB_OPERAND_A16) return static_cast<uint16_t>(bytes[1] | bytes[2] << 8);
+    if (info.operand == GB_OPERAND_D16 || info.operand == GB_OPERAND_A16)
+        return static_cast<uint16_t>(bytes[1] | bytes[2] << 8);
     return bytes[1];
 }
 
 std::optional<uint16_t> branch_target(const uint8_t* bytes, uint16_t addr) {
     uint8_t op = bytes[0];
     if (op == 0x18 || (op & 0xE7) == 0x20) return static_cast<uint16_t>(addr + 2 + static_cast<int8_t>(bytes[1]));
-    if (op == 0xC3 || op == 0xCD || (op & 0xE7) == 0xC2 || (op & 0xE7) == 0xC4) return static_cast<uint16_t>(bytes[1] | bytes[2] << 8);
+    if (op == 0xC3 || op == 0xCD || (op & 0xE7) == 0xC2 || (op & 0xE7) == 0xC4)
+        return static_cast<uint16_t>(bytes[1] | bytes[2] << 8);
     if ((op & 0xC7) == 0xC7) return static_cast<uint16_t>(op & 0x38);
     return std::nullopt;
 }
@@ -355,15 +363,20 @@ Flow flow_of(const uint8_t* bytes, uint16_t addr) {
     uint8_t op = bytes[0];
     f.target = branch_target(bytes, addr);
     switch (op) {
-    case 0x18: case 0xC3: // JR, JP
+    case 0x18:
+    case 0xC3: // JR, JP
         f.falls_through = false;
         break;
-    case 0xC9: case 0xD9: // RET, RETI
-    case 0xE9:            // JP (HL)
+    case 0xC9:
+    case 0xD9: // RET, RETI
+    case 0xE9: // JP (HL)
         f.falls_through = false;
         f.indirect = true;
         break;
-    case 0xC0: case 0xC8: case 0xD0: case 0xD8: // RET cc
+    case 0xC0:
+    case 0xC8:
+    case 0xD0:
+    case 0xD8: // RET cc
         f.indirect = true;
         break;
     default: break;

@@ -42,8 +42,8 @@ std::optional<uint16_t> branch_target(const uint8_t* bytes, uint16_t addr);
 
 // Control-flow shape of an instruction.
 struct Flow {
-    bool falls_through = true;   // the next instruction can follow it
-    bool indirect = false;       // returns, JP (HL): target only known at run time
+    bool falls_through = true;      // the next instruction can follow it
+    bool indirect = false;          // returns, JP (HL): target only known at run time
     std::optional<uint16_t> target; // a direct target (jump, call, RST)
 };
 Flow flow_of(const uint8_t* bytes, uint16_t addr);
