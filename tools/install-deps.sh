@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev libssl-dev libbrotli-dev libpng-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   chromium xvfb xauth dbus-daemon
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)

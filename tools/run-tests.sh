@@ -44,6 +44,11 @@ trap 'stage_name=${stage_name:+$stage_name (failed)}; stage_table' EXIT
 stage "Dependencies"
 tools/install-deps.sh
 
+stage "Format"
+# The C++ of runtime/, tools/, src/, config/ and bench/ keeps the house style
+# (.clang-format; tools/check-format.sh --fix puts a file in it).
+tools/check-format.sh
+
 stage "Page: unit tests and build"
 # (The program embeds frontend/dist.)
 (cd frontend && npm ci --no-audit --no-fund && npm test && npm run build)
