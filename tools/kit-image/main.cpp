@@ -1,14 +1,15 @@
 // dorvex-kit-image: writes a synthetic cartridge image made by the
 // translated-code test kit, for the headless runner and the benchmarks.
 //
-//   dorvex-kit-image --home-bank [--stand-ins PATH...] [--patch TABLE=HH,HH,...]... --out FILE
+//   dorvex-kit-image --home-bank [--listings PATH...] [--stand-ins PATH...] [--patch TABLE=HH,HH,...]... --out FILE
 //   dorvex-kit-image --listings PATH... [--stand-ins PATH...]
 //                    [--patch TABLE=HH,HH,...]... [--test-levels] [--title] --out FILE
 //
 // --home-bank starts from the image the home-bank tests run
-// (support/home_bank_builder.h: the listings of banks 0 and 2, their
+// (support/home_bank_builder.h: the listings of banks 0, 1, 2, 3 and 6, their
 // stand-ins, the starting-lives and game-mode tables, the title graphics and
-// the test levels). Otherwise PATH is a listing file or a folder of them;
+// the test levels), with any further listings given (whose stand-ins the kit
+// then drops). Otherwise PATH is a listing file or a folder of them;
 // --test-levels adds the scene table and level header of the home-bank tests
 // (support/test_levels.h), --title the title graphics that the boot's title
 // loader unpacks and the title screen's stand-in (support/title_graphics.h).
@@ -26,10 +27,11 @@
 #include "title_graphics.h"
 
 static int usage() {
-    std::fprintf(stderr,
-                 "usage: dorvex-kit-image --home-bank [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n"
-                 "       dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]...\n"
-                 "                        [--test-levels] [--title] --out FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: dorvex-kit-image --home-bank [--listings PATH...] [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n"
+        "       dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]...\n"
+        "                        [--test-levels] [--title] --out FILE\n");
     return 2;
 }
 
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
-    if (out.empty() || home_bank == !listings.empty()) return usage();
+    if (out.empty() || (!home_bank && listings.empty())) return usage();
     if (home_bank && (levels || title)) {
         std::fprintf(stderr, "dorvex-kit-image: --home-bank already holds the test levels and the title graphics\n");
         return 2;
