@@ -1,7 +1,9 @@
 // The level frame routine, the standing step, the scene frame handlers 0x05F8
 // and 0x065F with the level timer, the timed table step and the message
 // queue (with the real message window), on an image of their own: the
-// landed home-bank listings, these listings, and the stand-ins of
+// landed home-bank listings, these listings, the real scroll engine (bank
+// 6's expander with bank 2's vertical target) and spawn-list searches (bank
+// 3) over a test level's map, records and spawn list, and the stand-ins of
 // fixtures/level_frame_stand_ins.sm83, which log their calls (what the frame
 // routine calls, in which bank, with which type filters and sprite pointer;
 // the texts the message window expands). Runs are compared with the
