@@ -532,8 +532,11 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         // The hiding from 0xC008: every Y byte behind the driver's two sprites
         // is 0, the rest of those entries kept.
         for (u16 a = 0xC008; a < 0xC0A0; a += 4) EXPECT_EQ(kit::bus_read(ctx, a), 0) << "Y at " << a;
-        for (u16 a = 0xC00D; a < 0xC0A0; ++a)
-            if (a % 4 != 0) EXPECT_EQ(kit::bus_read(ctx, a), 0x66) << "byte " << a;
+        for (u16 a = 0xC00D; a < 0xC0A0; ++a) {
+            if (a % 4 != 0) {
+                EXPECT_EQ(kit::bus_read(ctx, a), 0x66) << "byte " << a;
+            }
+        }
         const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
         std::vector<u8> expected_handler;
         EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
