@@ -376,7 +376,7 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, kPlatform, 0xFF);
     kit::bus_write(ctx, 0xC4A8, 0x05);
     kit::bus_write16(ctx, 0xC49D, 0x4567);
-    kit::bus_write(ctx, kPublishedScx, 0);
+    kit::bus_write(ctx, 0xC0A0, 0);
     kit::bus_write(ctx, guest::scroll_published_scy, 0);
     kit::bus_write16(ctx, guest::player_y, l.y);
     kit::bus_write16(ctx, guest::player_x, l.x);
@@ -389,12 +389,12 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, kMarkObjects, l.mark_objects);
     kit::bus_write(ctx, 0xDFB6, 0x77);
     kit::bus_write(ctx, 0xC2EA, 0x05);
-    put_level_data(ctx);
-    put_camera(ctx, l);
     for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), guest::failure_flag,
                   kFailureMessage, kSoundCount, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
-                  u16(0xDFB5)})
+                  u16(0xDFB5), u16(0xC485), u16(0xC486), u16(0xDF91), u16(0xDF92)})
         kit::bus_write(ctx, a, 0);
+    put_level_data(ctx);
+    put_camera(ctx, l);
 }
 
 // Both machines at the frame driver (bank 0x33) on the level `l`.
