@@ -5,8 +5,8 @@
 //
 // The image is the shared home-bank one (banks 0, 2 and 6). The expander is
 // called the game's way, through the home bank's fixed far call 0x19E9 with
-// ROM bank 1 mapped; its inline far call reaches the vertical target's
-// stand-in (fixtures/scroll_engine_stand_ins.sm83). Every
+// ROM bank 1 mapped; its inline far call reaches bank 2's vertical target
+// (02:5EE8, not crouching, so player_y or 0xDFA2 while shaking). Every
 // call is also checked against a reference model written from the engine's
 // description (below): the focus with its easing and step limits, the camera
 // with floors, caps and the shake, the strip coordinates, addresses and
@@ -78,7 +78,7 @@ const u16 kScene = kit::guest_addr("scene_number");
 const u16 kObjectWork = kit::guest_addr("object_work_area");
 const u16 kVerticalSelect = static_cast<u16>(kObjectWork + 0x13);  // non-zero: the vertical limit from the next
 const u16 kVerticalSpeed = static_cast<u16>(kObjectWork + 0x18);
-constexpr u16 kShakeFocusY = 0xDFA2;  // the stand-in's target while shaking
+constexpr u16 kShakeFocusY = 0xDFA2;  // the vertical target while shaking
 constexpr u16 kFarCallStub = 0x19E9, kExpander = 0x5110, kSixteenth = 0x50F2;
 
 // The strips: index into the pending counts (0xFF9C + k), the address words
@@ -166,7 +166,7 @@ struct World {
     u8 vertical_select = 0, vertical_speed = 0;
     std::array<u8, 4> moved = {0, 0, 0, 0};  // left, right, up, down
     u8 shake = 0;
-    u16 shake_focus_y = 0x0080;  // the stand-in's target while shaking
+    u16 shake_focus_y = 0x0080;  // the vertical target while shaking
     u16 camera_x = 0x00B0, camera_y = 0x003A, x_max = 0x0340, y_bound = 0x0168;
     u8 scx = 0, scy = 0;
     u8 bg_column = 0, bg_row = 0, bg_column_last = 0, bg_row_last = 0;
@@ -375,7 +375,7 @@ void build(World& w, Strip s, u8 bg_column_term, u16 row_term, u16 map_column, u
 
 World expected_call(World w, const Ram* tile_view = nullptr) {
     const Ram& view = tile_view ? *tile_view : level().bank1;
-    // The vertical target (the stand-in for 02:5EE8).
+    // The vertical target (02:5EE8, no crouch).
     if (!w.lock_y) w.focus_y_target = w.shake ? w.shake_focus_y : w.player_y;
     // Horizontal focus.
     if (w.lock_x) {
@@ -497,7 +497,7 @@ kit::RoutineCall expander_call(const World& w) {
     kit::RoutineCall call;
     call.entry = kFarCallStub;
     call.spans = {"metatile_expander"};
-    call.max_interpreted_share = 0.1;  // the vertical target's stand-in
+    call.max_interpreted_share = 0.1;
     call.setup = [w](gb_context* c) { prepare(c, w); };
     return call;
 }
@@ -608,8 +608,7 @@ TEST_F(Bank06ScrollEngine, EveryCallWhileThePlayerWalksMatchesTheModel) {
     }
     for (int k = 0; k < 4; k++) EXPECT_GT(built[static_cast<size_t>(k)], 0) << "no " << kStripName[k] << " strip was built";
     // The share of the walk's guest instructions that ran native (the far
-    // call's stub, the expander and the splitter; the vertical target's
-    // stand-in is interpreted).
+    // call's stub, the expander, the splitter and the vertical target).
     const double share = static_cast<double>(counts[0]) / static_cast<double>(counts[0] + counts[1]);
     std::printf("[ share    ] the walk: %llu instructions native, %llu interpreted (%.1f %% native)\n",
                 static_cast<unsigned long long>(counts[0]), static_cast<unsigned long long>(counts[1]), 100 * share);

@@ -1,7 +1,9 @@
 // The level frame routine, the standing step, the scene frame handlers 0x05F8
 // and 0x065F with the level timer, the timed table step and the message
 // queue (with the real message window), on an image of their own: the
-// landed home-bank listings, these listings, and the stand-ins of
+// landed home-bank listings, these listings, the real scroll engine (bank
+// 6's expander with bank 2's vertical target) and spawn-list searches (bank
+// 3) over a test level's map, records and spawn list, and the stand-ins of
 // fixtures/level_frame_stand_ins.sm83, which log their calls (what the frame
 // routine calls, in which bank, with which type filters and sprite pointer;
 // the texts the message window expands). Runs are compared with the
@@ -28,12 +30,56 @@ namespace {
 const u16 kFirstScanType = kit::guest_addr("first_scan_type");
 const u16 kPauseActive = kit::guest_addr("pause_active");
 const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
-const u16 kScrollWorkingScx = kit::guest_addr("scroll_working_scx");
-const u16 kScrollWorkingScy = kit::guest_addr("scroll_working_scy");
+const u16 kPublishedScx = kit::guest_addr("scroll_published_scx");
 const u16 kStreamXA = kit::guest_addr("stream_x_a");
 const u16 kTimedStepAccumulator = kit::guest_addr("timed_step_accumulator");
 const u16 kTimedStepFirst = kit::guest_addr("timed_step_first");
 const u16 kTimedStepIndex = kit::guest_addr("timed_step_index");
+// The scroll engine's variables (the expander 06:5110 runs in every frame).
+const u16 kFocusX = kit::guest_addr("camera_focus_x");
+const u16 kFocusXPrevious = kit::guest_addr("camera_focus_x_previous");
+const u16 kFocusY = kit::guest_addr("camera_focus_y");
+const u16 kFocusYPrevious = kit::guest_addr("camera_focus_y_previous");
+const u16 kFocusYTarget = kit::guest_addr("camera_focus_y_target");
+const u16 kLook = kit::guest_addr("look_offset_x");
+const u16 kLookTarget = kit::guest_addr("look_offset_target_x");
+const u16 kEase = kit::guest_addr("ease_fraction");
+const u16 kAutoScrollOff = kit::guest_addr("auto_scroll_off");
+const u16 kSpeedX = kit::guest_addr("player_speed_x");
+const u16 kLockX = kit::guest_addr("scroll_lock_x");
+const u16 kMovedRight = kit::guest_addr("scroll_moved_right");
+const u16 kMovedDown = kit::guest_addr("scroll_moved_down");
+const u16 kShake = kit::guest_addr("screen_shake_counter");
+const u16 kCrouch = kit::guest_addr("crouch_state");
+const u16 kCameraY = kit::guest_addr("camera_y");
+const u16 kCameraXMax = kit::guest_addr("camera_x_max");
+const u16 kCameraYBound = kit::guest_addr("camera_y_bound");
+const u16 kScxNext = kit::guest_addr("scx_next");
+const u16 kScyNext = kit::guest_addr("scy_next");
+const u16 kBgColumn = kit::guest_addr("camera_bg_column");
+const u16 kBgColumnLast = kit::guest_addr("camera_bg_column_last");
+const u16 kBgRow = kit::guest_addr("camera_bg_row");
+const u16 kBgRowLast = kit::guest_addr("camera_bg_row_last");
+const u16 kBgRowOffset = kit::guest_addr("camera_bg_row_offset");
+const u16 kMetatileX = kit::guest_addr("camera_metatile_x");
+const u16 kMetatileXRight = kit::guest_addr("camera_metatile_x_right");
+const u16 kMetatileY = kit::guest_addr("camera_metatile_y");
+const u16 kMetatileYBottom = kit::guest_addr("camera_metatile_y_bottom");
+const u16 kPending = kit::guest_addr("strip_pending_counts");
+const u16 kStripWords = kit::guest_addr("strip_vram_addresses");
+const u16 kTileBuffers = kit::guest_addr("strip_tile_buffers");
+const u16 kAttributeBuffers = kit::guest_addr("strip_attribute_buffers");
+const u16 kColumnOffsets = kit::guest_addr("map_column_offsets");
+const u16 kColumnHeight = kit::guest_addr("map_column_height");
+const u16 kMap = kit::guest_addr("tile_map_buffer");
+const u16 kTileTable = kit::guest_addr("metatile_tile_table");
+const u16 kAttributeTable = kit::guest_addr("metatile_attribute_table");
+// The spawn pass's variables.
+const u16 kSpawnList = kit::guest_addr("spawn_list_pointer");
+const u16 kSpawnBank = kit::guest_addr("spawn_list_bank");
+const u16 kAreaBounds = kit::guest_addr("object_area_bounds");
+const u16 kStopFlags = kit::guest_addr("spawn_stop_flags");
+const u16 kStopFlagsY = kit::guest_addr("spawn_stop_flags_y");
 
 // The call log of the stand-ins and the counters they keep.
 constexpr u16 kLog = 0xC900, kVblankCount = 0xCA00, kFramesDone = 0xCA01, kSoundCount = 0xCA02, kLastSound = 0xCA03, kMarkObjects = 0xCA10, kYStep = 0xCA11, kResetClearsPanel = 0xCA12, kXStep = 0xCA13, kTimedResults = 0xCA20;
@@ -65,6 +111,67 @@ constexpr u16 kTimerSteps = 0xDCD1;
 constexpr u16 kType3Record = 0x5400;
 constexpr u8 kType3Height = 0x18;
 u8 type0_height(int d) { return static_cast<u8>(0x03 + 5 * d); }
+
+// The level map as the level set-up leaves it for a map of 0x20 metatiles
+// per column: column c from tile_map_buffer + 0x20 c. The frames here reach
+// columns 32-47 only (the bytes from 0xCC35; the call log and its code lie
+// in front of them), and those hold map bytes that encode column and row.
+// Tile records (WRAM bank 1) and attribute records (bank 2) of the
+// metatiles 0x00-0x7F, with distinct bytes within any 12 neighbours.
+constexpr int kColumns = 64, kMapHeight = 0x20, kFirstMapColumn = 32, kLastMapColumn = 47;
+u8 map_value(int column, int row) { return static_cast<u8>((column % 8) * 16 + row % 16); }
+u8 tile_value(int index, int k) { return static_cast<u8>(index + 0x40 * k); }
+u8 attribute_value(int index, int k) { return static_cast<u8>(0x80 + 3 * index + 0x41 * k); }
+
+// The camera that the expander keeps 0x50 left of and 0x46 above the focus
+// (0x54 in scene 0x15): below 0 it is 0; capped at camera_x_max and at
+// camera_y_bound - 8.
+u16 camera_x_for(u16 focus_x, u16 x_max) {
+    const u16 v = static_cast<u16>(focus_x - 0x50);
+    return (v & 0x8000) ? 0 : v >= x_max ? x_max : v;
+}
+u16 camera_y_for(u16 focus_y, u8 scene, u16 y_bound) {
+    const u16 v = static_cast<u16>(focus_y - (scene == 0x15 ? 0x54 : 0x46));
+    const u16 cap = static_cast<u16>(y_bound - 8);
+    return (v & 0x8000) ? 0 : v >= cap ? cap : v;
+}
+
+// The spawn list, placed at the same address in bank 3 (where the starting
+// search reads it) and in bank 5 (the level's spawn-table bank, where the
+// pass walks it): eight entries and the end entry, positioned along x (or
+// along y in scene 0x15's list) against the window 0x0300-0x0400 (the
+// position + 200 compared), across it inside 0x0000-0x0400. The search
+// probes entries 0 and 3 (behind) and stops at 6 (ahead): the pass starts
+// at entry 3. Entries 1 and 2, out of order, lie beyond the far edge: a pass
+// from entry 0 would end there. Entry 4 is inside and spawns (slot 4, type
+// 3, class 1); 5 is behind; 6, beyond, is passed over by its status byte
+// (1); entry 7 beyond ends the pass.
+constexpr u16 kSpawnListX = 0x7D00, kSpawnListY = 0x7D80;
+constexpr u8 kSpawnListBank = 5;
+constexpr u16 kAlong[8] = {0x0100, 0x0500, 0x0500, 0x0200, 0x0280, 0x0238, 0x0400, 0x0600};
+u16 across(int k) { return static_cast<u16>(0x0100 + k); }
+constexpr int kSpawned = 4, kPassedOver = 6, kLastTested = 7;
+constexpr u8 kSpawnType = 3, kSpawnClass = 1;
+// The position bytes (y, then x) of entry k.
+std::vector<u8> entry_position(int k, bool by_y) {
+    const u16 y = by_y ? kAlong[k] : across(k), x = by_y ? across(k) : kAlong[k];
+    return {static_cast<u8>(y & 0xFF), static_cast<u8>(y >> 8), static_cast<u8>(x & 0xFF), static_cast<u8>(x >> 8)};
+}
+std::vector<u8> spawn_list(bool by_y) {
+    std::vector<u8> list;
+    for (int k = 0; k < 8; ++k) {
+        const std::vector<u8> p = entry_position(k, by_y);
+        list.insert(list.end(), p.begin(), p.end());
+        list.insert(list.end(), {static_cast<u8>(k), kSpawnType, kSpawnClass, 0x00});
+    }
+    list.insert(list.end(), {0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00});
+    return list;
+}
+// Class 1's row of the class table in the spawn-table bank: its spawn
+// routine at 05:5090 (a RET). Type 3's record bytes +0x0E/+0x0F, which the
+// spawn copies into the record's bytes 9 and 10.
+constexpr u16 kClassRoutine = 0x5090;
+const std::vector<u8> kType3Tail = {0xE3, 0xF3};
 
 // The timed-step table at 0x0657: three pairs and the end marker.
 const std::vector<u8> kTimedTable = {0x11, 0x21, 0x12, 0x22, 0x13, 0x23, 0xFF, 0x00};
@@ -109,6 +216,11 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank06/data_area_routines.sm83");
     files.push_back(kit::guest_dir() + "/bank01/vertical_shifts.sm83");
     files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");
+    files.push_back(kit::guest_dir() + "/bank00/record_stores.sm83");
+    files.push_back(kit::guest_dir() + "/bank02/scroll_target.sm83");
+    files.push_back(kit::guest_dir() + "/bank03/spawn_search.sm83");
+    files.push_back(kit::guest_dir() + "/bank06/step_by_sixteenth.sm83");
+    files.push_back(kit::guest_dir() + "/bank06/metatile_expander.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -126,8 +238,16 @@ kit::BuiltImage build_image() {
         .patch("timed_step_table", kTimedTable)
         .patch("object_type_table", types)
         .patch("standing_height_table", heights)
+        .patch_at(1, kType3Record + 0x0E, kType3Tail, "type 3's record bytes for a spawned object")
         .patch_at(1, kType3Record + 0x10, {kType3Height}, "type 3's standing height")
         .patch_at(2, 0x4AB3, kHandlerArea, "the area record of the handler 0x05F8");
+    for (u8 bank : {u8(3), kSpawnListBank}) {
+        b.patch_at(bank, kSpawnListX, spawn_list(false), "the spawn list along x");
+        b.patch_at(bank, kSpawnListY, spawn_list(true), "the spawn list along y");
+    }
+    const u16 class_row = static_cast<u16>(kit::guest_addr("spawn_class_table") + 16 * kSpawnClass);
+    b.patch_at(kSpawnListBank, class_row + 4, {kClassRoutine & 0xFF, kClassRoutine >> 8}, "class 1's spawn routine")
+        .patch_at(kSpawnListBank, kClassRoutine, {0xC9}, "class 1's spawn routine: RET");
     for (int k = 1; k <= 3; ++k) b.patch_at(5, message_table(k), message_table_bytes(k), "a message table of the queue test");
     add_frame_attributes(b);
     return b.build();
@@ -154,7 +274,68 @@ struct Level {
     u8 timer = 0x14, timer_steps = 0;
     u8 vblank_flag = 0;
     u8 mark_objects = 0;
+    u8 look = 0;  // look_offset_x and its target
+    u16 x_max = 0x0340, y_bound = 0x0168;
 };
+
+// The level's map, its metatile records and its spawn set-up in work RAM.
+void put_level_data(gb_context* ctx) {
+    for (int c = -3; c < kColumns; ++c)
+        kit::set_ram16(ctx, static_cast<u16>(kColumnOffsets + 2 * c), static_cast<u16>(c * kMapHeight));
+    kit::set_ram(ctx, kColumnHeight, kMapHeight);
+    for (int c = kFirstMapColumn; c <= kLastMapColumn; ++c)
+        for (int r = 0; r < kMapHeight; ++r) kit::set_ram(ctx, static_cast<u16>(kMap + c * kMapHeight + r), map_value(c, r));
+    for (int n = 0; n < 0x80; ++n)
+        for (int k = 0; k < 4; ++k) {
+            kit::set_ram(ctx, static_cast<u16>(kTileTable + 4 * n + k), tile_value(n, k), 1);
+            kit::set_ram(ctx, static_cast<u16>(kAttributeTable + 4 * n + k), attribute_value(n, k), 2);
+        }
+    // The active window of the spawn pass, x then y (low, high bound).
+    const bool by_y = kit::bus_read(ctx, guest::scene_number) == 0x15;
+    const u16 along[2] = {0x0300, 0x0400}, across_bounds[2] = {0x0000, 0x0400};
+    for (int k = 0; k < 2; ++k) {
+        kit::bus_write16(ctx, static_cast<u16>(kAreaBounds + 2 * k), by_y ? across_bounds[k] : along[k]);
+        kit::bus_write16(ctx, static_cast<u16>(kAreaBounds + 4 + 2 * k), by_y ? along[k] : across_bounds[k]);
+    }
+    kit::bus_write(ctx, kSpawnBank, kSpawnListBank);
+    kit::bus_write16(ctx, kSpawnList, by_y ? kSpawnListY : kSpawnListX);
+    for (int k = 0; k < 9; ++k) kit::bus_write(ctx, static_cast<u16>(guest::object_spawn_slots + k), k == kPassedOver ? 1 : 0);
+    // Record 0 free (byte 4 = 0xFD), the other seven in use.
+    for (int r = 0; r < 8; ++r)
+        for (int k = 0; k < 16; ++k)
+            kit::bus_write(ctx, static_cast<u16>(guest::object_records + 16 * r + k), k == 4 && r == 0 ? 0xFD : 0x00);
+    for (u16 a : {kStopFlags, kStopFlagsY}) kit::bus_write(ctx, a, 0);
+}
+
+// The scroll engine at rest on the player (as after an earlier call): the
+// focus on the player less the look offset, the camera and its coordinates
+// from it, the last BG column and row recorded, nothing pending.
+void put_camera(gb_context* ctx, const Level& l) {
+    const u16 focus_x = static_cast<u16>(l.x - static_cast<int8_t>(l.look));
+    for (u16 a : {kFocusX, kFocusXPrevious}) kit::bus_write16(ctx, a, focus_x);
+    for (u16 a : {kFocusY, kFocusYPrevious, kFocusYTarget}) kit::bus_write16(ctx, a, l.y);
+    kit::bus_write(ctx, kLook, l.look);
+    kit::bus_write(ctx, kLookTarget, l.look);
+    for (u16 a : {kEase, kAutoScrollOff, kLockX, kShake, kCrouch}) kit::bus_write(ctx, a, 0);
+    kit::bus_write(ctx, kSpeedX, 0x30);  // a step limit of 4 pixels
+    kit::bus_write16(ctx, kCameraXMax, l.x_max);
+    kit::bus_write16(ctx, kCameraYBound, l.y_bound);
+    const u16 cx = camera_x_for(focus_x, l.x_max), cy = camera_y_for(l.y, l.scene, l.y_bound);
+    kit::bus_write16(ctx, guest::camera_x, cx);
+    kit::bus_write16(ctx, kCameraY, cy);
+    kit::bus_write(ctx, kScxNext, static_cast<u8>(cx));
+    kit::bus_write(ctx, kScyNext, static_cast<u8>(cy));
+    const u8 column = static_cast<u8>(2 * ((cx & 0xFF) >> 4)), row = static_cast<u8>(2 * ((cy & 0xFF) >> 4));
+    for (u16 a : {kBgColumn, kBgColumnLast}) kit::bus_write(ctx, a, column);
+    for (u16 a : {kBgRow, kBgRowLast}) kit::bus_write(ctx, a, row);
+    kit::bus_write16(ctx, kBgRowOffset, static_cast<u16>(32 * row));
+    kit::bus_write16(ctx, kMetatileX, static_cast<u16>(cx >> 4));
+    kit::bus_write16(ctx, kMetatileXRight, static_cast<u16>((cx + 0xA0) >> 4));
+    kit::bus_write16(ctx, kMetatileY, static_cast<u16>(cy >> 4));
+    kit::bus_write16(ctx, kMetatileYBottom, static_cast<u16>((cy + 0x90) >> 4));
+    for (u16 k = 0; k < 4; ++k) kit::bus_write(ctx, static_cast<u16>(kPending + k), 0);
+    for (u16 k = 0; k < 8; ++k) kit::bus_write(ctx, static_cast<u16>(kStripWords + k), 0);
+}
 
 // The call log's code copied to work RAM, where every stand-in calls it.
 void install_call_log(gb_context* ctx) {
@@ -195,8 +376,6 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, kPlatform, 0xFF);
     kit::bus_write(ctx, 0xC4A8, 0x05);
     kit::bus_write16(ctx, 0xC49D, 0x4567);
-    kit::bus_write(ctx, kScrollWorkingScx, 0x12);
-    kit::bus_write(ctx, kScrollWorkingScy, 0x34);
     kit::bus_write(ctx, 0xC0A0, 0);
     kit::bus_write(ctx, guest::scroll_published_scy, 0);
     kit::bus_write16(ctx, guest::player_y, l.y);
@@ -210,11 +389,12 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, kMarkObjects, l.mark_objects);
     kit::bus_write(ctx, 0xDFB6, 0x77);
     kit::bus_write(ctx, 0xC2EA, 0x05);
-    kit::bus_write16(ctx, guest::camera_x, 0x0130);  // camera x
     for (u16 a : {u16(0xDCCF), kBandState, u16(0xC2ED), u16(0xDF5A), u16(0xDF5B), u16(0xDFCD), u16(0xFFDB), guest::failure_flag,
                   kFailureMessage, kSoundCount, kVblankCount, kFramesDone, kResetClearsPanel, kLog, u16(0xDCD2),
                   u16(0xDFB5), u16(0xC485), u16(0xC486), u16(0xDF91), u16(0xDF92)})
         kit::bus_write(ctx, a, 0);
+    put_level_data(ctx);
+    put_camera(ctx, l);
 }
 
 // Both machines at the frame driver (bank 0x33) on the level `l`.
@@ -234,7 +414,8 @@ protected:
 
 // The ids and values one frame logs after the handler, with 0xDFBC = 0xC8
 // (one object scan) and 0xDFA7 = 0 (the bank-1 vertical-shift step, which
-// runs first, logs nothing): the expander, the area bounds in bank 1, the actor anchor, the sequence, the
+// runs first, logs nothing; the expander, which follows it, is the real
+// one): the area bounds in bank 1, the actor anchor, the sequence, the
 // work area, the limit, the player logic, the scene update (the real
 // player frame routine 0x34FF logs nothing), the store, the actor frame
 // step, the placement, the window,
@@ -242,14 +423,51 @@ protected:
 // 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
 // the platform release (the real hiding from 0xC008 follows, which logs
 // nothing: the scan's sprite taken back; the real effect sprites, called
-// between the two, draw nothing outside scenes 6-9), the spawn pass's
-// starting search (the pass
-// called in bank 5, HL = 0x4567, DE = 0xDD42), the exit check, the range
-// test, the cool-down, the HUD digits.
-const std::vector<u8> kChain = {0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
+// between the two, draw nothing outside scenes 6-9; the spawn pass and its
+// starting search are real too), the exit check, the range test, the
+// cool-down, the HUD digits.
+const std::vector<u8> kChain = {0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
-                                0x08, 0xB0, 0x71, 0x05, 0x67, 0x45, 0x42, 0xDD, 0x91,
-                                0x98, 0x19, 0x87};
+                                0x08, 0xB0, 0x91, 0x98, 0x19, 0x87};
+
+// The camera after a frame's expander call on the focus (focus_x, focus_y):
+// camera_x and camera_y, their low bytes in scx_next and scy_next and
+// published for the next vertical blank.
+void expect_camera(gb_context* ctx, const Level& l, u16 focus_x, u16 focus_y) {
+    EXPECT_EQ(kit::bus_read16(ctx, kFocusX), focus_x);
+    EXPECT_EQ(kit::bus_read16(ctx, kFocusY), focus_y);
+    const u16 cx = camera_x_for(focus_x, l.x_max), cy = camera_y_for(focus_y, l.scene, l.y_bound);
+    EXPECT_EQ(kit::bus_read16(ctx, guest::camera_x), cx);
+    EXPECT_EQ(kit::bus_read16(ctx, kCameraY), cy);
+    EXPECT_EQ(kit::bus_read(ctx, kScxNext), static_cast<u8>(cx));
+    EXPECT_EQ(kit::bus_read(ctx, kScyNext), static_cast<u8>(cy));
+    EXPECT_EQ(kit::bus_read(ctx, kPublishedScx), static_cast<u8>(cx));
+    EXPECT_EQ(kit::bus_read(ctx, guest::scroll_published_scy), static_cast<u8>(cy));
+}
+std::vector<u8> pending_counts(gb_context* ctx) {
+    std::vector<u8> v;
+    for (u16 k = 0; k < 4; ++k) v.push_back(kit::bus_read(ctx, static_cast<u16>(kPending + k)));
+    return v;
+}
+
+// What the spawn pass leaves after its first run from entry 3: entry 4's
+// object in record 0 (position, slot 4, type, zero bytes, class, then type
+// 3's record bytes), slot 4's status 0xFF, and the pass ended by entry 7
+// (its position the last one tested, the stop flag of its axis set).
+void expect_spawn(gb_context* ctx, bool by_y) {
+    std::vector<u8> record = entry_position(kSpawned, by_y);
+    record.insert(record.end(), {static_cast<u8>(kSpawned), kSpawnType, 0x00, 0x00, kSpawnClass, kType3Tail[0], kType3Tail[1]});
+    for (size_t k = 0; k < record.size(); ++k)
+        EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(guest::object_records + k)), record[k]) << "record 0 byte " << k;
+    EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(guest::object_records + 16 + 4)), 0x00) << "record 1 untouched";
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(guest::object_spawn_slots + k)), k == kSpawned ? 0xFF : k == kPassedOver ? 1 : 0)
+            << "status of entry " << k;
+    const std::vector<u8> last = entry_position(kLastTested, by_y);
+    for (u16 k = 0; k < 4; ++k) EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(guest::work_position + k)), last[k]) << k;
+    EXPECT_EQ(kit::bus_read(ctx, kStopFlags), by_y ? 0 : 1);
+    EXPECT_EQ(kit::bus_read(ctx, kStopFlagsY), by_y ? 1 : 0);
+}
 
 // Fifty level frames of a level with the status panel and the band handler
 // 0x065F, translated and interpreted in lockstep (every instruction, the
@@ -298,8 +516,12 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         EXPECT_EQ(kit::bus_read(ctx, guest::frame_counter), static_cast<u8>(0x40 + n));
         EXPECT_EQ(kit::bus_read(ctx, guest::frame_ready_flag), 1);
         EXPECT_EQ(kit::bus_read(ctx, kVblankCount), n);
-        EXPECT_EQ(kit::bus_read(ctx, 0xC0A0), 0x12);
-        EXPECT_EQ(kit::bus_read(ctx, guest::scroll_published_scy), 0x34);
+        // The camera on the player: x fixed, the focus following y down 2
+        // a frame (from frame 2), camera_y at its cap far above; no strip.
+        expect_camera(ctx, l, l.x, y);
+        EXPECT_EQ(kit::bus_read(ctx, kMovedDown), n >= 2 ? 1 : 0);
+        EXPECT_EQ(pending_counts(ctx), std::vector<u8>(4, 0));
+        expect_spawn(ctx, false);
         EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0);
         EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0);
         EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), y);
@@ -310,8 +532,11 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         // The hiding from 0xC008: every Y byte behind the driver's two sprites
         // is 0, the rest of those entries kept.
         for (u16 a = 0xC008; a < 0xC0A0; a += 4) EXPECT_EQ(kit::bus_read(ctx, a), 0) << "Y at " << a;
-        for (u16 a = 0xC00D; a < 0xC0A0; ++a)
-            if (a % 4 != 0) EXPECT_EQ(kit::bus_read(ctx, a), 0x66) << "byte " << a;
+        for (u16 a = 0xC00D; a < 0xC0A0; ++a) {
+            if (a % 4 != 0) {
+                EXPECT_EQ(kit::bus_read(ctx, a), 0x66) << "byte " << a;
+            }
+        }
         const std::vector<u8> handler_log(log.begin(), log.end() - static_cast<long>(kChain.size()));
         std::vector<u8> expected_handler;
         EXPECT_EQ(kit::bus_read16(ctx, guest::sequence_address), n >= 33 ? 0x2E14 : 0x0000) << "the sequence at 0x2E14 from frame 33";
@@ -358,6 +583,10 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     EXPECT_GT(counted.native_in("frame_handler_band"), 0u);
     EXPECT_EQ(counted.native_in("stand_on_object"), 50u * 3u);
     EXPECT_EQ(counted.native_in("frame_id_lookup"), 50u * 30u) << "the player's frame looked up once a frame";
+    // The scroll engine and the spawn pass's search, natively every frame.
+    EXPECT_GT(counted.native_in("metatile_expander"), 50u * 200u);
+    EXPECT_GT(counted.native_in("update_scroll_target_y"), 50u * 10u);
+    EXPECT_GE(counted.native_in("find_spawn_start_x"), 50u * 3u * 11u) << "three probes a frame";
     std::printf("[ native ] 50 level frames: %llu native, %llu interpreted (share %.4f)\n",
                 static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
                 counted.interpreted_share());
@@ -369,7 +598,12 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
 // (0xDFBC), the actor frame step after the scans (0xDFA7 = 2) and objects
 // that mark 0xDFB5 and bit 7 of 0xC2EA (so 0xDFB6 keeps its value and 0xC2EA
 // is not cleared). The player walks right 1 a frame on y = 0x0170 from x =
-// 0x0274: the handler's trigger fires on frame 5 (x = 0x0278), once.
+// 0x0274: the handler's trigger fires on frame 5 (x = 0x0278), once, and
+// sets camera_x_max to 0x0230. The camera (look offset 6) follows 1 a frame
+// from x 0x021E and enters a new metatile column on frame 3: the right
+// column strip, its count 1, its BG-map address and its tile and attribute
+// bytes from map column 44, rows 0x10-0x1B; nothing more after it. The spawn
+// pass searches along y (the entries' y and x swapped).
 TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpreter) {
     auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
     ASSERT_TRUE(t && i);
@@ -382,12 +616,26 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     l.x = 0x0274;
     l.x_step = 1;
     l.mark_objects = 1;
+    l.look = 6;
     start_frames(t.get(), i.get(), l);
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
-    const std::vector<u8> chain = {0x10, 0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
+    const std::vector<u8> chain = {0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
-                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x71, 0x05, 0x67, 0x45,
-                                   0x42, 0xDD, 0x91, 0x98, 0x19, 0x87};
+                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x91, 0x98, 0x19, 0x87};
+    // The right column strip of frame 3: BG column 4 + 20 in the BG row 2
+    // - 2; map column 44 from row 0x11 - 1; 2 x 24 tiles by the placement
+    // rule (metatile m's top-left and bottom-left tiles in line 0, bytes 2m
+    // and 2m + 1, its top-right and bottom-right in line 1).
+    std::vector<u8> strip_tiles(48), strip_attributes(48);
+    for (int m = 0; m < 12; ++m) {
+        const u8 index = map_value(44, 0x10 + m);
+        for (int k = 0; k < 4; ++k) {
+            const size_t at = static_cast<size_t>((k & 1) * 24 + 2 * m + (k >> 1));
+            strip_tiles[at] = tile_value(index, k);
+            strip_attributes[at] = attribute_value(index, k);
+        }
+    }
+    const u16 right_tiles = static_cast<u16>(kTileBuffers + 2 * 48), right_attributes = static_cast<u16>(kAttributeBuffers + 2 * 48);
     std::vector<u8> expected = handler;
     expected.insert(expected.end(), chain.begin(), chain.end());
     const kit::CountMark from = kit::mark(t.get());
@@ -410,11 +658,24 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
         EXPECT_EQ(kit::bus_read(ctx, guest::object_scan_skip_type), 0x29);
         EXPECT_EQ(kit::bus_read(ctx, 0xC489), 0x00);
         const bool fired = n >= 5;
-        EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), fired ? 0x0180 : 0x0000);
-        EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), fired ? 0x0230 : 0x0000);
+        EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), fired ? 0x0230 : l.x_max);
         EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), fired ? 1 : 0);
-        if (n == 5)  // the camera moves on; the trigger has fired and does not again
-            for (gb_context* c : {t.get(), i.get()}) kit::bus_write16(c, guest::camera_x, 0x0200);
+        const u16 x = static_cast<u16>(l.x + n - 1);  // what the expander saw
+        Level now = l;
+        now.x_max = fired ? 0x0230 : l.x_max;
+        expect_camera(ctx, now, static_cast<u16>(x - l.look), l.y);
+        EXPECT_EQ(kit::bus_read(ctx, kMovedRight), n >= 2 ? 1 : 0);
+        EXPECT_EQ(pending_counts(ctx), (std::vector<u8>{static_cast<u8>(n >= 3 ? 1 : 0), 0, 0, 0}));
+        if (n >= 3) {
+            EXPECT_EQ(kit::bus_read16(ctx, static_cast<u16>(kStripWords + 4)), 0x9800 + 24) << "the right column's BG-map address";
+            for (u16 k = 0; k < 48; ++k) {
+                EXPECT_EQ(kit::ram(ctx, static_cast<u16>(right_tiles + k)), strip_tiles[k]) << "tile byte " << k;
+                EXPECT_EQ(kit::ram(ctx, static_cast<u16>(right_attributes + k), 2), strip_attributes[k]) << "attribute byte " << k;
+            }
+        }
+        EXPECT_EQ(kit::bus_read(ctx, guest::wram_bank_shadow), 1);
+        EXPECT_EQ(kit::bus_read(ctx, 0xFF70) & 7, 1);
+        expect_spawn(ctx, true);
     }
     const kit::Counted counted = kit::since(from, t.get());
     // The frame routine and the handler run natively, every frame.
@@ -508,14 +769,16 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
 // written by the store at 0x064A (the low byte 0x30 first, the high byte
 // after it) and the handler leaves by its RET at 0x0656, the last byte
 // before the timed-step table; translated and interpreted agree at every
-// instruction of the frame.
+// instruction of the frame. The expander later in the same frame caps the
+// camera (0x02AA on a focus of 0x02FA) at the new limit.
 TEST_F(HomeBankLevelFrame, TriggerFrameWritesTheLimitAtItsStore) {
     auto t = machine(level_image().bytes, true), i = machine(level_image().bytes, false);
     ASSERT_TRUE(t && i);
     Level l;
     l.handler = 0x05F8;
     l.y = 0x0170;
-    l.x = 0x0278;
+    l.x = 0x0300;
+    l.look = 6;
     start_frames(t.get(), i.get(), l);
     for (gb_context* ctx : {t.get(), i.get()}) kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
     const kit::CountMark from = kit::mark(t.get());
@@ -523,7 +786,7 @@ TEST_F(HomeBankLevelFrame, TriggerFrameWritesTheLimitAtItsStore) {
     gb_context* ctx = t.get();
     ASSERT_EQ(ls.until_pc(0x064A, 4000000), "");
     EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0xBBBB);
-    EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), 0x0180) << "camera x 0x0130 + 0x50, written before the limit";
+    EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), 0x02FA) << "camera x 0x02AA + 0x50, written before the limit";
     ASSERT_EQ(ls.step(), "");
     EXPECT_EQ(ctx->pc, 0x064D);
     EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), 0xBB30);
@@ -532,6 +795,8 @@ TEST_F(HomeBankLevelFrame, TriggerFrameWritesTheLimitAtItsStore) {
     EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), 1);
     ASSERT_EQ(ls.until_pc(kFrameReturn, 4000000), "");
     EXPECT_GT(kit::since(from, ctx).native_in("frame_handler_05f8"), 30u);
+    EXPECT_EQ(kit::bus_read16(ctx, guest::camera_x), 0x0230);
+    EXPECT_EQ(kit::bus_read(ctx, kPublishedScx), 0x30);
 }
 
 // Frame handler 0x065F's band 0x09E8-0x09F0 with the status panel off (the

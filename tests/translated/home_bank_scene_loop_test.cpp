@@ -686,4 +686,73 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
     }
 }
 
+// The test level's scroll engine in the level frames of the real loop: the
+// level set-up leaves map_column_height 0x20, the column offsets 0x20 c
+// (03:59D6, from column -3) and the camera's bounds of the header. With the
+// vertical scroll locked at camera_y 0x40 (the stand-ins leave the player's
+// y to drift) and the strips taken, the player moved 0x40 right from 0x50
+// (step limit 4 a frame): the camera follows to 0x40 and enters four
+// metatile columns, four right column strips, the last one at BG column 8
+// + 20, row 8 - 2, from map column 14, rows 3-14, its tile and attribute
+// bytes by the placement rule from the level's records. Far to the right
+// the camera stops at camera_x_max. A shake from 0x80 takes row 0 of the
+// shake table (+3) in the next frame, then row 7 (-4).
+TEST_F(HomeBankSceneLoop, LevelFramesScrollOverTheTestLevel) {
+    const u16 camera_y = kit::guest_addr("camera_y"), pending = kit::guest_addr("strip_pending_counts");
+    const u16 shake = kit::guest_addr("screen_shake_counter");
+    start(image(), 1);
+    gb_context* ctx = dv_current();
+    const kit::CountMark from = kit::mark(ctx);
+    EXPECT_EQ(kit::ram(ctx, kit::guest_addr("map_column_height")), test_levels::kMapHeight);
+    for (int c = -1; c < test_levels::kMapColumns; c++)
+        EXPECT_EQ(kit::ram16(ctx, static_cast<u16>(kit::guest_addr("map_column_offsets") + 2 * c)), static_cast<u16>(0x20 * c)) << c;
+    EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("camera_x_max")), test_levels::kCameraXMax);
+    EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("camera_y_bound")), test_levels::kCameraYBound);
+    EXPECT_EQ(kit::ram16(ctx, guest::camera_x), 0x0000) << "the start x 0x50 is the focus";
+
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    kit::set_ram(ctx, kit::guest_addr("scroll_lock_y"), 1);
+    kit::set_ram16(ctx, camera_y, 0x0040);
+    for (u16 k = 0; k < 4; k++) kit::set_ram(ctx, static_cast<u16>(pending + k), 0);
+    kit::set_ram(ctx, kit::guest_addr("player_speed_x"), 0x30);
+    kit::set_ram16(ctx, guest::player_x, 0x0090);
+    ticks(30, 0);
+    ctx = dv_current();
+    EXPECT_EQ(kit::ram16(ctx, guest::camera_x), 0x0040);
+    EXPECT_EQ(kit::ram16(ctx, camera_y), 0x0040);
+    EXPECT_EQ(kit::ram(ctx, kit::guest_addr("scx_next")), 0x40);
+    EXPECT_EQ(kit::ram(ctx, pending), 4) << "four right column strips";
+    for (u16 k = 1; k < 4; k++) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(pending + k)), 0);
+    EXPECT_EQ(kit::ram16(ctx, static_cast<u16>(kit::guest_addr("strip_vram_addresses") + 4)), 0x9800 + 6 * 32 + 28);
+    const u16 tiles = static_cast<u16>(kit::guest_addr("strip_tile_buffers") + 2 * 48);
+    const u16 attributes = static_cast<u16>(kit::guest_addr("strip_attribute_buffers") + 2 * 48);
+    for (int m = 0; m < 12; m++) {
+        const u8 index = test_levels::map_value(14, 3 + m);
+        for (int k = 0; k < 4; k++) {
+            const u16 at = static_cast<u16>((k & 1) * 24 + 2 * m + (k >> 1));
+            EXPECT_EQ(kit::ram(ctx, static_cast<u16>(tiles + at)), test_levels::tile_record_byte(index, k)) << m << " " << k;
+            EXPECT_EQ(kit::ram(ctx, static_cast<u16>(attributes + at), 2), test_levels::attribute_record_byte(index, k)) << m << " " << k;
+        }
+    }
+
+    kit::set_ram16(ctx, guest::player_x, 0x0300);
+    ticks(90, 0);
+    ctx = dv_current();
+    EXPECT_EQ(kit::ram16(ctx, guest::camera_x), test_levels::kCameraXMax);
+
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    kit::set_ram(ctx, shake, 0x80);
+    ticks(1, 0);
+    ctx = dv_current();
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    EXPECT_EQ(kit::ram(ctx, shake), 0x3F);
+    EXPECT_EQ(kit::ram16(ctx, camera_y), 0x0040 + test_levels::kShakeRows[0]);
+    ticks(1, 0);
+    ctx = dv_current();
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    EXPECT_EQ(kit::ram(ctx, shake), 0x3E);
+    EXPECT_EQ(kit::ram16(ctx, camera_y), 0x0040 + test_levels::kShakeRows[0] + test_levels::kShakeRows[7]);
+    EXPECT_GT(native_since(from, "metatile_expander"), 120u * 200u) << "the expander runs natively in every frame";
+}
+
 }  // namespace

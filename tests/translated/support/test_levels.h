@@ -15,12 +15,13 @@ namespace test_levels {
 // The test levels: scene_table at 06:471C, one 10-byte record per scene
 // 0x00-0x1F, each naming the one 65-byte level header at 06:7000 and with
 // intro byte 0xFF (no start work; tests change it in the image); the header
-// names a plain map and tiles, palettes, a packed second map block, an
-// empty object type list, a spawn table of one end entry, the init routine
-// 01:7F00 (a stand-in that notes what it sees, then returns), the frame
-// handler 0x065F, the vertical-blank routine 02:7010 (a stand-in that counts
-// its calls; both stand-ins are in fixtures/home_bank_scene_stand_ins.sm83)
-// and music 0x406B, all data in bank 1. Every entry of cut_scene_table names
+// names plain tiles, palettes, an empty object type list, a spawn table of
+// one end entry, the init routine 01:7F00 (a stand-in that notes what it
+// sees, then returns), the frame handler 0x065F, the vertical-blank routine
+// 02:7010 (a stand-in that counts its calls; both stand-ins are in
+// fixtures/home_bank_scene_stand_ins.sm83) and music 0x406B, all data in
+// bank 1, and the map with its metatile records (bank 0x38) and the camera's
+// bounds, which the scroll engine of every level frame reads. Every entry of cut_scene_table names
 // one end record in bank 6, so every cut-scene returns at once; the message
 // and game-over screens' text tables name one short text in bank 5 ("OK")
 // for every language.
@@ -33,18 +34,46 @@ constexpr uint16_t kSceneInit = 0x7F00;
 constexpr uint16_t kLevelVblankRoutine = 0x7010;  // bank 2
 constexpr uint16_t kLevelVblankCalls = 0xDAE6;    // WRAM bank 1: its count
 constexpr uint16_t kLevelMusic = 0x406B;
-// The second map block (unpacked from 0xD7FD): 0x100 zero bytes, packed, so
-// that it ends at 0xD8FC, short of the record block the stand-ins mark from
-// 0xDAE0 and the sound log from 0xDAFF (a plain 0x400 bytes would run over
-// them).
-constexpr uint16_t kPackedBlock2 = 0x7B00;
+// The level's map and metatile records, in bank 0x38: the map, 32 columns
+// of 0x20 metatiles (map_column_height, the header's byte 0), each byte
+// naming one of the metatiles 0x00-0x3F by its column and row (distinct
+// along any strip of 12); the second map block, the tile records
+// (metatile_tile_table, 0xD7FD), packed: 0x100 bytes, the records of those
+// 64 metatiles, so that it ends at 0xD8FC, short of the record block the
+// stand-ins mark from 0xDAE0 and the sound log from 0xDAFF (a plain 0x400
+// bytes would run over them); the third block, the attribute records of
+// WRAM bank 2 (metatile_attribute_table, 0xDA30), 0x400 plain bytes. Every
+// record byte differs from the others of its table.
+constexpr uint8_t kLevelDataBank = 0x38;
+constexpr uint16_t kLevelMap = 0x4000, kPackedBlock2 = 0x4400, kAttributeRecords = 0x4800;
+constexpr int kMapColumns = 32, kMapHeight = 0x20;
+inline uint8_t map_value(int column, int row) { return static_cast<uint8_t>((5 * column + row) & 0x3F); }
+inline uint8_t tile_record_byte(int index, int k) { return static_cast<uint8_t>(4 * index + k); }
+inline uint8_t attribute_record_byte(int index, int k) { return static_cast<uint8_t>((4 * index + k) ^ 0xA5); }
+inline std::vector<uint8_t> level_map() {
+    std::vector<uint8_t> m;
+    for (int c = 0; c < kMapColumns; c++)
+        for (int r = 0; r < kMapHeight; r++) m.push_back(map_value(c, r));
+    return m;
+}
 inline std::vector<uint8_t> packed_block_2() {
     unpacker_stream::Stream s(unpacker_stream::Signature::Rnx);
-    s.literal(0x00);
-    s.match(0xFF, 1, true);
+    for (int n = 0; n < 0x40; n++)
+        for (int k = 0; k < 4; k++) s.literal(tile_record_byte(n, k));
     s.end(false);
     return s.bytes;
 }
+inline std::vector<uint8_t> attribute_records() {
+    std::vector<uint8_t> a;
+    for (int n = 0; n < 0x100; n++)
+        for (int k = 0; k < 4; k++) a.push_back(attribute_record_byte(n, k));
+    return a;
+}
+// The camera's bounds: the map is 0x200 pixels wide and high, the screen
+// 160 x 144, so camera_x stops at 0x0160 and camera_y at 0x0178 - 8.
+constexpr uint16_t kCameraXMax = 0x0160, kCameraYBound = 0x0178;
+// The screen shake's offsets of camera_y, rows 0-7 (screen_shake_table).
+constexpr int16_t kShakeRows[8] = {3, -2, 5, -7, 1, -1, 4, -4};
 inline std::vector<uint8_t> scene_table_records() {
     std::vector<uint8_t> t(kScenes * 10, 0);
     for (int s = 0; s < kScenes; s++) {
@@ -69,14 +98,16 @@ inline std::vector<uint8_t> level_header() {
     word(20, 0x7E10);               // spawn table (bank 1): one end entry
     h[22] = 1;
     h[23] = 1;
-    word(24, 0x7C00);               // tiles, map and third block: plain bytes in bank 1
+    word(24, 0x7C00);               // tiles: plain bytes in bank 1
     h[26] = 1;
-    word(27, 0x7C00);
-    h[29] = 1;
-    word(30, kPackedBlock2);        // second block: packed, in bank 1
-    h[32] = 1;
-    word(33, 0x7C00);
-    h[35] = 1;
+    word(27, kLevelMap);            // map, second block (packed) and third block
+    h[29] = kLevelDataBank;
+    word(30, kPackedBlock2);
+    h[32] = kLevelDataBank;
+    word(33, kAttributeRecords);
+    h[35] = kLevelDataBank;
+    word(36, kCameraXMax);          // camera_x_max
+    word(38, kCameraYBound);        // camera_y_bound
     word(50, 0x065F);               // frame handler
     word(52, kLevelVblankRoutine);  // vertical-blank routine (vblank_scene_routine)
     word(54, kSceneInit);           // init routine
@@ -112,7 +143,9 @@ inline void add_to(kit::ImageBuilder& b) {
         .patch("common_object_palettes", colour_bytes(common_object_colour, 16))
         .patch_at(1, kLevelPalettes, colour_bytes(level_colour, 64), "the level's palettes")
         .patch_at(6, kLevelHeader, level_header(), "the test levels' header")
-        .patch_at(1, kPackedBlock2, packed_block_2(), "the packed second map block")
+        .patch_at(kLevelDataBank, kLevelMap, level_map(), "the level's map")
+        .patch_at(kLevelDataBank, kPackedBlock2, packed_block_2(), "the packed second map block")
+        .patch_at(kLevelDataBank, kAttributeRecords, attribute_records(), "the level's attribute records")
         .patch_at(1, 0x7E00, {0xFF}, "the empty object type list")
         .patch_at(1, 0x7E10, spawn_end, "the spawn table's end entry");
     std::vector<uint8_t> cut_scenes;
@@ -120,6 +153,12 @@ inline void add_to(kit::ImageBuilder& b) {
         cut_scenes.push_back(static_cast<uint8_t>(kCutSceneEnd & 0xFF));
         cut_scenes.push_back(static_cast<uint8_t>(kCutSceneEnd >> 8));
     }
+    std::vector<uint8_t> shake;
+    for (int16_t v : kShakeRows) {
+        shake.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFF));
+        shake.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
+    }
+    b.patch("screen_shake_table", shake);
     b.patch("cut_scene_table", cut_scenes).patch_at(6, kCutSceneEnd, {0xFF, 0xFF}, "the end record of every cut-scene");
     const std::vector<uint8_t> texts = {kScreenText & 0xFF, kScreenText >> 8, kScreenText & 0xFF,
                                         kScreenText >> 8,   kScreenText & 0xFF, kScreenText >> 8};
