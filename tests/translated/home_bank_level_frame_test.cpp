@@ -109,6 +109,7 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank06/data_area_routines.sm83");
     files.push_back(kit::guest_dir() + "/bank01/vertical_shifts.sm83");
     files.push_back(kit::guest_dir() + "/bank02/oam_tail_hide.sm83");
+    files.push_back(kit::guest_dir() + "/bank03/anim_primitives.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
