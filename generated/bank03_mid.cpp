@@ -7,6 +7,7 @@ static void fade_out_region(gb_context* ctx);
 static void fade_in_region(gb_context* ctx);
 static void fade_in_step_region(gb_context* ctx);
 static void fade_out_step_region(gb_context* ctx);
+static void scene15_y_region(gb_context* ctx);
 void func_03_5a46(gb_context* ctx);
 void func_03_5a5c(gb_context* ctx);
 void func_03_5a92(gb_context* ctx);
@@ -1073,3 +1074,138 @@ static void fade_out_step_region(gb_context* ctx) {
 }
 void func_03_5ac1(gb_context* ctx) { fade_out_step_region(ctx); }
 void func_03_5ad3(gb_context* ctx) { fade_out_step_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene15_y_region: bank 0x03, 13 instruction(s) in 1 routine(s):
+//   adjust_screen_y_scene15      0x5862-0x5878  exact
+// ---------------------------------------------------------------------------
+void func_03_5862(gb_context* ctx) { scene15_y_region(ctx); }
+static void scene15_y_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5862: L_5862: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(390);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x5864;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5864: L_5864: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(390);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x5866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5866: L_5866: {
+        // JR NZ,16
+        GBRT_COUNT_NATIVE(390);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5878, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5878) == 0x03) goto L_5878;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5868, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5868: L_5868: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(390);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
+        ctx->pc = 0x586B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x586B: L_586B: {
+        // AND A
+        GBRT_COUNT_NATIVE(390);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x586C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x586C: L_586C: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(390);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5878, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[390] && gb_rom_bank_of(ctx, 0x5878) == 0x03) goto L_5878;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x586E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x586E: L_586E: {
+        // LD A,(0xC3ED)
+        GBRT_COUNT_NATIVE(390);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3ED, 16);
+        ctx->pc = 0x5871;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5871: L_5871: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(390);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5872;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5872: L_5872: {
+        // LD HL,0xDE78
+        GBRT_COUNT_NATIVE(390);
+        ctx->hl = 0xDE78;
+        ctx->pc = 0x5875;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5875: L_5875: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(390);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5876;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5876: L_5876: {
+        // SUB C
+        GBRT_COUNT_NATIVE(390);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5877;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5877: L_5877: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(390);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5878;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5878: L_5878: {
+        // RET
+        GBRT_COUNT_NATIVE(390);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_5878(gb_context* ctx) { scene15_y_region(ctx); }
