@@ -8,6 +8,7 @@ static void patch_c838_block(gb_context* ctx);
 static void find_spawn_start_x(gb_context* ctx);
 static void find_spawn_start_y(gb_context* ctx);
 void func_03_5598(gb_context* ctx);
+void func_03_6cbf(gb_context* ctx);
 void func_35b5(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -269,6 +270,8 @@ static void pick_actor_anim(gb_context* ctx) {
         // CALL 0x6CBF
         GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C03);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[354] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C03: L_6C03: {
@@ -290,6 +293,8 @@ static void pick_actor_anim(gb_context* ctx) {
         // CALL 0x6CBF
         GBRT_COUNT_NATIVE(346);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C09);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[354] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C09: L_6C09: {

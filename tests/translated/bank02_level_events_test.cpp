@@ -3,8 +3,8 @@
 // scripted-input start (02:4BCB) and the chained far calls (02:4C14), run
 // translated on the synthetic cartridge and compared with the interpreter.
 // The image is the home bank's with the stand-ins of
-// fixtures/spawner_stand_ins.sm83 (the box test 03:5979 and the class spawn
-// routine 03:7E00 that object creation reaches) and of
+// fixtures/spawner_stand_ins.sm83 (the class spawn routine 03:7E00 that
+// object creation reaches) and of
 // fixtures/level_events_stand_ins.sm83 (the bank-1 loader, bank 4's walk
 // step and bank 1's hit routine, which log their calls, and the level driver
 // in bank 0x39), and the scene patterns at 04:645E that the home bank's

@@ -221,6 +221,7 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank03/spawn_search.sm83");
     files.push_back(kit::guest_dir() + "/bank06/step_by_sixteenth.sm83");
     files.push_back(kit::guest_dir() + "/bank06/metatile_expander.sm83");
+    files.push_back(kit::guest_dir() + "/bank03/anim_primitives.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);

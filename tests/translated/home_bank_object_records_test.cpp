@@ -10,7 +10,7 @@
 // (the shift and banked read the services reach, bank-4 behaviour routines
 // counting their visits, a bank-3 handler, the scan driver in bank 0x3F)
 // and the data the routines read (the bank-3 window tests behind the
-// despawn check, fixtures/window_test_stand_ins.sm83, are the home-bank
+// despawn check, guest/bank03/window_tests.sm83, are the home-bank
 // image's own): the handler
 // table at 03:5067, the ground-height rows at 03:617C, the spawn positions
 // in bank 0x21, the delta table in bank 0x20 and a hold script in bank 4.

@@ -10,7 +10,7 @@
 // camera's windows; the bank-3 type handler and two class spawn routines
 // (the starting-entry searches are the real ones); a bank-4 per-frame routine; drivers in bank
 // 0x3E) and the data (the bank-3 window tests,
-// fixtures/window_test_stand_ins.sm83, are the home-bank image's own): three object types at 01:529A, two class rows at
+// guest/bank03/window_tests.sm83, are the home-bank image's own): three object types at 01:529A, two class rows at
 // 03:5067, the spawn table at 03:6800, a 4-byte step table at 01:5500 and
 // the scene patterns at 04:645E that the set-ups 0x0412 and 0x0535 unpack
 // to VRAM bank 1 through 0x2C8D.

@@ -33,7 +33,7 @@ const u16 kPlayerBox = kit::guest_addr("player_box");
 const u16 kAttachedObjectIndex = kit::guest_addr("attached_object_index");
 const u16 kPlayerLowBox = kit::guest_addr("player_low_box");
 const u16 kSceneXLimit = kit::guest_addr("scene_x_limit");
-constexpr u16 kStageCalls = 0xDAF0, kSpriteSetupCalls = 0xDAF3, kFrameStepBank = 0xDAF2;
+constexpr u16 kStageCalls = 0xDAF0, kSpriteSetupCalls = 0xDAF3;
 constexpr u8 kDriverBank = 0x3F;
 // The driver (fixtures/player_stand_ins.sm83): the loop head with the frame
 // wait, then one call per routine; each call's return address.
@@ -334,8 +334,8 @@ TEST_F(HomeBankPlayerChecks, SixteenFramesOfPlayerWorkMatchTheInterpreter) {
     EXPECT_GE(bank_checks, 16 * 7 + 1) << "every return of the 16 frames and the 17th frame wait";
     if (kit::span_at(0, 0x155C) < 0) EXPECT_EQ(kit::ram(t.get(), kStageCalls), 16);  // while stood in
     if (kit::span_at(0, 0x178F) < 0) EXPECT_EQ(kit::ram(t.get(), kSpriteSetupCalls), 16);
-    EXPECT_EQ(kit::ram(t.get(), kFrameStepBank), 3) << "the bank-3 step ran with bank 3";
     const kit::Counted counted = kit::since(from, t.get());
+    EXPECT_GE(counted.native_in("adjust_screen_y_scene15"), 16u * 4) << "the bank-3 step ran natively each frame, with bank 3 mapped";
     RecordProperty("native_instructions", std::to_string(counted.native_total));
     RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
     u64 player_work = 0;
@@ -448,7 +448,6 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
              EXPECT_EQ(c->flag_c, 0);
              EXPECT_EQ(c->rom_bank, 9);
              EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 9);
-             EXPECT_EQ(kit::ram(c, kFrameStepBank), 3);
          }},
     };
     for (const Case& c : cases) {
@@ -473,6 +472,7 @@ TEST_F(HomeBankPlayerChecks, RoutinesReturnTheRegistersTheirCallersRelyOn) {
         };
         const kit::RoutineRun run = kit::run_checked(player_image(), call);
         EXPECT_GT(run.counted.native_in(c.span), 0u);
+        if (c.entry == 0x27C5) EXPECT_GT(run.counted.native_in("adjust_screen_y_scene15"), 0u) << "the bank-3 step ran, with bank 3";
         c.check(run.translated.get());
     }
 }

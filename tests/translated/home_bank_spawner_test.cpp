@@ -1,7 +1,7 @@
 // The object spawner with its set-ups and bank 2's area trigger and timed
 // drop, the input-script start with the routines scripts call, and the scene
 // value advance, on the synthetic home-bank cartridge with the stand-ins of
-// fixtures/spawner_stand_ins.sm83 (area tests, object creation, bank 1's
+// fixtures/spawner_stand_ins.sm83 (object creation, bank 1's
 // script stepper, drivers in bank 0x3D): two driven scenarios in lockstep
 // with the interpreter, then each routine's edge cases against the
 // interpreter through the routine harness.
@@ -305,7 +305,7 @@ TEST_F(HomeBankSpawner, SpawnPassesWithAVerticalBlankInsideMatchTheInterpreter) 
             EXPECT_EQ(kit::ram16(t, guest::player_x), passes == 1 ? 0x0100 : 0x0180);
             in_pass = 0;
         }
-        if (in_pass == (37u * static_cast<u64>(passes)) % 400u + 1u) {
+        if (in_pass == (37u * static_cast<u64>(passes)) % 200u + 1u) {
             p.t->io[0x0F] |= 0x01;
             p.i->io[0x0F] |= 0x01;
             ++raised;

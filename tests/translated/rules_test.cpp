@@ -108,6 +108,12 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank03_spawn_search_test",
                                             "translated_bank03_block_patch_test",
                                             "translated_bank03_actor_anim_pick_test",
+                                            "translated_bank03_anim_primitives_test",
+                                            "translated_bank03_ground_poses_test",
+                                            "translated_bank03_vertical_phase_test",
+                                            "translated_bank03_mono_fades_test",
+                                            "translated_bank03_player_sprite_frame_test",
+                                            "translated_bank03_window_tests_test",
                                             "translated_bank02_bg_map_streamer_test",
                                             "translated_bank02_run_speed_step_test",
                                             "translated_bank02_free_movement_test"};

@@ -1,0 +1,51 @@
+// The image of the tests of bank 3's player animation: the home-bank one
+// with fixtures/player_anim_stand_ins.sm83 (bank 1's movement state for the
+// poses), an anim_limit_table and a bank-9 actor_frame_table of two frame
+// lists:
+//   every sequence: 2 calls a step, the four-step list (then the end mark),
+//   except kOneStep: 1 call a step and the one-step list, so it wraps on
+//   every step;
+//   kWithVariant (0x84: 4 calls, bit 7, the four-step list) and kNoVariant
+//   (0x04, the one-step list) for the variant test.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "support/home_bank_image.h"
+
+namespace player_anim {
+
+constexpr uint8_t kSequences = 0x42;  // anim_limit_table's length
+constexpr uint8_t kOneStep = 0x10, kWithVariant = 0x20, kNoVariant = 0x21;
+constexpr uint8_t kStepsInList = 4;
+constexpr uint16_t kStateCalls = 0xDAE8;  // the movement-state stand-in's call count
+
+inline uint8_t limit_byte(uint8_t sequence) {
+    if (sequence == kOneStep) return 0x01;
+    if (sequence == kWithVariant) return 0x84;
+    if (sequence == kNoVariant) return 0x04;
+    return 0x02;
+}
+
+inline const kit::BuiltImage& image() {
+    static const kit::BuiltImage img = [] {
+        kit::ImageBuilder b = home_bank::builder();
+        b.stand_ins({kit::fixture("player_anim_stand_ins.sm83")});
+        std::vector<uint8_t> limits, offsets;
+        for (int s = 0; s < kSequences; ++s) {
+            limits.push_back(limit_byte(static_cast<uint8_t>(s)));
+            offsets.push_back(s == kOneStep || s == kNoVariant ? 0x10 : 0x00);
+            offsets.push_back(0x00);
+        }
+        b.patch("anim_limit_table", limits);
+        b.patch("actor_frame_table", offsets);
+        // 09:4084: four frame ids then the end mark; 09:4094: one id then the end mark.
+        b.patch_at(9, 0x4084, {0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x00, 0xFF}, "the four-step list");
+        b.patch_at(9, 0x4094, {0x05, 0x00, 0x00, 0xFF}, "the one-step list");
+        return b.build();
+    }();
+    return img;
+}
+
+}  // namespace player_anim
