@@ -1708,8 +1708,8 @@ void func_03_6606(gb_context* ctx) { test_box_cells_in_range(ctx); }
 void func_03_6615(gb_context* ctx) { test_box_cells_in_range(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region camera_setup_region: bank 0x03, 83 instruction(s) in 1 routine(s):
-//   set_camera_position          0x5AD9-0x5B72  reconstructed
+// Region camera_setup_region: bank 0x03, 106 instruction(s) in 1 routine(s):
+//   set_camera_position          0x5AD9-0x5B91  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_5ad9(gb_context* ctx) { camera_setup_region(ctx); }
 static void camera_setup_region(gb_context* ctx) {
@@ -1779,12 +1779,12 @@ static void camera_setup_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5AE7: L_5AE7: {
-        // JR Z,3
+        // JR Z,4
         GBRT_COUNT_NATIVE(356);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5AEC, 12);
+            gbrt_timed_jump(ctx, 0x5AED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[356] && gb_rom_bank_of(ctx, 0x5AEC) == 0x03) goto L_5AEC;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x5AED) == 0x03) goto L_5AED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE9, 8);
@@ -1792,381 +1792,418 @@ static void camera_setup_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5AE9: L_5AE9: {
-        // LD DE,0x0000
+        // LD D,0x00
         GBRT_COUNT_NATIVE(356);
-        ctx->de = 0x0000;
-        ctx->pc = 0x5AEC;
-        gb_tick(ctx, 12);
+        ctx->d = 0x00;
+        ctx->pc = 0x5AEB;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AEC: L_5AEC: {
-        // LD A,E
+    case 0x5AEB: L_5AEB: {
+        // LD E,0x00
         GBRT_COUNT_NATIVE(356);
-        ctx->a = ctx->e;
+        ctx->e = 0x00;
         ctx->pc = 0x5AED;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5AED: L_5AED: {
-        // LD (0xC0B8),A
+        // LD A,E
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
-        ctx->pc = 0x5AF0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5AF0: L_5AF0: {
-        // LD A,D
-        GBRT_COUNT_NATIVE(356);
-        ctx->a = ctx->d;
-        ctx->pc = 0x5AF1;
+        ctx->a = ctx->e;
+        ctx->pc = 0x5AEE;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AF1: L_5AF1: {
-        // LD (0xC0B9),A
+    case 0x5AEE: L_5AEE: {
+        // LD (0xC0B8),A
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
-        ctx->pc = 0x5AF4;
+        gb_timed_fast_write8(ctx, 0xC0B8, ctx->a, 16);
+        ctx->pc = 0x5AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AF4: L_5AF4: {
+    case 0x5AF1: L_5AF1: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = ctx->d;
+        ctx->pc = 0x5AF2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AF2: L_5AF2: {
+        // LD (0xC0B9),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xC0B9, ctx->a, 16);
+        ctx->pc = 0x5AF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5AF5: L_5AF5: {
         // CALL 0x14B3
         GBRT_COUNT_NATIVE(356);
-        gbrt_timed_call(ctx, 0x14B3, 0x5AF7);
+        gbrt_timed_call(ctx, 0x14B3, 0x5AF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
         return;
     }
-    case 0x5AF7: L_5AF7: {
+    case 0x5AF8: L_5AF8: {
         // SLA E
         GBRT_COUNT_NATIVE(356);
         ctx->e = gb_sla(ctx, ctx->e);
-        ctx->pc = 0x5AF9;
+        ctx->pc = 0x5AFA;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AF9: L_5AF9: {
+    case 0x5AFA: L_5AFA: {
         // RL D
         GBRT_COUNT_NATIVE(356);
         ctx->d = gb_rl(ctx, ctx->d);
-        ctx->pc = 0x5AFB;
+        ctx->pc = 0x5AFC;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AFB: L_5AFB: {
-        // LD HL,0xC4B7
+    case 0x5AFC: L_5AFC: {
+        // LD A,E
         GBRT_COUNT_NATIVE(356);
-        ctx->hl = 0xC4B7;
-        ctx->pc = 0x5AFE;
-        gb_tick(ctx, 12);
+        ctx->a = ctx->e;
+        ctx->pc = 0x5AFD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5AFE: L_5AFE: {
-        // ADD HL,DE
+    case 0x5AFD: L_5AFD: {
+        // ADD A,0xB7
         GBRT_COUNT_NATIVE(356);
-        gb_add16(ctx, ctx->de);
+        gb_add8(ctx, 0xB7);
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5AFF: L_5AFF: {
-        // LD A,(HL+)
+        // LD L,A
         GBRT_COUNT_NATIVE(356);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->l = ctx->a;
         ctx->pc = 0x5B00;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B00: L_5B00: {
-        // ADD A,0x35
-        GBRT_COUNT_NATIVE(356);
-        gb_add8(ctx, 0x35);
-        ctx->pc = 0x5B02;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B02: L_5B02: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(356);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5B03;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B03: L_5B03: {
-        // LD A,(HL)
+    case 0x5B00: L_5B00: {
+        // LD A,D
         GBRT_COUNT_NATIVE(356);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5B04;
+        ctx->a = ctx->d;
+        ctx->pc = 0x5B01;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B04: L_5B04: {
-        // ADC A,0xC8
+    case 0x5B01: L_5B01: {
+        // ADC A,0xC4
         GBRT_COUNT_NATIVE(356);
-        gb_adc8(ctx, 0xC8);
-        ctx->pc = 0x5B06;
+        gb_adc8(ctx, 0xC4);
+        ctx->pc = 0x5B03;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B06: L_5B06: {
+    case 0x5B03: L_5B03: {
         // LD H,A
         GBRT_COUNT_NATIVE(356);
         ctx->h = ctx->a;
+        ctx->pc = 0x5B04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B04: L_5B04: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5B05;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B05: L_5B05: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(356);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5B06;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B06: L_5B06: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(356);
+        ctx->l = ctx->a;
         ctx->pc = 0x5B07;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B07: L_5B07: {
-        // LD L,C
+        // LD A,L
         GBRT_COUNT_NATIVE(356);
-        ctx->l = ctx->c;
+        ctx->a = ctx->l;
         ctx->pc = 0x5B08;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B08: L_5B08: {
-        // LD A,(0xC0BA)
+        // ADD A,0x35
         GBRT_COUNT_NATIVE(356);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        gb_add8(ctx, 0x35);
+        ctx->pc = 0x5B0A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B0A: L_5B0A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(356);
+        ctx->l = ctx->a;
         ctx->pc = 0x5B0B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B0B: L_5B0B: {
-        // SUB 0x20
+        // LD A,H
         GBRT_COUNT_NATIVE(356);
-        gb_sub8(ctx, 0x20);
-        ctx->pc = 0x5B0D;
-        gb_tick(ctx, 8);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5B0C;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B0D: L_5B0D: {
-        // LD E,A
+    case 0x5B0C: L_5B0C: {
+        // ADC A,0xC8
         GBRT_COUNT_NATIVE(356);
-        ctx->e = ctx->a;
+        gb_adc8(ctx, 0xC8);
         ctx->pc = 0x5B0E;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B0E: L_5B0E: {
-        // LD A,(0xC0BB)
+        // LD H,A
         GBRT_COUNT_NATIVE(356);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
-        ctx->pc = 0x5B11;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B11: L_5B11: {
-        // SBC A,0x00
-        GBRT_COUNT_NATIVE(356);
-        gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5B13;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B13: L_5B13: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(356);
-        ctx->d = ctx->a;
-        ctx->pc = 0x5B14;
+        ctx->h = ctx->a;
+        ctx->pc = 0x5B0F;
         gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B0F: L_5B0F: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        ctx->pc = 0x5B12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B12: L_5B12: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(356);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x5B14;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B14: L_5B14: {
-        // BIT 7,A
+        // LD E,A
         GBRT_COUNT_NATIVE(356);
-        gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x5B16;
-        gb_tick(ctx, 8);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5B15;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B16: L_5B16: {
-        // JR Z,3
+    case 0x5B15: L_5B15: {
+        // LD A,(0xC0BB)
         GBRT_COUNT_NATIVE(356);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5B1B, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[356] && gb_rom_bank_of(ctx, 0x5B1B) == 0x03) goto L_5B1B;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5B18, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
+        ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B18: L_5B18: {
-        // LD DE,0x0000
+        // SBC A,0x00
         GBRT_COUNT_NATIVE(356);
-        ctx->de = 0x0000;
-        ctx->pc = 0x5B1B;
-        gb_tick(ctx, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B1B: L_5B1B: {
-        // LD A,E
-        GBRT_COUNT_NATIVE(356);
-        ctx->a = ctx->e;
-        ctx->pc = 0x5B1C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B1C: L_5B1C: {
-        // LD (0xC0BA),A
-        GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
-        ctx->pc = 0x5B1F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B1F: L_5B1F: {
-        // LD A,D
-        GBRT_COUNT_NATIVE(356);
-        ctx->a = ctx->d;
-        ctx->pc = 0x5B20;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B20: L_5B20: {
-        // LD (0xC0BB),A
-        GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
-        ctx->pc = 0x5B23;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B23: L_5B23: {
-        // CALL 0x14B3
-        GBRT_COUNT_NATIVE(356);
-        gbrt_timed_call(ctx, 0x14B3, 0x5B26);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
-        return;
-    }
-    case 0x5B26: L_5B26: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(356);
-        gb_add16(ctx, ctx->de);
-        ctx->pc = 0x5B27;
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x5B1A;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B27: L_5B27: {
-        // LD D,H
+    case 0x5B1A: L_5B1A: {
+        // LD D,A
         GBRT_COUNT_NATIVE(356);
-        ctx->d = ctx->h;
-        ctx->pc = 0x5B28;
+        ctx->d = ctx->a;
+        ctx->pc = 0x5B1B;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B28: L_5B28: {
-        // LD E,L
+    case 0x5B1B: L_5B1B: {
+        // BIT 7,A
         GBRT_COUNT_NATIVE(356);
-        ctx->e = ctx->l;
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5B1D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B1D: L_5B1D: {
+        // JP Z,0x5B24
+        GBRT_COUNT_NATIVE(356);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5B24, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[356] && gb_rom_bank_of(ctx, 0x5B24) == 0x03) goto L_5B24;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5B20, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B20: L_5B20: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(356);
+        ctx->d = 0x00;
+        ctx->pc = 0x5B22;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B22: L_5B22: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(356);
+        ctx->e = 0x00;
+        ctx->pc = 0x5B24;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B24: L_5B24: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = ctx->e;
+        ctx->pc = 0x5B25;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B25: L_5B25: {
+        // LD (0xC0BA),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xC0BA, ctx->a, 16);
+        ctx->pc = 0x5B28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B28: L_5B28: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = ctx->d;
         ctx->pc = 0x5B29;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B29: L_5B29: {
-        // LD A,(0xC0BA)
+        // LD (0xC0BB),A
         GBRT_COUNT_NATIVE(356);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        gb_timed_fast_write8(ctx, 0xC0BB, ctx->a, 16);
         ctx->pc = 0x5B2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B2C: L_5B2C: {
-        // AND 0xF0
+        // CALL 0x14B3
         GBRT_COUNT_NATIVE(356);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x5B2E;
-        gb_tick(ctx, 8);
+        gbrt_timed_call(ctx, 0x14B3, 0x5B2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
+        return;
     }
-    case 0x5B2E: L_5B2E: {
-        // LD L,A
+    case 0x5B2F: L_5B2F: {
+        // LD A,L
         GBRT_COUNT_NATIVE(356);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5B2F;
+        ctx->a = ctx->l;
+        ctx->pc = 0x5B30;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B2F: L_5B2F: {
-        // LD H,0x00
+    case 0x5B30: L_5B30: {
+        // ADD A,E
         GBRT_COUNT_NATIVE(356);
-        ctx->h = 0x00;
+        gb_add8(ctx, ctx->e);
         ctx->pc = 0x5B31;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B31: L_5B31: {
-        // ADD HL,HL
+        // LD E,A
         GBRT_COUNT_NATIVE(356);
-        gb_add16(ctx, ctx->hl);
+        ctx->e = ctx->a;
         ctx->pc = 0x5B32;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B32: L_5B32: {
-        // ADD HL,HL
+        // LD A,H
         GBRT_COUNT_NATIVE(356);
-        gb_add16(ctx, ctx->hl);
+        ctx->a = ctx->h;
         ctx->pc = 0x5B33;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B33: L_5B33: {
-        // LD A,(0xC0B8)
+        // ADC A,D
         GBRT_COUNT_NATIVE(356);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
-        ctx->pc = 0x5B36;
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x5B34;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B36: L_5B36: {
-        // AND 0xF0
+    case 0x5B34: L_5B34: {
+        // LD D,A
         GBRT_COUNT_NATIVE(356);
-        gb_and8(ctx, 0xF0);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5B35;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B35: L_5B35: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5B38;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B38: L_5B38: {
-        // SRL A
+        // AND 0xF0
         GBRT_COUNT_NATIVE(356);
-        ctx->a = gb_srl(ctx, ctx->a);
+        gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B3A;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2191,253 +2228,423 @@ static void camera_setup_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5B3E: L_5B3E: {
-        // LD C,A
+        // SRL A
         GBRT_COUNT_NATIVE(356);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5B3F;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B3F: L_5B3F: {
-        // LD B,0x00
-        GBRT_COUNT_NATIVE(356);
-        ctx->b = 0x00;
-        ctx->pc = 0x5B41;
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x5B40;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B41: L_5B41: {
-        // ADD HL,BC
+    case 0x5B40: L_5B40: {
+        // SRL A
         GBRT_COUNT_NATIVE(356);
-        gb_add16(ctx, ctx->bc);
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B42;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B42: L_5B42: {
-        // LD BC,0x9800
+        // LD L,A
         GBRT_COUNT_NATIVE(356);
-        ctx->bc = 0x9800;
+        ctx->l = ctx->a;
+        ctx->pc = 0x5B43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B43: L_5B43: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(356);
+        ctx->h = 0x00;
         ctx->pc = 0x5B45;
-        gb_tick(ctx, 12);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B45: L_5B45: {
-        // ADD HL,BC
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(356);
-        gb_add16(ctx, ctx->bc);
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5B46;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B46: L_5B46: {
-        // LD B,H
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(356);
-        ctx->b = ctx->h;
+        gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5B47;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B47: L_5B47: {
-        // LD C,L
-        GBRT_COUNT_NATIVE(356);
-        ctx->c = ctx->l;
-        ctx->pc = 0x5B48;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B48: L_5B48: {
-        // PUSH DE
-        GBRT_COUNT_NATIVE(356);
-        gbrt_timed_push16(ctx, ctx->de);
-        ctx->pc = 0x5B49;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B49: L_5B49: {
-        // PUSH BC
-        GBRT_COUNT_NATIVE(356);
-        gbrt_timed_push16(ctx, ctx->bc);
-        ctx->pc = 0x5B4A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5B4A: L_5B4A: {
-        // LD A,0xFD
-        GBRT_COUNT_NATIVE(356);
-        ctx->a = 0xFD;
-        ctx->pc = 0x5B4C;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B4C: L_5B4C: {
-        // LDH (0xFFD5),A
+    case 0x5B47: L_5B47: {
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B48;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B48: L_5B48: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(356);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B49: L_5B49: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(356);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B4A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B4A: L_5B4A: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(356);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5B4B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B4B: L_5B4B: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B4E: L_5B4E: {
-        // LD A,0xD7
+        // AND 0xF0
         GBRT_COUNT_NATIVE(356);
-        ctx->a = 0xD7;
+        gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B50;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B50: L_5B50: {
-        // LDH (0xFFD6),A
+        // SRL A
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B52;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B52: L_5B52: {
-        // LD A,0x00
+        // SRL A
         GBRT_COUNT_NATIVE(356);
-        ctx->a = 0x00;
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B54;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B54: L_5B54: {
-        // LDH (0xFFD7),A
+        // SRL A
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B56;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B56: L_5B56: {
-        // LD A,0x01
+        // SRL A
         GBRT_COUNT_NATIVE(356);
-        ctx->a = 0x01;
+        ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5B58;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B58: L_5B58: {
-        // LDH (0xFFD9),A
+        // SLA A
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
+        ctx->a = gb_sla(ctx, ctx->a);
         ctx->pc = 0x5B5A;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B5A: L_5B5A: {
-        // CALL 0x5B92
+        // ADD A,L
         GBRT_COUNT_NATIVE(356);
-        gbrt_timed_call(ctx, 0x5B92, 0x5B5D);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[357] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
-        return;
-    }
-    case 0x5B5D: L_5B5D: {
-        // POP BC
-        GBRT_COUNT_NATIVE(356);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5B5E;
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x5B5B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B5E: L_5B5E: {
-        // POP DE
+    case 0x5B5B: L_5B5B: {
+        // LD L,A
         GBRT_COUNT_NATIVE(356);
-        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5B5C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5C: L_5B5C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5B5D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B5D: L_5B5D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(356);
+        gb_adc8(ctx, 0x00);
         ctx->pc = 0x5B5F;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B5F: L_5B5F: {
-        // LD A,0x30
+        // LD H,A
         GBRT_COUNT_NATIVE(356);
-        ctx->a = 0x30;
-        ctx->pc = 0x5B61;
-        gb_tick(ctx, 8);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5B60;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B61: L_5B61: {
-        // LDH (0xFFD5),A
+    case 0x5B60: L_5B60: {
+        // LD BC,0x9800
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->bc = 0x9800;
         ctx->pc = 0x5B63;
+        gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B63: L_5B63: {
-        // LD A,0xDA
+        // ADD HL,BC
         GBRT_COUNT_NATIVE(356);
-        ctx->a = 0xDA;
-        ctx->pc = 0x5B65;
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5B64;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B65: L_5B65: {
-        // LDH (0xFFD6),A
+    case 0x5B64: L_5B64: {
+        // LD B,H
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->b = ctx->h;
+        ctx->pc = 0x5B65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B65: L_5B65: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(356);
+        ctx->c = ctx->l;
+        ctx->pc = 0x5B66;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B66: L_5B66: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5B67: L_5B67: {
-        // LD A,0x01
+        // PUSH BC
         GBRT_COUNT_NATIVE(356);
-        ctx->a = 0x01;
-        ctx->pc = 0x5B69;
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x5B68;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B68: L_5B68: {
+        // LD A,0xFD
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = 0xFD;
+        ctx->pc = 0x5B6A;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B69: L_5B69: {
+    case 0x5B6A: L_5B6A: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x5B6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B6C: L_5B6C: {
+        // LD A,0xD7
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = 0xD7;
+        ctx->pc = 0x5B6E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B6E: L_5B6E: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x5B70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B70: L_5B70: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = 0x00;
+        ctx->pc = 0x5B72;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B72: L_5B72: {
         // LDH (0xFFD7),A
         GBRT_COUNT_NATIVE(356);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
-        ctx->pc = 0x5B6B;
+        ctx->pc = 0x5B74;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B6B: L_5B6B: {
-        // LD A,0x02
+    case 0x5B74: L_5B74: {
+        // LD A,0x01
         GBRT_COUNT_NATIVE(356);
-        ctx->a = 0x02;
-        ctx->pc = 0x5B6D;
+        ctx->a = 0x01;
+        ctx->pc = 0x5B76;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B6D: L_5B6D: {
-        // LDH (0xFFD9),A
+    case 0x5B76: L_5B76: {
+        // LD (0xFFD9),A
         GBRT_COUNT_NATIVE(356);
-        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
-        ctx->pc = 0x5B6F;
+        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 16);
+        ctx->pc = 0x5B79;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5B6F: L_5B6F: {
+    case 0x5B79: L_5B79: {
         // CALL 0x5B92
         GBRT_COUNT_NATIVE(356);
-        gbrt_timed_call(ctx, 0x5B92, 0x5B72);
+        gbrt_timed_call(ctx, 0x5B92, 0x5B7C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[357] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
         return;
     }
-    case 0x5B72: L_5B72: {
+    case 0x5B7C: L_5B7C: {
+        // POP BC
+        GBRT_COUNT_NATIVE(356);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5B7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B7D: L_5B7D: {
+        // POP DE
+        GBRT_COUNT_NATIVE(356);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5B7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B7E: L_5B7E: {
+        // LD A,0x30
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = 0x30;
+        ctx->pc = 0x5B80;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B80: L_5B80: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x5B82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B82: L_5B82: {
+        // LD A,0xDA
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = 0xDA;
+        ctx->pc = 0x5B84;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B84: L_5B84: {
+        // LDH (0xFFD6),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
+        ctx->pc = 0x5B86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B86: L_5B86: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = 0x01;
+        ctx->pc = 0x5B88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B88: L_5B88: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
+        ctx->pc = 0x5B8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B8A: L_5B8A: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(356);
+        ctx->a = 0x02;
+        ctx->pc = 0x5B8C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B8C: L_5B8C: {
+        // LDH (0xFFD9),A
+        GBRT_COUNT_NATIVE(356);
+        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
+        ctx->pc = 0x5B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5B8E: L_5B8E: {
+        // CALL 0x5B92
+        GBRT_COUNT_NATIVE(356);
+        gbrt_timed_call(ctx, 0x5B92, 0x5B91);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[357] && gb_rom_bank_of(ctx, 0x5B92) == 0x03) return func_03_5b92(ctx);
+        return;
+    }
+    case 0x5B91: L_5B91: {
         // RET
         GBRT_COUNT_NATIVE(356);
         gbrt_timed_ret(ctx);
@@ -2445,12 +2652,12 @@ static void camera_setup_region(gb_context* ctx) {
     }
     }
 }
-void func_03_5aec(gb_context* ctx) { camera_setup_region(ctx); }
-void func_03_5b1b(gb_context* ctx) { camera_setup_region(ctx); }
+void func_03_5aed(gb_context* ctx) { camera_setup_region(ctx); }
+void func_03_5b24(gb_context* ctx) { camera_setup_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region bg_block_region: bank 0x03, 111 instruction(s) in 1 routine(s):
-//   copy_bg_block                0x5B92-0x5C35  reconstructed
+// Region bg_block_region: bank 0x03, 112 instruction(s) in 1 routine(s):
+//   copy_bg_block                0x5B92-0x5C3F  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_5b92(gb_context* ctx) { bg_block_region(ctx); }
 static void bg_block_region(gb_context* ctx) {
@@ -2595,48 +2802,39 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BAD: L_5BAD: {
-        // LDH (0xFF70),A
+        // LD (0xFF70),A
         GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 11);
+        gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BAF;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BAF: L_5BAF: {
-        // LD A,(DE)
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
         ctx->pc = 0x5BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB0: L_5BB0: {
-        // LD L,A
+        // LD A,(DE)
         GBRT_COUNT_NATIVE(357);
-        ctx->l = ctx->a;
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
         ctx->pc = 0x5BB1;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB1: L_5BB1: {
-        // LD H,0x00
+        // LD L,A
         GBRT_COUNT_NATIVE(357);
-        ctx->h = 0x00;
-        ctx->pc = 0x5BB3;
-        gb_tick(ctx, 8);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5BB2;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5BB3: L_5BB3: {
-        // ADD HL,HL
+    case 0x5BB2: L_5BB2: {
+        // LD H,0x00
         GBRT_COUNT_NATIVE(357);
-        gb_add16(ctx, ctx->hl);
+        ctx->h = 0x00;
         ctx->pc = 0x5BB4;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2652,441 +2850,424 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BB5: L_5BB5: {
-        // LDH A,(0xFFD5)
+        // ADD HL,HL
         GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5BB6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BB6: L_5BB6: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB7: L_5BB7: {
-        // ADD A,L
+        // LDH A,(0xFFD5)
         GBRT_COUNT_NATIVE(357);
-        gb_add8(ctx, ctx->l);
-        ctx->pc = 0x5BB8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BB8: L_5BB8: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->l = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5BB9;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BB9: L_5BB9: {
-        // LDH A,(0xFFD6)
+        // LD E,A
         GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
-        ctx->pc = 0x5BBB;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BBB: L_5BBB: {
-        // ADC A,H
-        GBRT_COUNT_NATIVE(357);
-        gb_adc8(ctx, ctx->h);
-        ctx->pc = 0x5BBC;
+        ctx->e = ctx->a;
+        ctx->pc = 0x5BBA;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5BBC: L_5BBC: {
-        // LD H,A
+    case 0x5BBA: L_5BBA: {
+        // LDH A,(0xFFD6)
         GBRT_COUNT_NATIVE(357);
-        ctx->h = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
+        ctx->pc = 0x5BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BBC: L_5BBC: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(357);
+        ctx->d = ctx->a;
         ctx->pc = 0x5BBD;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BBD: L_5BBD: {
-        // LDH A,(0xFFD9)
+        // ADD HL,DE
         GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5BBE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BBE: L_5BBE: {
+        // POP DE
+        GBRT_COUNT_NATIVE(357);
+        ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5BBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BBF: L_5BBF: {
+        // LD A,(0xFFD9)
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 16);
+        ctx->pc = 0x5BC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC2: L_5BC2: {
         // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(357);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
-        ctx->pc = 0x5BC1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC1: L_5BC1: {
-        // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0xFF70, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BC3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC3: L_5BC3: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BC4: L_5BC4: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BC5;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC5: L_5BC5: {
-        // INC BC
-        GBRT_COUNT_NATIVE(357);
-        gbrt_timed_inc16(ctx, &ctx->bc);
-        ctx->pc = 0x5BC6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC6: L_5BC6: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BC7;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC7: L_5BC7: {
-        // AND 0x1F
-        GBRT_COUNT_NATIVE(357);
-        gb_and8(ctx, 0x1F);
-        ctx->pc = 0x5BC9;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BC9: L_5BC9: {
-        // JR NZ,4
-        GBRT_COUNT_NATIVE(357);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BCF, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5BCF) == 0x03) goto L_5BCF;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5BCB, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCB: L_5BCB: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BCC;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCC: L_5BCC: {
-        // SUB 0x20
-        GBRT_COUNT_NATIVE(357);
-        gb_sub8(ctx, 0x20);
-        ctx->pc = 0x5BCE;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCE: L_5BCE: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BCF;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BCF: L_5BCF: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
-        ctx->pc = 0x5BD0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD0: L_5BD0: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BD1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD1: L_5BD1: {
-        // POP BC
-        GBRT_COUNT_NATIVE(357);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5BD2;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD2: L_5BD2: {
-        // PUSH BC
-        GBRT_COUNT_NATIVE(357);
-        gbrt_timed_push16(ctx, ctx->bc);
-        ctx->pc = 0x5BD3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD3: L_5BD3: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BD4;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD4: L_5BD4: {
-        // ADD A,0x20
-        GBRT_COUNT_NATIVE(357);
-        gb_add8(ctx, 0x20);
-        ctx->pc = 0x5BD6;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD6: L_5BD6: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BD7;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD7: L_5BD7: {
-        // LD A,B
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->b;
-        ctx->pc = 0x5BD8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BD8: L_5BD8: {
-        // ADC A,0x00
-        GBRT_COUNT_NATIVE(357);
-        gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5BDA;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDA: L_5BDA: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->b = ctx->a;
-        ctx->pc = 0x5BDB;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDB: L_5BDB: {
-        // RES 2,B
-        GBRT_COUNT_NATIVE(357);
-        ctx->b &= static_cast<u8>(~0x04);
-        ctx->pc = 0x5BDD;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDD: L_5BDD: {
-        // LD A,(HL+)
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
-        ctx->pc = 0x5BDE;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDE: L_5BDE: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BDF;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BDF: L_5BDF: {
-        // INC BC
-        GBRT_COUNT_NATIVE(357);
-        gbrt_timed_inc16(ctx, &ctx->bc);
-        ctx->pc = 0x5BE0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE0: L_5BE0: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BE1;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE1: L_5BE1: {
-        // AND 0x1F
-        GBRT_COUNT_NATIVE(357);
-        gb_and8(ctx, 0x1F);
-        ctx->pc = 0x5BE3;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE3: L_5BE3: {
-        // JR NZ,4
-        GBRT_COUNT_NATIVE(357);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BE9, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5BE9) == 0x03) goto L_5BE9;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5BE5, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE5: L_5BE5: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BE6;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE6: L_5BE6: {
-        // SUB 0x20
-        GBRT_COUNT_NATIVE(357);
-        gb_sub8(ctx, 0x20);
-        ctx->pc = 0x5BE8;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE8: L_5BE8: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BE9;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BE9: L_5BE9: {
-        // LD A,(HL)
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 7);
-        ctx->a = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BEA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BEA: L_5BEA: {
-        // LD (BC),A
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 7);
-        gb_fast_write8(ctx, ctx->bc, ctx->a);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5BEB;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BEB: L_5BEB: {
-        // LD A,0x01
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = 0x01;
-        ctx->pc = 0x5BED;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BED: L_5BED: {
-        // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(357);
-        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
-        ctx->pc = 0x5BEF;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BEF: L_5BEF: {
         // LDH (0xFF70),A
         GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
         gb_tick(ctx, 1);
+        ctx->pc = 0x5BC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC6: L_5BC6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5BC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC7: L_5BC7: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(357);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BC8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC8: L_5BC8: {
+        // INC BC
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5BC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BC9: L_5BC9: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BCA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BCA: L_5BCA: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(357);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x5BCC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BCC: L_5BCC: {
+        // JP NZ,0x5BD3
+        GBRT_COUNT_NATIVE(357);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5BD3, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x5BD3) == 0x03) goto L_5BD3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5BCF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BCF: L_5BCF: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BD0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD0: L_5BD0: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(357);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x5BD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD2: L_5BD2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(357);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5BD3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD3: L_5BD3: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5BD4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD4: L_5BD4: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(357);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD5: L_5BD5: {
+        // POP BC
+        GBRT_COUNT_NATIVE(357);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5BD6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD6: L_5BD6: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x5BD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD7: L_5BD7: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x5BD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BD8: L_5BD8: {
+        // LD HL,0x0020
+        GBRT_COUNT_NATIVE(357);
+        ctx->hl = 0x0020;
+        ctx->pc = 0x5BDB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDB: L_5BDB: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(357);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5BDC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDC: L_5BDC: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(357);
+        ctx->b = ctx->h;
+        ctx->pc = 0x5BDD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDD: L_5BDD: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(357);
+        ctx->c = ctx->l;
+        ctx->pc = 0x5BDE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDE: L_5BDE: {
+        // POP HL
+        GBRT_COUNT_NATIVE(357);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5BDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BDF: L_5BDF: {
+        // RES 2,B
+        GBRT_COUNT_NATIVE(357);
+        ctx->b &= static_cast<u8>(~0x04);
+        ctx->pc = 0x5BE1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE1: L_5BE1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5BE2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE2: L_5BE2: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(357);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE3: L_5BE3: {
+        // INC BC
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5BE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE4: L_5BE4: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BE5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE5: L_5BE5: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(357);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x5BE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE7: L_5BE7: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(357);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5BED, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x5BED) == 0x03) goto L_5BED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5BE9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BE9: L_5BE9: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5BEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEA: L_5BEA: {
+        // SUB 0x20
+        GBRT_COUNT_NATIVE(357);
+        gb_sub8(ctx, 0x20);
+        ctx->pc = 0x5BEC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEC: L_5BEC: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(357);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5BED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BED: L_5BED: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(357);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BEE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEE: L_5BEE: {
+        // LD (BC),A
+        GBRT_COUNT_NATIVE(357);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->bc, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5BEF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BEF: L_5BEF: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = 0x01;
         ctx->pc = 0x5BF1;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BF1: L_5BF1: {
-        // POP BC
+        // LDH (0xFFFA),A
         GBRT_COUNT_NATIVE(357);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5BF2;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BF2: L_5BF2: {
-        // INC BC
-        GBRT_COUNT_NATIVE(357);
-        gbrt_timed_inc16(ctx, &ctx->bc);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5BF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BF3: L_5BF3: {
-        // LD A,C
+        // LD (0xFF70),A
         GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->c;
-        ctx->pc = 0x5BF4;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BF4: L_5BF4: {
-        // AND 0x1F
-        GBRT_COUNT_NATIVE(357);
-        gb_and8(ctx, 0x1F);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF70, v);
+        gb_tick(ctx, 1);
         ctx->pc = 0x5BF6;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BF6: L_5BF6: {
-        // JR NZ,4
+        // POP BC
         GBRT_COUNT_NATIVE(357);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BFC, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5BFC) == 0x03) goto L_5BFC;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5BF8, 8);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5BF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5BF7: L_5BF7: {
+        // INC BC
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5BF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -3100,28 +3281,24 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BF9: L_5BF9: {
-        // SUB 0x20
+        // AND 0x1F
         GBRT_COUNT_NATIVE(357);
-        gb_sub8(ctx, 0x20);
+        gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5BFB: L_5BFB: {
-        // LD C,A
+        // JR NZ,4
         GBRT_COUNT_NATIVE(357);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5BFC;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5BFC: L_5BFC: {
-        // INC BC
-        GBRT_COUNT_NATIVE(357);
-        gbrt_timed_inc16(ctx, &ctx->bc);
-        ctx->pc = 0x5BFD;
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C01, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x5C01) == 0x03) goto L_5C01;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5BFD, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -3135,24 +3312,28 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5BFE: L_5BFE: {
-        // AND 0x1F
+        // SUB 0x20
         GBRT_COUNT_NATIVE(357);
-        gb_and8(ctx, 0x1F);
+        gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C00: L_5C00: {
-        // JR NZ,4
+        // LD C,A
         GBRT_COUNT_NATIVE(357);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5C06, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5C06) == 0x03) goto L_5C06;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5C02, 8);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5C01;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C01: L_5C01: {
+        // INC BC
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x5C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -3166,227 +3347,258 @@ static void bg_block_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5C03: L_5C03: {
-        // SUB 0x20
+        // AND 0x1F
         GBRT_COUNT_NATIVE(357);
-        gb_sub8(ctx, 0x20);
+        gb_and8(ctx, 0x1F);
         ctx->pc = 0x5C05;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C05: L_5C05: {
-        // LD C,A
+        // JP NZ,0x5C0C
         GBRT_COUNT_NATIVE(357);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5C06;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5C0C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x5C0C) == 0x03) goto L_5C0C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C08, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C06: L_5C06: {
-        // LD A,(0xDF93)
+    case 0x5C08: L_5C08: {
+        // LD A,C
         GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
+        ctx->a = ctx->c;
         ctx->pc = 0x5C09;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C09: L_5C09: {
-        // ADD A,E
+        // SUB 0x20
         GBRT_COUNT_NATIVE(357);
-        gb_add8(ctx, ctx->e);
-        ctx->pc = 0x5C0A;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C0A: L_5C0A: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->e = ctx->a;
+        gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C0B;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C0B: L_5C0B: {
-        // LD A,D
+        // LD C,A
         GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->d;
+        ctx->c = ctx->a;
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C0C: L_5C0C: {
-        // ADC A,0x00
+        // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(357);
-        gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5C0E;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C0E: L_5C0E: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->d = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5C0F;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C0F: L_5C0F: {
-        // LDH A,(0xFF92)
+        // LD L,A
         GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
-        ctx->pc = 0x5C11;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C11: L_5C11: {
-        // DEC A
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_dec8(ctx, ctx->a);
-        ctx->pc = 0x5C12;
+        ctx->l = ctx->a;
+        ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C12: L_5C12: {
-        // LDH (0xFF92),A
+    case 0x5C10: L_5C10: {
+        // LD H,0x00
         GBRT_COUNT_NATIVE(357);
-        gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
+        ctx->h = 0x00;
+        ctx->pc = 0x5C12;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C12: L_5C12: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(357);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5C13;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C13: L_5C13: {
+        // LD D,H
+        GBRT_COUNT_NATIVE(357);
+        ctx->d = ctx->h;
         ctx->pc = 0x5C14;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C14: L_5C14: {
-        // JR NZ,-110
+        // LD E,L
         GBRT_COUNT_NATIVE(357);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5BA8, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[357] && gb_rom_bank_of(ctx, 0x5BA8) == 0x03) goto L_5BA8;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5C16, 8);
+        ctx->e = ctx->l;
+        ctx->pc = 0x5C15;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C16: L_5C16: {
-        // POP BC
+    case 0x5C15: L_5C15: {
+        // LDH A,(0xFF92)
         GBRT_COUNT_NATIVE(357);
-        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C17: L_5C17: {
-        // POP DE
+        // DEC A
         GBRT_COUNT_NATIVE(357);
-        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C18;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C18: L_5C18: {
-        // INC DE
+        // LDH (0xFF92),A
         GBRT_COUNT_NATIVE(357);
-        gbrt_timed_inc16(ctx, &ctx->de);
-        ctx->pc = 0x5C19;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C19: L_5C19: {
-        // LD A,C
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->c;
+        gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5C1A;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C1A: L_5C1A: {
-        // ADD A,0x40
+        // JP NZ,0x5BA8
         GBRT_COUNT_NATIVE(357);
-        gb_add8(ctx, 0x40);
-        ctx->pc = 0x5C1C;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C1C: L_5C1C: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(357);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5C1D;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5BA8, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[357] && gb_rom_bank_of(ctx, 0x5BA8) == 0x03) goto L_5BA8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5C1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C1D: L_5C1D: {
-        // LD A,B
+        // POP BC
         GBRT_COUNT_NATIVE(357);
-        ctx->a = ctx->b;
+        ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5C1E;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C1E: L_5C1E: {
-        // ADC A,0x00
+        // POP DE
         GBRT_COUNT_NATIVE(357);
-        gb_adc8(ctx, 0x00);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x5C1F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C1F: L_5C1F: {
+        // INC DE
+        GBRT_COUNT_NATIVE(357);
+        gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C20;
-        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C20: L_5C20: {
-        // LD B,A
+        // LD A,C
         GBRT_COUNT_NATIVE(357);
-        ctx->b = ctx->a;
+        ctx->a = ctx->c;
         ctx->pc = 0x5C21;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C21: L_5C21: {
-        // RES 2,B
+        // ADD A,0x40
         GBRT_COUNT_NATIVE(357);
-        ctx->b &= static_cast<u8>(~0x04);
+        gb_add8(ctx, 0x40);
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C23: L_5C23: {
-        // LDH A,(0xFF94)
+        // LD C,A
         GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFF94, 12);
-        ctx->pc = 0x5C25;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C25: L_5C25: {
-        // DEC A
-        GBRT_COUNT_NATIVE(357);
-        ctx->a = gb_dec8(ctx, ctx->a);
-        ctx->pc = 0x5C26;
+        ctx->c = ctx->a;
+        ctx->pc = 0x5C24;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C26: L_5C26: {
-        // LDH (0xFF94),A
+    case 0x5C24: L_5C24: {
+        // LD A,B
         GBRT_COUNT_NATIVE(357);
-        gb_timed_fast_write8(ctx, 0xFF94, ctx->a, 12);
+        ctx->a = ctx->b;
+        ctx->pc = 0x5C25;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C25: L_5C25: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(357);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5C27;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C27: L_5C27: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(357);
+        ctx->b = ctx->a;
         ctx->pc = 0x5C28;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C28: L_5C28: {
+        // RES 2,B
+        GBRT_COUNT_NATIVE(357);
+        ctx->b &= static_cast<u8>(~0x04);
+        ctx->pc = 0x5C2A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2A: L_5C2A: {
+        // LDH A,(0xFF94)
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF94, 12);
+        ctx->pc = 0x5C2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2C: L_5C2C: {
+        // DEC A
+        GBRT_COUNT_NATIVE(357);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5C2D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2D: L_5C2D: {
+        // LDH (0xFF94),A
+        GBRT_COUNT_NATIVE(357);
+        gb_timed_fast_write8(ctx, 0xFF94, ctx->a, 12);
+        ctx->pc = 0x5C2F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C2F: L_5C2F: {
         // JP NZ,0x5BA2
         GBRT_COUNT_NATIVE(357);
         if (!ctx->flag_z) {
@@ -3395,11 +3607,11 @@ static void bg_block_region(gb_context* ctx) {
             if (!off[357] && gb_rom_bank_of(ctx, 0x5BA2) == 0x03) goto L_5BA2;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5C2B, 12);
+        gbrt_timed_jump(ctx, 0x5C32, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C2B: L_5C2B: {
+    case 0x5C32: L_5C32: {
         // POP AF
         GBRT_COUNT_NATIVE(357);
         u16 v = gbrt_timed_pop16(ctx);
@@ -3408,62 +3620,62 @@ static void bg_block_region(gb_context* ctx) {
         ctx->flag_n = (v >> 6) & 1;
         ctx->flag_h = (v >> 5) & 1;
         ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x5C2C;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C2C: L_5C2C: {
-        // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(357);
-        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
-        ctx->pc = 0x5C2E;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C2E: L_5C2E: {
-        // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(357);
-        gb_tick(ctx, 11);
-        u8 v = ctx->a;
-        gb_write8(ctx, 0xFF4F, v);
-        gb_tick(ctx, 1);
-        ctx->pc = 0x5C30;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C30: L_5C30: {
-        // POP AF
-        GBRT_COUNT_NATIVE(357);
-        u16 v = gbrt_timed_pop16(ctx);
-        ctx->af = static_cast<u16>(v & 0xFFF0);
-        ctx->flag_z = (v >> 7) & 1;
-        ctx->flag_n = (v >> 6) & 1;
-        ctx->flag_h = (v >> 5) & 1;
-        ctx->flag_c = (v >> 4) & 1;
-        ctx->pc = 0x5C31;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5C31: L_5C31: {
-        // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(357);
-        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C33;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5C33: L_5C33: {
+        // LD (0xFFFC),A
+        GBRT_COUNT_NATIVE(357);
+        gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 16);
+        ctx->pc = 0x5C36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C36: L_5C36: {
+        // LD (0xFF4F),A
+        GBRT_COUNT_NATIVE(357);
+        gb_tick(ctx, 15);
+        u8 v = ctx->a;
+        gb_write8(ctx, 0xFF4F, v);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5C39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C39: L_5C39: {
+        // POP AF
+        GBRT_COUNT_NATIVE(357);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x5C3A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C3A: L_5C3A: {
+        // LD (0xFFFA),A
+        GBRT_COUNT_NATIVE(357);
+        gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 16);
+        ctx->pc = 0x5C3D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5C3D: L_5C3D: {
         // LDH (0xFF70),A
         GBRT_COUNT_NATIVE(357);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
         gb_tick(ctx, 1);
-        ctx->pc = 0x5C35;
+        ctx->pc = 0x5C3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5C35: L_5C35: {
+    case 0x5C3F: L_5C3F: {
         // RET
         GBRT_COUNT_NATIVE(357);
         gbrt_timed_ret(ctx);
@@ -3473,10 +3685,10 @@ static void bg_block_region(gb_context* ctx) {
 }
 void func_03_5ba2(gb_context* ctx) { bg_block_region(ctx); }
 void func_03_5ba8(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5bcf(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5be9(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5bfc(gb_context* ctx) { bg_block_region(ctx); }
-void func_03_5c06(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5bd3(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5bed(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5c01(gb_context* ctx) { bg_block_region(ctx); }
+void func_03_5c0c(gb_context* ctx) { bg_block_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region ceiling_bump_check: bank 0x03, 70 instruction(s) in 1 routine(s):
@@ -5154,8 +5366,8 @@ void func_03_5d1a(gb_context* ctx) { bank03_state_dispatcher(ctx); }
 void func_03_5d2a(gb_context* ctx) { bank03_state_dispatcher(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region feet_floor_check: bank 0x03, 78 instruction(s) in 1 routine(s):
-//   feet_floor_check             0x5E15-0x5E97  reconstructed
+// Region feet_floor_check: bank 0x03, 90 instruction(s) in 1 routine(s):
+//   feet_floor_check             0x5E15-0x5EA6  reconstructed
 // ---------------------------------------------------------------------------
 void func_03_5e15(gb_context* ctx) { feet_floor_check(ctx); }
 static void feet_floor_check(gb_context* ctx) {
@@ -5209,12 +5421,12 @@ static void feet_floor_check(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5E1D: L_5E1D: {
-        // JR Z,22
+        // JR Z,37
         GBRT_COUNT_NATIVE(360);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5E35, 12);
+            gbrt_timed_jump(ctx, 0x5E44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x5E35) == 0x03) goto L_5E35;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5E44) == 0x03) goto L_5E44;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E1F, 8);
@@ -5222,354 +5434,357 @@ static void feet_floor_check(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5E1F: L_5E1F: {
-        // LDH A,(0xFFCF)
+        // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E21: L_5E21: {
-        // LD L,A
+        // LD H,A
         GBRT_COUNT_NATIVE(360);
-        ctx->l = ctx->a;
+        ctx->h = ctx->a;
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E22: L_5E22: {
-        // LDH A,(0xFFD0)
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E24: L_5E24: {
-        // LD H,A
+        // SRL H
         GBRT_COUNT_NATIVE(360);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5E25;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E25: L_5E25: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(360);
-        ctx->e = ctx->a;
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E26;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E26: L_5E26: {
-        // CALL 0x14C2
+        // RRA
         GBRT_COUNT_NATIVE(360);
-        gbrt_timed_call(ctx, 0x14C2, 0x5E29);
+        gb_rra(ctx);
+        ctx->pc = 0x5E27;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
+        [[fallthrough]];
+    }
+    case 0x5E27: L_5E27: {
+        // SRL H
+        GBRT_COUNT_NATIVE(360);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E29;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x5E29: L_5E29: {
-        // LD B,A
+        // RRA
         GBRT_COUNT_NATIVE(360);
-        ctx->b = ctx->a;
+        gb_rra(ctx);
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2A: L_5E2A: {
-        // LDH A,(0xFFE4)
+        // SRL H
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E2C;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2C: L_5E2C: {
-        // LD L,A
+        // RRA
         GBRT_COUNT_NATIVE(360);
-        ctx->l = ctx->a;
+        gb_rra(ctx);
         ctx->pc = 0x5E2D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2D: L_5E2D: {
-        // LDH A,(0xFFE5)
+        // SRL H
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5E2F;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E2F: L_5E2F: {
-        // LD H,A
+        // RRA
         GBRT_COUNT_NATIVE(360);
-        ctx->h = ctx->a;
+        gb_rra(ctx);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E30: L_5E30: {
-        // CALL 0x14C2
+        // LD B,A
         GBRT_COUNT_NATIVE(360);
-        gbrt_timed_call(ctx, 0x14C2, 0x5E33);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5E31;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
+        [[fallthrough]];
+    }
+    case 0x5E31: L_5E31: {
+        // LDH A,(0xFFE5)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
+        ctx->pc = 0x5E33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x5E33: L_5E33: {
-        // CP B
+        // LD H,A
         GBRT_COUNT_NATIVE(360);
-        gb_cp8(ctx, ctx->b);
+        ctx->h = ctx->a;
         ctx->pc = 0x5E34;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E34: L_5E34: {
+        // LDH A,(0xFFE4)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
+        ctx->pc = 0x5E36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E36: L_5E36: {
+        // SRL H
+        GBRT_COUNT_NATIVE(360);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E38;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E38: L_5E38: {
+        // RRA
+        GBRT_COUNT_NATIVE(360);
+        gb_rra(ctx);
+        ctx->pc = 0x5E39;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E39: L_5E39: {
+        // SRL H
+        GBRT_COUNT_NATIVE(360);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E3B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3B: L_5E3B: {
+        // RRA
+        GBRT_COUNT_NATIVE(360);
+        gb_rra(ctx);
+        ctx->pc = 0x5E3C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3C: L_5E3C: {
+        // SRL H
+        GBRT_COUNT_NATIVE(360);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3E: L_5E3E: {
+        // RRA
+        GBRT_COUNT_NATIVE(360);
+        gb_rra(ctx);
+        ctx->pc = 0x5E3F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E3F: L_5E3F: {
+        // SRL H
+        GBRT_COUNT_NATIVE(360);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5E41;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E41: L_5E41: {
+        // RRA
+        GBRT_COUNT_NATIVE(360);
+        gb_rra(ctx);
+        ctx->pc = 0x5E42;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E42: L_5E42: {
+        // CP B
+        GBRT_COUNT_NATIVE(360);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x5E43;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E43: L_5E43: {
         // RET Z
         GBRT_COUNT_NATIVE(360);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
-        gbrt_timed_jump(ctx, 0x5E35, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E35: L_5E35: {
-        // LDH A,(0xFFED)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
-        ctx->pc = 0x5E37;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E37: L_5E37: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(360);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5E38;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E38: L_5E38: {
-        // LDH A,(0xFFEE)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
-        ctx->pc = 0x5E3A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3A: L_5E3A: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(360);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5E3B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3B: L_5E3B: {
-        // LDH A,(0xFFEF)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
-        ctx->pc = 0x5E3D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3D: L_5E3D: {
-        // LD E,A
-        GBRT_COUNT_NATIVE(360);
-        ctx->e = ctx->a;
-        ctx->pc = 0x5E3E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E3E: L_5E3E: {
-        // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
-        ctx->pc = 0x5E40;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E40: L_5E40: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(360);
-        ctx->d = ctx->a;
-        ctx->pc = 0x5E41;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E41: L_5E41: {
-        // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
-        ctx->pc = 0x5E44;
+        gbrt_timed_jump(ctx, 0x5E44, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E44: L_5E44: {
-        // LD C,A
+        // LDH A,(0xFFED)
         GBRT_COUNT_NATIVE(360);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5E45;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
+        ctx->pc = 0x5E46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E46: L_5E46: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E47;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E45: L_5E45: {
-        // LD A,(0xDF94)
+    case 0x5E47: L_5E47: {
+        // LDH A,(0xFFEE)
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
-        ctx->pc = 0x5E48;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E48: L_5E48: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(360);
-        ctx->b = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
         ctx->pc = 0x5E49;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E49: L_5E49: {
-        // LD A,(0xDFD8)
+        // LD H,A
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E4A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E4A: L_5E4A: {
+        // LDH A,(0xFFEF)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E4C: L_5E4C: {
-        // DEC A
+        // LD E,A
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->e = ctx->a;
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E4D: L_5E4D: {
-        // CP (HL)
+        // LDH A,(0xFFF0)
         GBRT_COUNT_NATIVE(360);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_cp8(ctx, v);
-        ctx->pc = 0x5E4E;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
+        ctx->pc = 0x5E4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E4E: L_5E4E: {
-        // JR NC,6
+    case 0x5E4F: L_5E4F: {
+        // LD D,A
         GBRT_COUNT_NATIVE(360);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5E56, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5E50, 8);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5E50;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E50: L_5E50: {
-        // LD A,(0xDFDB)
+        // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E53: L_5E53: {
-        // CP (HL)
+        // LD C,A
         GBRT_COUNT_NATIVE(360);
-        gb_tick(ctx, 7);
-        u8 v = gb_fast_read8(ctx, ctx->hl);
-        gb_tick(ctx, 1);
-        gb_cp8(ctx, v);
+        ctx->c = ctx->a;
         ctx->pc = 0x5E54;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E54: L_5E54: {
-        // JR NC,11
+        // LD B,0x00
         GBRT_COUNT_NATIVE(360);
-        if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5E61, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x5E61) == 0x03) goto L_5E61;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5E56, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E56: L_5E56: {
-        // ADD HL,BC
-        GBRT_COUNT_NATIVE(360);
-        gb_add16(ctx, ctx->bc);
-        ctx->pc = 0x5E57;
+        ctx->b = 0x00;
+        ctx->pc = 0x5E56;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E57: L_5E57: {
-        // LD A,E
+    case 0x5E56: L_5E56: {
+        // LD A,(0xDFD8)
         GBRT_COUNT_NATIVE(360);
-        ctx->a = ctx->e;
-        ctx->pc = 0x5E58;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E58: L_5E58: {
-        // SUB L
-        GBRT_COUNT_NATIVE(360);
-        gb_sub8(ctx, ctx->l);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5E59;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E59: L_5E59: {
-        // LD A,D
+        // DEC A
         GBRT_COUNT_NATIVE(360);
-        ctx->a = ctx->d;
+        ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E5A: L_5E5A: {
-        // SBC A,H
+        // CP (HL)
         GBRT_COUNT_NATIVE(360);
-        gb_sbc8(ctx, ctx->h);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
         ctx->pc = 0x5E5B;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E5B: L_5E5B: {
-        // JR NC,-20
+        // JR NC,6
         GBRT_COUNT_NATIVE(360);
         if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5E49, 12);
+            gbrt_timed_jump(ctx, 0x5E63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x5E49) == 0x03) goto L_5E49;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5E63) == 0x03) goto L_5E63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5D, 8);
@@ -5577,282 +5792,390 @@ static void feet_floor_check(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5E5D: L_5E5D: {
-        // CALL 0x6166
+        // LD A,(0xDFDB)
         GBRT_COUNT_NATIVE(360);
-        gbrt_timed_call(ctx, 0x6166, 0x5E60);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->pc = 0x5E60;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[374] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
-        return;
+        [[fallthrough]];
     }
     case 0x5E60: L_5E60: {
-        // RET
+        // CP (HL)
         GBRT_COUNT_NATIVE(360);
-        gbrt_timed_ret(ctx);
-        return;
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x5E61;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
     }
     case 0x5E61: L_5E61: {
-        // LD A,(0xDF97)
+        // JR NC,11
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5E6E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5E6E) == 0x03) goto L_5E6E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E63, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E63: L_5E63: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(360);
+        gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5E64;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E64: L_5E64: {
-        // LD C,A
+        // LD A,E
         GBRT_COUNT_NATIVE(360);
-        ctx->c = ctx->a;
+        ctx->a = ctx->e;
         ctx->pc = 0x5E65;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E65: L_5E65: {
-        // LD B,0x00
+        // SUB L
         GBRT_COUNT_NATIVE(360);
-        ctx->b = 0x00;
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x5E66;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E66: L_5E66: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->d;
         ctx->pc = 0x5E67;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E67: L_5E67: {
-        // LDH A,(0xFFE2)
+        // SBC A,H
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x5E69;
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x5E68;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E69: L_5E69: {
-        // LD L,A
+    case 0x5E68: L_5E68: {
+        // JR NC,-20
         GBRT_COUNT_NATIVE(360);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5E6A;
-        gb_tick(ctx, 4);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x5E56, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5E56) == 0x03) goto L_5E56;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E6A, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E6A: L_5E6A: {
-        // LDH A,(0xFFE3)
+        // CALL 0x6166
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
-        ctx->pc = 0x5E6C;
+        gbrt_timed_call(ctx, 0x6166, 0x5E6D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[374] && gb_rom_bank_of(ctx, 0x6166) == 0x03) return func_03_6166(ctx);
+        return;
+    }
+    case 0x5E6D: L_5E6D: {
+        // RET
+        GBRT_COUNT_NATIVE(360);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5E6E: L_5E6E: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x5E70;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E6C: L_5E6C: {
-        // LD H,A
+    case 0x5E70: L_5E70: {
+        // LD L,A
         GBRT_COUNT_NATIVE(360);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5E6D;
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E71;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E6D: L_5E6D: {
-        // CALL 0x5E00
+    case 0x5E71: L_5E71: {
+        // LDH A,(0xFFE3)
         GBRT_COUNT_NATIVE(360);
-        gbrt_timed_call(ctx, 0x5E00, 0x5E70);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[354] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
-        return;
-    }
-    case 0x5E70: L_5E70: {
-        // ADD HL,BC
-        GBRT_COUNT_NATIVE(360);
-        gb_add16(ctx, ctx->bc);
-        ctx->pc = 0x5E71;
-        gb_tick(ctx, 8);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->pc = 0x5E73;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E71: L_5E71: {
-        // LD BC,0xC835
+    case 0x5E73: L_5E73: {
+        // LD H,A
         GBRT_COUNT_NATIVE(360);
-        ctx->bc = 0xC835;
+        ctx->h = ctx->a;
         ctx->pc = 0x5E74;
-        gb_tick(ctx, 12);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E74: L_5E74: {
-        // ADD HL,BC
+        // CALL 0x5E00
         GBRT_COUNT_NATIVE(360);
-        gb_add16(ctx, ctx->bc);
-        ctx->pc = 0x5E75;
+        gbrt_timed_call(ctx, 0x5E00, 0x5E77);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[354] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x5E77: L_5E77: {
+        // LD A,(0xDF97)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+        ctx->pc = 0x5E7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7A: L_5E7A: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(360);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x5E7B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7B: L_5E7B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5E7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7C: L_5E7C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5E7D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E7D: L_5E7D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(360);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E75: L_5E75: {
+    case 0x5E7F: L_5E7F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(360);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5E80;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E80: L_5E80: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(360);
+        ctx->de = 0xC835;
+        ctx->pc = 0x5E83;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E83: L_5E83: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(360);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5E84;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E84: L_5E84: {
         // LD A,(HL)
         GBRT_COUNT_NATIVE(360);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
-        ctx->pc = 0x5E76;
+        ctx->pc = 0x5E85;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E76: L_5E76: {
+    case 0x5E85: L_5E85: {
         // CP 0x28
         GBRT_COUNT_NATIVE(360);
         gb_cp8(ctx, 0x28);
-        ctx->pc = 0x5E78;
+        ctx->pc = 0x5E87;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E78: L_5E78: {
+    case 0x5E87: L_5E87: {
         // RET C
         GBRT_COUNT_NATIVE(360);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
-        gbrt_timed_jump(ctx, 0x5E79, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E79: L_5E79: {
-        // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x5E7B;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E7B: L_5E7B: {
-        // AND 0xF0
-        GBRT_COUNT_NATIVE(360);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x5E7D;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E7D: L_5E7D: {
-        // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(360);
-        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
-        ctx->pc = 0x5E7F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E7F: L_5E7F: {
-        // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
-        ctx->pc = 0x5E81;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E81: L_5E81: {
-        // AND A
-        GBRT_COUNT_NATIVE(360);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5E82;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E82: L_5E82: {
-        // JR Z,8
-        GBRT_COUNT_NATIVE(360);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5E8C, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[360] && gb_rom_bank_of(ctx, 0x5E8C) == 0x03) goto L_5E8C;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5E84, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E84: L_5E84: {
-        // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
-        ctx->pc = 0x5E86;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E86: L_5E86: {
-        // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(360);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x5E88;
+        gbrt_timed_jump(ctx, 0x5E88, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E88: L_5E88: {
-        // LDH A,(0xFFE3)
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(360);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E8A: L_5E8A: {
-        // LDH (0xFFCE),A
+        // AND 0xF0
         GBRT_COUNT_NATIVE(360);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E8C;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E8C: L_5E8C: {
-        // XOR A
-        GBRT_COUNT_NATIVE(360);
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x5E8D;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E8D: L_5E8D: {
-        // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(360);
-        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
-        ctx->pc = 0x5E8F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E8F: L_5E8F: {
-        // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(360);
-        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
-        ctx->pc = 0x5E91;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E91: L_5E91: {
-        // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(360);
-        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
-        ctx->pc = 0x5E93;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5E93: L_5E93: {
-        // LD A,0xFF
-        GBRT_COUNT_NATIVE(360);
-        ctx->a = 0xFF;
-        ctx->pc = 0x5E95;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5E95: L_5E95: {
-        // LDH (0xFFDF),A
+    case 0x5E8C: L_5E8C: {
+        // LDH (0xFFCF),A
         GBRT_COUNT_NATIVE(360);
-        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x5E8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E8E: L_5E8E: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x5E90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E90: L_5E90: {
+        // AND A
+        GBRT_COUNT_NATIVE(360);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5E91;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E91: L_5E91: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(360);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5E9B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[360] && gb_rom_bank_of(ctx, 0x5E9B) == 0x03) goto L_5E9B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5E93, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E93: L_5E93: {
+        // LDH A,(0xFFE2)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
+        ctx->pc = 0x5E95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E95: L_5E95: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E97;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5E97: L_5E97: {
+        // LDH A,(0xFFE3)
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
+        ctx->pc = 0x5E99;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E99: L_5E99: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x5E9B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E9B: L_5E9B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(360);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5E9C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E9C: L_5E9C: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x5E9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5E9E: L_5E9E: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x5EA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA0: L_5EA0: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x5EA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA2: L_5EA2: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(360);
+        ctx->a = 0xFF;
+        ctx->pc = 0x5EA4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA4: L_5EA4: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(360);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x5EA6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EA6: L_5EA6: {
         // RET
         GBRT_COUNT_NATIVE(360);
         gbrt_timed_ret(ctx);
@@ -5860,11 +6183,11 @@ static void feet_floor_check(gb_context* ctx) {
     }
     }
 }
-void func_03_5e35(gb_context* ctx) { feet_floor_check(ctx); }
-void func_03_5e49(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e44(gb_context* ctx) { feet_floor_check(ctx); }
 void func_03_5e56(gb_context* ctx) { feet_floor_check(ctx); }
-void func_03_5e61(gb_context* ctx) { feet_floor_check(ctx); }
-void func_03_5e8c(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e63(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e6e(gb_context* ctx) { feet_floor_check(ctx); }
+void func_03_5e9b(gb_context* ctx) { feet_floor_check(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region floor_slope_resolution: bank 0x03, 458 instruction(s) in 3 routine(s):

@@ -9289,7 +9289,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5AB5: case 0x5AB9: case 0x5ABD: case 0x5AC1: case 0x5AC9: case 0x5ACB:
     case 0x5ACC: case 0x5ACD: case 0x5ACE: case 0x5ACF: case 0x5AD1: case 0x5AD2:
     case 0x5AD3: case 0x5AD5: case 0x5AD7: case 0x5AD8: case 0x5ADA: case 0x5ADD:
-    case 0x5AE6: case 0x5AEA: case 0x5AF6: case 0x5AFC:
+    case 0x5AE6: case 0x5AEA: case 0x5AF6:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
@@ -9355,7 +9355,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5A12: case 0x5A1C: case 0x5A58: case 0x5A5A: case 0x5A5D: case 0x5A67:
     case 0x5A84: case 0x5A91: case 0x5A95: case 0x5AA7: case 0x5AC7: case 0x5AD4:
-    case 0x5AE3: case 0x5AF2:
+    case 0x5AE3:
         if (bank == 0x06) {
             if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -9431,7 +9431,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5AD9: case 0x5AF4:
+    case 0x5AD9:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9445,7 +9445,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5ADB: case 0x5AEB: case 0x5AFD:
+    case 0x5ADB:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9457,8 +9457,8 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5ADC: case 0x5ADE: case 0x5ADF: case 0x5AE2: case 0x5AE4: case 0x5AE7:
-    case 0x5AE9: case 0x5AEC: case 0x5AED: case 0x5AF0: case 0x5AF9: case 0x5AFB:
-    case 0x5AFE: case 0x5AFF:
+    case 0x5AE9: case 0x5AED: case 0x5AEE: case 0x5AF5: case 0x5AF8: case 0x5AFA:
+    case 0x5AFF:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9475,8 +9475,8 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5AE0: case 0x5AEE: case 0x5AEF: case 0x5AF3: case 0x5AF5: case 0x5AF8:
-    case 0x5AFA:
+    case 0x5AE0: case 0x5AEC: case 0x5AEF: case 0x5AF0: case 0x5AF3: case 0x5AF9:
+    case 0x5AFB: case 0x5AFE:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9496,7 +9496,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5AE8:
+    case 0x5AE8: case 0x5AF4:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9507,7 +9507,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5AF1:
+    case 0x5AEB: case 0x5AF1: case 0x5AFD:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9521,16 +9521,36 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5AF7:
+    case 0x5AF2:
         switch (bank) {
-        case 0x01:
-            if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
             if (!off[356]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5AF7:
+        if (bank == 0x01) {
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5AFC:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     default:
         break;
@@ -9540,9 +9560,9 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x5B00: case 0x5B07: case 0x5B0B: case 0x5B0D: case 0x5B11: case 0x5B13:
-    case 0x5B14: case 0x5B1B: case 0x5B1C: case 0x5B23: case 0x5B26: case 0x5B27:
-    case 0x5B31: case 0x5B32: case 0x5B36: case 0x5B38:
+    case 0x5B00: case 0x5B05: case 0x5B07: case 0x5B0A: case 0x5B0B: case 0x5B0F:
+    case 0x5B14: case 0x5B1B: case 0x5B1D: case 0x5B22: case 0x5B25: case 0x5B31:
+    case 0x5B32: case 0x5B35: case 0x5B38:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9559,32 +9579,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5B01: case 0x5B10: case 0x5B15: case 0x5B21: case 0x5B3D:
-        switch (bank) {
-        case 0x01:
-            if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5B02: case 0x5B18: case 0x5B29: case 0x5B2F:
-        switch (bank) {
-        case 0x01:
-            if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x03:
-            if (!off[356]) return func_03_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5B03: case 0x5B06: case 0x5B1F: case 0x5B2E:
+    case 0x5B01: case 0x5B03: case 0x5B06: case 0x5B15:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9598,10 +9593,23 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5B04: case 0x5B0E: case 0x5B16: case 0x5B20: case 0x5B28: case 0x5B2C:
-    case 0x5B3A: case 0x5B3C: case 0x5B3E: case 0x5B41: case 0x5B46: case 0x5B47:
-    case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B52: case 0x5B5F: case 0x5B61:
-    case 0x5B65: case 0x5B6B:
+    case 0x5B02: case 0x5B1E: case 0x5B39:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B04: case 0x5B0E: case 0x5B1A: case 0x5B20: case 0x5B28: case 0x5B2C:
+    case 0x5B34: case 0x5B3A: case 0x5B3C: case 0x5B3E: case 0x5B40: case 0x5B43:
+    case 0x5B46: case 0x5B47: case 0x5B48: case 0x5B49: case 0x5B4A: case 0x5B52:
+    case 0x5B5B: case 0x5B5F: case 0x5B65: case 0x5B68: case 0x5B70: case 0x5B7C:
+    case 0x5B7E: case 0x5B82: case 0x5B84: case 0x5B88: case 0x5B8C: case 0x5B8E:
+    case 0x5B91:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
@@ -9615,9 +9623,21 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5B05: case 0x5B09: case 0x5B0A: case 0x5B0F: case 0x5B17: case 0x5B19:
-    case 0x5B1D: case 0x5B22: case 0x5B25: case 0x5B2A: case 0x5B2B: case 0x5B2D:
-    case 0x5B35: case 0x5B3B:
+    case 0x5B08: case 0x5B45: case 0x5B4B: case 0x5B50: case 0x5B56: case 0x5B58:
+    case 0x5B5D: case 0x5B63: case 0x5B67: case 0x5B6A: case 0x5B6E: case 0x5B79:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B09: case 0x5B0D: case 0x5B11: case 0x5B13: case 0x5B17: case 0x5B19:
+    case 0x5B1C: case 0x5B23: case 0x5B26: case 0x5B27: case 0x5B2A: case 0x5B2B:
+    case 0x5B2D: case 0x5B36: case 0x5B3B:
         switch (bank) {
         case 0x01:
             if (!off[281]) return func_01_5ad9(ctx);
@@ -9631,11 +9651,35 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5B08: case 0x5B45: case 0x5B50: case 0x5B56: case 0x5B58: case 0x5B5D:
-    case 0x5B63: case 0x5B67:
+    case 0x5B0C: case 0x5B18: case 0x5B29: case 0x5B2F:
         switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5B10: case 0x5B1F: case 0x5B21: case 0x5B2E: case 0x5B3D:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B12: case 0x5B24: case 0x5B33:
+        switch (bank) {
+        case 0x01:
+            if (!off[281]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
             if (!off[356]) return func_03_5ad9(ctx);
@@ -9643,30 +9687,12 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B0C: case 0x5B1E: case 0x5B39:
-        switch (bank) {
-        case 0x01:
-            if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5B12: case 0x5B24:
-        if (bank == 0x01) {
-            if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B1A: case 0x5B34: case 0x5B37: case 0x5B40: case 0x5B43: case 0x5B44:
-    case 0x5B4D: case 0x5B4F: case 0x5B55: case 0x5B59: case 0x5B5B: case 0x5B68:
-    case 0x5B70: case 0x5B71: case 0x5B75: case 0x5B7C: case 0x5B7E: case 0x5B81:
-    case 0x5B82: case 0x5B84: case 0x5B88: case 0x5B8C: case 0x5B8E: case 0x5B8F:
-    case 0x5B91: case 0x5B93: case 0x5B9B: case 0x5BA4: case 0x5BAA: case 0x5BAE:
-    case 0x5BB6: case 0x5BBA: case 0x5BC2: case 0x5BC8: case 0x5BCA: case 0x5BDC:
-    case 0x5BE2: case 0x5BE7: case 0x5BEC: case 0x5BF5: case 0x5BF7: case 0x5BFA:
+    case 0x5B16: case 0x5B37: case 0x5B41: case 0x5B44: case 0x5B4D: case 0x5B4F:
+    case 0x5B55: case 0x5B59: case 0x5B61: case 0x5B6B: case 0x5B71: case 0x5B75:
+    case 0x5B81: case 0x5B8F: case 0x5B93: case 0x5B9B: case 0x5BA4: case 0x5BAA:
+    case 0x5BAE: case 0x5BAF: case 0x5BB3: case 0x5BBB: case 0x5BC5: case 0x5BCB:
+    case 0x5BCE: case 0x5BD1: case 0x5BDA: case 0x5BE0: case 0x5BE6: case 0x5BE8:
+    case 0x5BF2: case 0x5BF4: case 0x5BF5: case 0x5BFA:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
@@ -9677,55 +9703,54 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B30: case 0x5B57: case 0x5B5C: case 0x5B60: case 0x5B62: case 0x5B64:
-    case 0x5B66: case 0x5B76: case 0x5B78: case 0x5B7B: case 0x5B87: case 0x5B8A:
-    case 0x5B99: case 0x5BD5: case 0x5BE4: case 0x5BEE: case 0x5BF0: case 0x5BFF:
+    case 0x5B30: case 0x5B42: case 0x5B4E: case 0x5B54: case 0x5B5C: case 0x5B60:
+    case 0x5B64: case 0x5B66: case 0x5B76: case 0x5B8A:
+        switch (bank) {
+        case 0x03:
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B4C: case 0x5B57: case 0x5B5E: case 0x5B62: case 0x5B69: case 0x5B78:
+    case 0x5B7B: case 0x5B87: case 0x5B99: case 0x5BC1: case 0x5BF0: case 0x5BFF:
         if (bank == 0x06) {
             if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B33:
-        switch (bank) {
-        case 0x01:
-            if (!off[281]) return func_01_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[356]) return func_03_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5B3F: case 0x5B5A:
-        if (bank == 0x03) {
-            if (!off[356]) return func_03_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5B42: case 0x5B4C: case 0x5B4E: case 0x5B54: case 0x5B5E: case 0x5B69:
-        switch (bank) {
-        case 0x03:
-            if (!off[356]) return func_03_5ad9(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5B4B: case 0x5B53: case 0x5B6A: case 0x5B6E: case 0x5B73: case 0x5B79:
-    case 0x5B7F: case 0x5B8B: case 0x5B8D: case 0x5B90: case 0x5B9D: case 0x5B9F:
-    case 0x5BA1: case 0x5BA6: case 0x5BAC: case 0x5BBE: case 0x5BC0: case 0x5BCD:
-    case 0x5BD9:
+    case 0x5B53: case 0x5B73: case 0x5B7F: case 0x5B8B: case 0x5B8D: case 0x5B90:
+    case 0x5B9D: case 0x5B9F: case 0x5BA1: case 0x5BA6: case 0x5BAC: case 0x5BB8:
+    case 0x5BC0: case 0x5BCD: case 0x5BD9: case 0x5BEB: case 0x5BFC:
         if (bank == 0x02) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5B5A: case 0x5B6C:
+        if (bank == 0x03) {
+            if (!off[356]) return func_03_5ad9(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5B6D:
         switch (bank) {
-        case 0x03:
-            if (!off[356]) return func_03_5ad9(ctx);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[482]) return func_0f_5b6d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5B6F: case 0x5B77: case 0x5B7A: case 0x5B83:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
             if (!off[381]) return func_06_5110(ctx);
@@ -9736,7 +9761,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5B6F: case 0x5B72:
+    case 0x5B72: case 0x5B74: case 0x5B7D: case 0x5B80: case 0x5B86:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
@@ -9752,21 +9777,6 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
-        }
-    case 0x5B74: case 0x5B77: case 0x5B7A: case 0x5B7D: case 0x5B80: case 0x5B83:
-    case 0x5B86:
-        switch (bank) {
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[482]) return func_0f_5b6d(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5B89:
         switch (bank) {
@@ -9781,13 +9791,12 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5B92: case 0x5B95: case 0x5B97: case 0x5B98: case 0x5B9C: case 0x5B9E:
     case 0x5BA0: case 0x5BA2: case 0x5BA7: case 0x5BA9: case 0x5BAB: case 0x5BAD:
-    case 0x5BAF: case 0x5BB0: case 0x5BB1: case 0x5BB3: case 0x5BB5: case 0x5BB9:
-    case 0x5BBB: case 0x5BBD: case 0x5BBF: case 0x5BC4: case 0x5BC5: case 0x5BC7:
-    case 0x5BCB: case 0x5BCC: case 0x5BCE: case 0x5BCF: case 0x5BD1: case 0x5BD3:
-    case 0x5BD6: case 0x5BD7: case 0x5BD8: case 0x5BDA: case 0x5BDB: case 0x5BDD:
-    case 0x5BDE: case 0x5BE0: case 0x5BE3: case 0x5BE6: case 0x5BE8: case 0x5BE9:
-    case 0x5BEA: case 0x5BED: case 0x5BF2: case 0x5BF4: case 0x5BF8: case 0x5BF9:
-    case 0x5BFB: case 0x5BFE:
+    case 0x5BB0: case 0x5BB1: case 0x5BB5: case 0x5BB6: case 0x5BB9: case 0x5BBA:
+    case 0x5BBD: case 0x5BBF: case 0x5BC2: case 0x5BC4: case 0x5BC7: case 0x5BC8:
+    case 0x5BCA: case 0x5BCC: case 0x5BCF: case 0x5BD3: case 0x5BD6: case 0x5BD7:
+    case 0x5BD8: case 0x5BDB: case 0x5BDC: case 0x5BDD: case 0x5BDE: case 0x5BE2:
+    case 0x5BE3: case 0x5BE7: case 0x5BE9: case 0x5BEA: case 0x5BEC: case 0x5BED:
+    case 0x5BF7: case 0x5BF8: case 0x5BF9: case 0x5BFB: case 0x5BFE:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
@@ -9802,7 +9811,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5B94: case 0x5BA3: case 0x5BA5: case 0x5BA8: case 0x5BB4: case 0x5BB7:
-    case 0x5BC1: case 0x5BC6: case 0x5BE1: case 0x5BFD:
+    case 0x5BC6: case 0x5BD5: case 0x5BE1: case 0x5BE4: case 0x5BEE: case 0x5BFD:
         switch (bank) {
         case 0x03:
             if (!off[357]) return func_03_5b92(ctx);
@@ -9813,8 +9822,8 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5B9A: case 0x5BB8: case 0x5BBC: case 0x5BC9: case 0x5BD4: case 0x5BE5:
-    case 0x5BEB: case 0x5BEF: case 0x5BF1: case 0x5BF6: case 0x5BFC:
+    case 0x5B9A: case 0x5BBC: case 0x5BBE: case 0x5BC9: case 0x5BD4: case 0x5BE5:
+    case 0x5BEF: case 0x5BF1: case 0x5BF6:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
@@ -9825,7 +9834,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5BC3: case 0x5BD0: case 0x5BD2: case 0x5BDF: case 0x5BF3:
+    case 0x5BB2: case 0x5BD0: case 0x5BD2: case 0x5BDF: case 0x5BF3:
         if (bank == 0x03) {
             if (!off[357]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -9850,33 +9859,10 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5C01: case 0x5C04: case 0x5C08: case 0x5C0D: case 0x5C10: case 0x5C13:
-    case 0x5C15: case 0x5C1F: case 0x5C27: case 0x5C2A: case 0x5C32:
-        switch (bank) {
-        case 0x02:
-            if (!off[294]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C02: case 0x5C0E: case 0x5C11: case 0x5C1D: case 0x5C20: case 0x5C2B:
-    case 0x5C31: case 0x5C35:
-        switch (bank) {
-        case 0x03:
-            if (!off[357]) return func_03_5b92(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5C06: case 0x5C09: case 0x5C0A: case 0x5C0B: case 0x5C0F: case 0x5C14:
-    case 0x5C16: case 0x5C17: case 0x5C19: case 0x5C1A: case 0x5C1C: case 0x5C21:
-    case 0x5C23: case 0x5C25: case 0x5C28: case 0x5C2C: case 0x5C2E: case 0x5C30:
+    case 0x5C01: case 0x5C08: case 0x5C09: case 0x5C0B: case 0x5C0F: case 0x5C10:
+    case 0x5C13: case 0x5C14: case 0x5C15: case 0x5C17: case 0x5C1A: case 0x5C1F:
+    case 0x5C21: case 0x5C23: case 0x5C25: case 0x5C27: case 0x5C28: case 0x5C2A:
+    case 0x5C2C: case 0x5C32:
         switch (bank) {
         case 0x02:
             if (!off[294]) return func_02_4cc5(ctx);
@@ -9890,31 +9876,55 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
+    case 0x5C02: case 0x5C1D: case 0x5C20: case 0x5C2D:
+        switch (bank) {
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5C04: case 0x5C06: case 0x5C0A: case 0x5C0D: case 0x5C16: case 0x5C19:
+    case 0x5C1C: case 0x5C2E: case 0x5C30:
+        switch (bank) {
+        case 0x02:
+            if (!off[294]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x5C07: case 0x5C22:
         if (bank == 0x02) {
             if (!off[294]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C0C: case 0x5C26: case 0x5C33:
+    case 0x5C0C: case 0x5C24: case 0x5C2F: case 0x5C33: case 0x5C36: case 0x5C3F:
         if (bank == 0x03) {
             if (!off[357]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C1B: case 0x5C2D: case 0x5C3B: case 0x5C3C: case 0x5C3E: case 0x5C43:
-    case 0x5C46: case 0x5C49: case 0x5C4E: case 0x5C52: case 0x5C53: case 0x5C61:
-    case 0x5C67: case 0x5C6F: case 0x5C71: case 0x5C73: case 0x5C75: case 0x5C7A:
-    case 0x5C81: case 0x5C8D: case 0x5C91: case 0x5C94: case 0x5C9A: case 0x5CA4:
-    case 0x5CA6: case 0x5CA8: case 0x5CAF: case 0x5CB4: case 0x5CB9: case 0x5CBE:
-    case 0x5CC0: case 0x5CC3: case 0x5CC9: case 0x5CD7: case 0x5CD9: case 0x5CE1:
-    case 0x5CEF: case 0x5CF1: case 0x5CF4: case 0x5CFC: case 0x5CFE:
+    case 0x5C0E: case 0x5C11: case 0x5C1B: case 0x5C2B: case 0x5C31: case 0x5C35:
+    case 0x5C3B: case 0x5C3C: case 0x5C3E: case 0x5C43: case 0x5C46: case 0x5C49:
+    case 0x5C4E: case 0x5C52: case 0x5C53: case 0x5C61: case 0x5C67: case 0x5C6F:
+    case 0x5C71: case 0x5C73: case 0x5C75: case 0x5C7A: case 0x5C81: case 0x5C8D:
+    case 0x5C91: case 0x5C94: case 0x5C9A: case 0x5CA4: case 0x5CA6: case 0x5CA8:
+    case 0x5CAF: case 0x5CB4: case 0x5CB9: case 0x5CBE: case 0x5CC0: case 0x5CC3:
+    case 0x5CC9: case 0x5CD7: case 0x5CD9: case 0x5CE1: case 0x5CEF: case 0x5CF1:
+    case 0x5CF4: case 0x5CFC: case 0x5CFE:
         if (bank == 0x06) {
             if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5C34: case 0x5C37: case 0x5C39: case 0x5C3D: case 0x5C41:
+    case 0x5C34: case 0x5C37: case 0x5C41:
         switch (bank) {
         case 0x02:
             if (!off[298]) return func_02_5c34(ctx);
@@ -9925,12 +9935,37 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5C38: case 0x5C3A:
+    case 0x5C38:
         if (bank == 0x02) {
             if (!off[298]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5C39: case 0x5C3D:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5C3A:
+        switch (bank) {
+        case 0x02:
+            if (!off[298]) return func_02_5c34(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[357]) return func_03_5b92(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x5C40: case 0x5C42: case 0x5C44: case 0x5C47:
         switch (bank) {
         case 0x02:
@@ -10429,12 +10464,11 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E02: case 0x5E16: case 0x5E18: case 0x5E1A: case 0x5E31: case 0x5E36:
-    case 0x5E39: case 0x5E52: case 0x5E55: case 0x5E5F: case 0x5E7A: case 0x5E7E:
-    case 0x5E83: case 0x5E87: case 0x5E89: case 0x5E8B: case 0x5E8E: case 0x5E90:
-    case 0x5E99: case 0x5E9C: case 0x5EA0: case 0x5EA2: case 0x5EA6: case 0x5EA9:
-    case 0x5EAD: case 0x5EC8: case 0x5ECB: case 0x5ED0: case 0x5EDF: case 0x5EE9:
-    case 0x5EEF: case 0x5EF1: case 0x5EF4: case 0x5EFD:
+    case 0x5E02: case 0x5E16: case 0x5E18: case 0x5E1A: case 0x5E25: case 0x5E48:
+    case 0x5E52: case 0x5E55: case 0x5E5F: case 0x5E69: case 0x5E75: case 0x5E7E:
+    case 0x5E81: case 0x5E89: case 0x5E8B: case 0x5EA9: case 0x5EAD: case 0x5EC8:
+    case 0x5ECB: case 0x5ED0: case 0x5EDF: case 0x5EE9: case 0x5EEF: case 0x5EF1:
+    case 0x5EF4: case 0x5EFD:
         if (bank == 0x06) {
             if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -10507,8 +10541,9 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E1C: case 0x5E21: case 0x5E2F: case 0x5E34: case 0x5E3D: case 0x5E44:
-    case 0x5E54: case 0x5E58: case 0x5E93: case 0x5E97:
+    case 0x5E1C: case 0x5E21: case 0x5E2F: case 0x5E34: case 0x5E3F: case 0x5E42:
+    case 0x5E44: case 0x5E47: case 0x5E4A: case 0x5E4F: case 0x5E54: case 0x5E77:
+    case 0x5E93: case 0x5E97: case 0x5E9E: case 0x5EA4:
         if (bank == 0x03) {
             if (!off[360]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -10536,10 +10571,11 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E1F: case 0x5E25: case 0x5E2D: case 0x5E48: case 0x5E4C: case 0x5E4D:
-    case 0x5E50: case 0x5E5B: case 0x5E5D: case 0x5E61: case 0x5E64: case 0x5E69:
-    case 0x5E71: case 0x5E74: case 0x5E75: case 0x5E7D: case 0x5E81: case 0x5E84:
-    case 0x5E8A: case 0x5E95:
+    case 0x5E1F: case 0x5E2D: case 0x5E31: case 0x5E36: case 0x5E39: case 0x5E4C:
+    case 0x5E4D: case 0x5E50: case 0x5E5B: case 0x5E5D: case 0x5E61: case 0x5E64:
+    case 0x5E71: case 0x5E74: case 0x5E7A: case 0x5E7D: case 0x5E83: case 0x5E84:
+    case 0x5E87: case 0x5E8A: case 0x5E8E: case 0x5E90: case 0x5E95: case 0x5E99:
+    case 0x5E9C: case 0x5EA0: case 0x5EA2: case 0x5EA6:
         switch (bank) {
         case 0x03:
             if (!off[360]) return func_03_5e15(ctx);
@@ -10556,12 +10592,17 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E27: case 0x5E2E: case 0x5E32:
-        if (bank == 0x02) {
+    case 0x5E27: case 0x5E2C:
+        switch (bank) {
+        case 0x02:
             if (!off[305]) return func_02_5e27(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E29: case 0x5E2A: case 0x5E30:
         switch (bank) {
         case 0x02:
@@ -10576,19 +10617,14 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E2C:
-        switch (bank) {
-        case 0x02:
+    case 0x5E2E: case 0x5E32:
+        if (bank == 0x02) {
             if (!off[305]) return func_02_5e27(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[360]) return func_03_5e15(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
-    case 0x5E33: case 0x5E38: case 0x5E3B: case 0x5E3E: case 0x5E41: case 0x5E45:
-    case 0x5E53: case 0x5E56:
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E33: case 0x5E38: case 0x5E3B: case 0x5E3E: case 0x5E41: case 0x5E43:
+    case 0x5E46: case 0x5E53: case 0x5E56:
         switch (bank) {
         case 0x02:
             if (!off[306]) return func_02_5e33(ctx);
@@ -10602,7 +10638,13 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E40: case 0x5E49: case 0x5E4E:
+    case 0x5E35: case 0x5E37: case 0x5E3A: case 0x5E40: case 0x5E4E:
+        if (bank == 0x02) {
+            if (!off[306]) return func_02_5e33(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E3C: case 0x5E49:
         switch (bank) {
         case 0x02:
             if (!off[306]) return func_02_5e33(ctx);
@@ -10613,13 +10655,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E3C:
-        if (bank == 0x02) {
-            if (!off[306]) return func_02_5e33(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E43: case 0x5E46: case 0x5E4B: case 0x5E51:
+    case 0x5E45: case 0x5E4B: case 0x5E51:
         switch (bank) {
         case 0x02:
             if (!off[306]) return func_02_5e33(ctx);
@@ -10630,7 +10666,18 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E57: case 0x5E59: case 0x5E5A:
+    case 0x5E57: case 0x5E5E:
+        switch (bank) {
+        case 0x02:
+            if (!off[307]) return func_02_5e57(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E59: case 0x5E5A:
         switch (bank) {
         case 0x02:
             if (!off[307]) return func_02_5e57(ctx);
@@ -10650,17 +10697,6 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E5E:
-        switch (bank) {
-        case 0x02:
-            if (!off[307]) return func_02_5e57(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
     case 0x5E60:
         switch (bank) {
         case 0x02:
@@ -10692,16 +10728,19 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E63: case 0x5E6F:
+    case 0x5E63:
         switch (bank) {
         case 0x02:
             if (!off[308]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
             if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5E65:
         switch (bank) {
@@ -10717,12 +10756,17 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E66: case 0x5E68: case 0x5E6E: case 0x5E72:
-        if (bank == 0x02) {
+    case 0x5E66: case 0x5E68: case 0x5E6E:
+        switch (bank) {
+        case 0x02:
             if (!off[308]) return func_02_5e63(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[360]) return func_03_5e15(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5E67: case 0x5E6D: case 0x5E70:
         switch (bank) {
         case 0x03:
@@ -10754,29 +10798,24 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5E6C:
+    case 0x5E6C: case 0x5E72:
+        if (bank == 0x02) {
+            if (!off[308]) return func_02_5e63(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5E6F:
         switch (bank) {
         case 0x02:
             if (!off[308]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[360]) return func_03_5e15(ctx);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E73:
-        switch (bank) {
-        case 0x02:
-            if (!off[297]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[483]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5E76:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
@@ -10790,7 +10829,45 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E78: case 0x5E7B: case 0x5E8C: case 0x5E8D: case 0x5E8F: case 0x5E91:
+    case 0x5E76:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[483]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E78: case 0x5E8D: case 0x5E8F: case 0x5E94: case 0x5E98: case 0x5E9D:
+    case 0x5E9F: case 0x5EA1: case 0x5EA3: case 0x5EA5: case 0x5EAC: case 0x5EB1:
+    case 0x5EB4: case 0x5EBB:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5E79:
+        switch (bank) {
+        case 0x02:
+            if (!off[297]) return func_02_5e73(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[483]) return func_0f_5e60(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5E7B: case 0x5E8C: case 0x5E91:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
@@ -10804,7 +10881,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5E79:
+    case 0x5E7C:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
@@ -10821,21 +10898,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x5E7C:
-        switch (bank) {
-        case 0x02:
-            if (!off[297]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[483]) return func_0f_5e60(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        }
-    case 0x5E7F: case 0x5E82: case 0x5E86: case 0x5E88:
+    case 0x5E7F: case 0x5E80: case 0x5E85: case 0x5E88: case 0x5E9B:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
@@ -10846,24 +10909,12 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5E80: case 0x5E85: case 0x5E96: case 0x5E9B:
+    case 0x5E82: case 0x5E86: case 0x5E96:
         if (bank == 0x02) {
             if (!off[297]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5E94: case 0x5E98: case 0x5E9D: case 0x5E9F: case 0x5EA1: case 0x5EA3:
-    case 0x5EA5: case 0x5EAC: case 0x5EB1: case 0x5EB4: case 0x5EBB:
-        switch (bank) {
-        case 0x02:
-            if (!off[297]) return func_02_5e73(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
     case 0x5EA7: case 0x5EAA: case 0x5EAF: case 0x5EB3: case 0x5EB6: case 0x5EB9:
     case 0x5EBF: case 0x5EC1:
         switch (bank) {
