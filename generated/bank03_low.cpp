@@ -14068,8 +14068,8 @@ void func_03_6164(gb_context* ctx) { steep_step_test(ctx); }
 void func_03_6166(gb_context* ctx) { steep_step_test(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region wall_push_region: bank 0x03, 228 instruction(s) in 2 routine(s):
-//   wall_push_check              0x5EA7-0x6007  reconstructed
+// Region wall_push_region: bank 0x03, 240 instruction(s) in 2 routine(s):
+//   wall_push_check              0x5EA7-0x6016  reconstructed
 //   draw_password_cursor         0x7CFB-0x7D10  exact
 // ---------------------------------------------------------------------------
 void func_03_5ea7(gb_context* ctx) { wall_push_region(ctx); }
@@ -14079,110 +14079,106 @@ static void wall_push_region(gb_context* ctx) {
     switch (ctx->pc) {
     default: // entered only with a pc of this region
     case 0x5EA7: L_5EA7: {
-        // LD A,(0xDF95)
+        // LD A,(0xDF97)
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF95, 16);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
         ctx->pc = 0x5EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EAA: L_5EAA: {
-        // LD C,A
+        // LD HL,0xDF95
         GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5EAB;
-        gb_tick(ctx, 4);
+        ctx->hl = 0xDF95;
+        ctx->pc = 0x5EAD;
+        gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EAB: L_5EAB: {
-        // LD A,(0xDF97)
+    case 0x5EAD: L_5EAD: {
+        // SUB (HL)
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
         ctx->pc = 0x5EAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EAE: L_5EAE: {
-        // SUB C
+        // LD B,A
         GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->c);
+        ctx->b = ctx->a;
         ctx->pc = 0x5EAF;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EAF: L_5EAF: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->b = ctx->a;
-        ctx->pc = 0x5EB0;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EB0: L_5EB0: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x5EB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB1: L_5EB1: {
+        // AND A
+        GBRT_COUNT_NATIVE(375);
+        gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB2;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EB2: L_5EB2: {
-        // AND A
+        // JR Z,1
         GBRT_COUNT_NATIVE(375);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5EB3;
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5EB5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5EB5) == 0x03) goto L_5EB5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EB4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EB4: L_5EB4: {
+        // INC B
+        GBRT_COUNT_NATIVE(375);
+        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->pc = 0x5EB5;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EB3: L_5EB3: {
-        // JR Z,1
-        GBRT_COUNT_NATIVE(375);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5EB6, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5EB6) == 0x03) goto L_5EB6;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x5EB5, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
     case 0x5EB5: L_5EB5: {
-        // INC B
+        // LD A,B
         GBRT_COUNT_NATIVE(375);
-        ctx->b = gb_inc8(ctx, ctx->b);
+        ctx->a = ctx->b;
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EB6: L_5EB6: {
-        // LD A,B
+        // AND A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->b;
+        gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EB7;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EB7: L_5EB7: {
-        // AND A
+        // JR NZ,1
         GBRT_COUNT_NATIVE(375);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5EB8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EB8: L_5EB8: {
-        // RET Z
-        GBRT_COUNT_NATIVE(375);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5EBA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5EBA) == 0x03) goto L_5EBA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB9, 8);
@@ -14190,154 +14186,160 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5EB9: L_5EB9: {
+        // RET
+        GBRT_COUNT_NATIVE(375);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5EBA: L_5EBA: {
         // PUSH BC
         GBRT_COUNT_NATIVE(375);
         gbrt_timed_push16(ctx, ctx->bc);
-        ctx->pc = 0x5EBA;
+        ctx->pc = 0x5EBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EBA: L_5EBA: {
+    case 0x5EBB: L_5EBB: {
         // LDH A,(0xFFE7)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
-        ctx->pc = 0x5EBC;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EBC: L_5EBC: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
         ctx->pc = 0x5EBD;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EBD: L_5EBD: {
-        // LD A,0xA0
+        // LD C,A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = 0xA0;
-        ctx->pc = 0x5EBF;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EBF: L_5EBF: {
-        // SUB C
-        GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5EC0;
+        ctx->c = ctx->a;
+        ctx->pc = 0x5EBE;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EC0: L_5EC0: {
-        // LD C,A
+    case 0x5EBE: L_5EBE: {
+        // LD A,0xA0
         GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
+        ctx->a = 0xA0;
+        ctx->pc = 0x5EC0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC0: L_5EC0: {
+        // SUB C
+        GBRT_COUNT_NATIVE(375);
+        gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EC1: L_5EC1: {
-        // LDH A,(0xFFCD)
+        // LD C,A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x5EC3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EC3: L_5EC3: {
-        // SUB C
-        GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5EC4;
+        ctx->c = ctx->a;
+        ctx->pc = 0x5EC2;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EC4: L_5EC4: {
-        // LD E,A
+    case 0x5EC2: L_5EC2: {
+        // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(375);
-        ctx->e = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5EC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC4: L_5EC4: {
+        // SUB C
+        GBRT_COUNT_NATIVE(375);
+        gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5EC5;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EC5: L_5EC5: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->e = ctx->a;
+        ctx->pc = 0x5EC6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EC6: L_5EC6: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5EC7;
+        ctx->pc = 0x5EC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EC7: L_5EC7: {
+    case 0x5EC8: L_5EC8: {
         // SBC A,0x00
         GBRT_COUNT_NATIVE(375);
         gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5EC9;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EC9: L_5EC9: {
-        // LD D,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->d = ctx->a;
         ctx->pc = 0x5ECA;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5ECA: L_5ECA: {
-        // LD A,(0xDF91)
+        // LD D,A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
-        ctx->pc = 0x5ECD;
+        ctx->d = ctx->a;
+        ctx->pc = 0x5ECB;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5ECD: L_5ECD: {
-        // SUB E
+    case 0x5ECB: L_5ECB: {
+        // LD A,(0xDF91)
         GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->e);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x5ECE;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5ECE: L_5ECE: {
-        // LD A,(0xDF92)
+        // SUB E
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
-        ctx->pc = 0x5ED1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5ED1: L_5ED1: {
-        // SBC A,D
-        GBRT_COUNT_NATIVE(375);
-        gb_sbc8(ctx, ctx->d);
-        ctx->pc = 0x5ED2;
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x5ECF: L_5ECF: {
+        // LD A,(0xDF92)
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
+        ctx->pc = 0x5ED2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x5ED2: L_5ED2: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(375);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x5ED3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5ED3: L_5ED3: {
         // BIT 7,A
         GBRT_COUNT_NATIVE(375);
         gb_bit(ctx, 7, ctx->a);
-        ctx->pc = 0x5ED4;
+        ctx->pc = 0x5ED5;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5ED4: L_5ED4: {
-        // JR NZ,63
+    case 0x5ED5: L_5ED5: {
+        // JR NZ,62
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F15, 12);
@@ -14345,92 +14347,92 @@ static void wall_push_region(gb_context* ctx) {
             if (!off[375] && gb_rom_bank_of(ctx, 0x5F15) == 0x03) goto L_5F15;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5ED6, 8);
+        gbrt_timed_jump(ctx, 0x5ED7, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5ED6: L_5ED6: {
+    case 0x5ED7: L_5ED7: {
         // LDH A,(0xFFF1)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF1, 12);
-        ctx->pc = 0x5ED8;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5ED8: L_5ED8: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->l = ctx->a;
         ctx->pc = 0x5ED9;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5ED9: L_5ED9: {
-        // LDH A,(0xFFF2)
+        // LD L,A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF2, 12);
-        ctx->pc = 0x5EDB;
+        ctx->l = ctx->a;
+        ctx->pc = 0x5EDA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EDB: L_5EDB: {
-        // LD H,A
+    case 0x5EDA: L_5EDA: {
+        // LDH A,(0xFFF2)
         GBRT_COUNT_NATIVE(375);
-        ctx->h = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF2, 12);
         ctx->pc = 0x5EDC;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EDC: L_5EDC: {
-        // LD C,0x00
+        // LD H,A
         GBRT_COUNT_NATIVE(375);
-        ctx->c = 0x00;
-        ctx->pc = 0x5EDE;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EDE: L_5EDE: {
-        // LD E,0x00
-        GBRT_COUNT_NATIVE(375);
-        ctx->e = 0x00;
-        ctx->pc = 0x5EE0;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EE0: L_5EE0: {
-        // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
-        ctx->pc = 0x5EE3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EE3: L_5EE3: {
-        // DEC A
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_dec8(ctx, ctx->a);
-        ctx->pc = 0x5EE4;
+        ctx->h = ctx->a;
+        ctx->pc = 0x5EDD;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x5EDD: L_5EDD: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(375);
+        ctx->c = 0x00;
+        ctx->pc = 0x5EDF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDF: L_5EDF: {
+        // LD E,0x00
+        GBRT_COUNT_NATIVE(375);
+        ctx->e = 0x00;
+        ctx->pc = 0x5EE1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE1: L_5EE1: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x5EE4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x5EE4: L_5EE4: {
+        // DEC A
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5EE5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE5: L_5EE5: {
         // CP (HL)
         GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
         gb_cp8(ctx, v);
-        ctx->pc = 0x5EE5;
+        ctx->pc = 0x5EE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EE5: L_5EE5: {
-        // JR NC,15
+    case 0x5EE6: L_5EE6: {
+        // JR NC,14
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
@@ -14438,31 +14440,31 @@ static void wall_push_region(gb_context* ctx) {
             if (!off[375] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5EE7, 8);
+        gbrt_timed_jump(ctx, 0x5EE8, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EE7: L_5EE7: {
+    case 0x5EE8: L_5EE8: {
         // LD A,(0xDFD9)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
-        ctx->pc = 0x5EEA;
+        ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EEA: L_5EEA: {
+    case 0x5EEB: L_5EEB: {
         // CP (HL)
         GBRT_COUNT_NATIVE(375);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
         gb_cp8(ctx, v);
-        ctx->pc = 0x5EEB;
+        ctx->pc = 0x5EEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5EEB: L_5EEB: {
-        // JR C,9
+    case 0x5EEC: L_5EEC: {
+        // JR C,8
         GBRT_COUNT_NATIVE(375);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EF6, 12);
@@ -14470,25 +14472,25 @@ static void wall_push_region(gb_context* ctx) {
             if (!off[375] && gb_rom_bank_of(ctx, 0x5EF6) == 0x03) goto L_5EF6;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5EED, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5EED: L_5EED: {
-        // LD A,B
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->b;
-        ctx->pc = 0x5EEE;
-        gb_tick(ctx, 4);
+        gbrt_timed_jump(ctx, 0x5EEE, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5EEE: L_5EEE: {
-        // CP 0x01
+        // LD A,B
         GBRT_COUNT_NATIVE(375);
-        gb_cp8(ctx, 0x01);
+        ctx->a = ctx->b;
+        ctx->pc = 0x5EEF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EEF: L_5EEF: {
+        // DEC A
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5EF0;
-        gb_tick(ctx, 8);
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
@@ -14549,12 +14551,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5EF8: L_5EF8: {
-        // JR NZ,-26
+        // JR NZ,-25
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5EE0, 12);
+            gbrt_timed_jump(ctx, 0x5EE1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5EE0) == 0x03) goto L_5EE0;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5EE1) == 0x03) goto L_5EE1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFA, 8);
@@ -14610,12 +14612,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F02: L_5F02: {
-        // JP Z,0x5FBB
+        // JP Z,0x5FC4
         GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            gbrt_timed_jump(ctx, 0x5FC4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5FC4) == 0x03) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F05, 12);
@@ -14641,12 +14643,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F07: L_5F07: {
-        // JP NZ,0x5FBB
+        // JP NZ,0x5FC4
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            gbrt_timed_jump(ctx, 0x5FC4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5FC4) == 0x03) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0A, 12);
@@ -14688,12 +14690,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F12: L_5F12: {
-        // JP Z,0x5FBB
+        // JP Z,0x5FC4
         GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5FBB, 16);
+            gbrt_timed_jump(ctx, 0x5FC4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5FBB) == 0x03) goto L_5FBB;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5FC4) == 0x03) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F15, 12);
@@ -14821,12 +14823,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F2C: L_5F2C: {
-        // JR NZ,60
+        // JR NZ,59
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6A, 12);
+            gbrt_timed_jump(ctx, 0x5F69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F69) == 0x03) goto L_5F69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F2E, 8);
@@ -14914,12 +14916,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F3D: L_5F3D: {
-        // JR NC,15
+        // JR NC,14
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5F4E, 12);
+            gbrt_timed_jump(ctx, 0x5F4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F3F, 8);
@@ -14946,12 +14948,12 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F43: L_5F43: {
-        // JR C,9
+        // JR C,8
         GBRT_COUNT_NATIVE(375);
         if (ctx->flag_c) {
-            gbrt_timed_jump(ctx, 0x5F4E, 12);
+            gbrt_timed_jump(ctx, 0x5F4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F45, 8);
@@ -14968,72 +14970,72 @@ static void wall_push_region(gb_context* ctx) {
         [[fallthrough]];
     }
     case 0x5F46: L_5F46: {
-        // CP 0x01
+        // DEC A
         GBRT_COUNT_NATIVE(375);
-        gb_cp8(ctx, 0x01);
-        ctx->pc = 0x5F48;
-        gb_tick(ctx, 8);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x5F47;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F48: L_5F48: {
+    case 0x5F47: L_5F47: {
         // JR NZ,3
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F4D, 12);
+            gbrt_timed_jump(ctx, 0x5F4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F4C) == 0x03) goto L_5F4C;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F4A, 8);
+        gbrt_timed_jump(ctx, 0x5F49, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F49: L_5F49: {
+        // INC E
+        GBRT_COUNT_NATIVE(375);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x5F4A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F4A: L_5F4A: {
-        // INC E
+        // JR 1
         GBRT_COUNT_NATIVE(375);
-        ctx->e = gb_inc8(ctx, ctx->e);
-        ctx->pc = 0x5F4B;
+        gbrt_timed_jump(ctx, 0x5F4D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[375] && gb_rom_bank_of(ctx, 0x5F4D) == 0x03) goto L_5F4D;
+        return;
+    }
+    case 0x5F4C: L_5F4C: {
+        // INC C
+        GBRT_COUNT_NATIVE(375);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F4B: L_5F4B: {
-        // JR 1
-        GBRT_COUNT_NATIVE(375);
-        gbrt_timed_jump(ctx, 0x5F4E, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[375] && gb_rom_bank_of(ctx, 0x5F4E) == 0x03) goto L_5F4E;
-        return;
-    }
     case 0x5F4D: L_5F4D: {
-        // INC C
+        // INC HL
         GBRT_COUNT_NATIVE(375);
-        ctx->c = gb_inc8(ctx, ctx->c);
+        gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5F4E;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F4E: L_5F4E: {
-        // INC HL
-        GBRT_COUNT_NATIVE(375);
-        gbrt_timed_inc16(ctx, &ctx->hl);
-        ctx->pc = 0x5F4F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F4F: L_5F4F: {
         // DEC B
         GBRT_COUNT_NATIVE(375);
         ctx->b = gb_dec8(ctx, ctx->b);
-        ctx->pc = 0x5F50;
+        ctx->pc = 0x5F4F;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F50: L_5F50: {
-        // JR NZ,-26
+    case 0x5F4F: L_5F4F: {
+        // JR NZ,-25
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F38, 12);
@@ -15041,963 +15043,1074 @@ static void wall_push_region(gb_context* ctx) {
             if (!off[375] && gb_rom_bank_of(ctx, 0x5F38) == 0x03) goto L_5F38;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F52, 8);
+        gbrt_timed_jump(ctx, 0x5F51, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F51: L_5F51: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5F52;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F52: L_5F52: {
-        // LD A,C
+        // OR E
         GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->c;
+        gb_or8(ctx, ctx->e);
         ctx->pc = 0x5F53;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F53: L_5F53: {
-        // OR E
-        GBRT_COUNT_NATIVE(375);
-        gb_or8(ctx, ctx->e);
-        ctx->pc = 0x5F54;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F54: L_5F54: {
         // JR Z,20
         GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6A, 12);
+            gbrt_timed_jump(ctx, 0x5F69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6A) == 0x03) goto L_5F6A;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F69) == 0x03) goto L_5F69;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F56, 8);
+        gbrt_timed_jump(ctx, 0x5F55, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F56: L_5F56: {
+    case 0x5F55: L_5F55: {
         // LDH A,(0xFFC8)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
-        ctx->pc = 0x5F58;
+        ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F58: L_5F58: {
+    case 0x5F57: L_5F57: {
         // CP 0x10
         GBRT_COUNT_NATIVE(375);
         gb_cp8(ctx, 0x10);
-        ctx->pc = 0x5F5A;
+        ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F5A: L_5F5A: {
+    case 0x5F59: L_5F59: {
         // JR Z,16
         GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            gbrt_timed_jump(ctx, 0x5F6B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6B) == 0x03) goto L_5F6B;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F5C, 8);
+        gbrt_timed_jump(ctx, 0x5F5B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F5B: L_5F5B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = ctx->c;
+        ctx->pc = 0x5F5C;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F5C: L_5F5C: {
-        // LD A,C
+        // AND A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->c;
+        gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F5D;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F5D: L_5F5D: {
-        // AND A
-        GBRT_COUNT_NATIVE(375);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x5F5E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F5E: L_5F5E: {
         // JR NZ,12
         GBRT_COUNT_NATIVE(375);
         if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            gbrt_timed_jump(ctx, 0x5F6B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6B) == 0x03) goto L_5F6B;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F60, 8);
+        gbrt_timed_jump(ctx, 0x5F5F, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F60: L_5F60: {
+    case 0x5F5F: L_5F5F: {
         // LD A,(0xDF97)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF97, 16);
+        ctx->pc = 0x5F62;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F62: L_5F62: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->b = ctx->a;
         ctx->pc = 0x5F63;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F63: L_5F63: {
-        // LD B,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->b = ctx->a;
-        ctx->pc = 0x5F64;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F64: L_5F64: {
         // LD A,(0xDF99)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF99, 16);
+        ctx->pc = 0x5F66;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F66: L_5F66: {
+        // CP B
+        GBRT_COUNT_NATIVE(375);
+        gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5F67;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F67: L_5F67: {
-        // CP B
-        GBRT_COUNT_NATIVE(375);
-        gb_cp8(ctx, ctx->b);
-        ctx->pc = 0x5F68;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F68: L_5F68: {
         // JR Z,2
         GBRT_COUNT_NATIVE(375);
         if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x5F6C, 12);
+            gbrt_timed_jump(ctx, 0x5F6B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6C) == 0x03) goto L_5F6C;
+            if (!off[375] && gb_rom_bank_of(ctx, 0x5F6B) == 0x03) goto L_5F6B;
             return;
         }
-        gbrt_timed_jump(ctx, 0x5F6A, 8);
+        gbrt_timed_jump(ctx, 0x5F69, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F69: L_5F69: {
+        // XOR A
+        GBRT_COUNT_NATIVE(375);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5F6A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F6A: L_5F6A: {
-        // XOR A
-        GBRT_COUNT_NATIVE(375);
-        gb_xor8(ctx, ctx->a);
-        ctx->pc = 0x5F6B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F6B: L_5F6B: {
         // RET
         GBRT_COUNT_NATIVE(375);
         gbrt_timed_ret(ctx);
         return;
     }
-    case 0x5F6C: L_5F6C: {
+    case 0x5F6B: L_5F6B: {
         // LDH A,(0xFFE7)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
+        ctx->pc = 0x5F6D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F6D: L_5F6D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->c = ctx->a;
         ctx->pc = 0x5F6E;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F6E: L_5F6E: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F6F;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F6F: L_5F6F: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5F70;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F70: L_5F70: {
+        // SUB C
+        GBRT_COUNT_NATIVE(375);
+        gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5F71;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F71: L_5F71: {
-        // SUB C
-        GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5F72;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F72: L_5F72: {
         // AND 0x0F
         GBRT_COUNT_NATIVE(375);
         gb_and8(ctx, 0x0F);
-        ctx->pc = 0x5F74;
+        ctx->pc = 0x5F73;
         gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F73: L_5F73: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5F74;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F74: L_5F74: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F75;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F75: L_5F75: {
         // LD A,0x10
         GBRT_COUNT_NATIVE(375);
         ctx->a = 0x10;
-        ctx->pc = 0x5F77;
+        ctx->pc = 0x5F76;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F77: L_5F77: {
+    case 0x5F76: L_5F76: {
         // SUB C
         GBRT_COUNT_NATIVE(375);
         gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5F77;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F77: L_5F77: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->c = ctx->a;
         ctx->pc = 0x5F78;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F78: L_5F78: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F79;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F79: L_5F79: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5F7A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F7A: L_5F7A: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(375);
+        gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F7B;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F7B: L_5F7B: {
-        // ADD A,C
-        GBRT_COUNT_NATIVE(375);
-        gb_add8(ctx, ctx->c);
-        ctx->pc = 0x5F7C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F7C: L_5F7C: {
         // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x5F7E;
+        ctx->pc = 0x5F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F7E: L_5F7E: {
+    case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5F80;
+        ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F80: L_5F80: {
+    case 0x5F7F: L_5F7F: {
         // ADC A,0x00
         GBRT_COUNT_NATIVE(375);
         gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5F82;
+        ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F82: L_5F82: {
+    case 0x5F81: L_5F81: {
         // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
-        ctx->pc = 0x5F84;
+        ctx->pc = 0x5F83;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F84: L_5F84: {
+    case 0x5F83: L_5F83: {
         // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
+        ctx->pc = 0x5F86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F86: L_5F86: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->c = ctx->a;
         ctx->pc = 0x5F87;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F87: L_5F87: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5F88;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F88: L_5F88: {
         // LDH A,(0xFFED)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFED, 12);
+        ctx->pc = 0x5F89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F89: L_5F89: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(375);
+        gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F8A;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F8A: L_5F8A: {
-        // ADD A,C
-        GBRT_COUNT_NATIVE(375);
-        gb_add8(ctx, ctx->c);
-        ctx->pc = 0x5F8B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F8B: L_5F8B: {
         // LDH (0xFFED),A
         GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
-        ctx->pc = 0x5F8D;
+        ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F8D: L_5F8D: {
+    case 0x5F8C: L_5F8C: {
         // LDH A,(0xFFEE)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEE, 12);
-        ctx->pc = 0x5F8F;
+        ctx->pc = 0x5F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F8F: L_5F8F: {
+    case 0x5F8E: L_5F8E: {
         // ADC A,0x00
         GBRT_COUNT_NATIVE(375);
         gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5F91;
+        ctx->pc = 0x5F90;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F91: L_5F91: {
+    case 0x5F90: L_5F90: {
         // LDH (0xFFEE),A
         GBRT_COUNT_NATIVE(375);
         gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
-        ctx->pc = 0x5F93;
+        ctx->pc = 0x5F92;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F93: L_5F93: {
+    case 0x5F92: L_5F92: {
         // LDH A,(0xFFE7)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
-        ctx->pc = 0x5F95;
+        ctx->pc = 0x5F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F95: L_5F95: {
+    case 0x5F94: L_5F94: {
         // LD C,A
         GBRT_COUNT_NATIVE(375);
         ctx->c = ctx->a;
-        ctx->pc = 0x5F96;
+        ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F96: L_5F96: {
+    case 0x5F95: L_5F95: {
         // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5F97;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F97: L_5F97: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(375);
+        gb_add8(ctx, ctx->c);
         ctx->pc = 0x5F98;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F98: L_5F98: {
-        // ADD A,C
+        // LD L,A
         GBRT_COUNT_NATIVE(375);
-        gb_add8(ctx, ctx->c);
+        ctx->l = ctx->a;
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F99: L_5F99: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5F9A;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F9A: L_5F9A: {
         // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(375);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5F9C;
+        ctx->pc = 0x5F9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5F9C: L_5F9C: {
+    case 0x5F9B: L_5F9B: {
         // ADC A,0x00
         GBRT_COUNT_NATIVE(375);
         gb_adc8(ctx, 0x00);
-        ctx->pc = 0x5F9E;
+        ctx->pc = 0x5F9D;
         gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9D: L_5F9D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5F9E;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5F9E: L_5F9E: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->h = ctx->a;
-        ctx->pc = 0x5F9F;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5F9F: L_5F9F: {
         // CALL 0x5E00
         GBRT_COUNT_NATIVE(375);
-        gbrt_timed_call(ctx, 0x5E00, 0x5FA2);
+        gbrt_timed_call(ctx, 0x5E00, 0x5FA1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[354] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
         return;
     }
-    case 0x5FA2: L_5FA2: {
+    case 0x5FA1: L_5FA1: {
         // PUSH HL
         GBRT_COUNT_NATIVE(375);
         gbrt_timed_push16(ctx, ctx->hl);
-        ctx->pc = 0x5FA3;
+        ctx->pc = 0x5FA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FA3: L_5FA3: {
-        // LDH A,(0xFFCF)
+    case 0x5FA2: L_5FA2: {
+        // LDH A,(0xFFD0)
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x5FA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA4: L_5FA4: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->h = ctx->a;
         ctx->pc = 0x5FA5;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FA5: L_5FA5: {
-        // LD L,A
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(375);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5FA6;
-        gb_tick(ctx, 4);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x5FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FA6: L_5FA6: {
-        // LDH A,(0xFFD0)
+    case 0x5FA7: L_5FA7: {
+        // SRL H
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
-        ctx->pc = 0x5FA8;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FA8: L_5FA8: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->h = ctx->a;
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5FA9;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FA9: L_5FA9: {
-        // CALL 0x14C2
-        GBRT_COUNT_NATIVE(375);
-        gbrt_timed_call(ctx, 0x14C2, 0x5FAC);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
-    }
-    case 0x5FAC: L_5FAC: {
-        // POP DE
-        GBRT_COUNT_NATIVE(375);
-        ctx->de = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5FAD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FAD: L_5FAD: {
-        // ADD HL,DE
-        GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->de);
-        ctx->pc = 0x5FAE;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FAE: L_5FAE: {
-        // LD DE,0xC835
+    case 0x5FA9: L_5FA9: {
+        // RRA
         GBRT_COUNT_NATIVE(375);
-        ctx->de = 0xC835;
-        ctx->pc = 0x5FB1;
-        gb_tick(ctx, 12);
+        gb_rra(ctx);
+        ctx->pc = 0x5FAA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FB1: L_5FB1: {
-        // ADD HL,DE
+    case 0x5FAA: L_5FAA: {
+        // SRL H
         GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->de);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5FAC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAC: L_5FAC: {
+        // RRA
+        GBRT_COUNT_NATIVE(375);
+        gb_rra(ctx);
+        ctx->pc = 0x5FAD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAD: L_5FAD: {
+        // SRL H
+        GBRT_COUNT_NATIVE(375);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5FAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAF: L_5FAF: {
+        // RRA
+        GBRT_COUNT_NATIVE(375);
+        gb_rra(ctx);
+        ctx->pc = 0x5FB0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB0: L_5FB0: {
+        // SRL H
+        GBRT_COUNT_NATIVE(375);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB2: L_5FB2: {
-        // LD A,L
+        // RRA
         GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->l;
+        gb_rra(ctx);
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB3: L_5FB3: {
-        // LDH (0xFFEF),A
+        // LD L,A
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FB4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB4: L_5FB4: {
+        // POP DE
+        GBRT_COUNT_NATIVE(375);
+        ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB5: L_5FB5: {
-        // LD A,H
+        // ADD HL,DE
         GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->h;
+        gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FB6;
-        gb_tick(ctx, 4);
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FB6: L_5FB6: {
-        // LDH (0xFFF0),A
+        // LD DE,0xC835
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
-        ctx->pc = 0x5FB8;
+        ctx->de = 0xC835;
+        ctx->pc = 0x5FB9;
+        gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FB8: L_5FB8: {
-        // LD A,0x01
+    case 0x5FB9: L_5FB9: {
+        // ADD HL,DE
         GBRT_COUNT_NATIVE(375);
-        ctx->a = 0x01;
+        gb_add16(ctx, ctx->de);
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FBA: L_5FBA: {
-        // RET
+        // LD A,L
         GBRT_COUNT_NATIVE(375);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x5FBB: L_5FBB: {
-        // POP BC
-        GBRT_COUNT_NATIVE(375);
-        ctx->bc = gbrt_timed_pop16(ctx);
-        ctx->pc = 0x5FBC;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FBC: L_5FBC: {
-        // LDH A,(0xFFE7)
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
-        ctx->pc = 0x5FBE;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FBE: L_5FBE: {
-        // LD C,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5FBF;
+        ctx->a = ctx->l;
+        ctx->pc = 0x5FBB;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FBF: L_5FBF: {
-        // LDH A,(0xFFCD)
+    case 0x5FBB: L_5FBB: {
+        // LDH (0xFFEF),A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
+        ctx->pc = 0x5FBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBD: L_5FBD: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5FBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBE: L_5FBE: {
+        // LD (0xFFF0),A
+        GBRT_COUNT_NATIVE(375);
+        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 16);
         ctx->pc = 0x5FC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FC1: L_5FC1: {
-        // ADD A,C
+        // LD A,0x01
         GBRT_COUNT_NATIVE(375);
-        gb_add8(ctx, ctx->c);
-        ctx->pc = 0x5FC2;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FC2: L_5FC2: {
-        // AND 0x0F
-        GBRT_COUNT_NATIVE(375);
-        gb_and8(ctx, 0x0F);
-        ctx->pc = 0x5FC4;
+        ctx->a = 0x01;
+        ctx->pc = 0x5FC3;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FC4: L_5FC4: {
-        // INC A
+    case 0x5FC3: L_5FC3: {
+        // RET
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_inc8(ctx, ctx->a);
-        ctx->pc = 0x5FC5;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
+        gbrt_timed_ret(ctx);
+        return;
     }
-    case 0x5FC5: L_5FC5: {
-        // LD C,A
+    case 0x5FC4: L_5FC4: {
+        // LDH A,(0xFFE7)
         GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
         ctx->pc = 0x5FC6;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FC6: L_5FC6: {
-        // LDH A,(0xFFCD)
+        // LD C,A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x5FC8;
+        ctx->c = ctx->a;
+        ctx->pc = 0x5FC7;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FC8: L_5FC8: {
-        // SUB C
+    case 0x5FC7: L_5FC7: {
+        // LDH A,(0xFFCD)
         GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->c);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC9;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FC9: L_5FC9: {
-        // LDH (0xFFCD),A
+        // ADD A,C
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
-        ctx->pc = 0x5FCB;
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x5FCA;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FCB: L_5FCB: {
-        // LDH A,(0xFFCE)
+    case 0x5FCA: L_5FCA: {
+        // AND 0x0F
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5FCD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FCD: L_5FCD: {
-        // SBC A,0x00
-        GBRT_COUNT_NATIVE(375);
-        gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5FCF;
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x5FCC;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FCF: L_5FCF: {
-        // LDH (0xFFCE),A
+    case 0x5FCC: L_5FCC: {
+        // INC A
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5FCD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCD: L_5FCD: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5FCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCE: L_5FCE: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5FD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD0: L_5FD0: {
+        // SUB B
+        GBRT_COUNT_NATIVE(375);
+        gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FD1;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FD1: L_5FD1: {
-        // LD A,(0xDF93)
+        // LDH (0xFFCD),A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
-        ctx->pc = 0x5FD4;
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x5FD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FD4: L_5FD4: {
-        // LD C,A
+    case 0x5FD3: L_5FD3: {
+        // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FD5;
-        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FD5: L_5FD5: {
-        // LDH A,(0xFFEF)
+        // SBC A,0x00
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
+        gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FD7;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FD7: L_5FD7: {
-        // SUB C
+        // LDH (0xFFCE),A
         GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5FD8;
-        gb_tick(ctx, 4);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x5FD9;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FD8: L_5FD8: {
-        // LDH (0xFFEF),A
+    case 0x5FD9: L_5FD9: {
+        // LD A,(0xDF93)
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
-        ctx->pc = 0x5FDA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FDA: L_5FDA: {
-        // LDH A,(0xFFF0)
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FDC: L_5FDC: {
-        // SBC A,0x00
+        // LD B,A
         GBRT_COUNT_NATIVE(375);
-        gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5FDE;
-        gb_tick(ctx, 8);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5FDD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FDE: L_5FDE: {
-        // LDH (0xFFF0),A
+    case 0x5FDD: L_5FDD: {
+        // LDH A,(0xFFEF)
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFEF, 12);
+        ctx->pc = 0x5FDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDF: L_5FDF: {
+        // SUB B
+        GBRT_COUNT_NATIVE(375);
+        gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FE0;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FE0: L_5FE0: {
-        // LDH A,(0xFFE7)
+        // LDH (0xFFEF),A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE7, 12);
+        gb_timed_fast_write8(ctx, 0xFFEF, ctx->a, 12);
         ctx->pc = 0x5FE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FE2: L_5FE2: {
-        // LD C,A
+        // LDH A,(0xFFF0)
         GBRT_COUNT_NATIVE(375);
-        ctx->c = ctx->a;
-        ctx->pc = 0x5FE3;
-        gb_tick(ctx, 4);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF0, 12);
+        ctx->pc = 0x5FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FE3: L_5FE3: {
-        // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
-        ctx->pc = 0x5FE5;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE5: L_5FE5: {
-        // SUB C
-        GBRT_COUNT_NATIVE(375);
-        gb_sub8(ctx, ctx->c);
-        ctx->pc = 0x5FE6;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE6: L_5FE6: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5FE7;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE7: L_5FE7: {
-        // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
-        ctx->pc = 0x5FE9;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FE9: L_5FE9: {
+    case 0x5FE4: L_5FE4: {
         // SBC A,0x00
         GBRT_COUNT_NATIVE(375);
         gb_sbc8(ctx, 0x00);
-        ctx->pc = 0x5FEB;
+        ctx->pc = 0x5FE6;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FEB: L_5FEB: {
-        // LD H,A
+    case 0x5FE6: L_5FE6: {
+        // LDH (0xFFF0),A
         GBRT_COUNT_NATIVE(375);
-        ctx->h = ctx->a;
+        gb_timed_fast_write8(ctx, 0xFFF0, ctx->a, 12);
+        ctx->pc = 0x5FE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE8: L_5FE8: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5FEA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FEA: L_5FEA: {
+        // SUB C
+        GBRT_COUNT_NATIVE(375);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x5FEB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FEB: L_5FEB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->l = ctx->a;
         ctx->pc = 0x5FEC;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FEC: L_5FEC: {
-        // CALL 0x5E00
+        // LDH A,(0xFFCE)
         GBRT_COUNT_NATIVE(375);
-        gbrt_timed_call(ctx, 0x5E00, 0x5FEF);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x5FEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[354] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
-        return;
+        [[fallthrough]];
     }
-    case 0x5FEF: L_5FEF: {
-        // PUSH HL
+    case 0x5FEE: L_5FEE: {
+        // SBC A,0x00
         GBRT_COUNT_NATIVE(375);
-        gbrt_timed_push16(ctx, ctx->hl);
+        gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FF0;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FF0: L_5FF0: {
-        // LDH A,(0xFFCF)
+        // LD H,A
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
-        ctx->pc = 0x5FF2;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x5FF2: L_5FF2: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(375);
-        ctx->l = ctx->a;
-        ctx->pc = 0x5FF3;
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FF1;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FF3: L_5FF3: {
-        // LDH A,(0xFFD0)
+    case 0x5FF1: L_5FF1: {
+        // CALL 0x5E00
         GBRT_COUNT_NATIVE(375);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        gbrt_timed_call(ctx, 0x5E00, 0x5FF4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[354] && gb_rom_bank_of(ctx, 0x5E00) == 0x03) return func_03_5e00(ctx);
+        return;
+    }
+    case 0x5FF4: L_5FF4: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(375);
+        gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5FF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FF5: L_5FF5: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x5FF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF7: L_5FF7: {
         // LD H,A
         GBRT_COUNT_NATIVE(375);
         ctx->h = ctx->a;
-        ctx->pc = 0x5FF6;
+        ctx->pc = 0x5FF8;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FF6: L_5FF6: {
-        // CALL 0x14C2
+    case 0x5FF8: L_5FF8: {
+        // LDH A,(0xFFCF)
         GBRT_COUNT_NATIVE(375);
-        gbrt_timed_call(ctx, 0x14C2, 0x5FF9);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
-        return;
-    }
-    case 0x5FF9: L_5FF9: {
-        // POP DE
-        GBRT_COUNT_NATIVE(375);
-        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5FFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FFA: L_5FFA: {
-        // ADD HL,DE
+        // SRL H
         GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->de);
-        ctx->pc = 0x5FFB;
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x5FFC;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FFB: L_5FFB: {
-        // LD DE,0xC835
+    case 0x5FFC: L_5FFC: {
+        // RRA
         GBRT_COUNT_NATIVE(375);
-        ctx->de = 0xC835;
-        ctx->pc = 0x5FFE;
-        gb_tick(ctx, 12);
+        gb_rra(ctx);
+        ctx->pc = 0x5FFD;
+        gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
-    case 0x5FFE: L_5FFE: {
-        // ADD HL,DE
+    case 0x5FFD: L_5FFD: {
+        // SRL H
         GBRT_COUNT_NATIVE(375);
-        gb_add16(ctx, ctx->de);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x5FFF: L_5FFF: {
-        // LD A,L
+        // RRA
         GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->l;
+        gb_rra(ctx);
         ctx->pc = 0x6000;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6000: L_6000: {
-        // LDH (0xFFED),A
+        // SRL H
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6002;
+        gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6002: L_6002: {
-        // LD A,H
+        // RRA
         GBRT_COUNT_NATIVE(375);
-        ctx->a = ctx->h;
+        gb_rra(ctx);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
     case 0x6003: L_6003: {
-        // LDH (0xFFEE),A
+        // SRL H
         GBRT_COUNT_NATIVE(375);
-        gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
+        ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6005;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x6005: L_6005: {
-        // LD A,0x02
-        GBRT_COUNT_NATIVE(375);
-        ctx->a = 0x02;
-        ctx->pc = 0x6007;
         gb_tick(ctx, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         [[fallthrough]];
     }
+    case 0x6005: L_6005: {
+        // RRA
+        GBRT_COUNT_NATIVE(375);
+        gb_rra(ctx);
+        ctx->pc = 0x6006;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6006: L_6006: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(375);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6007;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
     case 0x6007: L_6007: {
+        // POP DE
+        GBRT_COUNT_NATIVE(375);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6008;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6008: L_6008: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(375);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x6009;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6009: L_6009: {
+        // LD DE,0xC835
+        GBRT_COUNT_NATIVE(375);
+        ctx->de = 0xC835;
+        ctx->pc = 0x600C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600C: L_600C: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(375);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x600D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600D: L_600D: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = ctx->l;
+        ctx->pc = 0x600E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600E: L_600E: {
+        // LDH (0xFFED),A
+        GBRT_COUNT_NATIVE(375);
+        gb_timed_fast_write8(ctx, 0xFFED, ctx->a, 12);
+        ctx->pc = 0x6010;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6010: L_6010: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6011;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6011: L_6011: {
+        // LDH (0xFFEE),A
+        GBRT_COUNT_NATIVE(375);
+        gb_timed_fast_write8(ctx, 0xFFEE, ctx->a, 12);
+        ctx->pc = 0x6013;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6013: L_6013: {
+        // POP BC
+        GBRT_COUNT_NATIVE(375);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x6014;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6014: L_6014: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(375);
+        ctx->a = 0x02;
+        ctx->pc = 0x6016;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6016: L_6016: {
         // RET
         GBRT_COUNT_NATIVE(375);
         gbrt_timed_ret(ctx);
@@ -16124,15 +16237,16 @@ static void wall_push_region(gb_context* ctx) {
     }
     }
 }
-void func_03_5eb6(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5ee0(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5eb5(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5eba(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5ee1(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5ef5(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5ef6(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5f15(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5f38(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f4c(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_5f4d(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5f4e(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5f6a(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5f6c(gb_context* ctx) { wall_push_region(ctx); }
-void func_03_5fbb(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f69(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5f6b(gb_context* ctx) { wall_push_region(ctx); }
+void func_03_5fc4(gb_context* ctx) { wall_push_region(ctx); }
 void func_03_7cfb(gb_context* ctx) { wall_push_region(ctx); }

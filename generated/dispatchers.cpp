@@ -10466,9 +10466,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5E02: case 0x5E16: case 0x5E18: case 0x5E1A: case 0x5E25: case 0x5E48:
     case 0x5E52: case 0x5E55: case 0x5E5F: case 0x5E69: case 0x5E75: case 0x5E7E:
-    case 0x5E81: case 0x5E89: case 0x5E8B: case 0x5EA9: case 0x5EAD: case 0x5EC8:
-    case 0x5ECB: case 0x5ED0: case 0x5EDF: case 0x5EE9: case 0x5EEF: case 0x5EF1:
-    case 0x5EF4: case 0x5EFD:
+    case 0x5E81: case 0x5E89: case 0x5E8B: case 0x5EA9: case 0x5EAB: case 0x5EB8:
+    case 0x5EBC: case 0x5EC9: case 0x5ED0: case 0x5ED4: case 0x5ED6: case 0x5ED8:
+    case 0x5EDB: case 0x5EE0: case 0x5EE9: case 0x5EEA: case 0x5EF1: case 0x5EF4:
+    case 0x5EFD:
         if (bank == 0x06) {
             if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -10841,8 +10842,8 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5E78: case 0x5E8D: case 0x5E8F: case 0x5E94: case 0x5E98: case 0x5E9D:
-    case 0x5E9F: case 0x5EA1: case 0x5EA3: case 0x5EA5: case 0x5EAC: case 0x5EB1:
-    case 0x5EB4: case 0x5EBB:
+    case 0x5E9F: case 0x5EA1: case 0x5EA3: case 0x5EA5: case 0x5EAC: case 0x5EB3:
+    case 0x5EBF:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
@@ -10915,8 +10916,8 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5EA7: case 0x5EAA: case 0x5EAF: case 0x5EB3: case 0x5EB6: case 0x5EB9:
-    case 0x5EBF: case 0x5EC1:
+    case 0x5EA7: case 0x5EAA: case 0x5EAF: case 0x5EB1: case 0x5EB4: case 0x5EB6:
+    case 0x5EB9: case 0x5EBB: case 0x5EC1:
         switch (bank) {
         case 0x02:
             if (!off[297]) return func_02_5e73(ctx);
@@ -10930,10 +10931,9 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5EAB: case 0x5EAE: case 0x5EB2: case 0x5EB5: case 0x5EB7: case 0x5EB8:
-    case 0x5EBC: case 0x5EC0: case 0x5EC4: case 0x5EC9: case 0x5ED4: case 0x5ED6:
-    case 0x5ED8: case 0x5EDB: case 0x5EDC: case 0x5EE0: case 0x5EE5: case 0x5EEA:
-    case 0x5EEE: case 0x5EF7: case 0x5EF8: case 0x5EFB: case 0x5EFE:
+    case 0x5EAD: case 0x5EAE: case 0x5EB2: case 0x5EB5: case 0x5EB7: case 0x5EC0:
+    case 0x5EC4: case 0x5EC8: case 0x5ECB: case 0x5EDC: case 0x5EDF: case 0x5EE5:
+    case 0x5EEE: case 0x5EEF: case 0x5EF7: case 0x5EF8: case 0x5EFB: case 0x5EFE:
         switch (bank) {
         case 0x03:
             if (!off[375]) return func_03_5ea7(ctx);
@@ -10944,7 +10944,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5EB0: case 0x5EBA: case 0x5EC3: case 0x5ECD: case 0x5ED1:
+    case 0x5EBA: case 0x5EBE: case 0x5EE6:
         if (bank == 0x03) {
             if (!off[375]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -10961,18 +10961,8 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5EC2: case 0x5EC6: case 0x5ECC: case 0x5ECF:
-        switch (bank) {
-        case 0x02:
-            if (!off[312]) return func_02_5ec2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5EC5: case 0x5ECA: case 0x5ECE: case 0x5ED2:
+    case 0x5EC2: case 0x5EC5: case 0x5EC6: case 0x5ECA: case 0x5ECE: case 0x5ECF:
+    case 0x5ED2:
         switch (bank) {
         case 0x02:
             if (!off[312]) return func_02_5ec2(ctx);
@@ -10987,40 +10977,24 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5EC7:
+        if (bank == 0x02) {
+            if (!off[312]) return func_02_5ec2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x5ECC:
         switch (bank) {
         case 0x02:
             if (!off[312]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[375]) return func_03_5ea7(ctx);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5ED3: case 0x5ED5: case 0x5ED7: case 0x5EDA: case 0x5EDD: case 0x5EE1:
-    case 0x5EE2:
-        switch (bank) {
-        case 0x02:
-            if (!off[313]) return func_02_5ed3(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5ED9: case 0x5EE3: case 0x5EE7:
-        switch (bank) {
-        case 0x02:
-            if (!off[313]) return func_02_5ed3(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x03:
-            if (!off[375]) return func_03_5ea7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5EDE: case 0x5EE4:
+    case 0x5EE4:
         switch (bank) {
         case 0x02:
             if (!off[313]) return func_02_5ed3(ctx);
@@ -11034,44 +11008,66 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5EE8: case 0x5EF9: case 0x5EFF:
+    case 0x5ED9:
         switch (bank) {
         case 0x02:
-            if (!off[314]) return func_02_5ee8(ctx);
+            if (!off[313]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5EEB: case 0x5EED: case 0x5EF2: case 0x5EF3: case 0x5EF5: case 0x5EFC:
-        switch (bank) {
-        case 0x02:
-            if (!off[314]) return func_02_5ee8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
             if (!off[375]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EDE: case 0x5EE2:
+        switch (bank) {
+        case 0x02:
+            if (!off[313]) return func_02_5ed3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
             if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5EEC:
+    case 0x5EE3: case 0x5EE7:
         if (bank == 0x02) {
-            if (!off[314]) return func_02_5ee8(ctx);
+            if (!off[313]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5EF0: case 0x5EF6: case 0x5EFA:
+    case 0x5EE8: case 0x5EEB: case 0x5EF2: case 0x5EF3: case 0x5EF5: case 0x5EFC:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[375]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x5EEC: case 0x5EF0: case 0x5EF6: case 0x5EFA:
         switch (bank) {
         case 0x02:
             if (!off[314]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x03:
             if (!off[375]) return func_03_5ea7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5EED: case 0x5EF9: case 0x5EFF:
+        switch (bank) {
+        case 0x02:
+            if (!off[314]) return func_02_5ee8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11100,20 +11096,20 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x5F01: case 0x5F08: case 0x5F13: case 0x5F1A: case 0x5F28: case 0x5F2F:
-    case 0x5F32: case 0x5F3A: case 0x5F40: case 0x5F41: case 0x5F44: case 0x5F47:
-    case 0x5F49: case 0x5F51: case 0x5F55: case 0x5F57: case 0x5F59: case 0x5F5B:
-    case 0x5F5F: case 0x5F65: case 0x5F66: case 0x5F69: case 0x5F6D: case 0x5F70:
-    case 0x5F73: case 0x5F76: case 0x5F7A: case 0x5F7F: case 0x5FE1: case 0x5FE4:
-    case 0x5FE8: case 0x5FEA: case 0x5FED: case 0x5FEE: case 0x5FF1: case 0x5FF4:
-    case 0x5FF7: case 0x5FFC: case 0x5FFD:
+    case 0x5F32: case 0x5F3A: case 0x5F40: case 0x5F41: case 0x5F44: case 0x5F4B:
+    case 0x5F50: case 0x5F56: case 0x5F58: case 0x5F5A: case 0x5F60: case 0x5F64:
+    case 0x5F65: case 0x5F68: case 0x5F6C: case 0x5F6F: case 0x5F72: case 0x5F79:
+    case 0x5F7C: case 0x5F7E: case 0x5FE1: case 0x5FE3: case 0x5FE5: case 0x5FE7:
+    case 0x5FE9: case 0x5FED: case 0x5FEF: case 0x5FF2: case 0x5FF3: case 0x5FF6:
+    case 0x5FF9: case 0x5FFB: case 0x5FFE:
         if (bank == 0x06) {
             if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F02: case 0x5F15: case 0x5F23: case 0x5F42: case 0x5F48: case 0x5F54:
-    case 0x5F5E: case 0x5F67: case 0x5F6B: case 0x5F71: case 0x5F75: case 0x5FE2:
-    case 0x5FE6: case 0x5FEC: case 0x5FF0:
+    case 0x5F02: case 0x5F15: case 0x5F23: case 0x5F42: case 0x5F4C: case 0x5F62:
+    case 0x5F67: case 0x5F6B: case 0x5F71: case 0x5F7D: case 0x5FE2: case 0x5FE6:
+    case 0x5FEC: case 0x5FF0: case 0x5FF8:
         if (bank == 0x03) {
             if (!off[375]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -11133,15 +11129,15 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5F05: case 0x5F06: case 0x5F0A: case 0x5F0E: case 0x5F12: case 0x5F16:
     case 0x5F18: case 0x5F1C: case 0x5F1E: case 0x5F21: case 0x5F27: case 0x5F2C:
-    case 0x5F34: case 0x5F3F: case 0x5F43: case 0x5F45: case 0x5F46: case 0x5F4A:
-    case 0x5F4B: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F50: case 0x5F52:
-    case 0x5F53: case 0x5F56: case 0x5F58: case 0x5F5A: case 0x5F5C: case 0x5F5D:
-    case 0x5F60: case 0x5F63: case 0x5F64: case 0x5F68: case 0x5F6A: case 0x5F6C:
-    case 0x5F6E: case 0x5F6F: case 0x5F72: case 0x5F74: case 0x5F77: case 0x5F78:
-    case 0x5F79: case 0x5F7B: case 0x5F7C: case 0x5F7E: case 0x5FE0: case 0x5FE3:
-    case 0x5FE5: case 0x5FE7: case 0x5FE9: case 0x5FEB: case 0x5FEF: case 0x5FF2:
-    case 0x5FF3: case 0x5FF5: case 0x5FF6: case 0x5FF9: case 0x5FFA: case 0x5FFB:
-    case 0x5FFE: case 0x5FFF:
+    case 0x5F34: case 0x5F3F: case 0x5F43: case 0x5F45: case 0x5F46: case 0x5F47:
+    case 0x5F49: case 0x5F4A: case 0x5F4D: case 0x5F4E: case 0x5F4F: case 0x5F51:
+    case 0x5F52: case 0x5F53: case 0x5F55: case 0x5F57: case 0x5F59: case 0x5F5B:
+    case 0x5F5C: case 0x5F5D: case 0x5F5F: case 0x5F63: case 0x5F66: case 0x5F69:
+    case 0x5F6A: case 0x5F6D: case 0x5F6E: case 0x5F70: case 0x5F73: case 0x5F74:
+    case 0x5F76: case 0x5F77: case 0x5F78: case 0x5F7A: case 0x5F7B: case 0x5F7F:
+    case 0x5FE0: case 0x5FE4: case 0x5FE8: case 0x5FEA: case 0x5FEB: case 0x5FEE:
+    case 0x5FF1: case 0x5FF4: case 0x5FF5: case 0x5FF7: case 0x5FFA: case 0x5FFC:
+    case 0x5FFD: case 0x5FFF:
         switch (bank) {
         case 0x03:
             if (!off[375]) return func_03_5ea7(ctx);
@@ -11212,14 +11208,30 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x5F80: case 0x5F82: case 0x5F84: case 0x5F88: case 0x5F8D: case 0x5F8F:
-    case 0x5F91: case 0x5F93: case 0x5F95: case 0x5F96: case 0x5F98: case 0x5F99:
-    case 0x5F9C: case 0x5F9F: case 0x5FA2: case 0x5FA3: case 0x5FA5: case 0x5FA8:
-    case 0x5FA9: case 0x5FAC: case 0x5FAD: case 0x5FAE: case 0x5FB1: case 0x5FB2:
-    case 0x5FB5: case 0x5FB6: case 0x5FB8: case 0x5FBA: case 0x5FBB: case 0x5FBC:
-    case 0x5FBE: case 0x5FBF: case 0x5FC1: case 0x5FC2: case 0x5FC4: case 0x5FC5:
-    case 0x5FC6: case 0x5FC8: case 0x5FC9: case 0x5FCB: case 0x5FCD: case 0x5FD1:
-    case 0x5FD4: case 0x5FD5: case 0x5FD7: case 0x5FD8: case 0x5FDA: case 0x5FDE:
+    case 0x5F80: case 0x5F82: case 0x5F84: case 0x5F85: case 0x5F88: case 0x5F8D:
+    case 0x5F8F: case 0x5F91: case 0x5F93: case 0x5F96: case 0x5F9C: case 0x5F9F:
+    case 0x5FA0: case 0x5FA3: case 0x5FA8: case 0x5FAB: case 0x5FAE: case 0x5FB1:
+    case 0x5FB7: case 0x5FB8: case 0x5FBC: case 0x5FBF: case 0x5FC0: case 0x5FC2:
+    case 0x5FC5: case 0x5FC8: case 0x5FCB: case 0x5FD2: case 0x5FD4: case 0x5FD6:
+    case 0x5FD8: case 0x5FDA: case 0x5FDB: case 0x5FDE:
+        switch (bank) {
+        case 0x02:
+            if (!off[310]) return func_02_5f80(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[381]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x5F81: case 0x5F83: case 0x5F86: case 0x5F89: case 0x5F8C: case 0x5F8E:
+    case 0x5F92: case 0x5F95: case 0x5F97: case 0x5F98: case 0x5F99: case 0x5F9B:
+    case 0x5F9D: case 0x5FA1: case 0x5FA2: case 0x5FA4: case 0x5FA5: case 0x5FA7:
+    case 0x5FA9: case 0x5FAA: case 0x5FAC: case 0x5FAD: case 0x5FAF: case 0x5FB2:
+    case 0x5FB5: case 0x5FB6: case 0x5FBA: case 0x5FBB: case 0x5FBE: case 0x5FC1:
+    case 0x5FC4: case 0x5FC6: case 0x5FC9: case 0x5FCA: case 0x5FCC: case 0x5FCD:
+    case 0x5FCE: case 0x5FD0: case 0x5FD1: case 0x5FD3: case 0x5FD5: case 0x5FD7:
+    case 0x5FDF:
         switch (bank) {
         case 0x02:
             if (!off[310]) return func_02_5f80(ctx);
@@ -11233,23 +11245,9 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x5F81: case 0x5F83: case 0x5F85: case 0x5F86: case 0x5F89: case 0x5F8C:
-    case 0x5F8E: case 0x5F92: case 0x5F97: case 0x5F9B: case 0x5F9D: case 0x5FA0:
-    case 0x5FA1: case 0x5FA4: case 0x5FA7: case 0x5FAA: case 0x5FAB: case 0x5FAF:
-    case 0x5FB7: case 0x5FC0: case 0x5FCA: case 0x5FCC: case 0x5FCE: case 0x5FD0:
-    case 0x5FD2: case 0x5FD3: case 0x5FD6: case 0x5FDB: case 0x5FDF:
-        switch (bank) {
-        case 0x02:
-            if (!off[310]) return func_02_5f80(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[381]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x5F87: case 0x5F8A: case 0x5F8B: case 0x5F9A: case 0x5F9E: case 0x5FA6:
-    case 0x5FB3: case 0x5FCF: case 0x5FDC:
+    case 0x5F87: case 0x5F8A: case 0x5F90: case 0x5F94: case 0x5F9E: case 0x5FB0:
+    case 0x5FB3: case 0x5FB4: case 0x5FB9: case 0x5FBD: case 0x5FC3: case 0x5FC7:
+    case 0x5FD9: case 0x5FDC: case 0x5FDD:
         switch (bank) {
         case 0x02:
             if (!off[310]) return func_02_5f80(ctx);
@@ -11260,8 +11258,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x5F90: case 0x5F94: case 0x5FB0: case 0x5FB4: case 0x5FB9: case 0x5FBD:
-    case 0x5FC3: case 0x5FC7: case 0x5FD9: case 0x5FDD:
+    case 0x5F8B: case 0x5F9A: case 0x5FA6: case 0x5FCF:
         if (bank == 0x02) {
             if (!off[310]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -11275,7 +11272,9 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6000: case 0x6003: case 0x6007:
+    case 0x6000: case 0x6003: case 0x6007: case 0x6008: case 0x6009: case 0x600C:
+    case 0x600D: case 0x600E: case 0x6010: case 0x6011: case 0x6013: case 0x6014:
+    case 0x6016:
         switch (bank) {
         case 0x03:
             if (!off[375]) return func_03_5ea7(ctx);
@@ -11286,25 +11285,23 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6001: case 0x6004: case 0x6008: case 0x6009: case 0x600A: case 0x600C:
-    case 0x600D: case 0x600E: case 0x6010: case 0x6011: case 0x6012: case 0x6013:
-    case 0x6014: case 0x6016: case 0x6018: case 0x601A: case 0x601D: case 0x601E:
-    case 0x6022: case 0x6026: case 0x6029: case 0x602C: case 0x6032: case 0x6033:
-    case 0x6036: case 0x6039: case 0x603D: case 0x603F: case 0x6040: case 0x6043:
-    case 0x6046: case 0x6047: case 0x604B: case 0x604D: case 0x604E: case 0x6051:
-    case 0x6059: case 0x605F: case 0x6063: case 0x6065: case 0x6069: case 0x606D:
-    case 0x6070: case 0x6074: case 0x6076: case 0x6079: case 0x607A: case 0x607E:
-    case 0x6084: case 0x6088: case 0x6089: case 0x608E: case 0x6096: case 0x6098:
-    case 0x609B: case 0x609C: case 0x609E: case 0x60A7: case 0x60AA: case 0x60AB:
-    case 0x60B3: case 0x60B5: case 0x60B7: case 0x60BB: case 0x60BD: case 0x60C1:
-    case 0x60C4: case 0x60C6: case 0x60D1: case 0x60D4: case 0x60D9: case 0x60E5:
-    case 0x60EB: case 0x60EF:
+    case 0x6001: case 0x6004: case 0x600A: case 0x6012: case 0x6018: case 0x601A:
+    case 0x601D: case 0x601E: case 0x6022: case 0x6026: case 0x6029: case 0x602C:
+    case 0x6032: case 0x6033: case 0x6036: case 0x6039: case 0x603D: case 0x603F:
+    case 0x6040: case 0x6043: case 0x6046: case 0x6047: case 0x604B: case 0x604D:
+    case 0x604E: case 0x6051: case 0x6059: case 0x605F: case 0x6063: case 0x6065:
+    case 0x6069: case 0x606D: case 0x6070: case 0x6074: case 0x6076: case 0x6079:
+    case 0x607A: case 0x607E: case 0x6084: case 0x6088: case 0x6089: case 0x608E:
+    case 0x6096: case 0x6098: case 0x609B: case 0x609C: case 0x609E: case 0x60A7:
+    case 0x60AA: case 0x60AB: case 0x60B3: case 0x60B5: case 0x60B7: case 0x60BB:
+    case 0x60BD: case 0x60C1: case 0x60C4: case 0x60C6: case 0x60D1: case 0x60D4:
+    case 0x60D9: case 0x60E5: case 0x60EB: case 0x60EF:
         if (bank == 0x06) {
             if (!off[381]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6002: case 0x6005:
+    case 0x6002: case 0x6005: case 0x6006:
         if (bank == 0x03) {
             if (!off[375]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
